@@ -1,0 +1,20 @@
+# vorn_layer(name [lower layers...]): one static library made of every .cpp under the
+# folder of the same name, so a new source file needs no edit of any CMake file.
+function(vorn_layer name)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${name}/*.cpp")
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
+    target_link_libraries(${name} PUBLIC ${ARGN})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE "${CMAKE_SOURCE_DIR}")
+    target_link_libraries(${name} INTERFACE ${ARGN})
+  endif()
+endfunction()
+
+# The whole game, for the program and the tests.
+function(vorn_link_all target)
+  target_link_libraries(${target} PRIVATE games reward_service)
+  target_compile_definitions(${target} PRIVATE VORN_SOURCE_DATA_DIR="${VORN_SOURCE_DATA_DIR}")
+endfunction()
