@@ -1,0 +1,57 @@
+#pragma once
+// What one frame draws, in screen pixels (origin bottom-left), back to front. The scene's
+// renderers and the UI's graphics add items; the software renderer and the window rasterise them.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/MathTypes.h"
+
+namespace engine {
+
+struct DrawVertex {
+  Vector2 position{0, 0};
+  Color color = Color::White();
+  Vector2 uv{0, 0};
+};
+
+struct DrawItem {
+  enum class Kind { Triangles, Text };
+  Kind kind = Kind::Triangles;
+  // Ordering: items are drawn by (layer, order) ascending, ties in the order added.
+  int64_t layer = 0;
+  int64_t order = 0;
+  // Triangles: vertices and index triples.
+  std::vector<DrawVertex> vertices;
+  std::vector<uint32_t> indices;
+  // A sprite or texture name for the triangles: drawn as a shape in a colour derived from the
+  // name, with its short label when `label` is set. Empty: plain vertex colours.
+  std::string sprite;
+  const void* texture = nullptr;  // a run-time texture (engine::Texture2D) when set
+  bool label = false;
+  // Text: drawn in the rectangle [rectMin, rectMax] with the packaged font.
+  std::string text;
+  Vector2 rectMin{0, 0}, rectMax{0, 0};
+  float fontSize = 24;
+  Color textColor = Color::White();
+  int alignment = 4;  // 0..8: upper-left, upper-centre, ... lower-right (row-major), 4 = centre
+  // Clip rectangle in screen pixels; empty (min > max) means none.
+  Vector2 clipMin{1, 1}, clipMax{0, 0};
+};
+
+class DrawList {
+ public:
+  std::vector<DrawItem>& items() { return items_; }
+  const std::vector<DrawItem>& items() const { return items_; }
+  void Clear() { items_.clear(); }
+  DrawItem& Add(DrawItem item) { items_.push_back(std::move(item)); return items_.back(); }
+  // A filled quad from four corners (bottom-left, top-left, top-right, bottom-right).
+  DrawItem& AddQuad(const Vector2 corners[4], const Color& color, int64_t layer, int64_t order,
+                    const std::string& sprite = "", bool label = false);
+
+ private:
+  std::vector<DrawItem> items_;
+};
+
+}  // namespace engine
