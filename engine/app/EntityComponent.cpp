@@ -8,6 +8,7 @@
 #include "engine/app/ShowEntitySuccessEventArgs.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/Trace.h"
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
 
@@ -119,6 +120,7 @@ bool EntityComponent::ShowEntity(int entityId, std::type_index logicType, LogicF
   logic->available_ = true;
   logic->visible_ = true;
   logic->InternalSetVisible(true);
+  Trace::Emit("entity_show", {{"id", entityId}, {"asset", assetPath}, {"group", groupName}});
   Guard("Entity OnShow", [&] { logic->OnShow(userData); });
   FireEvent(ShowEntitySuccessEventArgs::Create(logic, entityId, 0, std::move(userData)));
   return true;
@@ -153,6 +155,7 @@ bool EntityComponent::HideEntity(int entityId, std::any userData) {
   auto cur = shown_.find(entityId);
   if (cur == shown_.end()) return true;  // gone meanwhile
   EntityLogic* logic = cur->second.logic;
+  Trace::Emit("entity_hide", {{"id", entityId}, {"asset", logic->assetName_}});
   Guard("Entity OnHide", [&] { logic->OnHide(false, userData); });
   shown_.erase(entityId);
   std::erase(order_, logic);

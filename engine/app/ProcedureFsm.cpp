@@ -2,6 +2,7 @@
 
 #include "engine/app/ProcedureBase.h"
 #include "engine/core/Log.h"
+#include "engine/core/Trace.h"
 
 namespace engine {
 
@@ -44,6 +45,7 @@ bool ProcedureFsm::Start(std::type_index type) {
   }
   current_ = p;
   currentTime_ = 0;
+  Trace::Emit("procedure", {{"name", p->Name()}});
   if (listener_) listener_(nullptr, p);
   p->OnEnter(*this);
   return true;
@@ -63,6 +65,7 @@ bool ProcedureFsm::ChangeState(std::type_index type) {
   from->OnLeave(*this, false);
   current_ = next;
   currentTime_ = 0;
+  Trace::Emit("procedure", {{"name", next->Name()}, {"from", from->Name()}});
   if (listener_) listener_(from, next);
   next->OnEnter(*this);
   return true;
