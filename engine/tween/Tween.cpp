@@ -13,13 +13,17 @@ constexpr double kEps = 1e-7;
 // Loops run one by one, callbacks included; beyond this many in one step the rest are skipped.
 constexpr int kMaxLoopsPerStep = 10000;
 
-void Call(const TweenCallback& fn) {
-  if (fn) {
-    TweenCallback copy = fn;  // the callback may replace itself
-    copy();
-  }
-}
 }  // namespace
+
+void Tween::Call(TweenCallback Tween::*member) {
+  TweenCallback& slot = this->*member;
+  if (!slot) return;
+  // Moved out while it runs, since it may replace itself or kill the tween; put back unless so.
+  TweenCallback fn = std::move(slot);
+  slot = nullptr;
+  fn();
+  if (active_ && !slot) slot = std::move(fn);
+}
 
 Tween::Tween() = default;
 
@@ -96,7 +100,7 @@ void Tween::Goto(double newElapsed, bool callbacks) {
   if (!started_) {
     started_ = true;
     Startup();
-    if (callbacks) Call(onStart_);
+    if (callbacks) Call(&Tween::onStart_);
     if (!active_) return;
   }
   const bool infinite = loops_ < 0;
@@ -119,17 +123,17 @@ void Tween::Goto(double newElapsed, bool callbacks) {
       elapsed_ = d * loops_;
       complete_ = true;
       if (callbacks) {
-        Call(onUpdate_);
+        Call(&Tween::onUpdate_);
         if (!active_) return;
-        Call(onStepComplete_);
+        Call(&Tween::onStepComplete_);
         if (!active_) return;
-        Call(onComplete_);
+        Call(&Tween::onComplete_);
       }
       if (!parent_) Finish();
       return;
     }
     if (callbacks) {
-      Call(onStepComplete_);
+      Call(&Tween::onStepComplete_);
       if (!active_) return;
     }
     OnLoopBegin(completedLoops_);
@@ -139,7 +143,7 @@ void Tween::Goto(double newElapsed, bool callbacks) {
   appliedLoop_ = completedLoops_;
   Apply(completedLoops_, p);
   elapsed_ = std::max(newElapsed, 0.0);
-  if (callbacks) Call(onUpdate_);
+  if (callbacks) Call(&Tween::onUpdate_);
 }
 
 void Tween::SetSilently(double elapsed) {
@@ -193,18 +197,18 @@ void Tween::JumpToEnd() {
   if (!started_) {
     started_ = true;
     Startup();
-    Call(onStart_);
+    Call(&Tween::onStart_);
     if (!active_) return;
   }
   appliedLoop_ = completedLoops_;
   Apply(completedLoops_, 1.0);
   ++completedLoops_;
   complete_ = true;
-  Call(onUpdate_);
+  Call(&Tween::onUpdate_);
   if (!active_) return;
-  Call(onStepComplete_);
+  Call(&Tween::onStepComplete_);
   if (!active_) return;
-  Call(onComplete_);
+  Call(&Tween::onComplete_);
   if (!parent_) Finish();
 }
 

@@ -107,6 +107,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   void SetSilently(double elapsed);
   double FullDuration() const;  // delay plus every loop, one loop when it loops for ever
   void Finish();                // after completion: inactive, kill callback
+  void Call(TweenCallback Tween::*member);
 
   friend class Sequence;
   friend class TweenManager;

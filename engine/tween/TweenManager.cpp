@@ -42,15 +42,17 @@ void TweenManager::Update() {
   const size_t count = tweens_.size();
   for (size_t i = 0; i < count; ++i) {
     TweenPtr t = tweens_[i];
-    if (!t->active_ || t->parent_ || t->createdFrame_ >= frame_) continue;
-    t->Advance(t->unscaled_ ? time.unscaledDeltaTime : time.deltaTime);
+    if (t->createdFrame_ >= frame_) continue;
+    if (t->active_ && !t->parent_) t->Advance(t->unscaled_ ? time.unscaledDeltaTime : time.deltaTime);
+    if (!t->active_ || t->parent_) dirty_ = true;
   }
   --busy_;
   Compact();
 }
 
 void TweenManager::Compact() {
-  if (busy_ > 0) return;  // a loop over the list is running further up the stack
+  if (busy_ > 0 || !dirty_) return;  // a loop over the list may be running further up the stack
+  dirty_ = false;
   std::erase_if(tweens_, [](const TweenPtr& t) { return !t->active_ || t->parent_ || !t->LinkAlive(); });
 }
 
@@ -65,6 +67,7 @@ int TweenManager::Kill(const void* p, bool complete) {
     if (t->active_ && !t->parent_) n += t->KillMatching(p, complete);
   }
   --busy_;
+  dirty_ = true;
   Compact();
   return n;
 }
@@ -84,6 +87,7 @@ int TweenManager::KillAll(bool complete) {
     ++n;
   }
   --busy_;
+  dirty_ = true;
   Compact();
   return n;
 }
