@@ -14,6 +14,15 @@ double Sequence::Item::End() const { return tween ? at + tween->FullDuration() :
 
 Sequence::Sequence() { ease_ = Ease::Linear; }
 
+Sequence::~Sequence() {
+  // Nested tweens that outlive their sequence must not point back at it.
+  for (Item& it : items_)
+    if (it.tween) {
+      it.tween->parent_ = nullptr;
+      if (it.tween->active_) it.tween->Drop();
+    }
+}
+
 SequencePtr Sequence::Make() { return SequencePtr(new Sequence()); }
 
 SequencePtr Sequence::Self() { return std::static_pointer_cast<Sequence>(shared_from_this()); }
@@ -182,11 +191,7 @@ void Sequence::Released() {
     if (!it.tween) continue;
     Tween& tw = *it.tween;
     tw.parent_ = nullptr;
-    if (tw.active_) {
-      tw.active_ = false;
-      tw.onStart_ = tw.onUpdate_ = tw.onStepComplete_ = tw.onComplete_ = tw.onKill_ = nullptr;
-      tw.Released();
-    }
+    if (tw.active_) tw.Drop();
   }
   items_.clear();
 }

@@ -17,6 +17,7 @@ using SequencePtr = std::shared_ptr<Sequence>;
 class Sequence : public Tween {
  public:
   static SequencePtr Make();
+  ~Sequence() override;
 
   SequencePtr Append(TweenPtr tween);
   SequencePtr Join(TweenPtr tween);

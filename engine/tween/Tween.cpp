@@ -83,7 +83,7 @@ float Tween::Elapsed(bool includeLoops) const {
 void Tween::Advance(double dt) {
   if (!active_ || !playing_ || complete_) return;
   if (!LinkAlive()) {
-    active_ = false;  // the object is gone: nothing of it may be touched, not even by callbacks
+    Drop();  // the object is gone: nothing of it may be touched, not even by callbacks
     return;
   }
   if (delayElapsed_ < delay_) {
@@ -220,11 +220,17 @@ void Tween::Complete() {
 void Tween::Kill(bool complete) {
   if (!active_) return;
   if (!LinkAlive()) {
-    active_ = false;
+    Drop();
     return;
   }
   if (complete) JumpToEnd();
   if (active_) Finish();
+}
+
+void Tween::Drop() {
+  active_ = false;
+  onStart_ = onUpdate_ = onStepComplete_ = onComplete_ = onKill_ = nullptr;
+  Released();
 }
 
 void Tween::Finish() {

@@ -108,6 +108,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   double FullDuration() const;  // delay plus every loop, one loop when it loops for ever
   void Finish();                // after completion: inactive, kill callback
   void Call(TweenCallback Tween::*member);
+  // Stops without any callback and lets go of getters, setters and children.
+  void Drop();
 
   friend class Sequence;
   friend class TweenManager;

@@ -7,7 +7,7 @@ namespace engine {
 TweenManager::~TweenManager() {
   // The engine goes down: drop the tweens without running callbacks, which may reach objects
   // that are already gone.
-  for (auto& t : tweens_) t->active_ = false;
+  for (auto& t : tweens_) t->Drop();
 }
 
 TweenManager& TweenManager::Get() {
@@ -80,7 +80,7 @@ int TweenManager::KillAll(bool complete) {
     TweenPtr t = tweens_[i];
     if (!t->active_ || t->parent_) continue;
     if (!t->LinkAlive()) {
-      t->active_ = false;
+      t->Drop();
       continue;
     }
     t->Kill(complete);

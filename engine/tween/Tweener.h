@@ -69,7 +69,7 @@ class Tweener : public Tween {
   // Runs from the given value to the current one instead: the value jumps to the given one now.
   // With relative, the given value is an offset from the current one.
   Ptr From(bool relative = false) {
-    if (!getter_ || started_) return Self();
+    if (!getter_ || started_ || !IsActive()) return Self();
     const T current = getter_();
     from_ = true;
     start_ = relative ? TweenValue<T>::Add(current, given_) : given_;
@@ -80,7 +80,7 @@ class Tweener : public Tween {
   // A new end value; a tween that already runs continues towards it from where it is now.
   Ptr ChangeEndValue(const T& end) {
     given_ = end;
-    if (started_ && getter_) {
+    if (started_ && getter_ && IsActive()) {
       start_ = getter_();
       end_ = relative_ ? TweenValue<T>::Add(start_, end) : end;
       change_ = TweenValue<T>::Delta(start_, end_);
@@ -116,12 +116,19 @@ class Tweener : public Tween {
       to = TweenValue<T>::Add(from, change_);
     }
     // The ends are set exactly, free of rounding.
-    if (e == 0) setter_(from);
-    else if (e == 1) setter_(to);
-    else setter_(TweenValue<T>::Lerp(from, to, e));
+    const T value = e == 0 ? from : e == 1 ? to : TweenValue<T>::Lerp(from, to, e);
+    applying_ = true;
+    setter_(value);
+    applying_ = false;
+    if (releasePending_) Released();
   }
 
   void Released() override {
+    if (applying_) {
+      releasePending_ = true;  // the setter is running and killed its own tween
+      return;
+    }
+    releasePending_ = false;
     getter_ = nullptr;
     setter_ = nullptr;
   }
@@ -137,6 +144,8 @@ class Tweener : public Tween {
   T change_{};
   bool relative_ = false;
   bool from_ = false;
+  bool applying_ = false;
+  bool releasePending_ = false;
 };
 
 template <class T>

@@ -292,15 +292,42 @@ TEST_F(Tweening, DestroyedObjectIsNeverTouchedAgain) {
   EXPECT_FALSE(none->IsActive());
 }
 
+TEST_F(Tweening, CallbacksAndSettersMayKillTheirOwnTween) {
+  float v = 0;
+  TweenPtr self;
+  self = Tweens::To<float>([&] { return v; },
+                           [&](const float& x) {
+                             v = x;
+                             if (x > 0.5f) Tweens::KillAll();
+                           },
+                           1.0f, 1.0f)
+             ->SetEase(Ease::Linear);
+  int updates = 0;
+  TweenPtr other;
+  other = Tweens::Scale(tf, 2.0f, 1.0f)->OnUpdate([&] {
+    if (++updates == 3) other->Kill(true);
+  });
+  engine.StepFrames(60);
+  EXPECT_GT(v, 0.5f);
+  EXPECT_LT(v, 0.6f);
+  EXPECT_FALSE(self->IsActive());
+  EXPECT_EQ(tf->localScale(), Vector3(2, 2, 2));
+  EXPECT_EQ(Tweens::ActiveTweenCount(), 0);
+}
+
 TEST_F(Tweening, EngineShutdownDropsRunningTweensWithoutCallbacks) {
   int calls = 0;
+  TweenPtr kept;
   {
     Engine inner;
     GameObject* o = GameObject::Create("Inner");
-    Tweens::Scale(o->transform(), 2.0f, 1.0f)->OnKill([&] { ++calls; });
+    kept = Tweens::Scale(o->transform(), 2.0f, 1.0f)->OnKill([&] { ++calls; });
     inner.StepFrames(5);
   }
   EXPECT_EQ(calls, 0);
+  kept->Kill(true);  // a tween kept past its engine is inert
+  kept->Restart();
+  EXPECT_FALSE(kept->IsActive());
 }
 
 }  // namespace
