@@ -28,7 +28,11 @@ void Tween::Call(TweenCallback Tween::*member) {
 Tween::Tween() = default;
 
 TweenPtr Tween::SetEase(Ease ease) { ease_ = ease; return shared_from_this(); }
-TweenPtr Tween::SetDelay(float seconds) { delay_ = std::max(0.0f, seconds); return shared_from_this(); }
+TweenPtr Tween::SetDelay(float seconds) {
+  delay_ = std::max(0.0f, seconds);
+  if (parent_) parent_->ChildChanged();
+  return shared_from_this();
+}
 TweenPtr Tween::SetLoops(int loops, LoopType type) {
   loops_ = loops < 0 ? -1 : std::max(1, loops);
   loopType_ = type;
@@ -65,7 +69,7 @@ int Tween::KillMatching(const void* p, bool complete) {
   return 1;
 }
 
-bool Tween::HasMatching(const void* p) const { return active_ && Matches(p); }
+bool Tween::HasMatching(const void* p) const { return active_ && !complete_ && Matches(p); }
 
 double Tween::FullDuration() const { return delay_ + duration_ * (loops_ < 0 ? 1 : loops_); }
 
