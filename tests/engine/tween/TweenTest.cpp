@@ -114,11 +114,46 @@ TEST_F(Tweening, GetterSetterTweensOfEachValueKind) {
   EXPECT_NEAR(Quat::Angle(tf->rotation(), Quat::Euler(0, 90, 0)), 0.0f, 0.01f);
 }
 
+// Stand-ins of UI pieces, shaped as the UI toolkit's rect, graphic and canvas group are.
+struct FakeRect : Transform {
+  Vector2 pos{0, 0};
+  Vector2 anchoredPosition() const { return pos; }
+  void SetAnchoredPosition(const Vector2& p) { pos = p; }
+};
+struct FakeImage : Component {
+  Color c = Color::White();
+  const Color& color() const { return c; }
+  void SetColor(const Color& value) { c = value; }
+};
+struct FakeGroup : Component {
+  float a = 1;
+  float alpha() const { return a; }
+  void SetAlpha(float value) { a = value; }
+};
+
+TEST_F(Tweening, UiRectAndAlphaTweensThroughTheirAccessors) {
+  GameObject* ui = GameObject::Create("Panel", std::make_unique<FakeRect>());
+  auto* rect = static_cast<FakeRect*>(ui->transform());
+  auto* image = ui->AddComponent<FakeImage>();
+  auto* group = ui->AddComponent<FakeGroup>();
+  Tweens::AnchorPos(rect, Vector2(100, -50), 0.5f)->SetEase(Ease::Linear);
+  Tweens::Fade(image, 0.0f, 0.5f)->SetEase(Ease::Linear);
+  Tweens::Fade(group, 0.0f, 1.0f)->SetEase(Ease::Linear);
+  engine.StepFrames(15);
+  EXPECT_NEAR(rect->pos.x, 50.0f, 1e-4f);
+  EXPECT_NEAR(image->c.a, 0.5f, 1e-4f);
+  EXPECT_EQ(image->c.r, 1.0f);
+  EXPECT_TRUE(Tweens::IsTweening(group));
+  engine.StepFrames(15);
+  EXPECT_EQ(rect->pos, Vector2(100, -50));
+  EXPECT_EQ(image->c, Color(1, 1, 1, 0));
+  EXPECT_NEAR(group->a, 0.5f, 1e-4f);
+  EXPECT_EQ(Tweens::Kill(ui), 1);  // the group's fade, tied to the panel
+}
+
 TEST_F(Tweening, EulerRotationBeyond360SpinsThrough) {
   tf->SetLocalEulerAngles(Vector3(0, 0, 0));
-  std::vector<float> zs;
-  auto t = Tweens::LocalRotate(tf, Vector3(0, 0, 720), 1.0f, Tweens::RotateMode::FastBeyond360);
-  t->SetEase(Ease::Linear)->OnUpdate([&] { zs.push_back(tf->localEulerAngles().z); });
+  Tweens::LocalRotate(tf, Vector3(0, 0, 720), 1.0f, Tweens::RotateMode::FastBeyond360)->SetEase(Ease::Linear);
   engine.StepFrames(15);  // a quarter: 180 degrees, which the shortest turn would never reach
   EXPECT_NEAR(tf->localEulerAngles().z, 180.0f, 0.05f);
   engine.StepFrames(45);
@@ -137,7 +172,6 @@ TEST_F(Tweening, LoopsRestartYoyoIncrementalAndForEver) {
     SCOPED_TRACE(static_cast<int>(c.type) * 10 + c.loops);
     float v = 0;
     int steps = 0, completes = 0;
-    std::vector<float> samples;
     Tweens::To<float>([&] { return v; }, [&](const float& x) { v = x; }, 1.0f, 0.5f)
         ->SetEase(Ease::Linear)
         ->SetLoops(c.loops, c.type)
