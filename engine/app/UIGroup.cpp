@@ -9,7 +9,13 @@ namespace engine {
 void UIGroup::SetDepth(int depth) {
   if (depth_ == depth) return;
   depth_ = depth;
+  if (depthHandler_) depthHandler_(*this, depth_);
   Refresh();
+}
+
+void UIGroup::SetDepthHandler(std::function<void(UIGroup& group, int depth)> handler) {
+  depthHandler_ = std::move(handler);
+  if (depthHandler_) depthHandler_(*this, depth_);
 }
 
 void UIGroup::SetPause(bool pause) {

@@ -2,6 +2,7 @@
 // A group of open forms with a depth and a root object. Forms are stacked: the last opened (or
 // refocused) is on top. Refresh walks the stack from the top and sends pause/resume,
 // cover/reveal and depth notifications.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,9 @@ class UIGroup {
 
   const std::string& Name() const { return name_; }
   int Depth() const { return depth_; }
-  // Changes the depth and tells every form.
+  // Changes the depth, tells the depth handler (for instance the root's canvas order) and every form.
   void SetDepth(int depth);
+  void SetDepthHandler(std::function<void(UIGroup& group, int depth)> handler);
   // A paused group pauses and covers all its forms.
   bool Pause() const { return pause_; }
   void SetPause(bool pause);
@@ -53,6 +55,7 @@ class UIGroup {
   int depth_;
   bool pause_ = false;
   GameObject* root_;
+  std::function<void(UIGroup&, int)> depthHandler_;
   std::vector<FormInfo> forms_;  // top first
 };
 

@@ -143,8 +143,11 @@ TEST_F(UITest, GroupNotificationsFollowTheStack) {
   EXPECT_EQ(notes, (std::vector<std::string>{"Home:cover", "Home:pause", "Home:close", "Dialog:reveal"}));
   EXPECT_TRUE(ui->GetUIForm(dialog)->Visible());
   notes.clear();
+  std::vector<int> rootDepths;
+  ui->GetUIGroup("Main")->SetDepthHandler([&](UIGroup&, int d) { rootDepths.push_back(d); });
   ui->GetUIGroup("Main")->SetDepth(4);
   EXPECT_EQ(notes, (std::vector<std::string>{"Dialog:depth 4/1"}));
+  EXPECT_EQ(rootDepths, (std::vector<int>{1, 4}));
 }
 
 }  // namespace
