@@ -103,10 +103,11 @@ bool EntityComponent::ShowEntity(int entityId, std::type_index logicType, LogicF
     logic->group_ = group;
     logic->assetName_ = assetPath;
     logic->id_ = entityId;
-    logic->InternalSetVisible(false);
+    // Active while it initialises, so look-ups of active children find them.
     Guard("Entity OnInit", [&] { logic->OnInit(userData); });
     loading_.erase(entityId);
     if (cancelled_.erase(entityId)) {
+      logic->InternalSetVisible(false);
       group->pool_.push_back(logic);
       return false;
     }

@@ -115,10 +115,11 @@ int UIComponent::OpenUIForm(const std::string& assetPath, const std::string& gro
     logic->assetName_ = assetPath;
     logic->serialId_ = serialId;
     logic->group_ = group;
-    logic->InternalSetVisible(false);
+    // Active while it initialises, so look-ups of active children find them.
     Guard("UI form OnInit", [&] { logic->OnInit(userData); });
     done();
     if (cancelled_.erase(serialId)) {
+      logic->InternalSetVisible(false);
       logic->group_ = nullptr;
       pool_.push_back(logic);
       return serialId;

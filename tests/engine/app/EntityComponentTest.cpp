@@ -23,9 +23,13 @@ const char* kBox = "Assets/GameMain/VResources/Entity/TestBox.prefab";
 
 struct CountingEntity : EntityLogic {
   int inits = 0, shows = 0, hides = 0, updates = 0;
+  bool sawActiveChild = false;
   std::vector<std::string> log;
   std::any lastData;
-  void OnInit(const std::any&) override { ++inits; }
+  void OnInit(const std::any&) override {
+    ++inits;
+    sawActiveChild = gameObject()->GetComponentInChildren<Transform>() != nullptr;
+  }
   void OnShow(const std::any& d) override {
     ++shows;
     lastData = d;
@@ -84,6 +88,7 @@ TEST_F(EntityTest, ShowCompletesInTheCallAndInstanceIsReusedAfterHide) {
   auto* e = static_cast<CountingEntity*>(entities->GetEntity(-1));
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(e->inits, 1);
+  EXPECT_TRUE(e->sawActiveChild);  // initialised while active
   EXPECT_EQ(e->shows, 1);
   EXPECT_EQ(std::any_cast<int>(e->lastData), 42);
   EXPECT_TRUE(e->gameObject()->activeInHierarchy());
