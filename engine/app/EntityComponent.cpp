@@ -78,7 +78,8 @@ bool EntityComponent::ShowEntity(int entityId, std::type_index logicType, LogicF
   EntityLogic* logic = nullptr;
   auto& pool = group->pool_;
   for (auto it = pool.begin(); it != pool.end(); ++it) {
-    if ((*it)->assetName_ == assetPath && std::type_index(typeid(**it)) == logicType) {
+    EntityLogic& candidate = **it;
+    if (candidate.assetName_ == assetPath && std::type_index(typeid(candidate)) == logicType) {
       logic = *it;
       pool.erase(it);
       break;

@@ -15,7 +15,8 @@ bool ProcedureFsm::Initialize(std::vector<std::unique_ptr<ProcedureBase>> proced
   std::vector<ProcedureBase*> added;
   for (auto& p : procedures) {
     if (!p) continue;
-    std::type_index type(typeid(*p));
+    ProcedureBase& procedure = *p;
+    std::type_index type(typeid(procedure));
     if (procedures_.count(type)) {
       Log::Error("Procedure '" + p->Name() + "' is already added.");
       continue;
