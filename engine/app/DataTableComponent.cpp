@@ -2,6 +2,7 @@
 
 #include "engine/app/LoadDataTableFailureEventArgs.h"
 #include "engine/app/LoadDataTableSuccessEventArgs.h"
+#include "engine/app/TypeName.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -18,8 +19,8 @@ bool EndsWith(const std::string& s, const std::string& suffix) {
 }
 }  // namespace
 
-void DataTableComponent::LogExists(const char* type, const std::string& name) {
-  Log::Error(std::string("Already exist data table '") + type + (name.empty() ? "" : "." + name) + "'.");
+void DataTableComponent::LogExists(std::type_index type, const std::string& name) {
+  Log::Error("Already exist data table '" + TypeName::Full(type) + (name.empty() ? "" : "." + name) + "'.");
 }
 
 DataTableBase* DataTableComponent::GetDataTable(std::type_index rowType, const std::string& name) const {

@@ -22,7 +22,7 @@ class DataTableComponent : public FrameworkComponent {
   template <class T> DataTable<T>* CreateDataTable(const std::string& name = "") {
     Key key{std::type_index(typeid(T)), name};
     if (tables_.count(key)) {
-      LogExists(typeid(T).name(), name);
+      LogExists(std::type_index(typeid(T)), name);
       return nullptr;
     }
     auto t = std::make_unique<DataTable<T>>(name);
@@ -59,7 +59,7 @@ class DataTableComponent : public FrameworkComponent {
     std::any userData;
     int64_t frame;
   };
-  static void LogExists(const char* type, const std::string& name);
+  static void LogExists(std::type_index type, const std::string& name);
   void Complete(Request& r);
 
   std::map<Key, std::unique_ptr<DataTableBase>> tables_;

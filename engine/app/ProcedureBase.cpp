@@ -1,9 +1,6 @@
 #include "engine/app/ProcedureBase.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
+#include "engine/app/TypeName.h"
 
 namespace engine {
 
@@ -14,14 +11,7 @@ void ProcedureBase::OnUpdate(ProcedureFsm&, float, float) {}
 void ProcedureBase::OnLeave(ProcedureFsm&, bool) {}
 void ProcedureBase::OnDestroy(ProcedureFsm&) {}
 
-std::string ProcedureBase::Name() const {
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, &status),
-                                                   std::free);
-  std::string name = status == 0 && demangled ? demangled.get() : typeid(*this).name();
-  size_t colon = name.rfind("::");
-  return colon == std::string::npos ? name : name.substr(colon + 2);
-}
+std::string ProcedureBase::Name() const { return TypeName::Short(typeid(*this)); }
 
 void ProcedureBase::ChangeState(ProcedureFsm& procedureOwner, std::type_index type) { procedureOwner.ChangeState(type); }
 

@@ -1,6 +1,7 @@
 #include "engine/app/ProcedureFsm.h"
 
 #include "engine/app/ProcedureBase.h"
+#include "engine/app/TypeName.h"
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 
@@ -41,7 +42,7 @@ bool ProcedureFsm::Start(std::type_index type) {
   }
   ProcedureBase* p = GetProcedure(type);
   if (!p) {
-    Log::Error(std::string("Can not start procedure '") + type.name() + "' which does not exist.");
+    Log::Error("Can not start procedure '" + TypeName::Short(type) + "' which does not exist.");
     return false;
   }
   current_ = p;
@@ -55,7 +56,7 @@ bool ProcedureFsm::Start(std::type_index type) {
 bool ProcedureFsm::ChangeState(std::type_index type) {
   ProcedureBase* next = GetProcedure(type);
   if (!next) {
-    Log::Error(std::string("Can not change to procedure '") + type.name() + "' which does not exist.");
+    Log::Error("Can not change to procedure '" + TypeName::Short(type) + "' which does not exist.");
     return false;
   }
   if (!current_) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/app/TypeName.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ void ReferencePool::Release(IReference* ref) {
     std::lock_guard<std::mutex> lock(Mutex());
     Collection& c = CollectionOf(type);
     if (c.unusedSet.count(ref)) {
-      Log::Error(std::string("Reference of type '") + type.name() + "' was released twice.");
+      Log::Error("Reference of type '" + TypeName::Full(type) + "' was released twice.");
       return;
     }
   }
