@@ -228,7 +228,14 @@ bool UIComponent::IsValidUIForm(const UIFormLogic* form) const {
 
 void UIComponent::Update() {
   float dt = Time::deltaTime(), real = Time::unscaledDeltaTime();
-  std::vector<UIFormLogic*> forms = GetAllLoadedUIForms();
+  // Per group from the top, down to the first paused form: paused forms do not update.
+  std::vector<UIFormLogic*> forms;
+  for (auto& g : groups_) {
+    for (auto& f : g->forms_) {
+      if (f.paused) break;
+      forms.push_back(f.logic);
+    }
+  }
   for (UIFormLogic* f : forms) {
     if (!IsValidUIForm(f)) continue;
     Guard("UI form OnUpdate", [&] { f->OnUpdate(dt, real); });

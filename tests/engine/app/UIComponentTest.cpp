@@ -24,7 +24,8 @@ const char* kBare = "Assets/GameMain/VResources/UI/TestBare.prefab";
 std::vector<std::string>* gNotes = nullptr;
 
 struct NotingForm : UIFormLogic {
-  int inits = 0;
+  int inits = 0, updates = 0;
+  void OnUpdate(float, float) override { ++updates; }
   void Note(const std::string& what) { gNotes->push_back(Name() + ":" + what); }
   void OnInit(const std::any&) override { ++inits; }
   void OnOpen(const std::any&) override { Note("open"); }
@@ -132,8 +133,11 @@ TEST_F(UITest, GroupNotificationsFollowTheStack) {
   int dialog = ui->OpenUIForm(kDialog, "Main", true);
   EXPECT_EQ(notes, (std::vector<std::string>{"Dialog:open", "Dialog:depth 1/2", "Dialog:resume", "Dialog:reveal",
                                              "Home:cover", "Home:pause"}));
-  EXPECT_FALSE(ui->GetUIForm(home)->Visible());  // paused forms are hidden
+  EXPECT_FALSE(ui->GetUIForm(home)->Visible());  // paused forms are hidden and not updated
   EXPECT_EQ(ui->GetUIForm(dialog)->DepthInUIGroup(), 2);
+  eng.Step();
+  EXPECT_EQ(static_cast<NotingForm*>(ui->GetUIForm(home))->updates, 0);
+  EXPECT_EQ(static_cast<NotingForm*>(ui->GetUIForm(dialog))->updates, 1);
   notes.clear();
   ui->RefocusUIForm(ui->GetUIForm(home));
   EXPECT_EQ(notes, (std::vector<std::string>{"Home:depth 1/2", "Home:resume", "Home:reveal", "Dialog:depth 1/1",
