@@ -9,6 +9,7 @@
 #include "engine/app/ResourceUpdateFailureEventArgs.h"
 #include "engine/app/ResourceUpdateStartEventArgs.h"
 #include "engine/app/ResourceUpdateSuccessEventArgs.h"
+#include "engine/assets/AssetRegistry.h"
 #include "engine/core/AppPaths.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -336,6 +337,25 @@ void ResourceComponent::FinishItem(size_t index, bool ok) {
     if (!i.done) return;
   std::unique_ptr<GroupUpdate> done = std::move(active_);
   if (done->onComplete) done->onComplete(done->group, done->allOk);
+}
+
+void ResourceComponent::LoadAsset(const std::string& assetPath, LoadAssetCallbacks callbacks, std::any userData) {
+  Defer([assetPath, callbacks = std::move(callbacks), userData = std::move(userData)] {
+    LoadedAsset asset;
+    asset.assetPath = assetPath;
+    AssetRegistry& registry = AssetRegistry::Get();
+    if (registry.HasBuilder(assetPath)) {
+      asset.isTemplate = true;
+    } else if (auto bytes = registry.ReadBytes(assetPath)) {
+      asset.bytes = std::move(*bytes);
+    } else {
+      std::string error = "Can not load asset '" + assetPath + "'.";
+      Log::Error(error);
+      if (callbacks.failure) callbacks.failure(assetPath, error, userData);
+      return;
+    }
+    if (callbacks.success) callbacks.success(assetPath, asset, userData);
+  });
 }
 
 void ResourceComponent::Update() {

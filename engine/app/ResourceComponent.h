@@ -37,6 +37,18 @@ class ResourceComponent : public FrameworkComponent {
   using CheckResourcesCompleteCallback = std::function<void(int movedCount, int removedCount, int updateCount,
                                                             int64_t updateTotalLength, int64_t updateTotalZipLength)>;
   using UpdateResourcesCompleteCallback = std::function<void(const std::string& groupName, bool result)>;
+  // A loaded asset: a template is made with AssetRegistry::Build(assetPath, parent) as often as
+  // needed; a data file's bytes are read once.
+  struct LoadedAsset {
+    std::string assetPath;
+    bool isTemplate = false;
+    std::vector<uint8_t> bytes;
+  };
+  struct LoadAssetCallbacks {
+    std::function<void(const std::string& assetName, const LoadedAsset& asset, const std::any& userData)> success;
+    std::function<void(const std::string& assetName, const std::string& errorMessage, const std::any& userData)>
+        failure;
+  };
 
   ResourceComponent();
   ~ResourceComponent() override;
@@ -69,6 +81,8 @@ class ResourceComponent : public FrameworkComponent {
   // says whether all of them succeeded. One group update at a time.
   void UpdateResources(const std::string& groupName, UpdateResourcesCompleteCallback onComplete);
   bool IsUpdating() const { return active_ != nullptr; }
+  // Loads a template (a registered builder) or a data file in a later frame.
+  void LoadAsset(const std::string& assetPath, LoadAssetCallbacks callbacks, std::any userData = {});
   // Resources of the last check still to download (all groups when empty).
   int UpdateWaitingCount(const std::string& groupName = "") const;
   // Bytes per second of the group update in progress (or the last one).

@@ -17,7 +17,9 @@
 #include "engine/app/ResourceUpdateFailureEventArgs.h"
 #include "engine/app/ResourceUpdateStartEventArgs.h"
 #include "engine/app/ResourceUpdateSuccessEventArgs.h"
+#include "engine/assets/AssetRegistry.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
 #include "engine/core/GameObject.h"
 #include "engine/net/WebRequestComponent.h"
 
@@ -229,6 +231,26 @@ TEST_F(ResourceTest, GroupUpdateStoresGoodFilesAndRefusesBadHashAndEscapingNames
   EXPECT_EQ(countOf("start Music/m.ogg"), 0);
   EXPECT_EQ(res->UpdateWaitingCount("Base"), 2);
   EXPECT_EQ(res->UpdateWaitingCount("Music"), 1);
+}
+
+TEST_F(ResourceTest, LoadAssetFindsTemplatesAndDataFilesInALaterFrame) {
+  const std::string tpl = "Assets/GameMain/VResources/Modules/Shop/Cell.prefab";
+  AssetRegistry::Get().RegisterBuilder(tpl, [](Transform* parent) { return GameObject::Create("Cell", parent); });
+  std::vector<std::string> got;
+  ResourceComponent::LoadAssetCallbacks cb;
+  cb.success = [&](const std::string& name, const ResourceComponent::LoadedAsset& a, const std::any& ud) {
+    got.push_back("ok " + name + (a.isTemplate ? " template " : " data ") + std::any_cast<std::string>(ud));
+  };
+  cb.failure = [&](const std::string& name, const std::string&, const std::any& ud) {
+    got.push_back("fail " + name + " " + std::any_cast<std::string>(ud));
+  };
+  res->LoadAsset(tpl, cb, std::string("a"));
+  res->LoadAsset("Assets/GameMain/VResources/Nothing.bytes", cb, std::string("b"));
+  EXPECT_TRUE(got.empty());
+  eng.Step();
+  EXPECT_EQ(got, (std::vector<std::string>{"ok " + tpl + " template a",
+                                           "fail Assets/GameMain/VResources/Nothing.bytes b"}));
+  AssetRegistry::Get().UnregisterBuilder(tpl);
 }
 
 TEST(ResourceVersionList, SafeNames) {
