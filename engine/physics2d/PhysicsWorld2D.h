@@ -51,12 +51,12 @@ class PhysicsWorld2D : public EngineService {
 
  private:
   struct Impl;
-  std::unique_ptr<Impl> impl_;
   Vector2 gravity_{0, -9.81f};
   bool queriesHitTriggers_ = true;
   unsigned ignoreMatrix_[32] = {};
   uint64_t nextColliderId_ = 1;
   int lastSubSteps_ = 0;
+  std::unique_ptr<Impl> impl_;  // last: it reads the settings above when made
 };
 
 }  // namespace engine

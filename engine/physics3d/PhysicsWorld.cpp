@@ -70,6 +70,9 @@ struct PhysicsWorld::Impl {
 
   explicit Impl(PhysicsWorld* o) : owner(o) {
     filter.impl = this;
+    // Pairs are looked for every step over the whole tree, so shapes that start close without
+    // overlapping, or that were re-added, are paired without having to move first.
+    broadphase.m_deferedcollide = true;
     world.getPairCache()->setOverlapFilterCallback(&filter);
     world.setGravity(ToBt(o->gravity_));
   }
@@ -225,7 +228,14 @@ struct PhysicsWorld::Impl {
     btRigidBody* body = nb.body.get();
     bool inWorld = body->isInWorld();
     if (inWorld) world.removeRigidBody(body);
-    body->setCollisionShape(nb.children.empty() ? static_cast<btCollisionShape*>(&emptyShape) : nb.compound.get());
+    // One collider at the body's origin is used directly: the native near phase then makes
+    // contact points within the contact offset before the shapes touch, as it does not for
+    // parts of a compound.
+    btCollisionShape* shape = nb.compound.get();
+    if (nb.children.empty()) shape = &emptyShape;
+    else if (nb.children.size() == 1 && colliderNatives[nb.children[0]]->localToBody == btTransform::getIdentity())
+      shape = nb.compound->getChildShape(0);
+    body->setCollisionShape(shape);
     if (nb.kinematic) {
       body->setCollisionFlags((body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT));
       body->setMassProps(0, btVector3(0, 0, 0));
@@ -458,6 +468,7 @@ struct PhysicsWorld::Impl {
       if (!(local == nc.localToBody)) {
         nc.localToBody = local;
         nb->compound->updateChildTransform(nc.childIndex, local, true);
+        nb->massDirty = true;  // the body may switch between the shape itself and the compound
         changed = true;
       }
     } else if (nb) {
@@ -493,6 +504,17 @@ struct PhysicsWorld::Impl {
   }
 
   // -- contacts --
+  // Points of a trigger pair are made afresh each step: kept points go stale as one shape moves
+  // through the other (nothing pushes them apart) and would report an overlap that has ended.
+  void ClearTriggerManifolds() {
+    int n = dispatcher.getNumManifolds();
+    for (int i = 0; i < n; ++i) {
+      btPersistentManifold* m = dispatcher.getInternalManifoldPointer()[i];
+      if (m->getNumContacts() == 0) continue;
+      if (!m->getBody0()->hasContactResponse() || !m->getBody1()->hasContactResponse()) m->clearManifold();
+    }
+  }
+
   void ReadContacts(std::map<PairKey, PairState>& out) {
     const float offset = owner->contactOffset_;
     int n = dispatcher.getNumManifolds();
@@ -773,6 +795,7 @@ void PhysicsWorld::Step(float dt) {
     }
     nb->preStepVelocity = body->getLinearVelocity();
   }
+  m.ClearTriggerManifolds();
   m.world.stepSimulation(dt, 0, dt);
   for (Rigidbody* rb : m.bodies) {
     NativeBody* nb = rb->native();

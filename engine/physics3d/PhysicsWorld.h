@@ -58,13 +58,12 @@ class PhysicsWorld : public EngineService {
 
  private:
   struct Impl;
-  std::unique_ptr<Impl> impl_;
   Vector3 gravity_{0, -9.81f, 0};
   float contactOffset_ = 0.01f;
   bool queriesHitTriggers_ = true;
   unsigned ignoreMatrix_[32] = {};
   uint64_t nextColliderId_ = 1;
-  friend struct PhysicsWorldAccess;
+  std::unique_ptr<Impl> impl_;  // last: it reads the settings above when made
 };
 
 }  // namespace engine

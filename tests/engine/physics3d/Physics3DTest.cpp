@@ -97,11 +97,11 @@ TEST_F(Physics3D, TriggerReportsEnterOnceStayWhileInsideAndExitOnce) {
   for (int i = 0; i < 120; ++i) {  // 6 units at 3 units per second
     mover->transform()->SetPosition({-3 + 0.05f * (i + 1), 0, 0});
     eng.Step();
-    if (std::fabs(mover->transform()->position().x) < 1.0f) ++insideFrames;
+    if (std::fabs(mover->transform()->position().x) < 1.25f) ++insideFrames;  // the sphere overlaps
   }
   EXPECT_EQ(rec->Count("TriggerEnter:Zone"), 1);
   EXPECT_EQ(rec->Count("TriggerExit:Zone"), 1);
-  EXPECT_NEAR(rec->Count("TriggerStay:Zone"), insideFrames, 12);
+  EXPECT_NEAR(rec->Count("TriggerStay:Zone"), insideFrames - 1, 2);  // the first overlap is the enter
   EXPECT_EQ(rec->events.front(), "TriggerEnter:Zone");
   EXPECT_EQ(rec->events.back(), "TriggerExit:Zone");
   EXPECT_EQ(zoneRec->Count("TriggerEnter:Mover"), 1);
@@ -281,6 +281,24 @@ TEST_F(Physics3D, IgnoredLayerPairsPassThroughEachOther) {
   eng.StepSeconds(2);
   EXPECT_LT(ghost->transform()->position().y, -5);
   EXPECT_NEAR(solid->transform()->position().y, 1.0f, 0.03f);
+}
+
+TEST_F(Physics3D, DefaultContactOffsetDecidesWhenNearShapesTouch) {
+  Physics::SetGravity({0, 0, 0});
+  Box("Cushion", {0, 0, 0}, {1, 1, 1});
+  GameObject* ball = Ball("Ball", {0, 1.005f, 0}, 0.5f);  // 0.005 above the cushion
+  auto* rec = ball->AddComponent<Recorder>();
+  const struct {
+    float offset;
+    bool touching;
+  } cases[] = {{0.01f, true}, {0.0001f, false}};
+  for (const auto& c : cases) {
+    Physics::SetDefaultContactOffset(c.offset);
+    rec->events.clear();
+    eng.StepFrames(2);
+    EXPECT_EQ(rec->Count("CollisionStay:Cushion") + rec->Count("CollisionEnter:Cushion") > 0, c.touching) << c.offset;
+  }
+  EXPECT_FLOAT_EQ(Physics::defaultContactOffset(), 0.0001f);
 }
 
 // Destroys the other object at once from inside a trigger callback.
