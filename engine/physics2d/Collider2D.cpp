@@ -8,8 +8,9 @@
 
 namespace engine {
 
+// A copy takes the settings only and starts as a new component, so it registers when it wakes.
 Collider2D::Collider2D(const Collider2D& o)
-    : Component(o),
+    : Component(),
       enabled_(o.enabled_),
       isTrigger_(o.isTrigger_),
       offset_(o.offset_),

@@ -71,6 +71,7 @@ struct PairKey {
 struct PairState {
   Collider2D* a = nullptr;
   Collider2D* b = nullptr;
+  uint64_t idA = 0, idB = 0;  // checked before the pointers are used
   bool trigger = false;
   std::vector<ContactPoint2D> points;  // seen from a
 };
@@ -383,6 +384,8 @@ struct PhysicsWorld2D::Impl {
       if (!s.a) {
         s.a = swap ? c1 : c0;
         s.b = swap ? c0 : c1;
+        s.idA = key.a;
+        s.idB = key.b;
       }
       s.trigger = ct->GetFixtureA()->IsSensor() || ct->GetFixtureB()->IsSensor();
       if (s.trigger) continue;
@@ -404,8 +407,9 @@ struct PhysicsWorld2D::Impl {
     }
   }
 
-  bool Alive(const Collider2D* c) const {
-    auto it = liveById.find(c->id());
+  // The collider registered under `id` is still `c` (never reads through a stale pointer).
+  bool Alive(const Collider2D* c, uint64_t id) const {
+    auto it = liveById.find(id);
     return it != liveById.end() && it->second == c;
   }
 
@@ -416,8 +420,8 @@ struct PhysicsWorld2D::Impl {
 
   enum class Phase { Enter, Stay, Exit };
 
-  void Send(Collider2D* self, Collider2D* other, Phase phase, const PairState& s) {
-    if (!Alive(self) || !Alive(other)) return;
+  void Send(Collider2D* self, uint64_t selfId, Collider2D* other, uint64_t otherId, Phase phase, const PairState& s) {
+    if (!Alive(self, selfId) || !Alive(other, otherId)) return;
     GameObject* objects[2] = {self->gameObject(), nullptr};
     const NativeCollider2D* nc = self->native();
     if (nc && nc->body && nc->body->owner->gameObject() != objects[0]) objects[1] = nc->body->owner->gameObject();
@@ -441,9 +445,11 @@ struct PhysicsWorld2D::Impl {
       }
     }
     for (GameObject* go : objects) {
+      // A callback may have destroyed either side (with its objects) at once.
+      if (!Alive(self, selfId) || !Alive(other, otherId)) return;
       if (!go || !go->activeInHierarchy()) continue;
       for (ICollisionHandler2D* h : go->GetComponents<ICollisionHandler2D>()) {
-        if (!Alive(self) || !Alive(other)) return;
+        if (!Alive(self, selfId) || !Alive(other, otherId)) return;
         if (s.trigger) {
           if (phase == Phase::Enter) h->OnTriggerEnter2D(other);
           else if (phase == Phase::Stay) h->OnTriggerStay2D(other);
@@ -468,8 +474,8 @@ struct PhysicsWorld2D::Impl {
       if (!now.count(key)) events.push_back({s, Phase::Exit});
     pairs = std::move(now);
     for (const Event& e : events) {
-      Send(e.state.a, e.state.b, e.phase, e.state);
-      Send(e.state.b, e.state.a, e.phase, e.state);
+      Send(e.state.a, e.state.idA, e.state.b, e.state.idB, e.phase, e.state);
+      Send(e.state.b, e.state.idB, e.state.a, e.state.idA, e.phase, e.state);
     }
   }
 

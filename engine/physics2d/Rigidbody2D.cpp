@@ -17,8 +17,9 @@ bool Finite(const Vector2& v) { return std::isfinite(v.x) && std::isfinite(v.y);
 constexpr float kDeg2Rad = 3.14159265358979323846f / 180.0f;
 }  // namespace
 
+// A copy takes the settings only and starts as a new component, so it registers when it wakes.
 Rigidbody2D::Rigidbody2D(const Rigidbody2D& o)
-    : Component(o),
+    : Component(),
       bodyType_(o.bodyType_),
       simulated_(o.simulated_),
       mass_(o.mass_),

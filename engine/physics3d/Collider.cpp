@@ -6,8 +6,9 @@
 
 namespace engine {
 
+// A copy takes the settings only and starts as a new component, so it registers when it wakes.
 Collider::Collider(const Collider& o)
-    : Component(o), enabled_(o.enabled_), isTrigger_(o.isTrigger_), center_(o.center_), material_(o.material_) {}
+    : Component(), enabled_(o.enabled_), isTrigger_(o.isTrigger_), center_(o.center_), material_(o.material_) {}
 
 Collider::~Collider() {
   if (world_) world_->Unregister(this);

@@ -51,6 +51,7 @@ struct PairKey {
 struct PairState {
   Collider* a = nullptr;  // lower id
   Collider* b = nullptr;
+  uint64_t idA = 0, idB = 0;  // checked before the pointers are used
   bool trigger = false;
   std::vector<ContactPoint> points;  // seen from a
   float impulse = 0;
@@ -252,8 +253,10 @@ struct PhysicsWorld::Impl {
         nb.compound->calculateLocalInertia(mass, inertia);
       }
       body->setMassProps(mass, inertia);
-      if (body->getActivationState() == DISABLE_DEACTIVATION) body->forceActivationState(ACTIVE_TAG);
-      body->activate(true);
+      if (body->getActivationState() == DISABLE_DEACTIVATION) {  // was kinematic
+        body->forceActivationState(ACTIVE_TAG);
+        body->activate(true);
+      }
     }
     body->updateInertiaTensor();
     if (inWorld) world.addRigidBody(body, 1, -1);
@@ -536,6 +539,8 @@ struct PhysicsWorld::Impl {
         if (!s.a) {
           s.a = swap ? c1 : c0;
           s.b = swap ? c0 : c1;
+          s.idA = key.a;
+          s.idB = key.b;
           s.trigger = c0->isTrigger() || c1->isTrigger();
         }
         ContactPoint cp;
@@ -551,8 +556,9 @@ struct PhysicsWorld::Impl {
     }
   }
 
-  bool Alive(const Collider* c) const {
-    auto it = liveById.find(c->id());
+  // The collider registered under `id` is still `c` (never reads through a stale pointer).
+  bool Alive(const Collider* c, uint64_t id) const {
+    auto it = liveById.find(id);
     return it != liveById.end() && it->second == c;
   }
 
@@ -565,8 +571,8 @@ struct PhysicsWorld::Impl {
   enum class Phase { Enter, Stay, Exit };
 
   // Calls the handlers of `self`'s object and, for a child collider, of its body's object.
-  void Send(Collider* self, Collider* other, Phase phase, const PairState& s) {
-    if (!Alive(self) || !Alive(other)) return;
+  void Send(Collider* self, uint64_t selfId, Collider* other, uint64_t otherId, Phase phase, const PairState& s) {
+    if (!Alive(self, selfId) || !Alive(other, otherId)) return;
     GameObject* objects[2] = {self->gameObject(), nullptr};
     const NativeCollider* nc = self->native();
     if (nc && nc->body && nc->body->owner->gameObject() != objects[0]) objects[1] = nc->body->owner->gameObject();
@@ -590,9 +596,11 @@ struct PhysicsWorld::Impl {
       }
     }
     for (GameObject* go : objects) {
+      // A callback may have destroyed either side (with its objects) at once.
+      if (!Alive(self, selfId) || !Alive(other, otherId)) return;
       if (!go || !go->activeInHierarchy()) continue;
       for (ICollisionHandler* h : go->GetComponents<ICollisionHandler>()) {
-        if (!Alive(self) || !Alive(other)) return;
+        if (!Alive(self, selfId) || !Alive(other, otherId)) return;
         if (s.trigger) {
           if (phase == Phase::Enter) h->OnTriggerEnter(other);
           else if (phase == Phase::Stay) h->OnTriggerStay(other);
@@ -620,8 +628,8 @@ struct PhysicsWorld::Impl {
       if (!now.count(key)) events.push_back({s, Phase::Exit});
     pairs = std::move(now);
     for (const Event& e : events) {
-      Send(e.state.a, e.state.b, e.phase, e.state);
-      Send(e.state.b, e.state.a, e.phase, e.state);
+      Send(e.state.a, e.state.idA, e.state.b, e.state.idB, e.phase, e.state);
+      Send(e.state.b, e.state.idB, e.state.a, e.state.idA, e.phase, e.state);
     }
   }
 

@@ -16,8 +16,9 @@ Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 }  // namespace
 
+// A copy takes the settings only and starts as a new component, so it registers when it wakes.
 Rigidbody::Rigidbody(const Rigidbody& o)
-    : Component(o),
+    : Component(),
       mass_(o.mass_),
       drag_(o.drag_),
       angularDrag_(o.angularDrag_),

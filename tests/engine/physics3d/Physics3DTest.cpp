@@ -301,6 +301,81 @@ TEST_F(Physics3D, DefaultContactOffsetDecidesWhenNearShapesTouch) {
   EXPECT_FLOAT_EQ(Physics::defaultContactOffset(), 0.0001f);
 }
 
+TEST_F(Physics3D, CompoundPartsStayMatchedToTheirCollidersAsPartsComeAndGo) {
+  GameObject* rack = GameObject::Create("Rack");
+  rack->AddComponent<Rigidbody>()->SetIsKinematic(true);
+  std::vector<BoxCollider*> parts;
+  for (int i = 0; i < 3; ++i) {
+    GameObject* p = GameObject::Create("Part" + std::to_string(i), rack->transform());
+    p->transform()->SetLocalPosition({i * 2.0f, 0, 0});
+    parts.push_back(p->AddComponent<BoxCollider>());
+  }
+  auto nameBelow = [](float x) -> std::string {
+    RaycastHit hit;
+    if (!Physics::Raycast({x, 5, 0}, {0, -1, 0}, hit)) return "";
+    return hit.collider->gameObject()->name();
+  };
+  EXPECT_EQ(nameBelow(0), "Part0");
+  EXPECT_EQ(nameBelow(2), "Part1");
+  EXPECT_EQ(nameBelow(4), "Part2");
+  parts[0]->SetEnabled(false);  // the last part takes the removed one's slot
+  EXPECT_EQ(nameBelow(0), "");
+  EXPECT_EQ(nameBelow(2), "Part1");
+  EXPECT_EQ(nameBelow(4), "Part2");
+  parts[0]->SetEnabled(true);
+  parts[1]->gameObject()->transform()->SetLocalPosition({-2, 0, 0});
+  EXPECT_EQ(nameBelow(-2), "Part1");
+  EXPECT_EQ(nameBelow(0), "Part0");
+  EXPECT_EQ(nameBelow(2), "");
+  // Moving the body carries every part.
+  rack->transform()->SetPosition({0, 0, 10});
+  EXPECT_EQ(nameBelow(4), "");
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({4, 5, 10}, {0, -1, 0}, hit));
+  EXPECT_EQ(hit.collider, parts[2]);
+  EXPECT_EQ(hit.rigidbody(), rack->GetComponent<Rigidbody>());
+}
+
+TEST_F(Physics3D, CopiesOfABallSimulateAndDisablingTheColliderEndsTheContact) {
+  Box("Table", {0, 0, 0}, {10, 1, 10});
+  GameObject* prefab = Ball("Ball", {0, 1, 0}, 0.5f);
+  prefab->GetComponent<Rigidbody>()->SetMass(0.2f);
+  prefab->SetActive(false);
+  GameObject* copy = GameObject::Instantiate(prefab);
+  copy->SetActive(true);
+  copy->transform()->SetPosition({2, 3, 0});
+  auto* rec = copy->AddComponent<Recorder>();
+  eng.StepSeconds(2);
+  EXPECT_NEAR(copy->transform()->position().y, 1.0f, 0.02f);
+  EXPECT_FLOAT_EQ(copy->GetComponent<Rigidbody>()->mass(), 0.2f);
+  EXPECT_EQ(prefab->transform()->position().y, 1.0f);  // the inactive original stayed out of the world
+  EXPECT_EQ(rec->Count("CollisionEnter:Table"), 1);
+
+  // As a pocket does with a potted ball: stop it, drop its collider, put the body to sleep.
+  auto* rb = copy->GetComponent<Rigidbody>();
+  rb->SetVelocity({0, 0, 0});
+  copy->GetComponent<SphereCollider>()->SetEnabled(false);
+  rb->Sleep();
+  eng.Step();
+  EXPECT_EQ(rec->Count("CollisionExit:Table"), 1);
+  EXPECT_TRUE(rb->IsSleeping());
+}
+
+TEST_F(Physics3D, KinematicMovePositionPushesDynamicBodies) {
+  Physics::SetGravity({0, 0, 0});
+  GameObject* pusher = Box("Pusher", {-2, 0, 0}, {1, 1, 1});
+  auto* kin = pusher->AddComponent<Rigidbody>();
+  kin->SetIsKinematic(true);
+  GameObject* puck = Ball("Puck", {0, 0, 0}, 0.5f);
+  for (int i = 1; i <= 60; ++i) {
+    kin->MovePosition({-2 + 0.05f * i, 0, 0});
+    eng.Step();
+  }
+  EXPECT_NEAR(pusher->transform()->position().x, 1.0f, 1e-4f);
+  EXPECT_GT(puck->transform()->position().x, 1.4f);  // pushed ahead of the box's face
+  EXPECT_GT(puck->GetComponent<Rigidbody>()->velocity().x, 0.5f);
+}
+
 // Destroys the other object at once from inside a trigger callback.
 struct Destroyer : Behaviour, ICollisionHandler {
   void OnTriggerEnter(Collider* other) override { GameObject::DestroyImmediate(other->gameObject()); }
