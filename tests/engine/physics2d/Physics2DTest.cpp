@@ -126,10 +126,24 @@ TEST_F(Physics2DTest, TriggerBoxReportsOnceAndSolidBoxStopsTheFall) {
   Box2D("Ground", {0, -0.5f}, {10, 1});
   GameObject* cow = Disc("Cow", {0, 5}, 0.5f);
   auto* rec = cow->AddComponent<Recorder2D>();
+  // A trigger on a child of the body (a score sensor): trigger meets trigger.
+  GameObject* sensor = GameObject::Create("Sensor", cow->transform());
+  sensor->transform()->SetLocalPosition({0, 0.2f, 0});
+  auto* sensorBox = sensor->AddComponent<BoxCollider2D>();
+  sensorBox->SetSize({0.3f, 0.3f});
+  sensorBox->SetIsTrigger(true);
+  auto* sensorRec = sensor->AddComponent<Recorder2D>();
   eng.StepSeconds(3);
 
-  EXPECT_EQ(rec->Count("TriggerEnter:ScoreZone"), 1);
-  EXPECT_EQ(rec->Count("TriggerExit:ScoreZone"), 1);
+  EXPECT_EQ(sensorRec->Count("TriggerEnter:ScoreZone"), 1);
+  EXPECT_EQ(sensorRec->Count("TriggerExit:ScoreZone"), 1);
+  EXPECT_EQ(sensorRec->Count("CollisionEnter:Ground"), 0);  // only the body's own collider hit the ground
+  EXPECT_EQ(zoneRec->Count("TriggerEnter:Sensor"), 1);
+  EXPECT_EQ(sensorBox->attachedRigidbody(), cow->GetComponent<Rigidbody2D>());
+
+  // The body hears each of its colliders: its own circle and the child sensor.
+  EXPECT_EQ(rec->Count("TriggerEnter:ScoreZone"), 2);
+  EXPECT_EQ(rec->Count("TriggerExit:ScoreZone"), 2);
   EXPECT_GE(rec->Count("TriggerStay:ScoreZone"), 1);
   EXPECT_EQ(zoneRec->Count("TriggerEnter:Cow"), 1);
   EXPECT_EQ(zoneRec->Count("TriggerExit:Cow"), 1);
