@@ -270,6 +270,25 @@ TEST_F(Physics3D, ForcesImpulsesAndKinematicSwitch) {
   EXPECT_FALSE(rb->IsSleeping());
 }
 
+TEST_F(Physics3D, FrozenAxesNeitherMoveNorTurn) {
+  const struct {
+    int constraints;
+    bool falls, spins;
+  } cases[] = {{RigidbodyConstraintsNone, true, true}, {FreezeRotation, true, false},
+               {FreezePositionY, false, true}, {FreezeAll, false, false}};
+  float x = 0;
+  for (const auto& c : cases) {
+    GameObject* g = Box("Crate", {x, 0, 0}, {1, 1, 1});
+    x += 5;
+    auto* rb = g->AddComponent<Rigidbody>();
+    rb->SetConstraints(c.constraints);
+    rb->AddForceAtPosition({0, 0, 5}, g->transform()->position() + Vector3(0.5f, 0, 0), ForceMode::Impulse);
+    eng.StepFrames(10);
+    EXPECT_EQ(g->transform()->position().y < -0.1f, c.falls) << c.constraints;
+    EXPECT_EQ(glm::length(rb->angularVelocity()) > 0.5f, c.spins) << c.constraints;
+  }
+}
+
 TEST_F(Physics3D, IgnoredLayerPairsPassThroughEachOther) {
   Physics::IgnoreLayerCollision(3, 4);
   EXPECT_TRUE(Physics::GetIgnoreLayerCollision(4, 3));
