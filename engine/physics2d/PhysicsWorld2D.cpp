@@ -706,7 +706,10 @@ void PhysicsWorld2D::Step(float dt) {
     bool write = body->GetType() == b2_dynamicBody ? body->IsAwake() : targeted;
     if (write) {
       b2Vec2 p = body->GetPosition();
-      t->SetPositionAndRotation(Vector3(p.x, p.y, t->position().z), ZRotation(body->GetAngle()));
+      // Only the turn about Z is the body's; a flip about X or Y on the object is kept.
+      Quaternion residual = glm::inverse(ZRotation(AngleOf(t))) * t->rotation();
+      if (std::fabs(std::fabs(residual.w) - 1.0f) < 1e-6f) residual = Quaternion(1, 0, 0, 0);
+      t->SetPositionAndRotation(Vector3(p.x, p.y, t->position().z), ZRotation(body->GetAngle()) * residual);
       nb->writtenVersion = t->version();
     }
     nb->hasMoveTarget = nb->hasRotationTarget = false;

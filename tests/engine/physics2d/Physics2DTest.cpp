@@ -79,6 +79,21 @@ TEST_F(Physics2DTest, GravityScaleScalesAndTurnsGravity) {
   }
 }
 
+TEST_F(Physics2DTest, SpinTurnsAboutZAndKeepsAMirroredSprite) {
+  Physics2D::SetGravity({0, 0});
+  GameObject* g = Disc("Archer", {0, 0}, 0.5f);
+  g->transform()->SetRotation(Quaternion(0, 0, 1, 0));  // turned 180 degrees about Y: faces left
+  auto* rb = g->GetComponent<Rigidbody2D>();
+  rb->SetAngularDrag(0);
+  rb->SetAngularVelocity(90);  // degrees per second
+  eng.StepSeconds(1);
+  EXPECT_NEAR(rb->angularVelocity(), 90, 1e-3f);
+  Vector3 right = g->transform()->rotation() * Vector3(1, 0, 0);
+  EXPECT_NEAR(right.y, -1, 1e-3f);  // the X axis turned from -X by 90 degrees counter-clockwise
+  Vector3 forward = g->transform()->rotation() * Vector3(0, 0, 1);
+  EXPECT_NEAR(forward.z, -1, 1e-3f);  // still mirrored
+}
+
 TEST_F(Physics2DTest, ImpulsesActAtOnceAndForcesForOneStep) {
   Physics2D::SetGravity({0, 0});
   auto* rb = Disc("Arrow", {0, 0}, 0.5f)->GetComponent<Rigidbody2D>();
