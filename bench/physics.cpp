@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics3d/BoxCollider.h"
 #include "engine/physics3d/ICollisionHandler.h"
+#include "engine/physics3d/Physics.h"
 #include "engine/physics3d/PhysicsWorld.h"
 #include "engine/physics3d/Rigidbody.h"
 #include "engine/physics3d/SphereCollider.h"
@@ -88,5 +89,27 @@ void BM_ArenaOfTwoHundredTriggerBodies(benchmark::State& state) {
   eng.DestroyAllObjects();
 }
 BENCHMARK(BM_ArenaOfTwoHundredTriggerBodies)->Unit(benchmark::kMicrosecond);
+
+// A preview of ten short rays in a scene of two hundred colliders, as an aiming line casts.
+void BM_TenRaysAmongTwoHundredColliders(benchmark::State& state) {
+  Engine eng;
+  for (int i = 0; i < 200; ++i) {
+    GameObject* g = GameObject::Create("Crate" + std::to_string(i));
+    g->transform()->SetPosition({static_cast<float>(i % 20) * 2, 0, static_cast<float>(i / 20) * 2 + 3});
+    g->AddComponent<BoxCollider>();
+  }
+  eng.Step();
+  for (auto _ : state) {
+    Vector3 from(0.5f, 0, 0), dir(0.1f, 0, 1);
+    for (int i = 0; i < 10; ++i) {
+      RaycastHit hit;
+      if (Physics::Raycast(from, dir, hit, 0.6f)) from = hit.point;
+      else from += glm::normalize(dir) * 0.6f;
+      benchmark::DoNotOptimize(hit);
+    }
+  }
+  eng.DestroyAllObjects();
+}
+BENCHMARK(BM_TenRaysAmongTwoHundredColliders)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -39,6 +39,11 @@ struct NativeCollider2D {
   int builtLayer = 0;
   uint64_t poseVersion = 0;
   b2Transform localToBody;  // pose of the collider's object in its body's frame
+  // The body found for this collider, valid while neither its transform nor the set of bodies
+  // changed since (a reparent bumps the transform's version).
+  Rigidbody2D* foundBody = nullptr;
+  uint64_t foundAtVersion = 0;
+  uint64_t foundAtEpoch = 0;
 };
 
 }  // namespace engine

@@ -108,6 +108,7 @@ struct PhysicsWorld2D::Impl {
   std::unordered_map<Rigidbody2D*, std::unique_ptr<NativeBody2D>> bodyNatives;
   std::unordered_map<uint64_t, Collider2D*> liveById;
   std::map<PairKey, PairState> pairs;
+  uint64_t bodyEpoch = 1;  // bumped whenever a body joins or leaves the world
   uint64_t matrixVersion = 1;
   uint64_t appliedMatrixVersion = 1;
   bool warnedBadPolygon = false;
@@ -139,6 +140,7 @@ struct PhysicsWorld2D::Impl {
     bodyNatives[rb] = std::move(nb);
     rb->SetNative(raw);
     ApplySettings(*raw);
+    ++bodyEpoch;
     return raw;
   }
 
@@ -153,6 +155,7 @@ struct PhysicsWorld2D::Impl {
     world.DestroyBody(nb.body);
     rb->SetNative(nullptr);
     bodyNatives.erase(it);
+    ++bodyEpoch;
   }
 
   void ApplySettings(NativeBody2D& nb) {
@@ -321,7 +324,13 @@ struct PhysicsWorld2D::Impl {
     bool want = !c->IsDestroyed() && c->enabled() && go->activeInHierarchy();
     NativeBody2D* nb = nullptr;
     if (want) {
-      if (Rigidbody2D* rb = go->GetComponentInParent<Rigidbody2D>()) {
+      uint64_t tv = c->transform()->version();
+      if (nc.foundAtVersion != tv || nc.foundAtEpoch != bodyEpoch) {
+        nc.foundBody = go->GetComponentInParent<Rigidbody2D>();
+        nc.foundAtVersion = tv;
+        nc.foundAtEpoch = bodyEpoch;
+      }
+      if (Rigidbody2D* rb = nc.foundBody) {
         if (!rb->simulated()) want = false;
         nb = rb->native();
       }
@@ -741,11 +750,13 @@ void PhysicsWorld2D::Unregister(Collider2D* c) {
 
 void PhysicsWorld2D::Register(Rigidbody2D* b) {
   Impl& m = *impl_;
+  ++m.bodyEpoch;
   if (std::find(m.bodies.begin(), m.bodies.end(), b) == m.bodies.end()) m.bodies.push_back(b);
 }
 
 void PhysicsWorld2D::Unregister(Rigidbody2D* b) {
   Impl& m = *impl_;
+  ++m.bodyEpoch;  // colliders drop a cached pointer to it
   m.DestroyBody(b);
   m.bodies.erase(std::remove(m.bodies.begin(), m.bodies.end(), b), m.bodies.end());
 }

@@ -51,6 +51,11 @@ struct NativeCollider {
   btTransform localToBody = btTransform::getIdentity();
   int childIndex = -1;
   int layer = 0;
+  // The body found for this collider, valid while neither its transform nor the set of bodies
+  // changed since (a reparent bumps the transform's version).
+  Rigidbody* foundBody = nullptr;
+  uint64_t foundAtVersion = 0;
+  uint64_t foundAtEpoch = 0;
 };
 
 }  // namespace engine

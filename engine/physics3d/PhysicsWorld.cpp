@@ -105,6 +105,7 @@ struct PhysicsWorld::Impl {
   std::unordered_map<uint64_t, Collider*> liveById;
   std::map<PairKey, PairState> pairs;
   uint64_t gravityVersion = 1;
+  uint64_t bodyEpoch = 1;  // bumped whenever a body joins or leaves the world
   uint64_t matrixVersion = 1;
   uint64_t appliedMatrixVersion = 1;
   float dt = 1.0f / 60.0f;
@@ -182,6 +183,7 @@ struct PhysicsWorld::Impl {
     raw->body->setAngularVelocity(ToBt(rb->pendingAngularVelocity));
     world.addRigidBody(raw->body.get(), 1, -1);
     changed = true;
+    ++bodyEpoch;
     return raw;
   }
 
@@ -197,6 +199,7 @@ struct PhysicsWorld::Impl {
     rb->SetNative(nullptr);
     bodyNatives.erase(it);
     changed = true;
+    ++bodyEpoch;
   }
 
   void ApplySettings(NativeBody& nb) {
@@ -438,7 +441,13 @@ struct PhysicsWorld::Impl {
     bool want = !c->IsDestroyed() && c->enabled() && go->activeInHierarchy();
     NativeBody* nb = nullptr;
     if (want) {
-      if (Rigidbody* rb = go->GetComponentInParent<Rigidbody>()) nb = rb->native();
+      uint64_t tv = c->transform()->version();
+      if (nc.foundAtVersion != tv || nc.foundAtEpoch != bodyEpoch) {
+        nc.foundBody = go->GetComponentInParent<Rigidbody>();
+        nc.foundAtVersion = tv;
+        nc.foundAtEpoch = bodyEpoch;
+      }
+      if (nc.foundBody) nb = nc.foundBody->native();
     }
     if (want && c->kind() == Collider::Kind::Mesh) {
       auto geom = static_cast<MeshCollider*>(c)->sharedMesh();
@@ -846,12 +855,14 @@ void PhysicsWorld::Unregister(Collider* c) {
 
 void PhysicsWorld::Register(Rigidbody* b) {
   Impl& m = *impl_;
+  ++m.bodyEpoch;
   if (std::find(m.bodies.begin(), m.bodies.end(), b) != m.bodies.end()) return;
   m.bodies.push_back(b);
 }
 
 void PhysicsWorld::Unregister(Rigidbody* b) {
   Impl& m = *impl_;
+  ++m.bodyEpoch;  // colliders drop a cached pointer to it
   m.DestroyBody(b);
   m.bodies.erase(std::remove(m.bodies.begin(), m.bodies.end(), b), m.bodies.end());
 }
