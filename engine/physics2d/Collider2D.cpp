@@ -24,6 +24,7 @@ Collider2D::~Collider2D() {
 void Collider2D::Register() {
   if (world_ || !gameObject() || !gameObject()->engine()) return;
   world_ = &gameObject()->engine()->Service<PhysicsWorld2D>();
+  world_->AttachTo(gameObject()->engine());
   id_ = world_->NextColliderId();
   world_->Register(this);
 }

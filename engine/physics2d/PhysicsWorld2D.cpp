@@ -579,9 +579,11 @@ struct PhysicsWorld2D::Impl {
   }
 };
 
-PhysicsWorld2D::PhysicsWorld2D() : impl_(std::make_unique<Impl>(this)) {
-  Engine* engine = Engine::Current();
-  if (!engine) return;
+PhysicsWorld2D::PhysicsWorld2D() : impl_(std::make_unique<Impl>(this)) {}
+
+void PhysicsWorld2D::AttachTo(Engine* engine) {
+  if (engine_ || !engine) return;
+  engine_ = engine;
   engine->AddSystem(FramePhase::FixedUpdate, 10, [this, engine] {
     Step(static_cast<float>(engine->time().fixedDeltaTime));
   });
@@ -590,11 +592,6 @@ PhysicsWorld2D::PhysicsWorld2D() : impl_(std::make_unique<Impl>(this)) {
 PhysicsWorld2D::~PhysicsWorld2D() = default;
 
 PhysicsWorld2D& PhysicsWorld2D::Get() { return Engine::Get().Service<PhysicsWorld2D>(); }
-
-float PhysicsWorld2D::fixedDeltaTime() const {
-  Engine* e = Engine::Current();
-  return e ? static_cast<float>(e->time().fixedDeltaTime) : 1.0f / 60.0f;
-}
 
 void PhysicsWorld2D::SetGravity(const Vector2& g) {
   gravity_ = g;

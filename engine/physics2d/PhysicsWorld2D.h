@@ -40,13 +40,14 @@ class PhysicsWorld2D : public EngineService {
   int lastSubSteps() const { return lastSubSteps_; }
 
   // -- used by colliders and bodies --
+  // Steps this world in the engine's fixed steps (once; the engine of the first registered part).
+  void AttachTo(Engine* engine);
   void Register(Collider2D* c);
   void Unregister(Collider2D* c);
   void Register(Rigidbody2D* b);
   void Unregister(Rigidbody2D* b);
   NativeBody2D* Ensure(Rigidbody2D* b);
   uint64_t NextColliderId() { return nextColliderId_++; }
-  float fixedDeltaTime() const;
   bool TestPoint(const Collider2D* c, const Vector2& point) const;
 
  private:
@@ -56,6 +57,7 @@ class PhysicsWorld2D : public EngineService {
   unsigned ignoreMatrix_[32] = {};
   uint64_t nextColliderId_ = 1;
   int lastSubSteps_ = 0;
+  Engine* engine_ = nullptr;
   std::unique_ptr<Impl> impl_;  // last: it reads the settings above when made
 };
 

@@ -35,6 +35,7 @@ Rigidbody2D::~Rigidbody2D() {
 void Rigidbody2D::Register() {
   if (world_ || !gameObject() || !gameObject()->engine()) return;
   world_ = &gameObject()->engine()->Service<PhysicsWorld2D>();
+  world_->AttachTo(gameObject()->engine());
   world_->Register(this);
 }
 

@@ -17,6 +17,7 @@ Collider::~Collider() {
 void Collider::Register() {
   if (world_ || !gameObject() || !gameObject()->engine()) return;
   world_ = &gameObject()->engine()->Service<PhysicsWorld>();
+  world_->AttachTo(gameObject()->engine());
   id_ = world_->NextColliderId();
   world_->Register(this);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// A triangle mesh in the object's local space. It is static geometry: on an object with a
-// dynamic body it is left out of the simulation (kinematic bodies may carry one). Ray hits on
+// A triangle mesh in the object's local space (`center` is not used). It is static geometry: on
+// an object with a dynamic body it is left out of the simulation (kinematic bodies may carry
+// one, and static objects and kinematic bodies ignore each other). Ray hits on
 // it report the triangle and, when the mesh has one texture coordinate per vertex, the
 // interpolated texture coordinate.
 #include <memory>

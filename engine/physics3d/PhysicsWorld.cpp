@@ -454,9 +454,12 @@ struct PhysicsWorld::Impl {
       if (!geom || geom->triangles.empty()) want = false;
       if (nb && !nb->kinematic && !c->isTrigger()) want = false;  // triangle meshes are static geometry
     }
+    // Solid convex shapes of a body join its compound; triggers and meshes stay objects of their
+    // own that follow the body (a mesh part would lose its triangle numbers in a compound).
+    bool part = nb && !c->isTrigger() && c->kind() != Collider::Kind::Mesh;
     NativeCollider::Mode mode = !want ? NativeCollider::Mode::None
-                                : (nb && !c->isTrigger()) ? NativeCollider::Mode::Child
-                                                          : NativeCollider::Mode::Standalone;
+                                : part ? NativeCollider::Mode::Child
+                                       : NativeCollider::Mode::Standalone;
     if (mode == NativeCollider::Mode::None) nb = nullptr;
     Transform* t = c->transform();
     bool moved = t->version() != nc.poseVersion;
@@ -738,9 +741,11 @@ struct PhysicsWorld::Impl {
   }
 };
 
-PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>(this)) {
-  Engine* engine = Engine::Current();
-  if (!engine) return;
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>(this)) {}
+
+void PhysicsWorld::AttachTo(Engine* engine) {
+  if (engine_ || !engine) return;
+  engine_ = engine;
   engine->AddSystem(FramePhase::FixedUpdate, 0, [this, engine] {
     Step(static_cast<float>(engine->time().fixedDeltaTime));
   });

@@ -48,6 +48,8 @@ class PhysicsWorld : public EngineService {
   void Sync();
 
   // -- used by colliders and bodies --
+  // Steps this world in the engine's fixed steps (once; the engine of the first registered part).
+  void AttachTo(Engine* engine);
   void Register(Collider* c);
   void Unregister(Collider* c);
   void Register(Rigidbody* b);
@@ -63,6 +65,7 @@ class PhysicsWorld : public EngineService {
   bool queriesHitTriggers_ = true;
   unsigned ignoreMatrix_[32] = {};
   uint64_t nextColliderId_ = 1;
+  Engine* engine_ = nullptr;
   std::unique_ptr<Impl> impl_;  // last: it reads the settings above when made
 };
 

@@ -33,6 +33,7 @@ Rigidbody::~Rigidbody() {
 void Rigidbody::Register() {
   if (world_ || !gameObject() || !gameObject()->engine()) return;
   world_ = &gameObject()->engine()->Service<PhysicsWorld>();
+  world_->AttachTo(gameObject()->engine());
   world_->Register(this);
 }
 
