@@ -235,6 +235,30 @@ TEST_F(Physics3D, DisabledAndResizedCollidersAreSeenByTheNextQuery) {
   EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}));
 }
 
+TEST_F(Physics3D, CapsuleHeightIncludesItsCapsOnEachAxis) {
+  GameObject* g = GameObject::Create("Capsule");
+  auto* cap = g->AddComponent<CapsuleCollider>();
+  cap->SetRadius(0.5f);
+  cap->SetHeight(4);
+  const struct {
+    int axis;
+    Vector3 from, dir;
+    float distance;
+  } cases[] = {
+      {1, {0, 5, 0}, {0, -1, 0}, 3},  // tip of the upright capsule at y = 2
+      {1, {5, 0, 0}, {-1, 0, 0}, 4.5f},
+      {0, {5, 0, 0}, {-1, 0, 0}, 3},
+      {2, {0, 0, -5}, {0, 0, 1}, 3},
+      {2, {0, 5, 0}, {0, -1, 0}, 4.5f},
+  };
+  for (const auto& c : cases) {
+    cap->SetDirection(c.axis);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(c.from, c.dir, hit)) << c.axis;
+    EXPECT_NEAR(hit.distance, c.distance, 1e-3f) << c.axis;
+  }
+}
+
 TEST_F(Physics3D, ForcesImpulsesAndKinematicSwitch) {
   Physics::SetGravity({0, 0, 0});
   GameObject* g = Ball("Puck", {0, 0, 0}, 0.5f);
