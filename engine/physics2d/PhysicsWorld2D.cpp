@@ -40,6 +40,18 @@ b2Transform PoseOf(const Transform* t) {
   Vector3 p = t->position();
   return b2Transform(b2Vec2(p.x, p.y), b2Rot(AngleOf(t)));
 }
+// Pose of `t` in the unscaled frame of its ancestor `body`, composed from local values only, so it
+// stays exactly the same while the body moves.
+void RelativePose(const Transform* t, const Transform* body, Vector3& pos, Quaternion& rot) {
+  pos = Vector3(0);
+  rot = Quaternion(1, 0, 0, 0);
+  for (const Transform* x = t; x && x != body; x = x->parent()) {
+    pos = x->localPosition() + x->localRotation() * (x->localScale() * pos);
+    rot = x->localRotation() * rot;
+  }
+  pos = body->lossyScale() * pos;
+}
+
 Quaternion ZRotation(float radians) { return Quaternion(std::cos(radians * 0.5f), 0, 0, std::sin(radians * 0.5f)); }
 
 bool SamePose(const b2Transform& a, const b2Transform& b) {
@@ -231,10 +243,12 @@ struct PhysicsWorld2D::Impl {
 
   // Pose of the collider's object in the frame of the body it is built on.
   static b2Transform LocalPose(const Collider2D* c, const NativeBody2D* nb) {
-    if (!nb || c->gameObject() == nb->owner->gameObject()) return b2Transform(b2Vec2(0, 0), b2Rot(0));
-    b2Transform body = PoseOf(nb->owner->transform());
-    b2Transform self = PoseOf(c->transform());
-    return b2MulT(body, self);
+    if (!nb) return b2Transform(b2Vec2(0, 0), b2Rot(0));
+    Vector3 pos;
+    Quaternion rot;
+    RelativePose(c->transform(), nb->owner->transform(), pos, rot);
+    Vector3 x = rot * Vector3(1, 0, 0);
+    return b2Transform(b2Vec2(pos.x, pos.y), b2Rot(std::atan2(x.y, x.x)));
   }
 
   void AddPolygon(NativeCollider2D& nc, b2Body* body, b2FixtureDef& def, const std::vector<b2Vec2>& corners) {

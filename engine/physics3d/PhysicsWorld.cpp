@@ -36,6 +36,18 @@ btTransform PoseOf(const Transform* t) { return btTransform(ToBt(t->rotation()),
 Vector3 Abs(const Vector3& v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 float MaxOf(const Vector3& v) { return std::max(v.x, std::max(v.y, v.z)); }
 
+// Pose of `t` in the unscaled frame of its ancestor `body`, composed from local values only, so it
+// stays exactly the same while the body moves.
+void RelativePose(const Transform* t, const Transform* body, Vector3& pos, Quaternion& rot) {
+  pos = Vector3(0);
+  rot = Quaternion(1, 0, 0, 0);
+  for (const Transform* x = t; x && x != body; x = x->parent()) {
+    pos = x->localPosition() + x->localRotation() * (x->localScale() * pos);
+    rot = x->localRotation() * rot;
+  }
+  pos = body->lossyScale() * pos;
+}
+
 // Per-step velocity factor 1 / (1 + drag * dt) in the form the native damping takes.
 float DampingFor(float drag, float dt) {
   if (drag <= 0 || dt <= 0) return 0;
@@ -384,13 +396,11 @@ struct PhysicsWorld::Impl {
 
   // Pose of the collider's shape relative to its body (unscaled body frame).
   static btTransform LocalToBody(const Collider* c, const Rigidbody* rb, const Vector3& scale) {
-    const Transform* t = c->transform();
     Vector3 center = c->kind() == Collider::Kind::Mesh ? Vector3(0) : c->center();
-    Vector3 worldCenter = t->position() + t->rotation() * (center * scale);
-    if (c->gameObject() == rb->gameObject()) return btTransform(btQuaternion::getIdentity(), ToBt(center * scale));
-    const Transform* bt = rb->transform();
-    Quaternion inv = glm::inverse(bt->rotation());
-    return btTransform(ToBt(inv * t->rotation()), ToBt(inv * (worldCenter - bt->position())));
+    Vector3 pos;
+    Quaternion rot;
+    RelativePose(c->transform(), rb->transform(), pos, rot);
+    return btTransform(ToBt(rot), ToBt(pos + rot * (center * scale)));
   }
   static btTransform WorldPose(const Collider* c, const Vector3& scale) {
     const Transform* t = c->transform();
