@@ -40,7 +40,7 @@ void Collider2D::SetEnabled(bool value) { enabled_ = value; }
 void Collider2D::SetIsTrigger(bool value) { isTrigger_ = value; }
 
 void Collider2D::SetOffset(const Vector2& o) {
-  if (o == offset_) return;
+  if (o == offset_ || !std::isfinite(o.x) || !std::isfinite(o.y)) return;
   offset_ = o;
   MarkShapeChanged();
 }

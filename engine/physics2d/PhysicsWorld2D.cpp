@@ -36,6 +36,13 @@ float AngleOf(const Transform* t) {
   Vector3 x = t->rotation() * Vector3(1, 0, 0);
   return std::atan2(x.y, x.x);
 }
+// A transform the world can take: finite position and rotation.
+bool Usable(const Transform* t) {
+  Vector3 p = t->position();
+  Quaternion q = t->rotation();
+  return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(q.w) && std::isfinite(q.x) && std::isfinite(q.y) &&
+         std::isfinite(q.z);
+}
 b2Transform PoseOf(const Transform* t) {
   Vector3 p = t->position();
   return b2Transform(b2Vec2(p.x, p.y), b2Rot(AngleOf(t)));
@@ -139,7 +146,7 @@ struct PhysicsWorld2D::Impl {
     auto nb = std::make_unique<NativeBody2D>();
     nb->owner = rb;
     b2BodyDef def;
-    b2Transform pose = PoseOf(rb->transform());
+    b2Transform pose = Usable(rb->transform()) ? PoseOf(rb->transform()) : b2Transform(b2Vec2(0, 0), b2Rot(0));
     def.type = TypeOf(rb->bodyType());
     def.position = pose.p;
     def.angle = pose.q.GetAngle();
@@ -217,6 +224,10 @@ struct PhysicsWorld2D::Impl {
     if (!nb) nb = CreateBody(rb);
     if (nb->settingsVersion != rb->settingsVersion() || nb->massDirty) ApplySettings(*nb);
     Transform* t = rb->transform();
+    if (t->version() != nb->writtenVersion && !Usable(t)) {
+      Log::Error("Rigidbody2D '" + rb->gameObject()->name() + "': position or rotation is not finite; kept where it was");
+      nb->writtenVersion = t->version();
+    }
     if (t->version() != nb->writtenVersion) {
       b2Transform pose = PoseOf(t);
       nb->body->SetTransform(pose.p, pose.q.GetAngle());
@@ -322,7 +333,7 @@ struct PhysicsWorld2D::Impl {
       nb->massDirty = true;
     } else {
       b2BodyDef def;
-      b2Transform pose = PoseOf(c->transform());
+      b2Transform pose = Usable(c->transform()) ? PoseOf(c->transform()) : b2Transform(b2Vec2(0, 0), b2Rot(0));
       def.type = b2_staticBody;
       def.position = pose.p;
       def.angle = pose.q.GetAngle();
@@ -374,7 +385,7 @@ struct PhysicsWorld2D::Impl {
     }
     if (moved) {
       nc.poseVersion = t->version();
-      if (nc.ownBody) {
+      if (nc.ownBody && Usable(t)) {
         b2Transform pose = PoseOf(t);
         nc.ownBody->SetTransform(pose.p, pose.q.GetAngle());
       }

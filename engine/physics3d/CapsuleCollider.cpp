@@ -1,15 +1,17 @@
 #include "engine/physics3d/CapsuleCollider.h"
 
+#include <cmath>
+
 namespace engine {
 
 void CapsuleCollider::SetRadius(float r) {
-  if (r == radius_) return;
+  if (r == radius_ || !std::isfinite(r)) return;
   radius_ = r;
   MarkShapeChanged();
 }
 
 void CapsuleCollider::SetHeight(float h) {
-  if (h == height_) return;
+  if (h == height_ || !std::isfinite(h)) return;
   height_ = h;
   MarkShapeChanged();
 }

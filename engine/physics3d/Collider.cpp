@@ -1,5 +1,7 @@
 #include "engine/physics3d/Collider.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/physics3d/PhysicsWorld.h"
 #include "engine/physics3d/Rigidbody.h"
@@ -34,7 +36,7 @@ void Collider::SetEnabled(bool value) { enabled_ = value; }
 void Collider::SetIsTrigger(bool value) { isTrigger_ = value; }
 
 void Collider::SetCenter(const Vector3& c) {
-  if (c == center_) return;
+  if (c == center_ || !std::isfinite(c.x) || !std::isfinite(c.y) || !std::isfinite(c.z)) return;
   center_ = c;
   MarkShapeChanged();
 }

@@ -1,10 +1,19 @@
 #include "engine/physics3d/MeshCollider.h"
 
+#include <cmath>
+
 #include "engine/core/Log.h"
 
 namespace engine {
 
 void MeshCollider::SetMesh(std::vector<Vector3> vertices, std::vector<int> triangles, std::vector<Vector2> uv) {
+  for (const Vector3& v : vertices) {
+    if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) {
+      Log::Error("MeshCollider: a vertex is not a finite number; mesh ignored");
+      SetSharedMesh(nullptr);
+      return;
+    }
+  }
   auto g = std::make_shared<Geometry>();
   const int n = static_cast<int>(vertices.size());
   size_t dropped = triangles.size() % 3;

@@ -33,6 +33,12 @@ Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 btQuaternion ToBt(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
 Quaternion FromBt(const btQuaternion& q) { return Quaternion(q.w(), q.x(), q.y(), q.z()); }
 btTransform PoseOf(const Transform* t) { return btTransform(ToBt(t->rotation()), ToBt(t->position())); }
+bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+// A transform the world can take: finite position and rotation.
+bool Usable(const Transform* t) {
+  Quaternion q = t->rotation();
+  return Finite(t->position()) && std::isfinite(q.w) && std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z);
+}
 Vector3 Abs(const Vector3& v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 float MaxOf(const Vector3& v) { return std::max(v.x, std::max(v.y, v.z)); }
 
@@ -181,7 +187,7 @@ struct PhysicsWorld::Impl {
     nb->body->setUserIndex(kBodyObject);
     nb->body->setFlags(nb->body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
     nb->body->setSleepingThresholds(0.05f, 0.1f);
-    btTransform pose = PoseOf(rb->transform());
+    btTransform pose = Usable(rb->transform()) ? PoseOf(rb->transform()) : btTransform::getIdentity();
     nb->body->setWorldTransform(pose);
     nb->body->setInterpolationWorldTransform(pose);
     nb->writtenVersion = rb->transform()->version();
@@ -300,6 +306,10 @@ struct PhysicsWorld::Impl {
       changed = true;
     }
     Transform* t = rb->transform();
+    if (t->version() != nb->writtenVersion && !Usable(t)) {
+      Log::Error("Rigidbody '" + rb->gameObject()->name() + "': position or rotation is not finite; kept where it was");
+      nb->writtenVersion = t->version();
+    }
     if (t->version() != nb->writtenVersion) {
       btTransform pose = PoseOf(t);
       nb->body->setWorldTransform(pose);
@@ -435,7 +445,7 @@ struct PhysicsWorld::Impl {
       if (nb) {
         nc.localToBody = LocalToBody(c, nb->owner, nc.builtScale);
         obj->setWorldTransform(nb->body->getWorldTransform() * nc.localToBody);
-      } else {
+      } else if (Usable(c->transform())) {
         obj->setWorldTransform(WorldPose(c, nc.builtScale));
       }
       world.addCollisionObject(obj.get(), 1, -1);
@@ -499,7 +509,7 @@ struct PhysicsWorld::Impl {
     } else if (nb) {
       nc.localToBody = LocalToBody(c, nb->owner, scale);
       changed = true;
-    } else {
+    } else if (Usable(t)) {
       nc.object->setWorldTransform(WorldPose(c, scale));
       changed = true;
     }

@@ -419,6 +419,26 @@ TEST_F(Physics3D, KinematicMovePositionPushesDynamicBodies) {
   EXPECT_GT(puck->GetComponent<Rigidbody>()->velocity().x, 0.5f);
 }
 
+TEST_F(Physics3D, NonFiniteInputLeavesTheWorldSound) {
+  Box("Table", {0, 0, 0}, {10, 1, 10});
+  GameObject* good = Ball("Good", {0, 3, 0}, 0.5f);
+  GameObject* bad = Ball("Bad", {3, 1, 0}, 0.5f);
+  const float nan = std::nanf("");
+  eng.Step();
+  bad->transform()->SetPosition({nan, 1, 0});
+  bad->GetComponent<SphereCollider>()->SetRadius(nan);
+  bad->GetComponent<Rigidbody>()->SetVelocity({nan, 0, 0});
+  bad->GetComponent<Rigidbody>()->AddForce({0, nan, 0}, ForceMode::Impulse);
+  eng.StepSeconds(2);
+  EXPECT_NEAR(good->transform()->position().y, 1.0f, 0.02f);
+  EXPECT_EQ(bad->GetComponent<SphereCollider>()->radius(), 0.5f);
+  EXPECT_TRUE(std::isfinite(bad->GetComponent<Rigidbody>()->velocity().x));
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, hit));
+  EXPECT_EQ(hit.collider->gameObject(), good);
+  EXPECT_FALSE(Physics::Raycast({nan, 5, 0}, {0, -1, 0}));
+}
+
 // Destroys the other object at once from inside a trigger callback.
 struct Destroyer : Behaviour, ICollisionHandler {
   void OnTriggerEnter(Collider* other) override { GameObject::DestroyImmediate(other->gameObject()); }
