@@ -23,6 +23,7 @@ struct NativeBody {
   uint64_t gravityVersion = 0;
   float dampingDt = 0;
   bool kinematic = false;
+  bool inWorld = false;  // a kinematic body without solid parts stays out of the native world
   int layer = 0;
   uint64_t matrixVersion = 0;
   bool massDirty = true;

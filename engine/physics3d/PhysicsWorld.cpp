@@ -102,7 +102,7 @@ struct PhysicsWorld::Impl {
       c->DetachFromWorld();
     }
     for (auto& [b, nb] : bodyNatives) {
-      if (nb->body) world.removeRigidBody(nb->body.get());
+      if (nb->body && nb->inWorld) world.removeRigidBody(nb->body.get());
       b->DetachFromWorld();
     }
   }
@@ -199,7 +199,7 @@ struct PhysicsWorld::Impl {
     ApplySettings(*raw);
     raw->body->setLinearVelocity(ToBt(rb->pendingVelocity));
     raw->body->setAngularVelocity(ToBt(rb->pendingAngularVelocity));
-    world.addRigidBody(raw->body.get(), 1, -1);
+    AddBody(*raw);
     changed = true;
     ++bodyEpoch;
     return raw;
@@ -213,7 +213,7 @@ struct PhysicsWorld::Impl {
     rb->pendingAngularVelocity = FromBt(nb.body->getAngularVelocity());
     for (auto& [c, nc] : colliderNatives)
       if (nc->body == &nb) RemoveNative(*nc);
-    world.removeRigidBody(nb.body.get());
+    RemoveBody(nb);
     rb->SetNative(nullptr);
     bodyNatives.erase(it);
     changed = true;
@@ -246,10 +246,23 @@ struct PhysicsWorld::Impl {
     nb.dampingDt = dt;
   }
 
+  // A kinematic body with no solid parts has nothing to collide and nothing to integrate; leaving
+  // it out spares the broadphase (its triggers follow it all the same).
+  static bool BelongsInWorld(const NativeBody& nb) { return !(nb.kinematic && nb.children.empty()); }
+  void AddBody(NativeBody& nb) {
+    if (nb.inWorld || !BelongsInWorld(nb)) return;
+    world.addRigidBody(nb.body.get(), 1, -1);
+    nb.inWorld = true;
+  }
+  void RemoveBody(NativeBody& nb) {
+    if (!nb.inWorld) return;
+    world.removeRigidBody(nb.body.get());
+    nb.inWorld = false;
+  }
+
   void ApplyMass(NativeBody& nb) {
     btRigidBody* body = nb.body.get();
-    bool inWorld = body->isInWorld();
-    if (inWorld) world.removeRigidBody(body);
+    RemoveBody(nb);
     // One collider at the body's origin is used directly: the native near phase then makes
     // contact points within the contact offset before the shapes touch, as it does not for
     // parts of a compound.
@@ -280,7 +293,7 @@ struct PhysicsWorld::Impl {
       }
     }
     body->updateInertiaTensor();
-    if (inWorld) world.addRigidBody(body, 1, -1);
+    AddBody(nb);
     nb.massDirty = false;
     changed = true;
   }
@@ -301,8 +314,10 @@ struct PhysicsWorld::Impl {
       // Pairs are filtered when made, so a new layer or matrix takes a fresh broadphase entry.
       nb->layer = layer;
       nb->matrixVersion = matrixVersion;
-      world.removeRigidBody(nb->body.get());
-      world.addRigidBody(nb->body.get(), 1, -1);
+      if (nb->inWorld) {
+        RemoveBody(*nb);
+        AddBody(*nb);
+      }
       changed = true;
     }
     Transform* t = rb->transform();
