@@ -67,6 +67,7 @@ void BM_ArenaOfTwoHundredTriggerBodies(benchmark::State& state) {
     float angle, radius, speed;
   };
   std::vector<Mover> movers;
+  std::vector<EnterCounter*> counters;
   for (int i = 0; i < 200; ++i) {
     GameObject* g = GameObject::Create("Zombie" + std::to_string(i));
     auto* c = g->AddComponent<SphereCollider>();
@@ -75,6 +76,7 @@ void BM_ArenaOfTwoHundredTriggerBodies(benchmark::State& state) {
     g->AddComponent<Rigidbody>()->SetIsKinematic(true);
     g->AddComponent<EnterCounter>();
     movers.push_back({g->transform(), i * 0.7f, 2.0f + (i % 17), 0.5f + (i % 5) * 0.2f});
+    counters.push_back(g->GetComponent<EnterCounter>());
   }
   PhysicsWorld& world = eng.Service<PhysicsWorld>();
   float time = 0;
@@ -86,6 +88,9 @@ void BM_ArenaOfTwoHundredTriggerBodies(benchmark::State& state) {
     }
     world.Step(1.0f / 60);
   }
+  int enters = 0;
+  for (EnterCounter* c : counters) enters += c->enters;
+  state.counters["enters_per_step"] = benchmark::Counter(static_cast<double>(enters) / state.iterations());
   eng.DestroyAllObjects();
 }
 BENCHMARK(BM_ArenaOfTwoHundredTriggerBodies)->Unit(benchmark::kMicrosecond);
