@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/physics3d/BoxCollider.h"
 #include "engine/physics3d/CapsuleCollider.h"
 #include "engine/physics3d/Collision.h"
@@ -202,7 +203,9 @@ TEST_F(Physics3D, RayHitOnQuadMeshGivesTheTextureCoordinate) {
 
   // A mesh naming vertices that do not exist keeps only its valid triangles.
   auto* bad = GameObject::Create("Bad")->AddComponent<MeshCollider>();
+  int errors = Log::ErrorCount();
   bad->SetMesh({{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}}, {0, 1, 2, 0, 2, 7, 1});
+  EXPECT_EQ(Log::ErrorCount(), errors + 1);
   ASSERT_NE(bad->sharedMesh(), nullptr);
   EXPECT_EQ(bad->sharedMesh()->triangles, (std::vector<int>{0, 1, 2}));
 }
