@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -216,6 +217,42 @@ TEST_F(Physics2DTest, ConcavePolygonKeepsItsNotch) {
   // Degenerate input yields no shape rather than a stand-in one.
   EXPECT_TRUE(PolygonCollider2D::ConvexPieces({{0, 0}, {1, 1}, {2, 2}}, 8).empty());
   EXPECT_TRUE(PolygonCollider2D::ConvexPieces({{0, 0}, {1, 0}}, 8).empty());
+}
+
+// Ten discs and a polygon thrown about a closed box for five seconds.
+std::vector<float> RunBox() {
+  Engine eng;
+  Box2D("Floor", {0, -5}, {12, 1});
+  Box2D("Roof", {0, 5}, {12, 1});
+  Box2D("WallL", {-6, 0}, {1, 12});
+  Box2D("WallR", {6, 0}, {1, 12});
+  std::vector<Rigidbody2D*> bodies;
+  for (int i = 0; i < 10; ++i) {
+    GameObject* d = Disc("D" + std::to_string(i), {-4.0f + i * 0.9f, (i % 3) * 1.5f}, 0.4f);
+    d->GetComponent<CircleCollider2D>()->SetBounciness(0.8f);
+    auto* rb = d->GetComponent<Rigidbody2D>();
+    rb->SetVelocity({eng.random().Range(-8.0f, 8.0f), eng.random().Range(-8.0f, 8.0f)});
+    bodies.push_back(rb);
+  }
+  GameObject* rock = GameObject::Create("Rock");
+  rock->AddComponent<PolygonCollider2D>()->SetPoints({{0, 0}, {1, 0}, {1.2f, 0.6f}, {0.4f, 1}, {-0.3f, 0.5f}});
+  bodies.push_back(rock->AddComponent<Rigidbody2D>());
+  eng.StepSeconds(5);
+  std::vector<float> out;
+  for (Rigidbody2D* rb : bodies) out.insert(out.end(), {rb->position().x, rb->position().y, rb->rotation()});
+  eng.DestroyAllObjects();
+  return out;
+}
+
+TEST(Physics2DDeterminism, TwoRunsEndBitIdentical) {
+  std::vector<float> a = RunBox();
+  std::vector<float> b = RunBox();
+  ASSERT_EQ(a.size(), b.size());
+  EXPECT_EQ(std::memcmp(a.data(), b.data(), a.size() * sizeof(float)), 0);
+  for (size_t i = 0; i < a.size(); i += 3) {
+    EXPECT_LT(std::fabs(a[i]), 6) << "body " << i / 3 << " left the box";
+    EXPECT_LT(std::fabs(a[i + 1]), 5);
+  }
 }
 
 }  // namespace
