@@ -11,6 +11,16 @@
 namespace engine {
 
 Canvas::Canvas() = default;
+Canvas::Canvas(const Canvas& o)
+    : Behaviour(o),
+      renderMode_(o.renderMode_),
+      sortingOrder_(o.sortingOrder_),
+      overrideSorting_(o.overrideSorting_),
+      worldCamera_(o.worldCamera_),
+      planeDistance_(o.planeDistance_),
+      scaleFactor_(o.scaleFactor_),
+      referencePixelsPerUnit_(o.referencePixelsPerUnit_),
+      shaderChannels_(o.shaderChannels_) {}
 Canvas::~Canvas() = default;
 
 void Canvas::SetRenderMode(RenderMode m) {

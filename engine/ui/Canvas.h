@@ -25,6 +25,7 @@ enum class AdditionalCanvasShaderChannels : uint32_t {
 class Canvas : public Behaviour {
  public:
   Canvas();
+  Canvas(const Canvas& o);  // settings only; the copy registers when it wakes
   ~Canvas() override;
   COMPONENT_CLONEABLE(Canvas)
 

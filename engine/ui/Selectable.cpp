@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UiRefPath.h"
 
 namespace engine {
 
@@ -16,9 +17,14 @@ Selectable::Selectable(const Selectable& o)
       colors(o.colors),
       interactable_(o.interactable_),
       transition_(o.transition_),
-      targetGraphic_(nullptr) {}
+      targetGraphic_(nullptr),
+      targetPath_(o.targetGraphic_ && o.gameObject() ? UiRefPath::Of(o.transform(), o.targetGraphic_->transform())
+                                                     : std::nullopt) {}
 
 void Selectable::Awake() {
+  if (!targetGraphic_ && targetPath_)
+    if (Transform* t = UiRefPath::Resolve(transform(), targetPath_)) targetGraphic_ = t->gameObject()->GetComponent<Graphic>();
+  targetPath_.reset();
   if (!targetGraphic_) targetGraphic_ = GetComponent<Graphic>();
   UpdateTint();
 }

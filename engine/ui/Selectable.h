@@ -1,6 +1,9 @@
 #pragma once
 // Base of the interactive controls: an interactable switch (combined with the canvas groups
 // above), a target graphic that shows the state by a colour tint, and the pressed / hovered state.
+#include <optional>
+#include <string>
+
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
 #include "engine/ui/EventHandlers.h"
@@ -59,6 +62,7 @@ class Selectable : public Behaviour,
   bool interactable_ = true;
   Transition transition_ = Transition::ColorTint;
   Graphic* targetGraphic_ = nullptr;
+  std::optional<std::string> targetPath_;  // of a copy, resolved on waking
   int pointerDownCount_ = 0;  // several pointers may hold one control
   int pointerInside_ = 0;
 };

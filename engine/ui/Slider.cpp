@@ -8,6 +8,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UiRefPath.h"
 
 namespace engine {
 
@@ -20,7 +21,19 @@ Slider::Slider(const Slider& o)
       maxValue_(o.maxValue_),
       wholeNumbers_(o.wholeNumbers_),
       value_(o.value_),
-      direction_(o.direction_) {}
+      direction_(o.direction_),
+      fillPath_(o.fillRect_ && o.gameObject() ? UiRefPath::Of(o.transform(), o.fillRect_) : std::nullopt),
+      handlePath_(o.handleRect_ && o.gameObject() ? UiRefPath::Of(o.transform(), o.handleRect_) : std::nullopt) {}
+
+void Slider::Awake() {
+  Selectable::Awake();
+  if (!fillRect_ && fillPath_) fillRect_ = dynamic_cast<RectTransform*>(UiRefPath::Resolve(transform(), fillPath_));
+  if (!handleRect_ && handlePath_)
+    handleRect_ = dynamic_cast<RectTransform*>(UiRefPath::Resolve(transform(), handlePath_));
+  fillPath_.reset();
+  handlePath_.reset();
+  UpdateVisuals();
+}
 
 float Slider::ClampValue(float v) const {
   float lo = std::min(minValue_, maxValue_), hi = std::max(minValue_, maxValue_);

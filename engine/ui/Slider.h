@@ -1,6 +1,9 @@
 #pragma once
 // A slider: a value between minValue and maxValue (whole numbers when asked), shown by a fill
 // rectangle and a handle along its direction, set by pressing and dragging on it.
+#include <optional>
+#include <string>
+
 #include "engine/math/MathTypes.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
@@ -37,6 +40,7 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
   RectTransform* handleRect() const { return handleRect_; }
   void SetHandleRect(RectTransform* r);
 
+  void Awake() override;
   void OnPointerDown(PointerEventData& e) override;
   void OnDrag(PointerEventData& e) override;
   void OnInitializePotentialDrag(PointerEventData& e) override;
@@ -56,6 +60,7 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
   Direction direction_ = Direction::LeftToRight;
   RectTransform* fillRect_ = nullptr;
   RectTransform* handleRect_ = nullptr;
+  std::optional<std::string> fillPath_, handlePath_;  // of a copy, resolved on waking
   Vector2 offset_{0, 0};  // where the handle was grabbed
   UiEvent<float> onValueChanged_;
 };

@@ -2,11 +2,25 @@
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/ui/UiRefPath.h"
+
+#include "engine/core/GameObject.h"
 
 namespace engine {
 
 Toggle::Toggle(const Toggle& o)
-    : IEventSystemHandler(o), Selectable(o), IPointerClickHandler(o), isOn_(o.isOn_), group_(nullptr), graphic_(nullptr) {}
+    : IEventSystemHandler(o), Selectable(o), IPointerClickHandler(o), isOn_(o.isOn_),
+      group_(nullptr),
+      graphic_(nullptr),
+      graphicPath_(o.graphic_ && o.gameObject() ? UiRefPath::Of(o.transform(), o.graphic_->transform()) : std::nullopt) {}
+
+void Toggle::Awake() {
+  Selectable::Awake();
+  if (!graphic_ && graphicPath_)
+    if (Transform* t = UiRefPath::Resolve(transform(), graphicPath_)) graphic_ = t->gameObject()->GetComponent<Graphic>();
+  graphicPath_.reset();
+  ShowGraphic();
+}
 
 Toggle::~Toggle() {
   if (group_) group_->UnregisterToggle(this);

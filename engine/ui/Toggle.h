@@ -1,6 +1,9 @@
 #pragma once
 // An on/off switch: a click flips it (a toggle of a group that forbids "all off" stays on), the
 // checkmark graphic shows while it is on, and onValueChanged reports each change.
+#include <optional>
+#include <string>
+
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
 
@@ -27,6 +30,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
   Graphic* graphic() const { return graphic_; }
   void SetGraphic(Graphic* g);
 
+  void Awake() override;
   void OnPointerClick(PointerEventData& e) override;
   void OnDestroy() override;
 
@@ -38,6 +42,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
   bool isOn_ = false;
   ToggleGroup* group_ = nullptr;
   Graphic* graphic_ = nullptr;
+  std::optional<std::string> graphicPath_;  // of a copy, resolved on waking
   UiEvent<bool> onValueChanged_;
 };
 
