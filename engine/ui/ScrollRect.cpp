@@ -127,7 +127,9 @@ void ScrollRect::OnBeginDrag(PointerEventData& e) {
   RectTransform* view = viewRect();
   if (!view) return;
   UpdateBounds();
-  RectTransformUtility::ScreenPointToLocalPointInRectangle(view, e.position, e.pressEventCamera(), pointerStartLocal_);
+  // From the press, so the content keeps under the finger through the drag threshold.
+  RectTransformUtility::ScreenPointToLocalPointInRectangle(view, e.pressPosition, e.pressEventCamera(),
+                                                           pointerStartLocal_);
   contentStartPosition_ = content_ ? content_->anchoredPosition() : Vector2(0, 0);
   dragging_ = true;
   dragPointer_ = e.pointerId;
