@@ -87,17 +87,23 @@ void Canvas::UpdateRootPlacement() {
   if (rt->anchoredPosition() != centre || rt->localPosition().z != 0) rt->SetAnchoredPosition3D({centre.x, centre.y, 0});
 }
 
-void Canvas::Awake() {
+void Canvas::EnsureRegistered() {
+  if (registered_) return;
   if (!rectTransform()) Log::Error("Canvas on '" + name() + "' needs a RectTransform");
-  if (!registered_) {
-    CanvasManager::Get().Register(this);
-    registered_ = true;
-  }
+  CanvasManager::Get().Register(this);
+  registered_ = true;
   EventSystem::Get();  // pointer input reaches the UI from now on
+}
+
+void Canvas::Awake() {
+  EnsureRegistered();
   UpdateRootPlacement();
 }
 
-void Canvas::OnEnable() { UpdateRootPlacement(); }
+void Canvas::OnEnable() {
+  EnsureRegistered();  // also for copies, whichever of the two runs first
+  UpdateRootPlacement();
+}
 
 void Canvas::OnDestroy() {
   if (registered_) {

@@ -70,6 +70,7 @@ class Canvas : public Behaviour {
   static Canvas* Of(const GameObject* object);
 
  private:
+  void EnsureRegistered();
   RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
   int sortingOrder_ = 0;
   bool overrideSorting_ = false;

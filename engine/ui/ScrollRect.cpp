@@ -28,7 +28,7 @@ ScrollRect::ScrollRect(const ScrollRect& o)
       contentPath_(o.content_ && o.gameObject() ? UiRefPath::Of(o.transform(), o.content_) : std::nullopt),
       viewportPath_(o.viewport_ && o.gameObject() ? UiRefPath::Of(o.transform(), o.viewport_) : std::nullopt) {}
 
-void ScrollRect::Awake() {
+void ScrollRect::ResolveCopiedRefs() {
   if (!content_ && contentPath_) content_ = dynamic_cast<RectTransform*>(UiRefPath::Resolve(transform(), contentPath_));
   if (!viewport_ && viewportPath_)
     viewport_ = dynamic_cast<RectTransform*>(UiRefPath::Resolve(transform(), viewportPath_));

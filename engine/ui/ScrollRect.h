@@ -60,7 +60,8 @@ class ScrollRect : public Behaviour,
   void OnBeginDrag(PointerEventData& e) override;
   void OnDrag(PointerEventData& e) override;
   void OnEndDrag(PointerEventData& e) override;
-  void Awake() override;
+  void Awake() override { ResolveCopiedRefs(); }
+  void OnEnable() override { ResolveCopiedRefs(); }
   void LateUpdate() override;
   void OnDisable() override;
 
@@ -69,6 +70,7 @@ class ScrollRect : public Behaviour,
     Vector2 min{0, 0}, max{0, 0};
     Vector2 size() const { return max - min; }
   };
+  void ResolveCopiedRefs();
   void UpdateBounds() const;
   Vector2 CalculateOffset(const Vector2& delta) const;
   void SetContentAnchoredPosition(Vector2 p);

@@ -21,11 +21,20 @@ Selectable::Selectable(const Selectable& o)
       targetPath_(o.targetGraphic_ && o.gameObject() ? UiRefPath::Of(o.transform(), o.targetGraphic_->transform())
                                                      : std::nullopt) {}
 
-void Selectable::Awake() {
+void Selectable::ResolveCopiedRefs() {
   if (!targetGraphic_ && targetPath_)
     if (Transform* t = UiRefPath::Resolve(transform(), targetPath_)) targetGraphic_ = t->gameObject()->GetComponent<Graphic>();
   targetPath_.reset();
   if (!targetGraphic_) targetGraphic_ = GetComponent<Graphic>();
+}
+
+void Selectable::Awake() {
+  ResolveCopiedRefs();
+  UpdateTint();
+}
+
+void Selectable::OnEnable() {
+  ResolveCopiedRefs();
   UpdateTint();
 }
 

@@ -47,7 +47,7 @@ class Selectable : public Behaviour,
   bool isPointerInside() const { return pointerInside_ > 0; }
 
   void Awake() override;
-  void OnEnable() override { UpdateTint(); }
+  void OnEnable() override;
   void OnDisable() override;
 
   void OnPointerDown(PointerEventData& e) override;
@@ -57,6 +57,8 @@ class Selectable : public Behaviour,
 
  protected:
   void UpdateTint();
+  // A copy resolves its references when it first wakes or is enabled (whichever runs).
+  virtual void ResolveCopiedRefs();
 
  private:
   bool interactable_ = true;

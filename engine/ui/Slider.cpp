@@ -25,8 +25,8 @@ Slider::Slider(const Slider& o)
       fillPath_(o.fillRect_ && o.gameObject() ? UiRefPath::Of(o.transform(), o.fillRect_) : std::nullopt),
       handlePath_(o.handleRect_ && o.gameObject() ? UiRefPath::Of(o.transform(), o.handleRect_) : std::nullopt) {}
 
-void Slider::Awake() {
-  Selectable::Awake();
+void Slider::ResolveCopiedRefs() {
+  Selectable::ResolveCopiedRefs();
   if (!fillRect_ && fillPath_) fillRect_ = dynamic_cast<RectTransform*>(UiRefPath::Resolve(transform(), fillPath_));
   if (!handleRect_ && handlePath_)
     handleRect_ = dynamic_cast<RectTransform*>(UiRefPath::Resolve(transform(), handlePath_));

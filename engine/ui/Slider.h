@@ -40,12 +40,12 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
   RectTransform* handleRect() const { return handleRect_; }
   void SetHandleRect(RectTransform* r);
 
-  void Awake() override;
   void OnPointerDown(PointerEventData& e) override;
   void OnDrag(PointerEventData& e) override;
   void OnInitializePotentialDrag(PointerEventData& e) override;
 
  private:
+  void ResolveCopiedRefs() override;
   void Set(float v, bool notify);
   float ClampValue(float v) const;
   void UpdateVisuals();

@@ -14,8 +14,8 @@ Toggle::Toggle(const Toggle& o)
       graphic_(nullptr),
       graphicPath_(o.graphic_ && o.gameObject() ? UiRefPath::Of(o.transform(), o.graphic_->transform()) : std::nullopt) {}
 
-void Toggle::Awake() {
-  Selectable::Awake();
+void Toggle::ResolveCopiedRefs() {
+  Selectable::ResolveCopiedRefs();
   if (!graphic_ && graphicPath_)
     if (Transform* t = UiRefPath::Resolve(transform(), graphicPath_)) graphic_ = t->gameObject()->GetComponent<Graphic>();
   graphicPath_.reset();

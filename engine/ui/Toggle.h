@@ -30,12 +30,12 @@ class Toggle : public Selectable, public IPointerClickHandler {
   Graphic* graphic() const { return graphic_; }
   void SetGraphic(Graphic* g);
 
-  void Awake() override;
   void OnPointerClick(PointerEventData& e) override;
   void OnDestroy() override;
 
  private:
   friend class ToggleGroup;
+  void ResolveCopiedRefs() override;
   void Set(bool on, bool notify);
   void ShowGraphic();
 

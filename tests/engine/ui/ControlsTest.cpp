@@ -3,7 +3,10 @@
 #include <vector>
 
 #include "UiTestScene.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -156,6 +159,77 @@ TEST(ClickButtonAtPathTest, PressesOnlyAnActiveInteractableButtonAtThePath) {
   panel->gameObject()->SetActive(false);
   EXPECT_FALSE(ClickButtonAtPath(root, "Panel/Ok"));
   EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DropdownTest, OpensOnClickChoosesAnOptionAndClosesOnClickOutside) {
+  UiTestScene ui;
+  RectTransform* rt = ui.Rect("Language", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 40}, {0, 200});
+  rt->gameObject()->AddComponent<Image>();
+  auto* dd = rt->gameObject()->AddComponent<Dropdown>();
+  auto* caption = ui.FullRect("Label", rt)->gameObject()->AddComponent<Text>();
+  caption->SetRaycastTarget(false);
+  dd->SetCaptionText(caption);
+  dd->AddOptions({"English", "Deutsch", "Français"});
+  std::vector<int> seen;
+  dd->onValueChanged().AddListener([&](int v) { seen.push_back(v); });
+  EXPECT_EQ(caption->text(), "English");
+
+  ui.Tap({360, 840});  // the drop-down itself
+  ASSERT_TRUE(dd->IsExpanded());
+  Vector3 c[4];
+  RectTransform::Of(dd->ListItem(2))->GetWorldCorners(c);
+  ui.Tap({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
+  EXPECT_FALSE(dd->IsExpanded());
+  EXPECT_EQ(dd->value(), 2);
+  EXPECT_EQ(caption->text(), "Français");
+  EXPECT_EQ(seen, (std::vector<int>{2}));
+
+  ui.Tap({360, 840});
+  ASSERT_TRUE(dd->IsExpanded());
+  ui.Tap({50, 50});  // anywhere else closes without a choice
+  EXPECT_FALSE(dd->IsExpanded());
+  EXPECT_EQ(seen.size(), 1u);
+
+  dd->SetValue(7);  // clamped to the last option: no change
+  EXPECT_EQ(dd->value(), 2);
+  dd->SetValue(-1);
+  EXPECT_EQ(caption->text(), "");
+}
+
+TEST(EventTriggerTest, EntriesFireForTheirKindOnly) {
+  UiTestScene ui;
+  RectTransform* rt = ui.Rect("Pad", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 200});
+  rt->gameObject()->AddComponent<Image>();
+  auto* trig = rt->gameObject()->AddComponent<EventTrigger>();
+  std::vector<std::string> seen;
+  trig->AddListener(EventTriggerType::PointerDown, [&](BaseEventData&) { seen.push_back("down"); });
+  trig->AddListener(EventTriggerType::EndDrag, [&](BaseEventData& e) {
+    auto& p = static_cast<PointerEventData&>(e);
+    seen.push_back("end " + std::to_string(p.pointerId));
+  });
+  ui.Feed(3, PointerPhase::Down, {360, 640});
+  ui.eng.Step();
+  ui.Feed(3, PointerPhase::Move, {400, 640});
+  ui.Feed(3, PointerPhase::Up, {400, 640});
+  ui.eng.Step();
+  EXPECT_EQ(seen, (std::vector<std::string>{"down", "end 3"}));
+}
+
+TEST(UiCopies, InstantiatedControlsKeepReferencesInsideTheirCopy) {
+  UiTestScene ui;
+  RectTransform* rt = ui.Rect("Slider", nullptr, {0, 0}, {0, 0}, {400, 40}, {100, 100}, {0, 0});
+  RectTransform* fill = ui.Rect("Fill", ui.FullRect("Area", rt), {0, 0}, {1, 1});
+  auto* s = rt->gameObject()->AddComponent<Slider>();
+  s->SetFillRect(fill);
+  GameObject* copy = GameObject::Instantiate(rt->gameObject(), ui.root);
+  auto* cs = copy->GetComponent<Slider>();
+  ASSERT_NE(cs->fillRect(), nullptr);
+  EXPECT_NE(cs->fillRect(), fill);
+  EXPECT_TRUE(cs->fillRect()->IsChildOf(copy->transform()));
 }
 
 }  // namespace
