@@ -21,7 +21,10 @@ Canvas::Canvas(const Canvas& o)
       scaleFactor_(o.scaleFactor_),
       referencePixelsPerUnit_(o.referencePixelsPerUnit_),
       shaderChannels_(o.shaderChannels_) {}
-Canvas::~Canvas() = default;
+Canvas::~Canvas() {
+  if (registered_)
+    if (auto* m = CanvasManager::Find()) m->Unregister(this);
+}
 
 void Canvas::SetRenderMode(RenderMode m) {
   renderMode_ = m;
