@@ -40,11 +40,12 @@ class Graphic : public Behaviour, public ICanvasRaycastFilter {
   RectTransform* rectTransform() const;
   Canvas* canvas() const;
 
-  // Rebuild requests; the mesh is rebuilt when drawn, so these only count changes.
-  void SetVerticesDirty() { ++dirtyCount_; }
-  void SetMaterialDirty() { ++dirtyCount_; }
-  void SetLayoutDirty() { ++dirtyCount_; }
-  void SetAllDirty() { ++dirtyCount_; }
+  // Rebuild requests; the mesh is rebuilt when drawn, so these only count changes. Subclasses
+  // may hook them (a label that lays out inline images when its text changes).
+  virtual void SetVerticesDirty() { ++dirtyCount_; }
+  virtual void SetMaterialDirty() { ++dirtyCount_; }
+  virtual void SetLayoutDirty() { ++dirtyCount_; }
+  virtual void SetAllDirty() { SetLayoutDirty(); SetVerticesDirty(); SetMaterialDirty(); }
   uint64_t dirtyCount() const { return dirtyCount_; }
   virtual void SetNativeSize() {}
 
