@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "UiTestScene.h"
@@ -28,7 +29,7 @@ TEST(SliderTest, ValueIsClampedRoundedAndReportedOncePerChange) {
     float set;
     float expect;
   };
-  for (Step st : {Step{15, 10}, Step{-3, 0}, Step{-3, 0}, Step{7.25f, 7.25f}}) {
+  for (Step st : {Step{15, 10}, Step{-3, 0}, Step{-3, 0}, Step{std::nanf(""), 0}, Step{7.25f, 7.25f}}) {
     s->SetValue(st.set);
     EXPECT_FLOAT_EQ(s->value(), st.expect) << st.set;
   }

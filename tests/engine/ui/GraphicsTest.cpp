@@ -125,6 +125,10 @@ TEST(TextLabel, RichTextColoursAndFourVerticesPerCharacter) {
   t->SetText("<u>x</u> <color=nope>y</color>");
   EXPECT_EQ(t->PlainText(), "<u>x</u> <color=nope>y");
 
+  t->SetText("a\xff\xc3");  // broken UTF-8: one replacement character per bad byte, no overrun
+  t->BuildMesh(vh);
+  EXPECT_EQ(vh.currentVertCount(), 12);
+
   t->SetText("你好");
   t->BuildMesh(vh);
   EXPECT_EQ(vh.currentVertCount(), 8);
