@@ -118,48 +118,54 @@ std::vector<CanvasManager::Entry> CanvasManager::CollectGraphics() const {
     start.alpha = parent ? CanvasGroup::EffectiveAlpha(parent->gameObject()) : 1;
     start.blocks = parent ? CanvasGroup::AllowsRaycasts(parent->gameObject()) : true;
 
+    std::vector<Graphic*> graphics;
     auto visit = [&](auto& self, GameObject* go, WalkState st) -> void {
       if (!go->activeSelf()) return;
-      if (go != top) {
-        for (Canvas* c : go->GetComponents<Canvas>()) {
-          if (!c->enabled()) continue;
+      // One pass over the components: canvases first decide whether this subtree is ours.
+      graphics.clear();
+      bool masked = false;
+      for (auto& comp : go->components()) {
+        Component* cp = comp.get();
+        if (cp->IsDestroyed()) continue;
+        if (auto* c = dynamic_cast<Canvas*>(cp)) {
+          if (!c->enabled() || go == top) continue;
           if (c->IsSortingRoot()) return;  // drawn in its own place
           st.canvas = c;
           st.raycastable = HasRaycaster(c);
+        } else if (auto* g = dynamic_cast<CanvasGroup*>(cp)) {
+          if (!g->enabled()) continue;
+          if (g->ignoreParentGroups()) {
+            st.alpha = g->alpha();
+            st.blocks = g->blocksRaycasts();
+          } else {
+            st.alpha *= g->alpha();
+            st.blocks = st.blocks && g->blocksRaycasts();
+          }
+        } else if (auto* m = dynamic_cast<RectMask2D*>(cp)) {
+          masked = masked || m->enabled();
+        } else if (auto* gr = dynamic_cast<Graphic*>(cp)) {
+          if (gr->enabled()) graphics.push_back(gr);
         }
       }
-      for (CanvasGroup* g : go->GetComponents<CanvasGroup>()) {
-        if (!g->enabled()) continue;
-        if (g->ignoreParentGroups()) {
-          st.alpha = g->alpha();
-          st.blocks = g->blocksRaycasts();
-        } else {
-          st.alpha *= g->alpha();
-          st.blocks = st.blocks && g->blocksRaycasts();
+      if (masked)
+        if (RectTransform* rt = RectTransform::Of(go)) {
+          Vector3 c[4];
+          rt->GetWorldCorners(c);
+          Vector2 mn(1e30f, 1e30f), mx(-1e30f, -1e30f);
+          for (auto& p : c) {
+            Vector2 sp = world ? Vector2(UiCameraBridge::WorldToScreenPoint(cam, p)) : Vector2(p.x, p.y);
+            mn = glm::min(mn, sp);
+            mx = glm::max(mx, sp);
+          }
+          if (st.clipped) {
+            mn = glm::max(mn, st.clipMin);
+            mx = glm::min(mx, st.clipMax);
+          }
+          st.clipped = true;
+          st.clipMin = mn;
+          st.clipMax = mx;
         }
-      }
-      for (RectMask2D* m : go->GetComponents<RectMask2D>()) {
-        if (!m->enabled()) continue;
-        RectTransform* rt = RectTransform::Of(go);
-        if (!rt) continue;
-        Vector3 c[4];
-        rt->GetWorldCorners(c);
-        Vector2 mn(1e30f, 1e30f), mx(-1e30f, -1e30f);
-        for (auto& p : c) {
-          Vector2 s = world ? Vector2(UiCameraBridge::WorldToScreenPoint(cam, p)) : Vector2(p.x, p.y);
-          mn = glm::min(mn, s);
-          mx = glm::max(mx, s);
-        }
-        if (st.clipped) {
-          mn = glm::max(mn, st.clipMin);
-          mx = glm::min(mx, st.clipMax);
-        }
-        st.clipped = true;
-        st.clipMin = mn;
-        st.clipMax = mx;
-      }
-      for (Graphic* g : go->GetComponents<Graphic>()) {
-        if (!g->enabled()) continue;
+      for (Graphic* g : graphics) {
         Entry e;
         e.graphic = g;
         e.canvas = st.canvas;
@@ -175,7 +181,7 @@ std::vector<CanvasManager::Entry> CanvasManager::CollectGraphics() const {
         e.camera = cam;
         out.push_back(e);
       }
-      for (Transform* ch : std::vector<Transform*>(go->transform()->children())) self(self, ch->gameObject(), st);
+      for (Transform* ch : go->transform()->children()) self(self, ch->gameObject(), st);
     };
     visit(visit, const_cast<GameObject*>(top), start);
   }

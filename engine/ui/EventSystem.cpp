@@ -63,12 +63,15 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& sp) const {
       Vector3 n = rt->rotation() * Vector3(0, 0, 1);
       if (n.z < 0) continue;
     }
-    if (!RectTransformUtility::RectangleContainsScreenPoint(rt, sp, e.camera)) continue;
+    Vector2 local;
+    if (!RectTransformUtility::ScreenPointToLocalPoint(rt, sp, e.camera, e.worldSpace, local) ||
+        !rt->rect().Contains(local))
+      continue;
     if (!FiltersAllow(e, sp)) continue;
     RaycastResult r;
     r.gameObject = g->gameObject();
     r.screenPosition = sp;
-    RectTransformUtility::ScreenPointToWorldPointInRectangle(rt, sp, e.camera, r.worldPosition);
+    r.worldPosition = rt->TransformPoint({local.x, local.y, 0});
     r.sortingOrder = e.sortingOrder;
     r.depth = i;
     r.eventCamera = e.camera;

@@ -15,18 +15,34 @@ bool RectTransformUtility::IsWorldSpace(const RectTransform* rect) {
   return c->rootCanvas()->renderMode() == RenderMode::WorldSpace;
 }
 
-bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform* rect, const Vector2& screenPoint,
-                                                              const Camera* cam, Vector3& worldPoint) {
-  worldPoint = {0, 0, 0};
-  if (!rect) return false;
+namespace {
+bool PlanePoint(const RectTransform* rect, const Vector2& screenPoint, const Camera* cam, Vector3& worldPoint) {
   Vector3 origin, dir;
-  UiCameraBridge::ScreenPointToRay(IsWorldSpace(rect) ? cam : nullptr, screenPoint, origin, dir);
+  UiCameraBridge::ScreenPointToRay(cam, screenPoint, origin, dir);
   Vector3 normal = rect->rotation() * Vector3(0, 0, 1);
   Vector3 planePoint = rect->position();
   float denom = glm::dot(normal, dir);
   if (std::fabs(denom) < 1e-6f) return false;
   float t = glm::dot(planePoint - origin, normal) / denom;
   worldPoint = origin + dir * t;
+  return true;
+}
+}  // namespace
+
+bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform* rect, const Vector2& screenPoint,
+                                                              const Camera* cam, Vector3& worldPoint) {
+  worldPoint = {0, 0, 0};
+  if (!rect) return false;
+  return PlanePoint(rect, screenPoint, IsWorldSpace(rect) ? cam : nullptr, worldPoint);
+}
+
+bool RectTransformUtility::ScreenPointToLocalPoint(const RectTransform* rect, const Vector2& screenPoint,
+                                                   const Camera* cam, bool worldSpace, Vector2& localPoint) {
+  localPoint = {0, 0};
+  Vector3 world;
+  if (!rect || !PlanePoint(rect, screenPoint, worldSpace ? cam : nullptr, world)) return false;
+  Vector3 local = rect->InverseTransformPoint(world);
+  localPoint = {local.x, local.y};
   return true;
 }
 

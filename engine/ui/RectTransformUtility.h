@@ -14,6 +14,9 @@ class RectTransformUtility {
   // false when the ray runs parallel to the plane.
   static bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, const Vector2& screenPoint,
                                                  const Camera* cam, Vector2& localPoint);
+  // The same with the canvas kind already known (world-space canvases use the camera).
+  static bool ScreenPointToLocalPoint(const RectTransform* rect, const Vector2& screenPoint, const Camera* cam,
+                                      bool worldSpace, Vector2& localPoint);
   static bool ScreenPointToWorldPointInRectangle(const RectTransform* rect, const Vector2& screenPoint,
                                                  const Camera* cam, Vector3& worldPoint);
   static bool RectangleContainsScreenPoint(const RectTransform* rect, const Vector2& screenPoint,
