@@ -234,3 +234,46 @@ TEST(UiCopies, InstantiatedControlsKeepReferencesInsideTheirCopy) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ScrollRectTest, ElasticOverscrollSettlesBackAndAFlingCoastsToAStop) {
+  UiTestScene ui;
+  RectTransform* view = ui.Rect("Scroll", nullptr, {0, 0}, {0, 0}, {200, 100}, {100, 100}, {0, 0});
+  view->gameObject()->AddComponent<Image>();
+  RectTransform* content = ui.Rect("Content", view, {0, 1}, {1, 1}, {0, 1000}, {0, 0}, {0, 1});
+  auto* sr = view->gameObject()->AddComponent<ScrollRect>();
+  sr->SetContent(content);
+  ui.eng.Step();
+
+  // Pull down past the top by 100: the elastic view gives less than the pull, then springs back.
+  ui.Feed(1, PointerPhase::Down, {200, 150});
+  ui.eng.Step();
+  ui.Feed(1, PointerPhase::Move, {200, 50});
+  ui.eng.Step();
+  float pulled = content->anchoredPosition().y;
+  EXPECT_LT(pulled, 0);
+  EXPECT_GT(pulled, -100);
+  ui.Feed(1, PointerPhase::Up, {200, 50});
+  ui.eng.StepFrames(60);
+  EXPECT_NEAR(content->anchoredPosition().y, 0, 0.5f);
+
+  // A fling upwards keeps moving after the release, slows down and stops inside the bounds.
+  ui.Feed(1, PointerPhase::Down, {200, 110});
+  ui.eng.Step();
+  for (int i = 1; i <= 3; ++i) {
+    ui.Feed(1, PointerPhase::Move, {200, 110 + 30.0f * i});
+    ui.eng.Step();
+  }
+  ui.Feed(1, PointerPhase::Up, {200, 200});
+  ui.eng.Step();
+  float atRelease = content->anchoredPosition().y;
+  ui.eng.StepFrames(10);
+  EXPECT_GT(content->anchoredPosition().y, atRelease + 1);
+  ui.eng.StepFrames(600);
+  EXPECT_EQ(sr->velocity(), Vector2(0, 0));
+  EXPECT_GE(content->anchoredPosition().y, 0);
+  EXPECT_LE(content->anchoredPosition().y, 900.5f);
+}
+
+}  // namespace

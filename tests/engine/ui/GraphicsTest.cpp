@@ -184,3 +184,49 @@ TEST(EmitUi, CanvasesInSortingOrderWithGroupAlphaClipAndScaledText) {
 }
 
 }  // namespace
+
+namespace {
+
+// A camera stand-in for world-space canvases: screen = world x 2 + (100, 50).
+struct FakeCameraBridge {
+  FakeCameraBridge() {
+    UiCameraBridge::Install(
+        [](const Camera*, const Vector2& s, Vector3& origin, Vector3& dir) {
+          origin = {(s.x - 100) / 2, (s.y - 50) / 2, -1000};
+          dir = {0, 0, 1};
+          return true;
+        },
+        [](const Camera*, const Vector3& w) { return Vector3(w.x * 2 + 100, w.y * 2 + 50, w.z); });
+  }
+  ~FakeCameraBridge() { UiCameraBridge::Uninstall(); }
+};
+
+TEST(WorldSpaceCanvas, DrawnThroughTheCameraBelowOverlaysAndHitThroughIt) {
+  FakeCameraBridge bridge;
+  UiTestScene ui;  // an overlay canvas with one image
+  ui.Rect("OverlayImg", nullptr, {0, 0}, {0, 0}, {10, 10})->gameObject()->AddComponent<Image>();
+  GameObject* go = GameObject::Create("WorldCanvas", RectTransform::Make());
+  auto* wc = go->AddComponent<Canvas>();
+  wc->SetRenderMode(RenderMode::WorldSpace);
+  wc->SetWorldCamera(reinterpret_cast<Camera*>(&bridge));  // any non-null camera
+  go->AddComponent<GraphicRaycaster>();
+  RectTransform::Of(go)->SetSizeDelta({100, 100});
+  RectTransform::Of(go)->SetLocalScale({1, 1, 1});
+  RectTransform::Of(go)->SetAnchoredPosition({0, 0});  // it covered the screen until made world-space
+  int clicks = 0;
+  ui.AddButton(ui.Rect("Btn", go->transform(), {0, 0}, {1, 1}), &clicks);
+
+  DrawList list;
+  EmitUi(list);
+  ASSERT_EQ(list.items().size(), 2u);
+  const DrawItem& world = list.items()[0];  // world-space first
+  EXPECT_EQ(world.vertices[0].position, Vector2(0, -50));
+  EXPECT_EQ(world.vertices[2].position, Vector2(200, 150));
+
+  ui.Tap({150, 100});  // world (25, 25)
+  EXPECT_EQ(clicks, 1);
+  ui.Tap({300, 50});  // world (100, 0): outside
+  EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
