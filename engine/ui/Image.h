@@ -1,7 +1,8 @@
 #pragma once
 // A UI image: a sprite (by name, drawn by the renderer as its stand-in shape) tinted by the
-// colour, drawn simple (optionally keeping the sprite's aspect), sliced, tiled, or filled along
-// a direction or around a centre by a fill amount.
+// colour, drawn simple (optionally keeping the sprite's aspect) or filled along a direction or
+// around a centre by a fill amount. Sliced and tiled images cover their whole rectangle, as the
+// stand-in sprites have no borders or patterns to keep.
 #include <optional>
 #include <string>
 
