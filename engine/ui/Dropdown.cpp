@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRefPath.h"
 
 namespace engine {
 
@@ -19,7 +20,23 @@ Dropdown::Dropdown(const Dropdown& o)
       itemHeight(o.itemHeight),
       listSortingOrder(o.listSortingOrder),
       options_(o.options_),
-      value_(o.value_) {}
+      value_(o.value_),
+      captionTextPath_(o.captionText_ && o.gameObject() ? UiRefPath::Of(o.transform(), o.captionText_->transform())
+                                                        : std::nullopt),
+      captionImagePath_(o.captionImage_ && o.gameObject()
+                            ? UiRefPath::Of(o.transform(), o.captionImage_->transform())
+                            : std::nullopt) {}
+
+void Dropdown::ResolveCopiedRefs() {
+  Selectable::ResolveCopiedRefs();
+  if (!captionText_ && captionTextPath_)
+    if (Transform* t = UiRefPath::Resolve(transform(), captionTextPath_)) captionText_ = t->gameObject()->GetComponent<Text>();
+  if (!captionImage_ && captionImagePath_)
+    if (Transform* t = UiRefPath::Resolve(transform(), captionImagePath_))
+      captionImage_ = t->gameObject()->GetComponent<Image>();
+  captionTextPath_.reset();
+  captionImagePath_.reset();
+}
 
 Dropdown::~Dropdown() = default;
 

@@ -58,12 +58,14 @@ class Dropdown : public Selectable, public IPointerClickHandler {
   void OnDisable() override;
 
  private:
+  void ResolveCopiedRefs() override;
   void Set(int v, bool notify);
 
   std::vector<OptionData> options_;
   int value_ = 0;
   Text* captionText_ = nullptr;
   Image* captionImage_ = nullptr;
+  std::optional<std::string> captionTextPath_, captionImagePath_;  // of a copy, resolved on waking
   GameObject* list_ = nullptr;
   GameObject* blocker_ = nullptr;
   std::vector<GameObject*> items_;

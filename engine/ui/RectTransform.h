@@ -70,6 +70,7 @@ class RectTransform : public Transform {
   // Recomputes the local position from the anchored values (and the children's, when this
   // rectangle changed). Called by the setters; public for canvases that drive their root.
   void ApplyPlacement();
+  void ForceUpdateRectTransforms() { ApplyPlacement(); }
 
  protected:
   void OnTransformChanged() override;
