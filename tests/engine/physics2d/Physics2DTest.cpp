@@ -121,6 +121,24 @@ TEST_F(Physics2DTest, ImpulsesActAtOnceAndForcesForOneStep) {
   EXPECT_EQ(rb->position(), held);
 }
 
+TEST_F(Physics2DTest, KinematicMovePositionArrivesAndPushes) {
+  Physics2D::SetGravity({0, 0});
+  GameObject* paddle = Box2D("Paddle", {-2, 0}, {1, 1});
+  auto* kin = paddle->AddComponent<Rigidbody2D>();
+  kin->SetBodyType(RigidbodyType2D::Kinematic);
+  auto* ball = Disc("Ball", {0, 0}, 0.5f)->GetComponent<Rigidbody2D>();
+  for (int i = 1; i <= 40; ++i) {
+    kin->MovePosition({-2 + 0.05f * i, 0});
+    kin->MoveRotation(i * 0.5f);
+    eng.Step();
+    ASSERT_NEAR(kin->position().x, -2 + 0.05f * i, 1e-4f);
+  }
+  EXPECT_NEAR(kin->rotation(), 20, 1e-2f);
+  EXPECT_EQ(kin->velocity(), Vector2(0, 0));  // the move's velocity lasts for its step only
+  EXPECT_GT(ball->position().x, 0.05f);
+  EXPECT_GT(ball->velocity().x, 0.5f);
+}
+
 TEST_F(Physics2DTest, FastBodiesAreNotSlowedByTheStepLimit) {
   Physics2D::SetGravity({0, 0});
   auto* rb = Disc("Shot", {0, 0}, 0.2f)->GetComponent<Rigidbody2D>();
