@@ -169,8 +169,8 @@ struct PhysicsWorld2D::Impl {
     NativeBody2D& nb = *it->second;
     rb->pendingVelocity = FromB2(nb.body->GetLinearVelocity());
     rb->pendingAngularVelocity = nb.body->GetAngularVelocity();
-    for (auto& [c, nc] : colliderNatives)
-      if (nc->body == &nb) RemoveNative(*nc);
+    for (Collider2D* c : colliders)  // registration order, so the native worlds change the same way every run
+      if (c->native()->body == &nb) RemoveNative(*c->native());
     world.DestroyBody(nb.body);
     rb->SetNative(nullptr);
     bodyNatives.erase(it);

@@ -211,8 +211,8 @@ struct PhysicsWorld::Impl {
     NativeBody& nb = *it->second;
     rb->pendingVelocity = FromBt(nb.body->getLinearVelocity());
     rb->pendingAngularVelocity = FromBt(nb.body->getAngularVelocity());
-    for (auto& [c, nc] : colliderNatives)
-      if (nc->body == &nb) RemoveNative(*nc);
+    for (Collider* c : colliders)  // registration order, so the native worlds change the same way every run
+      if (c->native()->body == &nb) RemoveNative(*c->native());
     RemoveBody(nb);
     rb->SetNative(nullptr);
     bodyNatives.erase(it);
