@@ -191,6 +191,22 @@ TEST_F(Physics2DTest, TriggerBoxReportsOnceAndSolidBoxStopsTheFall) {
   EXPECT_EQ(hit.otherCollider, cow->GetComponent<CircleCollider2D>());
 }
 
+TEST_F(Physics2DTest, IgnoredLayersPassThroughUntilTheLayerChanges) {
+  Physics2D::IgnoreLayerCollision(3, 4);
+  Box2D("Ground", {0, -0.5f}, {20, 1})->SetLayer(3);
+  GameObject* ghost = Disc("Ghost", {0, 2}, 0.5f);
+  ghost->SetLayer(4);
+  // Starts as a ghost sinking into the ground, and turns solid while the two overlap.
+  GameObject* switcher = Disc("Switcher", {3, 0.5f}, 0.5f);
+  switcher->SetLayer(4);
+  eng.StepFrames(3);
+  ASSERT_LT(switcher->transform()->position().y, 0.5f);
+  switcher->SetLayer(0);
+  eng.StepSeconds(2);
+  EXPECT_LT(ghost->transform()->position().y, -5);
+  EXPECT_NEAR(switcher->transform()->position().y, 0.5f, 0.02f);
+}
+
 TEST_F(Physics2DTest, RaycastHonoursMaskAndStartInside) {
   Box2D("Near", {3, 0}, {1, 4})->SetLayer(5);
   Box2D("Far", {8, 0}, {1, 4});

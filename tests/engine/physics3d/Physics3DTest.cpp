@@ -324,9 +324,17 @@ TEST_F(Physics3D, IgnoredLayerPairsPassThroughEachOther) {
   ghost->SetLayer(4);
   GameObject* solid = Ball("Solid", {3, 2, 0}, 0.5f);
   Box("Floor2", {3, 0, 0}, {1, 1, 1})->SetLayer(3);
+  // Starts as a ghost sinking into its floor, and turns solid while the two overlap.
+  GameObject* switcher = Ball("Switcher", {6, 1, 0}, 0.5f);
+  switcher->SetLayer(4);
+  Box("Floor3", {6, 0, 0}, {1, 1, 1})->SetLayer(3);
+  eng.StepFrames(3);
+  ASSERT_LT(switcher->transform()->position().y, 1.0f);
+  switcher->SetLayer(0);
   eng.StepSeconds(2);
   EXPECT_LT(ghost->transform()->position().y, -5);
   EXPECT_NEAR(solid->transform()->position().y, 1.0f, 0.03f);
+  EXPECT_NEAR(switcher->transform()->position().y, 1.0f, 0.03f);
 }
 
 TEST_F(Physics3D, DefaultContactOffsetDecidesWhenNearShapesTouch) {
