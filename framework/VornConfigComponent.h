@@ -84,6 +84,12 @@ class VornConfigComponent : public engine::Behaviour {
   // Sets a custom flag (a Bool group) by key; used by configuration overrides.
   void SetCustomBool(const std::string& key, bool value);
 
+  // Overrides fields from a JSON object whose members are this component's field names
+  // ({"netConfigs":{"CommonUrl":".."},"mCustomDic":{"ShowAllLog":true},"LoadType":1,...}).
+  // Dictionary members set the keys they name; unknown members and members of the wrong type
+  // are logged and skipped. False when the text is not a JSON object.
+  bool ApplyConfigJson(const std::string& text);
+
  private:
   static const VornGroup* Required(const VornGroupDictionary& dic, const std::string& key);
 };
