@@ -2,7 +2,7 @@
 
 #include "framework/platform/AdParam.h"
 #include "framework/platform/NetLoginData.h"
-#include "framework/platform/SimAdWidget.h"
+#include "engine/ui/Text.h"
 #include "framework/platform/SimulatedNativeBackend.h"
 #include "framework/platform/VornAdData.h"
 #include "framework/platform/VornPayData.h"
@@ -88,7 +88,7 @@ TEST_F(Simulation, VideoPanelWaitsForItsCloseButton) {
   platform->ShowAd(AdsType::AT_Interstitial, "inter", Recorder());
   eng->StepFrames(3);
   EXPECT_TRUE(s.mVideoNode->activeSelf());
-  EXPECT_EQ(s.mVideoNode->FindChild("Node/Text")->GetComponent<SimAdWidget>()->text, "AT_Interstitial");
+  EXPECT_EQ(s.mVideoNode->FindChild("Node/Text")->GetComponent<engine::Text>()->text(), "AT_Interstitial");
   EXPECT_TRUE(results.empty());
   EXPECT_TRUE(platform->mIsShowingAd);
   s.PressVideoClose();
