@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/native/NativeBridge.h"
+#include "engine/tween/TweenLifetime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -88,7 +89,10 @@ engine::GameObject* PlatformInterface::MakePlaceholder(const std::string& adObje
                                                        bool withClose, engine::GameObject* root) {
   auto* config = GameEntryBase::VornConfig;
   if (config) {
-    if (auto* set = config->AdConfigObject(adObjectKey)) return set;
+    if (auto* set = config->AdConfigObject(adObjectKey)) {
+      mAlive[set] = engine::TweenLifetime::TokenOf(set);
+      return set;
+    }
   }
   // The placeholder, stretched over the form root: a panel ("Node") with a label and, for the
   // video, a close button. Bottom and top banners take a strip of the screen, the video all of it.
@@ -107,7 +111,18 @@ engine::GameObject* PlatformInterface::MakePlaceholder(const std::string& adObje
     close->AddComponent<engine::Button>();
   }
   node->SetActive(false);
+  mAlive[node] = engine::TweenLifetime::TokenOf(node);
   return node;
+}
+
+engine::GameObject* PlatformInterface::Live(engine::GameObject*& node) {
+  if (!node) return nullptr;
+  auto it = mAlive.find(node);
+  if (it == mAlive.end()) it = mAlive.emplace(node, engine::TweenLifetime::TokenOf(node)).first;
+  if (*it->second) return node;
+  mAlive.erase(it);
+  node = nullptr;
+  return nullptr;
 }
 
 void PlatformInterface::InitSdk(int type) {
@@ -117,10 +132,10 @@ void PlatformInterface::InitSdk(int type) {
   CanShowVideoView = config && config->AdConfigBool("CanShowVideoView");
   CanShowBannerView = config && config->AdConfigBool("CanShowBannerView");
   if (CanShowBannerView) {
-    if (!mBottomBannerNode) mBottomBannerNode = MakePlaceholder("BottomBannerNode", "BottomBannerNode", false, root);
-    if (!mTopBannerNode) mTopBannerNode = MakePlaceholder("TopBannerNode", "TopBannerNode", false, root);
+    if (!Live(mBottomBannerNode)) mBottomBannerNode = MakePlaceholder("BottomBannerNode", "BottomBannerNode", false, root);
+    if (!Live(mTopBannerNode)) mTopBannerNode = MakePlaceholder("TopBannerNode", "TopBannerNode", false, root);
   }
-  if (CanShowVideoView && !mVideoNode) mVideoNode = MakePlaceholder("AdVideoViewNode", "VideoNode", true, root);
+  if (CanShowVideoView && !Live(mVideoNode)) mVideoNode = MakePlaceholder("AdVideoViewNode", "VideoNode", true, root);
   After(mBannerDelayInit, [this] {
     mBottomBannerIsReady = true;
     mTopBannerIsReady = true;
@@ -157,7 +172,7 @@ bool PlatformInterface::CheckAd(AdsType type, const std::string& placeId) {
     case AdsType::AT_NativeBanner: return mBottomNativeBannerIsReady;
     case AdsType::AT_Interstitial:
     case AdsType::AT_RewardVideo:
-    case AdsType::AT_Reward_IntVideo: return CanShowVideoView ? mVideoNode != nullptr : true;
+    case AdsType::AT_Reward_IntVideo: return CanShowVideoView ? Live(mVideoNode) != nullptr : true;
     default: return true;
   }
 }
@@ -206,7 +221,7 @@ void PlatformInterface::Present(AdsType type, const std::string& placeId) {
     case AdsType::AT_Interstitial:
     case AdsType::AT_RewardVideo:
     case AdsType::AT_Reward_IntVideo: {
-      if (!CanShowVideoView || !mVideoNode) {
+      if (!CanShowVideoView || !Live(mVideoNode)) {
         ReportResult(type, placeId);
         return;
       }
@@ -222,21 +237,21 @@ void PlatformInterface::Present(AdsType type, const std::string& placeId) {
       button->onClick().RemoveAllListeners();
       button->onClick().AddListener([this, type, placeId] {
         ReportResult(type, placeId);
-        if (mVideoNode) mVideoNode->SetActive(false);
+        if (Live(mVideoNode)) mVideoNode->SetActive(false);
       });
       return;
     }
     case AdsType::AT_Banner_Bottom:
     case AdsType::AT_NativeBanner:
       ReportResult(type, placeId);
-      if (CanShowBannerView && mBottomBannerNode) {
+      if (CanShowBannerView && Live(mBottomBannerNode)) {
         mBottomBannerNode->SetActive(true);
         SetLabel(mBottomBannerNode, TypeName(type));
       }
       return;
     case AdsType::AT_Banner_Top:
       ReportResult(type, placeId);
-      if (CanShowBannerView && mTopBannerNode) {
+      if (CanShowBannerView && Live(mTopBannerNode)) {
         mTopBannerNode->SetActive(true);
         SetLabel(mTopBannerNode, TypeName(type));
       }
@@ -246,7 +261,7 @@ void PlatformInterface::Present(AdsType type, const std::string& placeId) {
 }
 
 void PlatformInterface::PressVideoClose() {
-  if (auto* button = CloseButton(mVideoNode)) button->Press();
+  if (auto* button = CloseButton(Live(mVideoNode))) button->Press();
 }
 
 void PlatformInterface::CloseAd(int type) {
@@ -272,8 +287,8 @@ void PlatformInterface::CloseConfigAd(const std::string& adParamJson) {
 void PlatformInterface::CloseStep(AdsType type) {
   Post("AdStatusListen", type, "", CallBackStatus::CALL_CLOSE);
   if (!CanShowBannerView) return;
-  if (type == AdsType::AT_Banner_Top && mTopBannerNode) mTopBannerNode->SetActive(false);
-  if ((type == AdsType::AT_Banner_Bottom || type == AdsType::AT_NativeBanner) && mBottomBannerNode)
+  if (type == AdsType::AT_Banner_Top && Live(mTopBannerNode)) mTopBannerNode->SetActive(false);
+  if ((type == AdsType::AT_Banner_Bottom || type == AdsType::AT_NativeBanner) && Live(mBottomBannerNode))
     mBottomBannerNode->SetActive(false);
 }
 

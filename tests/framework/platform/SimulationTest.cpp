@@ -107,6 +107,15 @@ TEST_F(Simulation, VideoPanelWaitsForItsCloseButton) {
   eng->StepFrames(2);
   EXPECT_FALSE(s.mBottomBannerNode->activeSelf());
   EXPECT_FALSE(platform->BannerIsShowed);
+
+  // With the panel gone from the scene, a video reports its result at once.
+  engine::GameObject::Destroy(s.mVideoNode);
+  eng->Step();
+  results.clear();
+  platform->ShowAd(AdsType::AT_RewardVideo, "r", Recorder());
+  eng->StepFrames(3);
+  EXPECT_EQ(results.size(), 1u);
+  EXPECT_EQ(s.mVideoNode, nullptr);
 }
 
 TEST_F(Simulation, CloseBeforeAPendingBannerShowCancelsItAndFullScreenVideoHasNoResult) {
