@@ -1,5 +1,6 @@
 #include "framework/platform/PlatformInterface.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/native/NativeBridge.h"
@@ -127,15 +128,17 @@ engine::GameObject* PlatformInterface::Live(engine::GameObject*& node) {
 
 void PlatformInterface::InitSdk(int type) {
   (void)type;
-  engine::GameObject* root = engine::GameObject::Find("Builtin/UI/UI Form Instances");
   auto* config = GameEntryBase::VornConfig;
   CanShowVideoView = config && config->AdConfigBool("CanShowVideoView");
   CanShowBannerView = config && config->AdConfigBool("CanShowBannerView");
-  if (CanShowBannerView) {
+  // Placeholders need a scene; without one the ads answer without them.
+  engine::GameObject* root =
+      engine::Engine::Current() ? engine::GameObject::Find("Builtin/UI/UI Form Instances") : nullptr;
+  if (CanShowBannerView && engine::Engine::Current()) {
     if (!Live(mBottomBannerNode)) mBottomBannerNode = MakePlaceholder("BottomBannerNode", "BottomBannerNode", false, root);
     if (!Live(mTopBannerNode)) mTopBannerNode = MakePlaceholder("TopBannerNode", "TopBannerNode", false, root);
   }
-  if (CanShowVideoView && !Live(mVideoNode)) mVideoNode = MakePlaceholder("AdVideoViewNode", "VideoNode", true, root);
+  if (CanShowVideoView && engine::Engine::Current() && !Live(mVideoNode)) mVideoNode = MakePlaceholder("AdVideoViewNode", "VideoNode", true, root);
   After(mBannerDelayInit, [this] {
     mBottomBannerIsReady = true;
     mTopBannerIsReady = true;
