@@ -10,7 +10,7 @@ bool VornModelBase::ParseDataRow(const std::string&, const std::any&) {
   return false;
 }
 
-bool VornModelBase::ParseDataRow(const uint8_t*, int, int, const std::any&) {
+bool VornModelBase::ParseDataRow(const std::vector<uint8_t>&, int, int, const std::any&) {
   engine::Log::Warning("Not implemented ParseDataRow(byte[] dataRowBytes, int startIndex, int length, object userData).");
   return false;
 }

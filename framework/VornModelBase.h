@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/VornJson.h"
 
@@ -16,7 +17,8 @@ class VornModelBase {
   virtual int Id() const = 0;
   // The base versions log a warning and return false; row classes override them.
   virtual bool ParseDataRow(const std::string& dataRowString, const std::any& userData);
-  virtual bool ParseDataRow(const uint8_t* dataRowBytes, int startIndex, int length, const std::any& userData);
+  virtual bool ParseDataRow(const std::vector<uint8_t>& dataRowBytes, int startIndex, int length,
+                            const std::any& userData);
 
   int ErrorCode() const { return mErrorCode; }
   void SetErrorCode(int value) { mErrorCode = value; }
