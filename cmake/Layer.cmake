@@ -19,7 +19,8 @@ function(vorn_link_all target)
   target_compile_definitions(${target} PRIVATE VORN_SOURCE_DATA_DIR="${VORN_SOURCE_DATA_DIR}")
   # The binary tables written by tools/tablec.
   if(TARGET vorn_tables)
-    target_compile_definitions(${target} PRIVATE VORN_BUILD_DATA_DIR="${VORN_BUILD_DATA_DIR}")
+    target_compile_definitions(${target} PRIVATE VORN_BUILD_DATA_DIR="${VORN_BUILD_DATA_DIR}"
+      VORN_TABLEC="$<TARGET_FILE:tablec>")
     add_dependencies(${target} vorn_tables)
   endif()
 endfunction()
