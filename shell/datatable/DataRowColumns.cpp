@@ -26,6 +26,14 @@ bool DataRowColumns::ParseBinaryRow(const uint8_t* data, size_t length) {
   return Finish(fields);
 }
 
+bool DataRowColumns::ParseBinaryRow(const uint8_t* dataRowBytes, int startIndex, int length) {
+  if (!dataRowBytes || startIndex < 0 || length < 0) {
+    parseError_ = "Row bytes out of range.";
+    return false;
+  }
+  return ParseBinaryRow(dataRowBytes + startIndex, size_t(length));
+}
+
 bool DataRowColumns::ParseBinaryRow(const std::vector<uint8_t>& dataRowBytes, int startIndex, int length) {
   if (startIndex < 0 || length < 0 || size_t(startIndex) > dataRowBytes.size() ||
       size_t(length) > dataRowBytes.size() - size_t(startIndex)) {

@@ -21,7 +21,9 @@ class DataRowColumns {
 
   bool ParseTextRow(std::string_view dataRowString);
   bool ParseBinaryRow(const uint8_t* data, size_t length);
-  // Checked form of the (bytes, start index, length) parse.
+  // The (bytes, start index, length) form of the model base; negative arguments or missing
+  // bytes fail instead of being read.
+  bool ParseBinaryRow(const uint8_t* dataRowBytes, int startIndex, int length);
   bool ParseBinaryRow(const std::vector<uint8_t>& dataRowBytes, int startIndex, int length);
 
   // The binary form of the parsed row (without its length prefix).

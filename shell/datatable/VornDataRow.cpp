@@ -2,9 +2,11 @@
 
 namespace Vorn::Main {
 
-bool VornDataRow::ParseDataRow(const std::string& dataRowString, void*) { return ParseTextRow(dataRowString); }
+bool VornDataRow::ParseDataRow(const std::string& dataRowString, const std::any&) {
+  return ParseTextRow(dataRowString);
+}
 
-bool VornDataRow::ParseDataRow(const std::vector<uint8_t>& dataRowBytes, int startIndex, int length, void*) {
+bool VornDataRow::ParseDataRow(const uint8_t* dataRowBytes, int startIndex, int length, const std::any&) {
   return ParseBinaryRow(dataRowBytes, startIndex, length);
 }
 

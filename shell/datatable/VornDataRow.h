@@ -9,8 +9,8 @@ namespace Vorn::Main {
 class VornDataRow : public RowModelBase, public DataRowColumns {
  public:
   int Id() const override { return m_Id; }
-  bool ParseDataRow(const std::string& dataRowString, void* userData) override;
-  bool ParseDataRow(const std::vector<uint8_t>& dataRowBytes, int startIndex, int length, void* userData) override;
+  bool ParseDataRow(const std::string& dataRowString, const std::any& userData) override;
+  bool ParseDataRow(const uint8_t* dataRowBytes, int startIndex, int length, const std::any& userData) override;
 };
 
 }  // namespace Vorn::Main

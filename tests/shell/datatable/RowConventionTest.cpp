@@ -184,10 +184,14 @@ TEST(RowConvention, BinaryRows) {
   VornAIinfo empties;
   EXPECT_FALSE(empties.ParseBinaryRow(emptyList.data(), emptyList.size()));
   EXPECT_NE(empties.parseError().find("AI1P"), std::string::npos) << empties.parseError();
-  // out-of-range (start, length) arguments are refused, not read
+  // a row read from inside a larger buffer; out-of-range (start, length) arguments are refused
+  std::vector<uint8_t> buffer = {9, 9, 9};
+  buffer.insert(buffer.end(), row.begin(), row.end());
   VornAIinfo ranged;
-  EXPECT_FALSE(ranged.ParseDataRow(row, 2, int(row.size()), nullptr));
-  EXPECT_TRUE(ranged.ParseDataRow(padded, 0, int(row.size()), nullptr));
+  EXPECT_TRUE(ranged.ParseDataRow(buffer.data(), 3, int(row.size()), {}));
+  EXPECT_EQ(ranged.DumpRow(), source.DumpRow());
+  EXPECT_FALSE(ranged.ParseDataRow(buffer.data(), -1, 4, {}));
+  EXPECT_FALSE(ranged.ParseBinaryRow(buffer, 4, int(row.size())));
 }
 
 TEST(RowConvention, DuplicateIdsFailTheTable) {
