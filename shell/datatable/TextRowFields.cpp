@@ -2,7 +2,8 @@
 
 namespace Vorn::Main {
 
-TextRowFields::TextRowFields(std::string_view row) : cells_(DataRowCodec::SplitCells(row)) {}
+// The row is decoded as UTF-8 like the binary form's texts, so both forms hand on the same text.
+TextRowFields::TextRowFields(std::string_view row) : cells_(DataRowCodec::SplitCells(DataRowCodec::SanitizeUtf8(row))) {}
 
 const std::string* TextRowFields::Cell(int cell, const char* name) {
   if (!ok()) return nullptr;
