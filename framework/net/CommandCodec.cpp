@@ -23,24 +23,46 @@ bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 }  // namespace
 
-std::vector<uint8_t> CommandCodec::Gzip(std::string_view data) {
-  std::vector<uint8_t> out;
-  z_stream zs{};
-  // 15 window bits + 16: a gzip wrapper around the deflate stream.
-  if (deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+namespace {
+
+// One deflate state per thread, reset between uses: setting a state up costs more than
+// compressing a small command.
+class Deflater {
+ public:
+  Deflater() {
+    ok_ = deflateInit2(&zs_, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) == Z_OK;
+  }
+  ~Deflater() {
+    if (ok_) deflateEnd(&zs_);
+  }
+  Deflater(const Deflater&) = delete;
+  Deflater& operator=(const Deflater&) = delete;
+
+  std::vector<uint8_t> Run(std::string_view data) {
+    std::vector<uint8_t> out;
+    if (!ok_ || data.size() > UINT_MAX / 2 || deflateReset(&zs_) != Z_OK) return out;
+    out.resize(deflateBound(&zs_, static_cast<uLong>(data.size())) + 32);
+    zs_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    zs_.avail_in = static_cast<uInt>(data.size());
+    zs_.next_out = out.data();
+    zs_.avail_out = static_cast<uInt>(out.size());
+    int rc = deflate(&zs_, Z_FINISH);
+    if (rc != Z_STREAM_END) return {};
+    out.resize(zs_.total_out);
     return out;
   }
-  out.resize(deflateBound(&zs, static_cast<uLong>(data.size())) + 32);
-  zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-  zs.avail_in = static_cast<uInt>(data.size());
-  zs.next_out = out.data();
-  zs.avail_out = static_cast<uInt>(out.size());
-  int rc = deflate(&zs, Z_FINISH);
-  size_t produced = zs.total_out;
-  deflateEnd(&zs);
-  if (rc != Z_STREAM_END) return {};
-  out.resize(produced);
-  return out;
+
+ private:
+  z_stream zs_{};
+  bool ok_ = false;
+};
+
+}  // namespace
+
+std::vector<uint8_t> CommandCodec::Gzip(std::string_view data) {
+  // 15 window bits + 16: a gzip wrapper around the deflate stream.
+  thread_local Deflater deflater;
+  return deflater.Run(data);
 }
 
 std::optional<std::string> CommandCodec::Gunzip(const uint8_t* data, size_t size, size_t maxBytes) {

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+
 #include "framework/net/CommandCodec.h"
 
 namespace Vorn {
@@ -167,6 +169,50 @@ std::optional<CommandProtocol::UserData> CommandProtocol::ParseUserData(std::str
   u.libEncoding = str("lib-encoding");
   u.thirdPartyUrl = str("ThirdPartyUrl") == "True";
   return u;
+}
+
+CommandProtocol::Reply CommandProtocol::ParseReply(std::string_view text) {
+  Reply r;
+  if (text.empty() || !DepthWithin(text)) return r;
+  ordered_json root = ordered_json::parse(text, nullptr, false);
+  if (root.is_discarded() || !root.is_object()) return r;
+  auto msgIt = root.find("responseMsg");
+  if (msgIt == root.end()) return r;
+  r.parsed = true;
+  if (msgIt->is_array()) {
+    r.isArray = true;
+    return r;
+  }
+  if (!msgIt->is_object()) return r;
+  const ordered_json& msg = *msgIt;
+  auto textOf = [&](const char* key) -> std::string {
+    auto it = msg.find(key);
+    if (it == msg.end()) return {};
+    if (it->is_string()) return it->get<std::string>();
+    if (it->is_number_integer()) return std::to_string(it->get<int64_t>());
+    return {};
+  };
+  r.command = textOf("mCommand");
+  r.timestamp = textOf("mTimestamp");
+  auto dataIt = msg.find("mData");
+  if (dataIt != msg.end()) {
+    r.dataText = Dump(*dataIt);
+    if (dataIt->is_object()) {
+      auto errIt = dataIt->find("mError");
+      if (errIt != dataIt->end() && !errIt->is_null()) {
+        if (errIt->is_number_unsigned()) {
+          uint64_t v = errIt->get<uint64_t>();
+          r.error = v > INT32_MAX ? kTransportError : static_cast<int>(v);
+        } else if (errIt->is_number_integer()) {
+          int64_t v = errIt->get<int64_t>();
+          r.error = (v < INT32_MIN || v > INT32_MAX) ? kTransportError : static_cast<int>(v);
+        } else {
+          r.error = kTransportError;
+        }
+      }
+    }
+  }
+  return r;
 }
 
 std::string CommandProtocol::WrapReply(const std::string& text) {

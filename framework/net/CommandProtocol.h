@@ -40,6 +40,18 @@ class CommandProtocol {
     bool thirdPartyUrl = false;
   };
 
+  // What the command service reads from a reply text.
+  struct Reply {
+    bool parsed = false;    // JSON object with a "responseMsg" member
+    bool isArray = false;   // "responseMsg" is an array (matches no request)
+    std::string command;    // "mCommand"; empty when missing
+    std::string timestamp;  // "mTimestamp"; empty when missing
+    int error = 0;          // "mData"."mError"; 0 when absent
+    std::string dataText;   // JSON text of "mData"; empty when missing
+    // Registry key the reply answers: command, or command + "_" + timestamp.
+    std::string Key() const { return timestamp.empty() ? command : command + "_" + timestamp; }
+  };
+
   // Command form: base + command + ".action"; plain-GET form: base unchanged.
   static std::string RequestUrl(const std::string& baseUrl, const std::string& command, bool thirdPartyUrl);
 
@@ -70,6 +82,10 @@ class CommandProtocol {
   static std::optional<std::string> DecodeReply(const std::vector<uint8_t>& body) {
     return DecodeReply(body.data(), body.size());
   }
+  // Reads a reply text; never throws. An "mError" that is not an integer number counts as a
+  // transport failure.
+  static Reply ParseReply(std::string_view text);
+
   // Wraps text that lacks the characters "responseMsg".
   static std::string WrapReply(const std::string& text);
 
