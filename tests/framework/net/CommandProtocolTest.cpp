@@ -192,3 +192,38 @@ TEST(CommandProtocol, ClientMadeReplies) {
 
 }  // namespace
 }  // namespace Vorn
+
+namespace Vorn {
+namespace {
+
+TEST(CommandProtocol, ParseReplyReadsKeyAndError) {
+  struct Case {
+    const char* text;
+    bool parsed, isArray;
+    const char* key;
+    int error;
+  } cases[] = {
+      {R"({"responseMsg":{"mCommand":"hotter","mTimestamp":"5","mData":{"a":1}}})", true, false, "hotter_5", 0},
+      {R"({"responseMsg":{"mCommand":"time","mData":{}}})", true, false, "time", 0},
+      {R"({"responseMsg":{"mCommand":"time","mTimestamp":"","mData":{}}})", true, false, "time", 0},
+      {R"({"responseMsg":{"mCommand":"p","mTimestamp":"2","mData":{"mError":7}}})", true, false, "p_2", 7},
+      {R"({"responseMsg":{"mCommand":"p","mTimestamp":"2","mData":{"mError":"7"}}})", true, false, "p_2", -404},
+      {R"({"responseMsg":{"mCommand":"p","mTimestamp":"2","mData":{"mError":1e99}}})", true, false, "p_2", -404},
+      {R"({"responseMsg":{"mCommand":"p","mTimestamp":"2","mData":{"mError":99999999999}}})", true, false, "p_2", -404},
+      {R"({"responseMsg":[{"mCommand":"p"}]})", true, true, "", 0},
+      {R"({"other":1})", false, false, "", 0},
+      {R"([1,2])", false, false, "", 0},
+      {"garbage", false, false, "", 0},
+  };
+  for (const auto& c : cases) {
+    auto r = CommandProtocol::ParseReply(c.text);
+    EXPECT_EQ(r.parsed, c.parsed) << c.text;
+    EXPECT_EQ(r.isArray, c.isArray) << c.text;
+    EXPECT_EQ(r.Key(), c.key) << c.text;
+    EXPECT_EQ(r.error, c.error) << c.text;
+  }
+  EXPECT_EQ(CommandProtocol::ParseReply(cases[0].text).dataText, R"({"a":1})");
+}
+
+}  // namespace
+}  // namespace Vorn
