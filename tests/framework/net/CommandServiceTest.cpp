@@ -62,7 +62,7 @@ TEST_F(NetServiceTest, ServerErrorAndTransportFailuresEndAsFailed) {
     EXPECT_EQ(out->calls, 1);
     EXPECT_EQ(out->status, CallBackStatus::CALL_FALIED);
     EXPECT_EQ(out->errorCode, c.error);
-    EXPECT_EQ(std::any_cast<std::shared_ptr<NetData>>(out->param), nd);
+    EXPECT_EQ(out->request.lock(), nd);
     EXPECT_TRUE(handler_.executed.empty());
     EXPECT_EQ(handler_.errors, std::vector<std::string>{"hotter"});
   }

@@ -57,8 +57,14 @@ NetCallBack Record(std::shared_ptr<Outcome> out) {
   return [out](CallBackStatus status, const std::any& param) {
     ++out->calls;
     out->status = status;
-    out->param = param;
-    if (auto* nd = std::any_cast<std::shared_ptr<NetData>>(&param)) out->errorCode = (*nd)->ErrorCode();
+    out->param.reset();
+    out->request.reset();
+    if (auto* nd = std::any_cast<std::shared_ptr<NetData>>(&param)) {
+      out->request = *nd;
+      out->errorCode = (*nd)->ErrorCode();
+    } else {
+      out->param = param;
+    }
   };
 }
 

@@ -54,7 +54,8 @@ std::string ServerBody(const std::string& replyJson);
 struct Outcome {
   int calls = 0;
   CallBackStatus status = CallBackStatus::CALL_INVALID;
-  std::any param;
+  std::any param;                  // the parameter, unless it was the request itself
+  std::weak_ptr<NetData> request;  // the parameter when it was the request (weak: no cycle)
   int errorCode = 0;
 };
 // A callback that records into `out`.
