@@ -78,7 +78,9 @@ void CommandService::AddExecuteCommand(const std::shared_ptr<NetData>& nd) {
 }
 
 void CommandService::AddExecuteCommand(const std::string& data) {
-  if (!data.empty()) mCommands.push_back(data);
+  if (data.empty()) return;
+  CommandServicePump::Attach();
+  mCommands.push_back(data);
 }
 
 bool CommandService::CheckCommand(const std::shared_ptr<NetData>& nd) {
