@@ -33,7 +33,7 @@ class ICommandTransport {
  public:
   using Callback = std::function<void(const CommandTransportResult&)>;
   virtual ~ICommandTransport() = default;
-  // Starts the request and returns its serial id.
+  // Starts the request and returns its serial id (0 or less: refused, and no callback follows).
   virtual int Send(CommandTransportRequest request, Callback onDone) = 0;
 };
 

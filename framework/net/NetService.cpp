@@ -69,6 +69,10 @@ void NetService::HttpUrl(const std::shared_ptr<NetData>& nd) {
       service->OnWebRequestFailure(result);
     }
   });
+  if (serialId <= 0) {
+    QueueFailure(userData, "web request refused");
+    return;
+  }
   mNetRequestDict[serialId] = true;
 }
 
