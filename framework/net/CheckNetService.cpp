@@ -61,9 +61,11 @@ void CheckNetService::OnProbeAnswer(unsigned check, CallBackStatus status) {
     DoAddCommand();
     return;
   }
-  if (mUrlIndex + 1 < static_cast<int>(mCheckUrls.size())) {
+  if (mUrlIndex < static_cast<int>(mCheckUrls.size())) {
     NetEnvironment::LogDebug("连续3次失败，切换网址检查");
     ++mUrlIndex;
+  }
+  if (mUrlIndex < static_cast<int>(mCheckUrls.size())) {
     mCheckCount = 0;
     DoAddCommand();
     return;
