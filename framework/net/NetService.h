@@ -1,0 +1,48 @@
+#pragma once
+// The HTTP side of the command service: turns a request into the protocol's bytes, sends it
+// through the transport and turns what comes back into reply texts for the command service.
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "framework/net/CustomWebRequest.h"
+#include "framework/net/ICommandTransport.h"
+
+namespace Vorn {
+
+class NetData;
+
+class NetService {
+ public:
+  static NetService* Instance();
+  // Takes the server address from the configuration.
+  virtual void InitData();
+  virtual ~NetService() = default;
+
+  // Sends one request (command form, or plain GET when it is marked ThirdPartyUrl).
+  void HttpUrl(const std::shared_ptr<NetData>& nd);
+  // The envelope text of a request; stamps its send time.
+  std::string BuildEnvelope(NetData& nd) const;
+
+  void OnWebRequestSuccess(const CommandTransportResult& result);
+  void OnWebRequestFailure(const CommandTransportResult& result);
+
+  // The transport requests go through (not owned). Without one every send fails as a transport
+  // failure.
+  void SetTransport(ICommandTransport* transport) { mTransport = transport; }
+  ICommandTransport* Transport() const { return mTransport; }
+
+  std::string mServerUrl = "http://127.0.0.1:7008/";
+  std::unordered_map<int, CustomWebRequest> mCustomWebRequestDict;
+  std::unordered_map<int, bool> mNetRequestDict;  // command transfers in flight
+
+ protected:
+  NetService() = default;
+
+ private:
+  void QueueFailure(const std::string& userData, const std::string& error);
+  ICommandTransport* mTransport = nullptr;
+};
+
+}  // namespace Vorn
