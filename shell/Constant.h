@@ -1,5 +1,10 @@
 #pragma once
-// The game's constants, grouped by concern: setting keys, analytics event names and parameter keys.
+// The game's constants, grouped by concern: setting keys, analytics event names and parameter keys,
+// languages, procedure data keys, purchase ids and command names.
+#include <array>
+
+#include "engine/app/Language.h"
+
 namespace Vorn::Main {
 
 class Constant {
@@ -111,6 +116,44 @@ class Constant {
     static constexpr const char* ACHIEVEMENT_COMPLETE = "achievement_complete";
     static constexpr const char* MISSION_COMPLETE = "mission_complete";
     static constexpr const char* SHARE_CLICK = "share_click";
+  };
+  // The languages the game offers, in menu order.
+  struct Languages {
+    static constexpr std::array<engine::Language, 12> LanguagesList = {
+        engine::Language::English,          engine::Language::Spanish,
+        engine::Language::PortuguesePortugal, engine::Language::Vietnamese,
+        engine::Language::Indonesian,       engine::Language::Filipino,
+        engine::Language::Thai,             engine::Language::Hindi,
+        engine::Language::ChineseTraditional, engine::Language::ChineseSimplified,
+        engine::Language::Japanese,         engine::Language::Korean,
+    };
+    static bool Contains(engine::Language language) {
+      for (engine::Language l : LanguagesList)
+        if (l == language) return true;
+      return false;
+    }
+    // Stores the language's enumeration name under "Setting.Language" (the store is not saved).
+    static void SaveLanguage(engine::Language language);
+  };
+
+  // Keys of procedure data.
+  struct ProcedureData {
+    static constexpr const char* NextSceneId = "NextSceneId";
+    static constexpr const char* GameMode = "GameMode";
+    static constexpr const char* IsFirstEnter = "IsFirstEnter";
+  };
+
+  // The no-ads purchase.
+  struct IAP {
+    static constexpr const char* isNoAD = "isNoAD";
+    static constexpr int noADAndGoldPID = 1;
+    static constexpr int noADPID = 2;
+  };
+
+  // Command names.
+  struct NetKey {
+    static constexpr const char* Login = "player-login";
+    static constexpr const char* Hotfix = "hotter";
   };
 };
 
