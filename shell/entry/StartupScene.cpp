@@ -148,11 +148,10 @@ engine::GameObject* StartupScene::Create(const Options& options) {
   uiComponent->AddUIGroup("Third", 3);
   UIExtension::Init();
 
-  StartupTemplates::BuildLoadingView(root->transform());
-  StartupTemplates::BuildLoadingLayer(root->transform());
-
   Add<engine::ProcedureComponent>(root, events);
   root->AddComponent<GameEntry>();
+  StartupTemplates::BuildLoadingView(root->transform());
+  StartupTemplates::BuildLoadingLayer(root->transform());
   transport->Install();
   return root;
 }

@@ -20,8 +20,11 @@ constexpr const char* kHandlerKey = "LoadingLayer.OnEventHandle";
 
 void LoadingLayer::Start() {
   if (auto* canvas = GetComponent<engine::Canvas>()) canvas->SetSortingOrder(31000);
-  if (GameEntryBase::Event && !subscribed_) {
-    subscribed_ = GameEntryBase::Event->Subscribe(
+  // The registry may not be filled yet when this object starts first: the scene's event
+  // component is then found above it.
+  events_ = GameEntryBase::Event ? GameEntryBase::Event : GetComponentInParent<engine::EventComponent>();
+  if (events_ && !subscribed_) {
+    subscribed_ = events_->Subscribe(
         UpdateResourceEventArgs::EventId(), this, kHandlerKey,
         [this](void* sender, const engine::GameEventArgs& e) { OnEventHandle(sender, e); });
   }
@@ -38,8 +41,7 @@ void LoadingLayer::Start() {
 }
 
 void LoadingLayer::OnDisable() {
-  if (subscribed_ && GameEntryBase::Event)
-    GameEntryBase::Event->Unsubscribe(UpdateResourceEventArgs::EventId(), this, kHandlerKey);
+  if (subscribed_ && events_) events_->Unsubscribe(UpdateResourceEventArgs::EventId(), this, kHandlerKey);
   subscribed_ = false;
 }
 

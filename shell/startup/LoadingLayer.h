@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 
 namespace engine {
+class EventComponent;
 class GameEventArgs;
 class GameObject;
 class Image;
@@ -37,6 +38,7 @@ class LoadingLayer : public engine::Behaviour {
   engine::RoutineHandle closing_;
   bool closingRunning_ = false;
   bool subscribed_ = false;
+  engine::EventComponent* events_ = nullptr;
 };
 
 }  // namespace Vorn::Main
