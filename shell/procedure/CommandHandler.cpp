@@ -7,6 +7,7 @@
 #include "framework/net/CommandService.h"
 #include "framework/net/NetData.h"
 #include "shell/Constant.h"
+#include "shell/procedure/ProcedureCheckVersion.h"
 
 namespace Vorn::Main {
 
@@ -42,8 +43,11 @@ void CommandHandler::AddCommand(const std::string& command, std::any data) {
 }
 
 void CommandHandler::TestProperties() {
+  // Without a server address (package builds) nothing is sent.
+  const std::string url = CommonUrl();
+  if (!ProcedureCheckVersion::IsWebAddress(url)) return;
   auto nd = Vorn::NetData::Make("properties", {}, [](Vorn::CallBackStatus, const std::any&) {});
-  nd->UrlStr = CommonUrl();
+  nd->UrlStr = url;
   AddCommand(nd);
 }
 
