@@ -1,0 +1,387 @@
+#include "engine/render/SoftwareRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cctype>
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+#include <numeric>
+#include <optional>
+#include <vector>
+
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+namespace {
+
+inline void Blend(uint8_t* d, float r, float g, float b, float a) {
+  if (a <= 0.0f) return;
+  if (a >= 1.0f) {
+    d[0] = static_cast<uint8_t>(std::clamp(r, 0.0f, 1.0f) * 255.0f + 0.5f);
+    d[1] = static_cast<uint8_t>(std::clamp(g, 0.0f, 1.0f) * 255.0f + 0.5f);
+    d[2] = static_cast<uint8_t>(std::clamp(b, 0.0f, 1.0f) * 255.0f + 0.5f);
+    d[3] = 255;
+    return;
+  }
+  float ia = 1.0f - a;
+  auto mix = [&](uint8_t dst, float src) {
+    float v = std::clamp(src, 0.0f, 1.0f) * 255.0f * a + dst * ia;
+    return static_cast<uint8_t>(std::clamp(v + 0.5f, 0.0f, 255.0f));
+  };
+  d[0] = mix(d[0], r);
+  d[1] = mix(d[1], g);
+  d[2] = mix(d[2], b);
+  d[3] = static_cast<uint8_t>(std::clamp(a * 255.0f + d[3] * ia + 0.5f, 0.0f, 255.0f));
+}
+
+inline float Edge(const Vector2& a, const Vector2& b, float px, float py) {
+  return (b.x - a.x) * (py - a.y) - (b.y - a.y) * (px - a.x);
+}
+
+// An edge owns the pixels exactly on it only from one side, so shared edges are drawn once.
+inline bool Owns(const Vector2& a, const Vector2& b) { return (b.y - a.y) > 0 || ((b.y - a.y) == 0 && (b.x - a.x) > 0); }
+
+uint32_t Fnv1a(const std::string& s) {
+  uint32_t h = 2166136261u;
+  for (unsigned char c : s) {
+    h ^= c;
+    h *= 16777619u;
+  }
+  return h;
+}
+
+// Text split into runs of one colour by <color=#RRGGBB[AA]>...</color> (and <color=name>);
+// other tags of the rich-text form (<b>, <i>, <size=..>) are dropped.
+struct Run {
+  std::string text;
+  Color color;
+};
+std::vector<Run> ParseRuns(const std::string& line, const Color& base) {
+  std::vector<Run> runs;
+  std::vector<Color> stack{base};
+  std::string cur;
+  auto flush = [&] {
+    if (!cur.empty()) runs.push_back({cur, stack.back()});
+    cur.clear();
+  };
+  size_t i = 0;
+  while (i < line.size()) {
+    if (line[i] == '<') {
+      size_t close = line.find('>', i);
+      if (close != std::string::npos) {
+        std::string tag = line.substr(i + 1, close - i - 1);
+        bool known = false;
+        if (tag.rfind("color=", 0) == 0) {
+          std::string v = tag.substr(6);
+          if (!v.empty() && (v.front() == '"' || v.front() == '\'')) v = v.substr(1, v.size() >= 2 ? v.size() - 2 : 0);
+          std::optional<Color> c;
+          if (!v.empty() && v[0] == '#') c = Color::FromHex(v);
+          else if (v == "red") c = Color::Red();
+          else if (v == "green") c = Color::Green();
+          else if (v == "blue") c = Color::Blue();
+          else if (v == "white") c = Color::White();
+          else if (v == "black") c = Color::Black();
+          else if (v == "yellow") c = Color::Yellow();
+          if (c) {
+            flush();
+            Color cc = *c;
+            cc.a *= base.a;
+            stack.push_back(cc);
+            known = true;
+          }
+        } else if (tag == "/color") {
+          flush();
+          if (stack.size() > 1) stack.pop_back();
+          known = true;
+        } else if (tag == "b" || tag == "/b" || tag == "i" || tag == "/i" || tag.rfind("size=", 0) == 0 || tag == "/size") {
+          known = true;
+        }
+        if (known) {
+          i = close + 1;
+          continue;
+        }
+      }
+    }
+    cur += line[i++];
+  }
+  flush();
+  return runs;
+}
+
+std::string StripTags(const std::string& line) {
+  std::string out;
+  for (auto& r : ParseRuns(line, Color::White())) out += r.text;
+  return out;
+}
+
+}  // namespace
+
+Color32 SoftwareRenderer::SpriteColor(const std::string& name) {
+  uint32_t h = Fnv1a(name);
+  // Hue from the hash; saturation and value kept in a band that reads well with a white or black label.
+  float hue = (h % 360) / 60.0f;
+  float s = 0.45f + ((h >> 9) % 40) / 100.0f;
+  float v = 0.60f + ((h >> 17) % 35) / 100.0f;
+  float c = v * s, x = c * (1 - std::fabs(std::fmod(hue, 2.0f) - 1)), m = v - c;
+  float r = 0, g = 0, b = 0;
+  switch (static_cast<int>(hue)) {
+    case 0: r = c; g = x; break;
+    case 1: r = x; g = c; break;
+    case 2: g = c; b = x; break;
+    case 3: g = x; b = c; break;
+    case 4: r = x; b = c; break;
+    default: r = c; b = x; break;
+  }
+  return Color(r + m, g + m, b + m, 1).ToColor32();
+}
+
+std::string SoftwareRenderer::SpriteLabel(const std::string& name) {
+  // The first letter of each '_' or '/' separated part, upper case, followed by that part's
+  // trailing digits: "menorycards_3" -> "M3", "Player2_1" -> "P21".
+  std::string base = name.substr(name.find_last_of('/') == std::string::npos ? 0 : name.find_last_of('/') + 1);
+  std::string out;
+  size_t i = 0;
+  while (i < base.size() && out.size() < 6) {
+    size_t j = base.find('_', i);
+    if (j == std::string::npos) j = base.size();
+    std::string part = base.substr(i, j - i);
+    if (!part.empty()) {
+      unsigned char c0 = static_cast<unsigned char>(part[0]);
+      if (c0 < 0x80) out += static_cast<char>(std::toupper(c0));
+      size_t d = part.size();
+      while (d > 1 && std::isdigit(static_cast<unsigned char>(part[d - 1]))) --d;
+      if (d < part.size()) out += part.substr(d);
+    }
+    i = j + 1;
+  }
+  if (out.size() > 6) out.resize(6);
+  return out;
+}
+
+SoftwareRenderer::Clip SoftwareRenderer::ClipOf(const DrawItem& item, const Image& target) const {
+  Clip c{0, 0, target.width(), target.height()};
+  if (item.clipMin.x <= item.clipMax.x && item.clipMin.y <= item.clipMax.y) {
+    c.x0 = std::max(c.x0, static_cast<int>(std::ceil(item.clipMin.x - 0.5f)));
+    c.y0 = std::max(c.y0, static_cast<int>(std::ceil(item.clipMin.y - 0.5f)));
+    c.x1 = std::min(c.x1, static_cast<int>(std::ceil(item.clipMax.x - 0.5f)));
+    c.y1 = std::min(c.y1, static_cast<int>(std::ceil(item.clipMax.y - 0.5f)));
+  }
+  return c;
+}
+
+void SoftwareRenderer::Render(const DrawList& list, Image& target, Color32 clear) {
+  target.Fill(clear);
+  const auto& items = list.items();
+  std::vector<size_t> order(items.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    if (items[a].layer != items[b].layer) return items[a].layer < items[b].layer;
+    return items[a].order < items[b].order;
+  });
+  for (size_t i : order) {
+    const DrawItem& item = items[i];
+    if (item.kind == DrawItem::Kind::Text) DrawText(item, target);
+    else DrawTriangles(item, target);
+  }
+}
+
+void SoftwareRenderer::DrawTriangles(const DrawItem& item, Image& target) {
+  const auto& vs = item.vertices;
+  if (vs.empty() || item.indices.size() < 3) return;
+  Clip clip = ClipOf(item, target);
+  if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) return;
+  const int H = target.height(), W = target.width();
+  uint8_t* px = target.data();
+
+  const bool isSprite = !item.sprite.empty() && !item.texture;
+  const Texture2D* tex = static_cast<const Texture2D*>(item.texture);
+  Color base = Color::White();
+  float rimU = -1, rimV = -1;
+  Color32 base32{255, 255, 255, 255};
+  if (isSprite) {
+    base32 = SpriteColor(item.sprite);
+    base = base32.ToColor();
+    if (vs.size() == 4) {
+      // A quad: a rim of 2 pixels, found through the texture coordinates.
+      float w = glm::length(vs[3].position - vs[0].position), h = glm::length(vs[1].position - vs[0].position);
+      if (w >= 8 && h >= 8) {
+        rimU = 2.0f / w;
+        rimV = 2.0f / h;
+      }
+    }
+  }
+
+  for (size_t t = 0; t + 2 < item.indices.size(); t += 3) {
+    uint32_t i0 = item.indices[t], i1 = item.indices[t + 1], i2 = item.indices[t + 2];
+    if (i0 >= vs.size() || i1 >= vs.size() || i2 >= vs.size()) continue;
+    const DrawVertex* a = &vs[i0];
+    const DrawVertex* b = &vs[i1];
+    const DrawVertex* c = &vs[i2];
+    float area = Edge(a->position, b->position, c->position.x, c->position.y);
+    if (std::fabs(area) < 1e-8f || !std::isfinite(area)) continue;
+    if (area < 0) {
+      std::swap(b, c);
+      area = -area;
+    }
+    float minX = std::min({a->position.x, b->position.x, c->position.x});
+    float maxX = std::max({a->position.x, b->position.x, c->position.x});
+    float minY = std::min({a->position.y, b->position.y, c->position.y});
+    float maxY = std::max({a->position.y, b->position.y, c->position.y});
+    int x0 = std::max(clip.x0, static_cast<int>(std::floor(minX)));
+    int x1 = std::min(clip.x1 - 1, static_cast<int>(std::ceil(maxX)));
+    int y0 = std::max(clip.y0, static_cast<int>(std::floor(minY)));
+    int y1 = std::min(clip.y1 - 1, static_cast<int>(std::ceil(maxY)));
+    if (x0 > x1 || y0 > y1) continue;
+    const bool own0 = Owns(b->position, c->position), own1 = Owns(c->position, a->position), own2 = Owns(a->position, b->position);
+    const float inv = 1.0f / area;
+    const bool flat = a->color == b->color && b->color == c->color && !tex && rimU < 0;
+    Color flatColor = a->color * base;
+    for (int y = y0; y <= y1; ++y) {
+      float py = y + 0.5f;
+      uint8_t* row = px + static_cast<size_t>(H - 1 - y) * W * 4;
+      for (int x = x0; x <= x1; ++x) {
+        float pxf = x + 0.5f;
+        float w0 = Edge(b->position, c->position, pxf, py);
+        float w1 = Edge(c->position, a->position, pxf, py);
+        float w2 = Edge(a->position, b->position, pxf, py);
+        if (w0 < 0 || w1 < 0 || w2 < 0) continue;
+        if ((w0 == 0 && !own0) || (w1 == 0 && !own1) || (w2 == 0 && !own2)) continue;
+        uint8_t* d = row + static_cast<size_t>(x) * 4;
+        if (flat) {
+          Blend(d, flatColor.r, flatColor.g, flatColor.b, flatColor.a);
+          continue;
+        }
+        float l0 = w0 * inv, l1 = w1 * inv, l2 = 1.0f - l0 - l1;
+        Color col{a->color.r * l0 + b->color.r * l1 + c->color.r * l2, a->color.g * l0 + b->color.g * l1 + c->color.g * l2,
+                  a->color.b * l0 + b->color.b * l1 + c->color.b * l2, a->color.a * l0 + b->color.a * l1 + c->color.a * l2};
+        float u = a->uv.x * l0 + b->uv.x * l1 + c->uv.x * l2;
+        float v = a->uv.y * l0 + b->uv.y * l1 + c->uv.y * l2;
+        if (tex) {
+          Color32 s = tex->SampleUploaded(u, v);
+          col = col * s.ToColor();
+        } else if (isSprite) {
+          col = col * base;
+          if (rimU > 0 && (u < rimU || u > 1 - rimU || v < rimV || v > 1 - rimV)) {
+            col.r *= 0.6f;
+            col.g *= 0.6f;
+            col.b *= 0.6f;
+          }
+        }
+        Blend(d, col.r, col.g, col.b, col.a);
+      }
+    }
+  }
+  if (isSprite && item.label) DrawLabel(item, target, base32);
+}
+
+void SoftwareRenderer::DrawLabel(const DrawItem& item, Image& target, Color32 base) {
+  std::string label = SpriteLabel(item.sprite);
+  if (label.empty()) return;
+  Vector2 lo = item.vertices[0].position, hi = lo;
+  for (auto& v : item.vertices) {
+    lo = glm::min(lo, v.position);
+    hi = glm::max(hi, v.position);
+  }
+  float w = hi.x - lo.x, h = hi.y - lo.y;
+  if (w < 24 || h < 16) return;
+  float alpha = 0;
+  for (auto& v : item.vertices) alpha = std::max(alpha, v.color.a);
+  if (alpha <= 0) return;
+  int size = static_cast<int>(std::min({h * 0.35f, w / (0.62f * label.size() + 0.2f), 32.0f}));
+  if (size < 8) return;
+  float lum = 0.299f * base.r + 0.587f * base.g + 0.114f * base.b;
+  Color ink = lum > 140 ? Color(0.05f, 0.05f, 0.05f, alpha) : Color(1, 1, 1, alpha);
+  const TextMask* mask = fonts_.Render(label, size);
+  if (!mask) return;
+  Clip clip = ClipOf(item, target);
+  clip.x0 = std::max(clip.x0, static_cast<int>(lo.x));
+  clip.y0 = std::max(clip.y0, static_cast<int>(lo.y));
+  clip.x1 = std::min(clip.x1, static_cast<int>(std::ceil(hi.x)));
+  clip.y1 = std::min(clip.y1, static_cast<int>(std::ceil(hi.y)));
+  int left = static_cast<int>(std::lround((lo.x + hi.x) * 0.5f - mask->width * 0.5f));
+  int top = static_cast<int>(std::lround((lo.y + hi.y) * 0.5f + mask->height * 0.5f));
+  BlitMask(*mask, left, top, ink, clip, target);
+}
+
+void SoftwareRenderer::BlitMask(const TextMask& mask, int left, int top, Color color, const Clip& clip, Image& target) {
+  // (left, top) is the mask's top-left corner in screen pixels (origin bottom-left).
+  const int H = target.height(), W = target.width();
+  uint8_t* px = target.data();
+  for (int my = 0; my < mask.height; ++my) {
+    int sy = top - 1 - my;
+    if (sy < clip.y0 || sy >= clip.y1) continue;
+    uint8_t* row = px + static_cast<size_t>(H - 1 - sy) * W * 4;
+    for (int mx = 0; mx < mask.width; ++mx) {
+      int sx = left + mx;
+      if (sx < clip.x0 || sx >= clip.x1) continue;
+      uint8_t m = mask.alpha[static_cast<size_t>(my) * mask.width + mx];
+      if (!m) continue;
+      Blend(row + static_cast<size_t>(sx) * 4, color.r, color.g, color.b, color.a * (m / 255.0f));
+    }
+  }
+}
+
+void SoftwareRenderer::DrawText(const DrawItem& item, Image& target) {
+  if (item.text.empty() || item.textColor.a <= 0) return;
+  int px = static_cast<int>(std::lround(item.fontSize));
+  if (px < 1 || !fonts_.available()) return;
+  Clip clip = ClipOf(item, target);
+  if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) return;
+  float rectW = item.rectMax.x - item.rectMin.x;
+
+  // Lines: explicit breaks, then greedy wrapping at spaces when a line is wider than the rect.
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start <= item.text.size()) {
+    size_t nl = item.text.find('\n', start);
+    std::string line = item.text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+    if (rectW > 0 && fonts_.MeasureWidth(StripTags(line), px) > rectW && line.find(' ') != std::string::npos) {
+      std::string cur;
+      size_t p = 0;
+      while (p <= line.size()) {
+        size_t sp = line.find(' ', p);
+        std::string word = line.substr(p, sp == std::string::npos ? std::string::npos : sp - p);
+        std::string tryLine = cur.empty() ? word : cur + " " + word;
+        if (!cur.empty() && fonts_.MeasureWidth(StripTags(tryLine), px) > rectW) {
+          lines.push_back(cur);
+          cur = word;
+        } else {
+          cur = tryLine;
+        }
+        if (sp == std::string::npos) break;
+        p = sp + 1;
+      }
+      lines.push_back(cur);
+    } else {
+      lines.push_back(line);
+    }
+    if (nl == std::string::npos) break;
+    start = nl + 1;
+  }
+
+  int lineH = fonts_.LineHeight(px);
+  int totalH = lineH * static_cast<int>(lines.size());
+  int col = std::clamp(item.alignment, 0, 8) % 3, rowAlign = std::clamp(item.alignment, 0, 8) / 3;
+  float top;
+  if (rowAlign == 0) top = item.rectMax.y;
+  else if (rowAlign == 1) top = (item.rectMin.y + item.rectMax.y) * 0.5f + totalH * 0.5f;
+  else top = item.rectMin.y + totalH;
+  for (size_t li = 0; li < lines.size(); ++li) {
+    auto runs = ParseRuns(lines[li], item.textColor);
+    int lineW = 0;
+    for (auto& r : runs) lineW += fonts_.MeasureWidth(r.text, px);
+    float left;
+    if (col == 0) left = item.rectMin.x;
+    else if (col == 1) left = (item.rectMin.x + item.rectMax.x) * 0.5f - lineW * 0.5f;
+    else left = item.rectMax.x - lineW;
+    int x = static_cast<int>(std::lround(left));
+    int y = static_cast<int>(std::lround(top)) - lineH * static_cast<int>(li);
+    for (auto& r : runs) {
+      if (const TextMask* m = fonts_.Render(r.text, px)) BlitMask(*m, x, y, r.color, clip, target);
+      x += fonts_.MeasureWidth(r.text, px);
+    }
+  }
+}
+
+}  // namespace engine
