@@ -159,6 +159,7 @@ class Engine {
   std::vector<GameObject*> destroyQueue_;
   std::vector<Component*> componentDestroyQueue_;
   std::vector<Behaviour*> behaviours_;
+  std::unordered_map<const Behaviour*, size_t> behaviourIndex_;
   std::vector<Behaviour*> startQueue_;
   bool behavioursDirty_ = false;
 

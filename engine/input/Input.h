@@ -54,7 +54,6 @@ class Input : public EngineService {
   std::vector<PointerState> pointers_;
   Vector2Int screenSize_{720, 1280};
   bool hooked_ = false;
-  friend class InputHook;
 };
 
 }  // namespace engine

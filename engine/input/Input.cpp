@@ -1,0 +1,85 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Input& Input::Get() {
+  Engine& e = Engine::Get();
+  Input& in = e.Service<Input>();
+  if (!in.hooked_) {
+    in.hooked_ = true;
+    e.AddSystem(FramePhase::EarlyUpdate, -1000, [&in] { in.BeginFrame(); });
+  }
+  return in;
+}
+
+void Input::Feed(const PointerEvent& e) { queued_.push_back(e); }
+
+void Input::FeedTap(const Vector2& screenPos) {
+  // Pointer id 0 unless already pressed; then a free touch id so a held pointer is not disturbed.
+  int id = 0;
+  while (IsPointerPressed(id) || std::any_of(queued_.begin(), queued_.end(), [&](auto& q) { return q.pointerId == id; }))
+    ++id;
+  queued_.push_back({id, PointerPhase::Down, screenPos});
+  delayed_.push_back({id, PointerPhase::Up, screenPos});
+}
+
+void Input::BeginFrame() {
+  frameEvents_.clear();
+  // Releases of taps fed last frame come first, then this frame's events.
+  std::vector<PointerEvent> incoming;
+  incoming.swap(delayed_);
+  std::vector<PointerEvent> fresh;
+  fresh.swap(queued_);
+  // A tap's release stays for the next frame even when the press arrives in this one.
+  std::vector<PointerEvent> nowEvents = incoming;
+  for (auto& e : fresh) nowEvents.push_back(e);
+  for (auto& p : pointers_) p.delta = {0, 0};
+  for (const PointerEvent& e : nowEvents) {
+    auto it = std::find_if(pointers_.begin(), pointers_.end(), [&](auto& p) { return p.pointerId == e.pointerId; });
+    switch (e.phase) {
+      case PointerPhase::Down:
+        if (it == pointers_.end()) {
+          PointerState s;
+          s.pointerId = e.pointerId;
+          s.position = s.pressPosition = e.position;
+          s.pressTime = Engine::Get().time().unscaledTime;
+          pointers_.push_back(s);
+        }
+        break;
+      case PointerPhase::Move:
+        if (it != pointers_.end()) {
+          it->delta += e.position - it->position;
+          it->position = e.position;
+        }
+        break;
+      case PointerPhase::Up:
+      case PointerPhase::Cancel:
+        if (it != pointers_.end()) pointers_.erase(it);
+        break;
+    }
+    frameEvents_.push_back(e);
+  }
+}
+
+bool Input::GetPointerDown(int id) const {
+  return std::any_of(frameEvents_.begin(), frameEvents_.end(),
+                     [&](auto& e) { return e.pointerId == id && e.phase == PointerPhase::Down; });
+}
+
+bool Input::GetPointerUp(int id) const {
+  return std::any_of(frameEvents_.begin(), frameEvents_.end(), [&](auto& e) {
+    return e.pointerId == id && (e.phase == PointerPhase::Up || e.phase == PointerPhase::Cancel);
+  });
+}
+
+bool Input::IsPointerPressed(int id) const { return Pointer(id) != nullptr; }
+
+const PointerState* Input::Pointer(int id) const {
+  for (auto& p : pointers_)
+    if (p.pointerId == id) return &p;
+  return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+// Timed input lines for the headless harness, one per line: "<seconds> <verb> <args...>".
+// "tap <x> <y>" is handled here (a press and release at a screen point); other verbs ("click",
+// "touch", "stick", "release") are handled by whoever registers them, such as the UI or the
+// controller forms. Lines fire on the first frame whose run time (unscaled, so a pause does not
+// hold the script back) reaches their seconds.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+class ScriptRunner : public EngineService {
+ public:
+  using Handler = std::function<bool(const std::vector<std::string>& args)>;
+  static ScriptRunner& Get();  // of the current engine; hooks itself into the frame loop
+
+  // Verb handlers are process-wide so layers can register them before the engine starts.
+  static void RegisterVerb(const std::string& verb, Handler handler);
+  static void UnregisterVerb(const std::string& verb);
+
+  // Parses a script; false with `error` set (line number and reason) on a malformed line.
+  bool Load(const std::string& text, std::string* error);
+  bool LoadFile(const std::string& path, std::string* error);
+  size_t pending() const { return lines_.size() - next_; }
+  void Update();
+
+ private:
+  struct Line {
+    double seconds;
+    std::string verb;
+    std::vector<std::string> args;
+    int number;
+  };
+  std::vector<Line> lines_;
+  size_t next_ = 0;
+  bool hooked_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptRunner.h"
+#include "engine/time/Clock.h"
+
+using namespace engine;
+
+namespace {
+
+TEST(Clocks, DatesAtOffsetsAndDayNumbers) {
+  // 2026-12-25 23:30 UTC is already the 26th in UTC+8.
+  int64_t ms = Clock::ToUtcMs({2026, 12, 25, 23, 30, 0, 0});
+  DateTime utc = Clock::FromUtcMs(ms);
+  EXPECT_EQ(utc.day, 25);
+  EXPECT_EQ(utc.dayOfWeek, 5);  // a Friday
+  DateTime east = Clock::FromUtcMs(ms, 8 * 60);
+  EXPECT_EQ(east.day, 26);
+  EXPECT_EQ(east.hour, 7);
+  EXPECT_EQ(Clock::DayNumber(ms, 8 * 60) - Clock::DayNumber(ms, 0), 1);
+  EXPECT_EQ(Clock::FromUtcMs(Clock::ToUtcMs({2024, 3, 1, 0, 0, 0, 0}) - 1).day, 29);  // leap day
+  EXPECT_EQ(Clock::FromUtcMs(-1).year, 1969);
+}
+
+TEST(Clocks, ReplacedClockMovesOnlyWhenTold) {
+  auto clock = std::make_shared<ManualClock>(Clock::ToUtcMs({2026, 1, 1, 23, 59, 0, 0}), 60);
+  Clock::Set(clock);
+  EXPECT_EQ(Clock::LocalNow().day, 2);
+  EXPECT_EQ(Clock::UtcNow().day, 1);
+  clock->Advance(60'000);
+  EXPECT_EQ(Clock::UtcNow().day, 2);
+  EXPECT_EQ(Clock::UtcTicks(), Clock::NowUtcMs() * 10000 + 621355968000000000LL);
+  Clock::Set(nullptr);
+}
+
+TEST(Scripts, TapAndRegisteredVerbsFireAtTheirTime) {
+  Engine eng;
+  std::vector<std::string> seen;
+  ScriptRunner::RegisterVerb("touch", [&](const std::vector<std::string>& args) {
+    seen.push_back("touch " + args.at(0) + " @" + std::to_string(eng.time().frameCount));
+    return true;
+  });
+  std::string error;
+  ASSERT_TRUE(ScriptRunner::Get().Load("# comment\n0.5 touch 2\n0.1 tap 100 200\n", &error)) << error;
+  Input& in = Input::Get();
+  bool pressedSeen = false, releasedSeen = false;
+  for (int i = 0; i < 40; ++i) {
+    eng.Step();
+    pressedSeen |= in.GetPointerDown(0);
+    releasedSeen |= in.GetPointerUp(0);
+  }
+  EXPECT_TRUE(pressedSeen);
+  EXPECT_TRUE(releasedSeen);
+  EXPECT_EQ(seen, (std::vector<std::string>{"touch 2 @30"}));
+  EXPECT_EQ(ScriptRunner::Get().pending(), 0u);
+  ScriptRunner::UnregisterVerb("touch");
+}
+
+TEST(Scripts, MalformedLinesAreRefusedWithTheirNumber) {
+  Engine eng;
+  std::string error;
+  EXPECT_FALSE(ScriptRunner::Get().Load("1 tap 1\n", &error));
+  EXPECT_NE(error.find("line 1"), std::string::npos);
+  EXPECT_FALSE(ScriptRunner::Get().Load("0 tap 1 2\nsoon click 1 A\n", &error));
+  EXPECT_NE(error.find("line 2"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/time/Time.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string>* gCalls = nullptr;
+
+struct Recorder : Behaviour {
+  std::string tag;
+  explicit Recorder(std::string t = "") : tag(std::move(t)) {}
+  void Awake() override { gCalls->push_back(tag + ":Awake"); }
+  void OnEnable() override { gCalls->push_back(tag + ":OnEnable"); }
+  void Start() override { gCalls->push_back(tag + ":Start"); }
+  void FixedUpdate() override { gCalls->push_back(tag + ":FixedUpdate"); }
+  void Update() override { gCalls->push_back(tag + ":Update"); }
+  void LateUpdate() override { gCalls->push_back(tag + ":LateUpdate"); }
+  void OnDisable() override { gCalls->push_back(tag + ":OnDisable"); }
+  void OnDestroy() override { gCalls->push_back(tag + ":OnDestroy"); }
+};
+
+class EngineLoop : public ::testing::Test {
+ protected:
+  void SetUp() override { gCalls = &calls; }
+  void TearDown() override {
+    eng.DestroyAllObjects();
+    gCalls = nullptr;
+  }
+  std::vector<std::string> calls;
+  Engine eng;
+};
+
+TEST_F(EngineLoop, LifeCycleOrderWithStartBeforeFirstUpdate) {
+  GameObject* go = GameObject::Create("a");
+  go->AddComponent<Recorder>("a");
+  EXPECT_EQ(calls, (std::vector<std::string>{"a:Awake", "a:OnEnable"}));
+  calls.clear();
+  eng.Step();
+  // No FixedUpdate before Start: the first fixed step of the frame comes before it.
+  EXPECT_EQ(calls, (std::vector<std::string>{"a:Start", "a:Update", "a:LateUpdate"}));
+  calls.clear();
+  eng.Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"a:FixedUpdate", "a:Update", "a:LateUpdate"}));
+}
+
+TEST_F(EngineLoop, BehaviourAddedDuringUpdateStartsNextFrameBeforeItsUpdate) {
+  struct Spawner : Behaviour {
+    bool done = false;
+    void Update() override {
+      if (done) return;
+      done = true;
+      gameObject()->AddComponent<Recorder>("late");
+    }
+  };
+  GameObject::Create("s")->AddComponent<Spawner>();
+  eng.Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"late:Awake", "late:OnEnable"}));
+  calls.clear();
+  eng.Step();
+  ASSERT_GE(calls.size(), 2u);
+  EXPECT_EQ(calls[0], "late:Start");
+  EXPECT_EQ(calls[1], "late:Update");
+}
+
+TEST_F(EngineLoop, DestroyHappensAtEndOfFrame) {
+  GameObject* parent = GameObject::Create("p");
+  GameObject* child = GameObject::Create("c", parent->transform());
+  child->AddComponent<Recorder>("c");
+  eng.Step();
+  calls.clear();
+  GameObject::Destroy(parent);
+  EXPECT_EQ(eng.objectCount(), 2u);
+  EXPECT_TRUE(calls.empty());
+  eng.Step();  // still updated in this frame, then destroyed at its end
+  EXPECT_EQ(calls, (std::vector<std::string>{"c:FixedUpdate", "c:Update", "c:LateUpdate", "c:OnDisable", "c:OnDestroy"}));
+  EXPECT_EQ(eng.objectCount(), 0u);
+  EXPECT_TRUE(eng.roots().empty());
+}
+
+TEST_F(EngineLoop, DeactivatingAParentDisablesChildrenAndReactivationEnablesThem) {
+  GameObject* parent = GameObject::Create("p");
+  GameObject* child = GameObject::Create("c", parent->transform());
+  child->AddComponent<Recorder>("c");
+  calls.clear();
+  parent->SetActive(false);
+  EXPECT_FALSE(child->activeInHierarchy());
+  EXPECT_TRUE(child->activeSelf());
+  eng.Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"c:OnDisable"}));
+  calls.clear();
+  parent->SetActive(true);
+  eng.Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"c:OnEnable", "c:Start", "c:Update", "c:LateUpdate"}));
+}
+
+TEST_F(EngineLoop, AwakeWaitsUntilTheObjectIsActive) {
+  GameObject* go = GameObject::Create("a");
+  go->SetActive(false);
+  go->AddComponent<Recorder>("a");
+  EXPECT_TRUE(calls.empty());
+  go->SetActive(true);
+  EXPECT_EQ(calls, (std::vector<std::string>{"a:Awake", "a:OnEnable"}));
+}
+
+TEST_F(EngineLoop, PausedTimeScaleStopsGameTimeAndFixedSteps) {
+  GameObject::Create("a")->AddComponent<Recorder>("a");
+  eng.Step();
+  Time::SetTimeScale(0);
+  calls.clear();
+  double before = eng.time().time;
+  eng.StepFrames(3);
+  EXPECT_EQ(eng.time().time, before);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "a:FixedUpdate"), 0);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "a:Update"), 3);
+  EXPECT_GT(eng.time().unscaledTime, before);
+}
+
+TEST(EngineServices, ServicesOutliveObjectsAndAreMadeOnce) {
+  static std::vector<std::string> order;
+  order.clear();
+  struct Svc : EngineService {
+    ~Svc() override { order.push_back("service"); }
+  };
+  struct UsesSvc : Behaviour {
+    void OnDestroy() override {
+      Engine::Get().Service<Svc>();
+      order.push_back("object");
+    }
+  };
+  {
+    Engine eng;
+    Svc* a = &eng.Service<Svc>();
+    EXPECT_EQ(a, &eng.Service<Svc>());
+    GameObject::Create("x")->AddComponent<UsesSvc>();
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"object", "service"}));
+}
+
+}  // namespace
