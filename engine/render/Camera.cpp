@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/RenderService.h"
 
 namespace engine {
 
@@ -64,6 +65,7 @@ Camera::Camera(const Camera& o)
 Camera::~Camera() { Forget(this); }
 
 void Camera::OnEnable() {
+  RenderService::Get();  // a camera means frames are drawn
   Forget(this);
   Enabled().push_back(this);
 }
