@@ -29,6 +29,7 @@ std::string FontCache::DefaultFontPath() {
 }
 
 bool FontCache::available() {
+  std::lock_guard lock(mutex_);
   if (!triedInit_) {
     triedInit_ = true;
     path_ = DefaultFontPath();
@@ -46,6 +47,7 @@ bool FontCache::available() {
 }
 
 _TTF_Font* FontCache::Font(int px) {
+  std::lock_guard lock(mutex_);
   if (!available()) return nullptr;
   px = std::clamp(px, 1, kMaxPx);
   auto it = fonts_.find(px);
@@ -57,15 +59,21 @@ _TTF_Font* FontCache::Font(int px) {
 }
 
 int FontCache::LineHeight(int px) {
+  std::lock_guard lock(mutex_);
   TTF_Font* f = Font(px);
   return f ? TTF_FontLineSkip(f) : 0;
 }
 
 int FontCache::MeasureWidth(const std::string& text, int px) {
   if (text.empty()) return 0;
+  std::lock_guard lock(mutex_);
+  std::string key = std::to_string(px) + '\x1f' + text;
+  auto it = widths_.find(key);
+  if (it != widths_.end()) return it->second;
   TTF_Font* f = Font(px);
   int w = 0, h = 0;
-  if (!f || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return 0;
+  if (!f || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) w = 0;
+  widths_[key] = w;
   return w;
 }
 
@@ -73,6 +81,7 @@ const TextMask* FontCache::Render(const std::string& text, int px) {
   if (text.empty()) return nullptr;
   px = std::clamp(px, 1, kMaxPx);
   std::string key = std::to_string(px) + '\x1f' + text;
+  std::lock_guard lock(mutex_);
   auto it = masks_.find(key);
   if (it != masks_.end()) return it->second.get();
   TTF_Font* f = Font(px);
@@ -94,6 +103,12 @@ const TextMask* FontCache::Render(const std::string& text, int px) {
   }
   SDL_UnlockSurface(conv);
   SDL_FreeSurface(conv);
+  order_.push_back(key);
+  return (masks_[key] = std::move(mask)).get();
+}
+
+void FontCache::Trim() {
+  std::lock_guard lock(mutex_);
   if (masks_.size() >= kMaxMasks) {
     // Drop the older half; a frame's texts are re-rendered at most once.
     for (size_t i = 0; i < kMaxMasks / 2 && !order_.empty(); ++i) {
@@ -101,8 +116,7 @@ const TextMask* FontCache::Render(const std::string& text, int px) {
       order_.pop_front();
     }
   }
-  order_.push_back(key);
-  return (masks_[key] = std::move(mask)).get();
+  if (widths_.size() >= kMaxMasks * 4) widths_.clear();
 }
 
 }  // namespace engine

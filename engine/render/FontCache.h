@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <mutex>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -31,8 +32,11 @@ class FontCache {
   // Height of a line at that pixel size (0 when no font).
   int LineHeight(int px);
   int MeasureWidth(const std::string& text, int px);
-  // The alpha mask of one line of text; nullptr when no font or empty text.
+  // The alpha mask of one line of text; nullptr when no font or empty text. The mask stays valid
+  // until the next Trim. Safe to call from several threads at once.
   const TextMask* Render(const std::string& text, int px);
+  // Drops older masks when the cache has grown large (call when no mask is in use).
+  void Trim();
 
  private:
   _TTF_Font* Font(int px);
@@ -41,6 +45,8 @@ class FontCache {
   std::map<int, _TTF_Font*> fonts_;
   std::unordered_map<std::string, std::unique_ptr<TextMask>> masks_;
   std::list<std::string> order_;  // oldest first, for trimming the cache
+  std::unordered_map<std::string, int> widths_;
+  std::recursive_mutex mutex_;
 };
 
 }  // namespace engine

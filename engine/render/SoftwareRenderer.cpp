@@ -1,12 +1,15 @@
 #include "engine/render/SoftwareRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <cctype>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <numeric>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "engine/render/Texture2D.h"
@@ -34,13 +37,6 @@ inline void Blend(uint8_t* d, float r, float g, float b, float a) {
   d[2] = mix(d[2], b);
   d[3] = static_cast<uint8_t>(std::clamp(a * 255.0f + d[3] * ia + 0.5f, 0.0f, 255.0f));
 }
-
-inline float Edge(const Vector2& a, const Vector2& b, float px, float py) {
-  return (b.x - a.x) * (py - a.y) - (b.y - a.y) * (px - a.x);
-}
-
-// An edge owns the pixels exactly on it only from one side, so shared edges are drawn once.
-inline bool Owns(const Vector2& a, const Vector2& b) { return (b.y - a.y) > 0 || ((b.y - a.y) == 0 && (b.x - a.x) > 0); }
 
 uint32_t Fnv1a(const std::string& s) {
   uint32_t h = 2166136261u;
@@ -159,8 +155,8 @@ std::string SoftwareRenderer::SpriteLabel(const std::string& name) {
   return out;
 }
 
-SoftwareRenderer::Clip SoftwareRenderer::ClipOf(const DrawItem& item, const Image& target) const {
-  Clip c{0, 0, target.width(), target.height()};
+SoftwareRenderer::Clip SoftwareRenderer::ClipOf(const DrawItem& item, const Image& target, const Clip& band) const {
+  Clip c{std::max(0, band.x0), std::max(0, band.y0), std::min(target.width(), band.x1), std::min(target.height(), band.y1)};
   if (item.clipMin.x <= item.clipMax.x && item.clipMin.y <= item.clipMax.y) {
     c.x0 = std::max(c.x0, static_cast<int>(std::ceil(item.clipMin.x - 0.5f)));
     c.y0 = std::max(c.y0, static_cast<int>(std::ceil(item.clipMin.y - 0.5f)));
@@ -172,25 +168,54 @@ SoftwareRenderer::Clip SoftwareRenderer::ClipOf(const DrawItem& item, const Imag
 
 void SoftwareRenderer::Render(const DrawList& list, Image& target, Color32 clear) {
   target.Fill(clear);
+  fonts_.Trim();
   const auto& items = list.items();
-  std::vector<size_t> order(items.size());
-  std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-    if (items[a].layer != items[b].layer) return items[a].layer < items[b].layer;
-    return items[a].order < items[b].order;
+  std::vector<const DrawItem*> order;
+  order.reserve(items.size());
+  for (auto& it : items) order.push_back(&it);
+  std::stable_sort(order.begin(), order.end(), [](const DrawItem* a, const DrawItem* b) {
+    if (a->layer != b->layer) return a->layer < b->layer;
+    return a->order < b->order;
   });
-  for (size_t i : order) {
-    const DrawItem& item = items[i];
-    if (item.kind == DrawItem::Kind::Text) DrawText(item, target);
-    else DrawTriangles(item, target);
+  int n = std::clamp(threads, 1, 16);
+  if (target.height() < 256 || order.size() < 64) n = 1;
+  if (n == 1) {
+    DrawBand(order, target, {0, 0, target.width(), target.height()});
+    return;
+  }
+  // Row bands drawn side by side; every item is clipped to each band, so the result is the same
+  // picture as one pass.
+  std::vector<std::thread> workers;
+  int rows = (target.height() + n - 1) / n;
+  for (int i = 0; i < n; ++i) {
+    Clip band{0, i * rows, target.width(), std::min(target.height(), (i + 1) * rows)};
+    if (band.y0 >= band.y1) break;
+    workers.emplace_back([this, &order, &target, band] { DrawBand(order, target, band); });
+  }
+  for (auto& w : workers) w.join();
+}
+
+void SoftwareRenderer::DrawBand(const std::vector<const DrawItem*>& items, Image& target, const Clip& band) {
+  for (const DrawItem* item : items) {
+    if (item->kind == DrawItem::Kind::Text) DrawText(*item, target, band);
+    else DrawTriangles(*item, target, band);
   }
 }
 
-void SoftwareRenderer::DrawTriangles(const DrawItem& item, Image& target) {
+void SoftwareRenderer::DrawTriangles(const DrawItem& item, Image& target, const Clip& band) {
   const auto& vs = item.vertices;
   if (vs.empty() || item.indices.size() < 3) return;
-  Clip clip = ClipOf(item, target);
+  Clip clip = ClipOf(item, target, band);
   if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) return;
+  {
+    // Nothing of the item inside this band: skip it (and its label) whole.
+    float lo = vs[0].position.y, hi = lo;
+    for (auto& v : vs) {
+      lo = std::min(lo, v.position.y);
+      hi = std::max(hi, v.position.y);
+    }
+    if (hi < clip.y0 - 1 || lo > clip.y1 + 1) return;
+  }
   const int H = target.height(), W = target.width();
   uint8_t* px = target.data();
 
@@ -218,48 +243,107 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, Image& target) {
     const DrawVertex* a = &vs[i0];
     const DrawVertex* b = &vs[i1];
     const DrawVertex* c = &vs[i2];
-    float area = Edge(a->position, b->position, c->position.x, c->position.y);
-    if (std::fabs(area) < 1e-8f || !std::isfinite(area)) continue;
+    // Edge functions in exact fixed point (1/256 pixel), so the two triangles of a shared edge
+    // agree on every pixel along it: each pixel is drawn once, none is missed.
+    auto fix = [](float v) { return static_cast<int64_t>(std::llround(std::clamp(v, -1.0e6f, 1.0e6f) * 256.0f)); };
+    int64_t ax = fix(a->position.x), ay = fix(a->position.y), bx = fix(b->position.x), by = fix(b->position.y);
+    int64_t cx = fix(c->position.x), cy = fix(c->position.y);
+    auto edge = [](int64_t px0, int64_t py0, int64_t px1, int64_t py1, int64_t qx, int64_t qy) {
+      return (px1 - px0) * (qy - py0) - (py1 - py0) * (qx - px0);
+    };
+    int64_t area = edge(ax, ay, bx, by, cx, cy);
+    if (area == 0) continue;
     if (area < 0) {
       std::swap(b, c);
+      std::swap(bx, cx);
+      std::swap(by, cy);
       area = -area;
     }
-    float minX = std::min({a->position.x, b->position.x, c->position.x});
-    float maxX = std::max({a->position.x, b->position.x, c->position.x});
-    float minY = std::min({a->position.y, b->position.y, c->position.y});
-    float maxY = std::max({a->position.y, b->position.y, c->position.y});
-    int x0 = std::max(clip.x0, static_cast<int>(std::floor(minX)));
-    int x1 = std::min(clip.x1 - 1, static_cast<int>(std::ceil(maxX)));
-    int y0 = std::max(clip.y0, static_cast<int>(std::floor(minY)));
-    int y1 = std::min(clip.y1 - 1, static_cast<int>(std::ceil(maxY)));
+    int x0 = std::max(clip.x0, static_cast<int>(std::min({ax, bx, cx}) >> 8));
+    int x1 = std::min(clip.x1 - 1, static_cast<int>(std::max({ax, bx, cx}) >> 8));
+    int y0 = std::max(clip.y0, static_cast<int>(std::min({ay, by, cy}) >> 8));
+    int y1 = std::min(clip.y1 - 1, static_cast<int>(std::max({ay, by, cy}) >> 8));
     if (x0 > x1 || y0 > y1) continue;
-    const bool own0 = Owns(b->position, c->position), own1 = Owns(c->position, a->position), own2 = Owns(a->position, b->position);
-    const float inv = 1.0f / area;
-    const bool flat = a->color == b->color && b->color == c->color && !tex && rimU < 0;
+    // An edge owns the pixels exactly on it from one side only, so shared edges are drawn once.
+    auto owns = [](int64_t dx, int64_t dy) { return dy > 0 || (dy == 0 && dx > 0); };
+    const bool own0 = owns(cx - bx, cy - by), own1 = owns(ax - cx, ay - cy), own2 = owns(bx - ax, by - ay);
+    const float inv = static_cast<float>(1.0 / static_cast<double>(area));
+    // Stepping one pixel right adds ex to an edge function.
+    const int64_t ex0 = -(cy - by) * 256, ex1 = -(ay - cy) * 256, ex2 = -(by - ay) * 256;
+    const bool sameColor = a->color == b->color && b->color == c->color;
+    const bool flat = sameColor && !tex && rimU < 0;
+    const bool flatRim = sameColor && !tex && rimU > 0;
     Color flatColor = a->color * base;
+    Color rimColor{flatColor.r * 0.6f, flatColor.g * 0.6f, flatColor.b * 0.6f, flatColor.a};
+    auto pack = [](const Color& c) {
+      return std::array<float, 4>{std::clamp(c.r, 0.0f, 1.0f), std::clamp(c.g, 0.0f, 1.0f), std::clamp(c.b, 0.0f, 1.0f),
+                                  std::clamp(c.a, 0.0f, 1.0f)};
+    };
+    const auto fc = pack(flatColor), rc = pack(rimColor);
+    auto bytes = [](const std::array<float, 4>& k) {
+      return std::array<uint8_t, 4>{static_cast<uint8_t>(k[0] * 255.0f + 0.5f), static_cast<uint8_t>(k[1] * 255.0f + 0.5f),
+                                    static_cast<uint8_t>(k[2] * 255.0f + 0.5f), 255};
+    };
+    const bool opaque = fc[3] >= 1.0f;
+    const auto fb = bytes(fc), rb = bytes(rc);
     for (int y = y0; y <= y1; ++y) {
-      float py = y + 0.5f;
-      uint8_t* row = px + static_cast<size_t>(H - 1 - y) * W * 4;
-      for (int x = x0; x <= x1; ++x) {
-        float pxf = x + 0.5f;
-        float w0 = Edge(b->position, c->position, pxf, py);
-        float w1 = Edge(c->position, a->position, pxf, py);
-        float w2 = Edge(a->position, b->position, pxf, py);
+      const int64_t pyc = static_cast<int64_t>(y) * 256 + 128, pxc = static_cast<int64_t>(x0) * 256 + 128;
+      int64_t w0 = edge(bx, by, cx, cy, pxc, pyc);
+      int64_t w1 = edge(cx, cy, ax, ay, pxc, pyc);
+      int64_t w2 = edge(ax, ay, bx, by, pxc, pyc);
+      // Trim the row to the span where every edge function is non-negative.
+      int xs = x0, xe = x1;
+      auto trim = [&](int64_t w, int64_t ex) {
+        if (ex > 0) {
+          if (w < 0) xs = static_cast<int>(std::max<int64_t>(xs, x0 + (-w + ex - 1) / ex));
+        } else if (ex < 0) {
+          xe = static_cast<int>(std::min<int64_t>(xe, w < 0 ? x0 - 1 : x0 + w / -ex));
+        } else if (w < 0) {
+          xe = xs - 1;
+        }
+      };
+      trim(w0, ex0);
+      trim(w1, ex1);
+      trim(w2, ex2);
+      if (xs > xe) continue;
+      int64_t skip = xs - x0;
+      w0 += ex0 * skip;
+      w1 += ex1 * skip;
+      w2 += ex2 * skip;
+      uint8_t* d = px + (static_cast<size_t>(H - 1 - y) * W + xs) * 4;
+      if (flatRim) {
+        // Texture coordinates are linear along the row too.
+        float l0 = static_cast<float>(w0) * inv, l1 = static_cast<float>(w1) * inv;
+        float u = c->uv.x + (a->uv.x - c->uv.x) * l0 + (b->uv.x - c->uv.x) * l1;
+        float v = c->uv.y + (a->uv.y - c->uv.y) * l0 + (b->uv.y - c->uv.y) * l1;
+        const float du = ((a->uv.x - c->uv.x) * ex0 + (b->uv.x - c->uv.x) * ex1) * inv;
+        const float dv = ((a->uv.y - c->uv.y) * ex0 + (b->uv.y - c->uv.y) * ex1) * inv;
+        for (int x = xs; x <= xe; ++x, d += 4, w0 += ex0, w1 += ex1, w2 += ex2, u += du, v += dv) {
+          if (w0 < 0 || w1 < 0 || w2 < 0) continue;
+          if ((w0 == 0 && !own0) || (w1 == 0 && !own1) || (w2 == 0 && !own2)) continue;
+          bool rim = u < rimU || u > 1 - rimU || v < rimV || v > 1 - rimV;
+          if (opaque) std::memcpy(d, rim ? rb.data() : fb.data(), 4);
+          else if (rim) Blend(d, rc[0], rc[1], rc[2], rc[3]);
+          else Blend(d, fc[0], fc[1], fc[2], fc[3]);
+        }
+        continue;
+      }
+      for (int x = xs; x <= xe; ++x, d += 4, w0 += ex0, w1 += ex1, w2 += ex2) {
         if (w0 < 0 || w1 < 0 || w2 < 0) continue;
         if ((w0 == 0 && !own0) || (w1 == 0 && !own1) || (w2 == 0 && !own2)) continue;
-        uint8_t* d = row + static_cast<size_t>(x) * 4;
         if (flat) {
-          Blend(d, flatColor.r, flatColor.g, flatColor.b, flatColor.a);
+          if (opaque) std::memcpy(d, fb.data(), 4);
+          else Blend(d, fc[0], fc[1], fc[2], fc[3]);
           continue;
         }
-        float l0 = w0 * inv, l1 = w1 * inv, l2 = 1.0f - l0 - l1;
-        Color col{a->color.r * l0 + b->color.r * l1 + c->color.r * l2, a->color.g * l0 + b->color.g * l1 + c->color.g * l2,
-                  a->color.b * l0 + b->color.b * l1 + c->color.b * l2, a->color.a * l0 + b->color.a * l1 + c->color.a * l2};
+        float l0 = static_cast<float>(w0) * inv, l1 = static_cast<float>(w1) * inv, l2 = 1.0f - l0 - l1;
         float u = a->uv.x * l0 + b->uv.x * l1 + c->uv.x * l2;
         float v = a->uv.y * l0 + b->uv.y * l1 + c->uv.y * l2;
+        Color col{a->color.r * l0 + b->color.r * l1 + c->color.r * l2, a->color.g * l0 + b->color.g * l1 + c->color.g * l2,
+                  a->color.b * l0 + b->color.b * l1 + c->color.b * l2, a->color.a * l0 + b->color.a * l1 + c->color.a * l2};
         if (tex) {
-          Color32 s = tex->SampleUploaded(u, v);
-          col = col * s.ToColor();
+          Color32 smp = tex->SampleUploaded(u, v);
+          col = col * smp.ToColor();
         } else if (isSprite) {
           col = col * base;
           if (rimU > 0 && (u < rimU || u > 1 - rimU || v < rimV || v > 1 - rimV)) {
@@ -272,10 +356,10 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, Image& target) {
       }
     }
   }
-  if (isSprite && item.label) DrawLabel(item, target, base32);
+  if (isSprite && item.label) DrawLabel(item, target, base32, band);
 }
 
-void SoftwareRenderer::DrawLabel(const DrawItem& item, Image& target, Color32 base) {
+void SoftwareRenderer::DrawLabel(const DrawItem& item, Image& target, Color32 base, const Clip& band) {
   std::string label = SpriteLabel(item.sprite);
   if (label.empty()) return;
   Vector2 lo = item.vertices[0].position, hi = lo;
@@ -285,6 +369,7 @@ void SoftwareRenderer::DrawLabel(const DrawItem& item, Image& target, Color32 ba
   }
   float w = hi.x - lo.x, h = hi.y - lo.y;
   if (w < 24 || h < 16) return;
+  if (hi.y < band.y0 || lo.y > band.y1) return;
   float alpha = 0;
   for (auto& v : item.vertices) alpha = std::max(alpha, v.color.a);
   if (alpha <= 0) return;
@@ -294,7 +379,8 @@ void SoftwareRenderer::DrawLabel(const DrawItem& item, Image& target, Color32 ba
   Color ink = lum > 140 ? Color(0.05f, 0.05f, 0.05f, alpha) : Color(1, 1, 1, alpha);
   const TextMask* mask = fonts_.Render(label, size);
   if (!mask) return;
-  Clip clip = ClipOf(item, target);
+  Clip clip = ClipOf(item, target, band);
+  if (clip.y0 >= clip.y1) return;
   clip.x0 = std::max(clip.x0, static_cast<int>(lo.x));
   clip.y0 = std::max(clip.y0, static_cast<int>(lo.y));
   clip.x1 = std::min(clip.x1, static_cast<int>(std::ceil(hi.x)));
@@ -322,11 +408,11 @@ void SoftwareRenderer::BlitMask(const TextMask& mask, int left, int top, Color c
   }
 }
 
-void SoftwareRenderer::DrawText(const DrawItem& item, Image& target) {
+void SoftwareRenderer::DrawText(const DrawItem& item, Image& target, const Clip& band) {
   if (item.text.empty() || item.textColor.a <= 0) return;
   int px = static_cast<int>(std::lround(item.fontSize));
   if (px < 1 || !fonts_.available()) return;
-  Clip clip = ClipOf(item, target);
+  Clip clip = ClipOf(item, target, band);
   if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) return;
   float rectW = item.rectMax.x - item.rectMin.x;
 

@@ -5,6 +5,7 @@
 // their texture coordinates; texts in the packaged font with alignment, <color> tags and clipping.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/render/DrawList.h"
@@ -15,7 +16,9 @@ namespace engine {
 
 class SoftwareRenderer {
  public:
+  // Large images are drawn in row bands by up to `threads` threads (1: on the caller's thread).
   void Render(const DrawList& list, Image& target, Color32 clear = {0, 0, 0, 255});
+  int threads = 4;
 
   // The stand-in colour of a sprite name (stable across runs and machines) and its label.
   static Color32 SpriteColor(const std::string& name);
@@ -25,10 +28,12 @@ class SoftwareRenderer {
 
  private:
   struct Clip { int x0, y0, x1, y1; };  // screen pixels, inclusive-exclusive
-  Clip ClipOf(const DrawItem& item, const Image& target) const;
-  void DrawTriangles(const DrawItem& item, Image& target);
-  void DrawText(const DrawItem& item, Image& target);
-  void DrawLabel(const DrawItem& item, Image& target, Color32 base);
+  // The item's clip inside the image and the row band [band.y0, band.y1) being drawn.
+  Clip ClipOf(const DrawItem& item, const Image& target, const Clip& band) const;
+  void DrawBand(const std::vector<const DrawItem*>& items, Image& target, const Clip& band);
+  void DrawTriangles(const DrawItem& item, Image& target, const Clip& band);
+  void DrawText(const DrawItem& item, Image& target, const Clip& band);
+  void DrawLabel(const DrawItem& item, Image& target, Color32 base, const Clip& band);
   void BlitMask(const TextMask& mask, int left, int top, Color color, const Clip& clip, Image& target);
   FontCache fonts_;
 };
