@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
 
 namespace engine {
 
@@ -49,10 +50,16 @@ bool Window::Open(const WindowOptions& options) {
   int cw = w, ch = h;
   SDL_GetWindowSize(window_, &cw, &ch);
   SetSize(cw, ch);
+  Screen::SetResolutionHandler([this](int rw, int rh, bool) {
+    // Full screen is not forced on a desktop; the window takes the size.
+    if (window_) SDL_SetWindowSize(window_, rw, rh);
+    SetSize(rw, rh);
+  });
   return true;
 }
 
 void Window::Close() {
+  if (window_) Screen::SetResolutionHandler(nullptr);
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);

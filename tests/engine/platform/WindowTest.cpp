@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/platform/PngCodec.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
@@ -182,7 +183,21 @@ TEST(Window, OpensAndShowsTheSoftwareRenderersPicture) {
   // A point on the card's body above its label: 1 unit = 32 px, the card 2 units wide.
   EXPECT_EQ(shown.AtScreen(90 - 20, 160 + 25), SoftwareRenderer::SpriteColor("menorycards_3"));
   EXPECT_EQ(shown.AtScreen(90 - 20, 160 + 25), img.AtScreen(90 - 20, 160 + 25));
+  // A resolution request resizes the open window.
+  Screen::SetResolution(200, 300, true);
+  EXPECT_EQ(Input::Get().screenSize(), Vector2Int(200, 300));
+  EXPECT_EQ(w.size(), Vector2Int(200, 300));
   w.Close();
+}
+
+TEST(Screen, HeadlessResolutionIsTheDrawnSize) {
+  Engine eng;
+  Screen::SetResolution(480, 800, true);
+  EXPECT_EQ(Screen::width(), 480);
+  EXPECT_EQ(Screen::height(), 800);
+  Screen::SetResolution(0, 800, true);  // refused
+  EXPECT_EQ(Screen::width(), 480);
+  EXPECT_GT(SystemInfo::systemMemorySize(), 0);
 }
 
 TEST(Screenshot, WritesTheFrameAsPng) {
