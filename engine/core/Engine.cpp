@@ -122,7 +122,7 @@ void Engine::StepSeconds(double seconds) {
 
 Engine::SystemId Engine::AddSystem(FramePhase phase, int order, std::function<void()> fn) {
   SystemId id = nextSystemId_++;
-  systems_.push_back({id, phase, order, id, std::move(fn)});
+  systems_.push_back({id, phase, order, id, std::make_shared<std::function<void()>>(std::move(fn))});
   systemsDirty_ = true;
   return id;
 }
@@ -138,8 +138,8 @@ void Engine::RemoveSystem(SystemId id) {
 void Engine::RunSystems(FramePhase phase) {
   for (size_t i = 0; i < systems_.size(); ++i) {
     if (systems_[i].phase != phase || !systems_[i].fn) continue;
-    auto fn = systems_[i].fn;  // the list may grow while it runs
-    fn();
+    auto fn = systems_[i].fn;  // shared: the list may grow or the system be removed while it runs
+    (*fn)();
   }
 }
 

@@ -121,7 +121,7 @@ class Engine {
     FramePhase phase;
     int order;
     uint64_t seq;
-    std::function<void()> fn;
+    std::shared_ptr<std::function<void()>> fn;
   };
   struct InvokeRec {
     uint64_t id;

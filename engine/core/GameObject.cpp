@@ -32,6 +32,7 @@ GameObject* GameObject::Instantiate(const GameObject* original, Transform* paren
   std::function<GameObject*(const GameObject*, Transform*)> copy = [&](const GameObject* src, Transform* p) {
     GameObject* dst = eng.NewObject(src->name_, src->transform_->CloneTransform(), nullptr);
     dst->activeSelf_ = false;  // build the copy inactive; activate it whole at the end
+    dst->activeInHierarchy_ = false;
     dst->transform_->SetParent(p, false);
     dst->tag_ = src->tag_;
     dst->layer_ = src->layer_;
@@ -42,7 +43,7 @@ GameObject* GameObject::Instantiate(const GameObject* original, Transform* paren
     }
     for (Transform* ch : src->transform_->children()) {
       GameObject* childCopy = copy(ch->gameObject(), dst->transform_);
-      childCopy->activeSelf_ = ch->gameObject()->activeSelf_;
+      childCopy->activeSelf_ = ch->gameObject()->activeSelf_;  // under an inactive parent: no change yet
     }
     return dst;
   };
@@ -116,7 +117,7 @@ void GameObject::SetLayerRecursively(int l) {
   for (Transform* ch : transform_->children()) ch->gameObject()->SetLayerRecursively(l);
 }
 
-bool GameObject::activeInHierarchy() const {
+bool GameObject::ComputeActiveInHierarchy() const {
   for (const Transform* t = transform_; t; t = t->parent())
     if (!t->gameObject()->activeSelf_) return false;
   return true;
@@ -130,7 +131,8 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::PropagateActive(bool wasActive) {
-  bool now = activeInHierarchy();
+  bool now = ComputeActiveInHierarchy();
+  activeInHierarchy_ = now;
   if (now == wasActive || destroyed_) return;
   // Components of this object first, then children (each child was active only if it is itself).
   for (size_t i = 0; i < components_.size(); ++i) {

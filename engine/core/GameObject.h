@@ -51,7 +51,7 @@ class GameObject {
   Engine* engine() const { return engine_; }
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
   bool IsDestroyed() const { return destroyed_; }
   bool IsPendingDestroy() const { return pendingDestroy_; }
@@ -106,6 +106,7 @@ class GameObject {
   GameObject(Engine* engine, std::string name, std::unique_ptr<Transform> transform);
   void Attach(std::unique_ptr<Component> c);
   void PropagateActive(bool wasActive);
+  bool ComputeActiveInHierarchy() const;
   template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
     for (auto* c : GetComponents<T>()) out.push_back(c);
@@ -117,6 +118,7 @@ class GameObject {
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;  // kept up to date by SetActive and parent changes
   bool destroyed_ = false;
   bool pendingDestroy_ = false;
   Transform* transform_ = nullptr;

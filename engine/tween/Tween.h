@@ -1,0 +1,140 @@
+#pragma once
+// A running animation over game time: a value tween (Tweener<T>) or a Sequence of them. Tweens
+// are shared: the TweenManager keeps the running ones, callers may keep a TweenPtr to pause, kill
+// or query one later; a finished or killed tween stays a valid, inert object.
+//
+// Time of one tween: `delay` seconds, then `loops` runs of `duration` seconds each (-1: for ever).
+// A tween made during a frame first moves on the next frame, so a 0.5 s tween made at any point
+// of frame N has completed on frame N + 30 at 60 frames a second.
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/tween/Ease.h"
+
+namespace engine {
+
+class GameObject;
+class Sequence;
+class Tween;
+using TweenPtr = std::shared_ptr<Tween>;
+using TweenCallback = std::function<void()>;
+
+enum class LoopType {
+  Restart,      // every loop runs from the start to the end
+  Yoyo,         // every second loop runs backwards
+  Incremental,  // every loop continues from where the last one ended
+};
+
+class Tween : public std::enable_shared_from_this<Tween> {
+ public:
+  virtual ~Tween() = default;
+  Tween(const Tween&) = delete;
+  Tween& operator=(const Tween&) = delete;
+
+  // Settings; each returns this tween for chaining.
+  TweenPtr SetEase(Ease ease);
+  TweenPtr SetDelay(float seconds);
+  // loops: the number of runs (1 by default), -1 for ever.
+  TweenPtr SetLoops(int loops, LoopType type = LoopType::Restart);
+  // true: runs on unscaled (real) time, so it goes on while the game is paused.
+  TweenPtr SetUpdate(bool ignoreTimeScale);
+  // Identifies the tween for Kill(target), IsTweening(target). Transform tweens target the Transform.
+  TweenPtr SetTarget(const void* target);
+  // Ties the tween to an object's lifetime: once the object is destroyed the tween is dropped
+  // without running any further callback. Transform tweens are tied to their object already.
+  TweenPtr SetLink(GameObject* object);
+  TweenPtr OnStart(TweenCallback fn);         // when the delay is over and the first loop begins
+  TweenPtr OnUpdate(TweenCallback fn);        // after every step that changed the value
+  TweenPtr OnStepComplete(TweenCallback fn);  // after each loop
+  TweenPtr OnComplete(TweenCallback fn);      // after the last loop
+  TweenPtr OnKill(TweenCallback fn);          // when it stops, by completion or by Kill
+
+  // Control.
+  void Pause();
+  void Play();
+  void TogglePause();
+  // Back to the start of the delay and playing (no effect on a killed tween).
+  void Restart();
+  // To the end of the last loop (of the current loop when it loops for ever), with the
+  // completion callbacks; then the tween stops.
+  void Complete();
+  // Stops the tween; with complete, it first jumps to its end as Complete does.
+  void Kill(bool complete = false);
+
+  // State.
+  bool IsActive() const;   // not killed or finished (and its object not destroyed)
+  bool IsPlaying() const;  // active and not paused
+  bool IsComplete() const { return complete_; }
+  bool IsStarted() const { return started_; }
+  float Duration(bool includeLoops = true) const;  // -1 for an infinite loop count with includeLoops
+  float Elapsed(bool includeLoops = true) const;   // after the delay
+  int CompletedLoops() const { return completedLoops_; }
+  int Loops() const { return loops_; }
+  float Delay() const { return static_cast<float>(delay_); }
+  bool IsUnscaled() const { return unscaled_; }
+  const void* target() const { return target_; }
+  bool IsNested() const { return parent_ != nullptr; }
+
+  // -- used by the TweenManager and Sequence --
+  // Moves the tween on by `dt` seconds (the delay first).
+  void Advance(double dt);
+  bool LinkAlive() const { return !alive_ || *alive_; }
+  bool Matches(const void* targetOrObject) const;
+  uint64_t createdFrame() const { return createdFrame_; }
+  // Kills this tween and any nested tween whose target or object is `p`; returns how many.
+  virtual int KillMatching(const void* p, bool complete);
+  virtual bool HasMatching(const void* p) const;
+
+ protected:
+  Tween();
+  // Captures start values; runs once, when the tween first begins (after its delay).
+  virtual void Startup() {}
+  // Sets the value for loop `loopIndex` at raw progress `p` in [0, 1] (before the ease).
+  virtual void Apply(int loopIndex, double p) = 0;
+  // Called for a loop that begins after another ended.
+  virtual void OnLoopBegin(int /*loopIndex*/) {}
+  // Back to the start of the delay, the value set to its start.
+  virtual void Rewind();
+  // Drops what the tween holds (getters, setters, children) once it has stopped.
+  virtual void Released() {}
+  // To the end (see Complete), for top-level and nested tweens alike.
+  void JumpToEnd();
+  bool Reversed(int loopIndex) const { return loopType_ == LoopType::Yoyo && (loopIndex % 2) == 1; }
+  // Moves to `elapsed` seconds after the delay, running callbacks when asked.
+  void Goto(double elapsed, bool callbacks);
+  // Sets the value at `elapsed` seconds after the delay without callbacks or state changes.
+  void SetSilently(double elapsed);
+  double FullDuration() const;  // delay plus every loop, one loop when it loops for ever
+  void Finish();                // after completion: inactive, kill callback
+  void Call(TweenCallback Tween::*member);
+  // Stops without any callback and lets go of getters, setters and children.
+  void Drop();
+
+  friend class Sequence;
+  friend class TweenManager;
+  double duration_ = 0;
+  double delay_ = 0;
+  int loops_ = 1;
+  LoopType loopType_ = LoopType::Restart;
+  Ease ease_ = Ease::OutQuad;
+  bool unscaled_ = false;
+  const void* target_ = nullptr;
+  const void* linkObject_ = nullptr;
+  std::shared_ptr<const bool> alive_;
+
+  TweenCallback onStart_, onUpdate_, onStepComplete_, onComplete_, onKill_;
+
+  bool active_ = true;
+  bool playing_ = true;
+  bool started_ = false;
+  bool complete_ = false;
+  double delayElapsed_ = 0;
+  double elapsed_ = 0;
+  int completedLoops_ = 0;
+  int appliedLoop_ = 0;
+  uint64_t createdFrame_ = 0;
+  Sequence* parent_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#include "engine/tween/TweenLifetime.h"
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+TweenLifetime::TweenLifetime() : alive_(std::make_shared<bool>(true)) {}
+
+TweenLifetime::~TweenLifetime() { *alive_ = false; }
+
+void TweenLifetime::OnDestroy() { *alive_ = false; }
+
+std::shared_ptr<const bool> TweenLifetime::TokenOf(GameObject* object) {
+  if (!object || object->IsDestroyed() || object->IsPendingDestroy()) return std::make_shared<const bool>(false);
+  auto* life = object->GetComponent<TweenLifetime>();
+  if (!life) life = object->AddComponent<TweenLifetime>();
+  return life->token();
+}
+
+}  // namespace engine

@@ -1,0 +1,136 @@
+#include "engine/tween/TweenManager.h"
+
+#include <algorithm>
+
+namespace engine {
+
+TweenManager::~TweenManager() {
+  // The engine goes down: drop the tweens without running callbacks, which may reach objects
+  // that are already gone.
+  for (auto& t : tweens_) t->Drop();
+}
+
+TweenManager& TweenManager::Get() {
+  Engine& engine = Engine::Get();
+  TweenManager& m = engine.Service<TweenManager>();
+  if (!m.engine_) m.Attach(engine);
+  return m;
+}
+
+TweenManager* TweenManager::Find() {
+  Engine* engine = Engine::Current();
+  return engine ? engine->FindService<TweenManager>() : nullptr;
+}
+
+void TweenManager::Attach(Engine& engine) {
+  engine_ = &engine;
+  engine.AddSystem(FramePhase::EarlyUpdate, -1000, [this] { ++frame_; });
+  engine.AddSystem(FramePhase::Update, 0, [this] { Update(); });
+}
+
+void TweenManager::Add(const TweenPtr& tween) {
+  if (!tween || tween->parent_ || !tween->active_) return;
+  tween->createdFrame_ = frame_;
+  tweens_.push_back(tween);
+}
+
+void TweenManager::Update() {
+  if (!engine_) return;
+  const TimeState& time = engine_->time();
+  ++busy_;
+  // Tweens added while this runs are appended and wait for the next frame.
+  const size_t count = tweens_.size();
+  for (size_t i = 0; i < count; ++i) {
+    TweenPtr t = tweens_[i];
+    if (t->createdFrame_ >= frame_) continue;
+    if (t->active_ && !t->parent_) t->Advance(t->unscaled_ ? time.unscaledDeltaTime : time.deltaTime);
+    if (!t->active_ || t->parent_) dirty_ = true;
+  }
+  --busy_;
+  Compact();
+}
+
+void TweenManager::Compact() {
+  if (busy_ > 0 || !dirty_) return;  // a loop over the list may be running further up the stack
+  dirty_ = false;
+  std::erase_if(tweens_, [](const TweenPtr& t) { return !t->active_ || t->parent_ || !t->LinkAlive(); });
+}
+
+int TweenManager::Kill(const void* p, bool complete) {
+  if (!p) return 0;
+  int n = 0;
+  ++busy_;
+  // Callbacks run by completion may add tweens; those are left alone.
+  const size_t count = tweens_.size();
+  for (size_t i = 0; i < count; ++i) {
+    TweenPtr t = tweens_[i];
+    if (t->active_ && !t->parent_) n += t->KillMatching(p, complete);
+  }
+  --busy_;
+  dirty_ = true;
+  Compact();
+  return n;
+}
+
+int TweenManager::KillAll(bool complete) {
+  int n = 0;
+  ++busy_;
+  const size_t count = tweens_.size();
+  for (size_t i = 0; i < count; ++i) {
+    TweenPtr t = tweens_[i];
+    if (!t->active_ || t->parent_) continue;
+    if (!t->LinkAlive()) {
+      t->Drop();
+      continue;
+    }
+    t->Kill(complete);
+    ++n;
+  }
+  --busy_;
+  dirty_ = true;
+  Compact();
+  return n;
+}
+
+bool TweenManager::IsTweening(const void* p) const {
+  if (!p) return false;
+  for (const auto& t : tweens_)
+    if (t->active_ && !t->parent_ && t->HasMatching(p)) return true;
+  return false;
+}
+
+int TweenManager::Pause(const void* p) {
+  int n = 0;
+  for (auto& t : tweens_)
+    if (t->active_ && !t->parent_ && t->Matches(p)) {
+      t->Pause();
+      ++n;
+    }
+  return n;
+}
+
+int TweenManager::Play(const void* p) {
+  int n = 0;
+  for (auto& t : tweens_)
+    if (t->active_ && !t->parent_ && t->Matches(p)) {
+      t->Play();
+      ++n;
+    }
+  return n;
+}
+
+int TweenManager::ActiveTweenCount() const {
+  int n = 0;
+  for (const auto& t : tweens_)
+    if (!t->parent_ && t->IsActive()) ++n;
+  return n;
+}
+
+int TweenManager::PlayingTweenCount() const {
+  int n = 0;
+  for (const auto& t : tweens_)
+    if (!t->parent_ && t->IsPlaying()) ++n;
+  return n;
+}
+
+}  // namespace engine
