@@ -41,6 +41,7 @@ void LineRenderer::Emit(const CameraView& view, std::vector<SceneDrawItem>& out)
   sd.sortingLayer = sortingLayerID();
   sd.sortingOrder = sortingOrder;
   DrawItem& item = sd.item;
+  item.look = Look();
   float depthSum = 0;
   int counted = 0;
   for (size_t i = 0; i + 1 < m; ++i) {
@@ -54,7 +55,7 @@ void LineRenderer::Emit(const CameraView& view, std::vector<SceneDrawItem>& out)
     float len = std::sqrt(d.x * d.x + d.y * d.y);
     if (len < 1e-4f) continue;
     Vector2 nrm(-d.y / len, d.x / len);
-    Color ca = Look(Color::Lerp(startColor, endColor, ta)), cb = Look(Color::Lerp(startColor, endColor, tb));
+    Color ca = Color::Lerp(startColor, endColor, ta), cb = Color::Lerp(startColor, endColor, tb);
     uint32_t base = static_cast<uint32_t>(item.vertices.size());
     Vector2 pa(a.x, a.y), pb(b.x, b.y);
     item.vertices.push_back({pa - nrm * (wa * 0.5f), ca, {ta, 0}});

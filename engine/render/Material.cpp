@@ -82,21 +82,16 @@ bool Material::IsGray() const {
   return name == "GrayImage" || shaderName_.find("Gray") != std::string::npos || GetFloat("_Gray") > 0.0f;
 }
 
-Color Material::ApplyLook(const Color& in) const {
-  Color c = in * color();
-  if (IsGray()) {
-    float l = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
-    c = {l, l, l, c.a};
+MaterialLook Material::look() const {
+  MaterialLook l;
+  l.tint = color();
+  l.gray = IsGray();
+  if (auto f = floats_.find("_FillPhase"); f != floats_.end()) {
+    l.fill = std::clamp(f->second, 0.0f, 1.0f);
+    l.fillColor = GetColor("_FillColor");
   }
-  auto fill = floats_.find("_FillPhase");
-  if (fill != floats_.end()) {
-    float t = std::clamp(fill->second, 0.0f, 1.0f);
-    Color f = GetColor("_FillColor");
-    c = {c.r + (f.r - c.r) * t, c.g + (f.g - c.g) * t, c.b + (f.b - c.b) * t, c.a};
-  }
-  auto alpha = floats_.find("_Alpha");
-  if (alpha != floats_.end()) c.a *= std::clamp(alpha->second, 0.0f, 1.0f);
-  return c;
+  if (auto a = floats_.find("_Alpha"); a != floats_.end()) l.alpha = std::clamp(a->second, 0.0f, 1.0f);
+  return l;
 }
 
 }  // namespace engine

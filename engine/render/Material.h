@@ -12,6 +12,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/MathTypes.h"
+#include "engine/render/MaterialLook.h"
 
 namespace engine {
 
@@ -69,8 +70,9 @@ class Material {
   void SetMainTextureOffset(const Vector2& o) { SetTextureOffset("_MainTex", o); }
 
   bool IsGray() const;
-  // The colour drawn for a vertex colour `c` under this material's looks.
-  Color ApplyLook(const Color& c) const;
+  // The looks as the rasteriser applies them, and the colour drawn for `c` under them.
+  MaterialLook look() const;
+  Color ApplyLook(const Color& c) const { return look().Apply(c); }
 
  private:
   std::string shaderName_ = "Sprites/Default";

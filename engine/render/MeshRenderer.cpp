@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/common.hpp>
 
+#include "engine/anim/SkeletonAnimator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/MeshFilter.h"
@@ -28,9 +29,37 @@ Bounds MeshRenderer::bounds() const {
   return b;
 }
 
+void MeshRenderer::EmitFigure(const CameraView& view, const std::string& name, std::vector<SceneDrawItem>& out) {
+  Transform* t = transform();
+  const Vector3 local[4] = {{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}};
+  SceneDrawItem sd;
+  float depth = 0;
+  for (int i = 0; i < 4; ++i) {
+    Vector3 q = view.ToView(t->TransformPoint(local[i]));
+    if (q.z < view.nearClip || q.z > view.farClip) return;
+    Vector3 s = view.ViewToScreen(q);
+    static const Vector2 uvs[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    sd.item.vertices.push_back({{s.x, s.y}, Color::White(), uvs[i]});
+    depth += q.z / 4;
+  }
+  sd.item.indices = {0, 1, 2, 0, 2, 3};
+  sd.item.look = Look();
+  sd.item.sprite = name;
+  sd.item.label = true;
+  sd.sortingLayer = sortingLayerID();
+  sd.sortingOrder = sortingOrder;
+  sd.depth = depth;
+  out.push_back(std::move(sd));
+}
+
 void MeshRenderer::Emit(const CameraView& view, std::vector<SceneDrawItem>& out) {
   auto* filter = GetComponent<MeshFilter>();
-  if (!filter || !filter->sharedMesh()) return;
+  if (!filter || !filter->sharedMesh() || filter->sharedMesh()->vertices.empty()) {
+    // A skeletal figure has no mesh of its own here: draw its stand-in, named by its skin.
+    if (auto* skeleton = GetComponent<SkeletonAnimator>())
+      EmitFigure(view, skeleton->skinName().empty() ? gameObject()->name() : skeleton->skinName(), out);
+    return;
+  }
   const Mesh& mesh = *filter->sharedMesh();
   if (mesh.vertices.empty() || mesh.triangles.size() < 3) return;
   Transform* t = transform();
@@ -62,6 +91,7 @@ void MeshRenderer::Emit(const CameraView& view, std::vector<SceneDrawItem>& out)
   sd.sortingOrder = sortingOrder;
   sd.depth = depthSum / tris.size();
   DrawItem& item = sd.item;
+  item.look = Look();
   std::shared_ptr<Texture2D> tex = sharedMaterial() ? sharedMaterial()->mainTexture() : nullptr;
   Vector2 uvScale = sharedMaterial() ? sharedMaterial()->mainTextureScale() : Vector2(1, 1);
   Vector2 uvOffset = sharedMaterial() ? sharedMaterial()->mainTextureOffset() : Vector2(0, 0);
@@ -74,7 +104,7 @@ void MeshRenderer::Emit(const CameraView& view, std::vector<SceneDrawItem>& out)
   for (auto& tri : tris) {
     for (size_t k = 0; k < 3; ++k) {
       int i = mesh.triangles[tri.first + k];
-      Color c = Look(hasColors ? mesh.colors[i] : Color::White());
+      Color c = hasColors ? mesh.colors[i] : Color::White();
       Vector2 uv = hasUv ? mesh.uv[i] * uvScale + uvOffset : Vector2(0, 0);
       item.indices.push_back(static_cast<uint32_t>(item.vertices.size()));
       item.vertices.push_back({{screen[i].x, screen[i].y}, c, uv});

@@ -190,6 +190,7 @@ void ParticleSystem::EmitDraw(const CameraView& view, std::vector<SceneDrawItem>
   sd.sortingLayer = sortingLayer;
   sd.sortingOrder = sortingOrder;
   DrawItem& item = sd.item;
+  if (material) item.look = material->look();
   float depthSum = 0;
   int counted = 0;
   // Farther particles first.
@@ -205,7 +206,7 @@ void ParticleSystem::EmitDraw(const CameraView& view, std::vector<SceneDrawItem>
     Vector3 s = view.ViewToScreen(view.ToView(p->position));
     float r = p->size * 0.5f * view.PixelsPerUnit(z);
     if (r < 0.5f) r = 0.5f;
-    Color c = material ? material->ApplyLook(p->color) : p->color;
+    Color c = p->color;
     uint32_t base = static_cast<uint32_t>(item.vertices.size());
     item.vertices.push_back({{s.x, s.y}, c, {0.5f, 0.5f}});
     for (int k = 0; k < kSides; ++k) {

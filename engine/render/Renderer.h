@@ -54,8 +54,8 @@ class Renderer : public Component {
 
  protected:
   Vector3 transformPosition() const;
-  // The drawn colour of `c` under the material's looks.
-  Color Look(const Color& c) const { return sharedMaterial_ ? sharedMaterial_->ApplyLook(c) : c; }
+  // The material's looks for this renderer's items.
+  MaterialLook Look() const { return sharedMaterial_ ? sharedMaterial_->look() : MaterialLook{}; }
   // Alive while the renderer exists; late callbacks check it before touching the renderer.
   std::shared_ptr<int> lifeToken_ = std::make_shared<int>(0);
 

@@ -220,6 +220,7 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, Image& target, const 
   uint8_t* px = target.data();
 
   const bool isSprite = !item.sprite.empty() && !item.texture;
+  const bool hasLook = !item.look.identity();
   const Texture2D* tex = static_cast<const Texture2D*>(item.texture);
   Color base = Color::White();
   float rimU = -1, rimV = -1;
@@ -275,6 +276,10 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, Image& target, const 
     const bool flatRim = sameColor && !tex && rimU > 0;
     Color flatColor = a->color * base;
     Color rimColor{flatColor.r * 0.6f, flatColor.g * 0.6f, flatColor.b * 0.6f, flatColor.a};
+    if (hasLook) {
+      flatColor = item.look.Apply(flatColor);
+      rimColor = item.look.Apply(rimColor);
+    }
     auto pack = [](const Color& c) {
       return std::array<float, 4>{std::clamp(c.r, 0.0f, 1.0f), std::clamp(c.g, 0.0f, 1.0f), std::clamp(c.b, 0.0f, 1.0f),
                                   std::clamp(c.a, 0.0f, 1.0f)};
@@ -352,6 +357,7 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, Image& target, const 
             col.b *= 0.6f;
           }
         }
+        if (hasLook) col = item.look.Apply(col);
         Blend(d, col.r, col.g, col.b, col.a);
       }
     }
@@ -455,6 +461,8 @@ void SoftwareRenderer::DrawText(const DrawItem& item, Image& target, const Clip&
   else top = item.rectMin.y + totalH;
   for (size_t li = 0; li < lines.size(); ++li) {
     auto runs = ParseRuns(lines[li], item.textColor);
+    if (!item.look.identity())
+      for (auto& r : runs) r.color = item.look.Apply(r.color);
     int lineW = 0;
     for (auto& r : runs) lineW += fonts_.MeasureWidth(r.text, px);
     float left;

@@ -70,7 +70,8 @@ void SpriteRenderer::Emit(const CameraView& view, std::vector<SceneDrawItem>& ou
   sd.sortingOrder = sortingOrder;
   sd.depth = depthSum / 4;
   DrawItem& item = sd.item;
-  Color col = Look(color);
+  Color col = color;
+  item.look = Look();
   // Texture coordinates of the sprite's rectangle, mirrored by the flips.
   float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
   if (auto& tex = sprite_->texture()) {

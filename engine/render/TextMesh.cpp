@@ -26,7 +26,8 @@ void TextMesh::Emit(const CameraView& view, std::vector<SceneDrawItem>& out) {
   item.kind = DrawItem::Kind::Text;
   item.text = text;
   item.fontSize = px;
-  item.textColor = Look(color);
+  item.textColor = color;
+  item.look = Look();
   // A large box around the anchor point, aligned so that the text block's anchor lands on it.
   const float big = 8192;
   int a = static_cast<int>(anchor);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/SkeletonAnimator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -165,6 +166,17 @@ TEST_F(SceneRender, MaterialLooksChangeTheDrawnColour) {
   const Image& img = Frame();
   EXPECT_EQ(img.AtScreen(50, 100), (Color32{255, 255, 255, 255}));
   EXPECT_EQ(img.AtScreen(150, 100), (Color32{0, 0, 255, 255}));
+}
+
+TEST_F(SceneRender, SkeletalFiguresShowTheirSkinAndFlash) {
+  auto* go = GameObject::Create("Boss");
+  go->transform()->SetLocalScale({0.8f, 0.8f, 1});
+  go->AddComponent<SkeletonAnimator>()->SetSkin(SkeletonSkin("boss2"));
+  auto* mr = go->AddComponent<MeshRenderer>();
+  mr->SetSharedMaterial(Material::Create("Skeleton"));
+  EXPECT_EQ(Frame().AtScreen(70, 130), SoftwareRenderer::SpriteColor("boss2"));
+  mr->sharedMaterial()->SetFloat("_FillPhase", 1);  // the hit flash
+  EXPECT_EQ(Frame().AtScreen(70, 130), (Color32{255, 255, 255, 255}));
 }
 
 TEST_F(SceneRender, TexturePixelsShowAfterApplyOnly) {
