@@ -7,6 +7,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 #include <string>
 
 #include "engine/platform/WindowedLoop.h"
@@ -144,6 +147,10 @@ class VirtualDisplay {
 };
 
 TEST(Window, OpensAndShowsTheSoftwareRenderersPicture) {
+#if defined(__SANITIZE_ADDRESS__)
+  // The system's X and GL libraries keep allocations of their own for the life of the process.
+  __lsan::ScopedDisabler systemLibrariesKeepTheirOwn;
+#endif
   VirtualDisplay display;
   if (!display.ok() || !Window::DisplayAvailable()) GTEST_SKIP() << "no display and no Xvfb";
   Engine eng;
