@@ -238,6 +238,49 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, Image& target, const 
     }
   }
 
+  // Axis-aligned rectangles of one colour (most sprites and UI panels): filled row by row.
+  if (vs.size() == 4 && item.indices.size() == 6 && !tex && vs[0].color == vs[1].color && vs[1].color == vs[2].color &&
+      vs[2].color == vs[3].color) {
+    const uint32_t quad[6] = {0, 1, 2, 0, 2, 3};
+    bool isQuad = std::equal(item.indices.begin(), item.indices.end(), quad);
+    const Vector2 &p0 = vs[0].position, &p1 = vs[1].position, &p2 = vs[2].position, &p3 = vs[3].position;
+    bool aligned = (p0.x == p1.x && p2.x == p3.x && p0.y == p3.y && p1.y == p2.y) ||
+                   (p0.y == p1.y && p2.y == p3.y && p0.x == p3.x && p1.x == p2.x);
+    if (isQuad && aligned) {
+      float lx = std::min(p0.x, p2.x), hx = std::max(p0.x, p2.x), ly = std::min(p0.y, p2.y), hy = std::max(p0.y, p2.y);
+      // Pixels whose centres lie inside [lx, hx) x [ly, hy).
+      int rx0 = std::max(clip.x0, static_cast<int>(std::ceil(lx - 0.5f)));
+      int rx1 = std::min(clip.x1, static_cast<int>(std::ceil(hx - 0.5f)));
+      int ry0 = std::max(clip.y0, static_cast<int>(std::ceil(ly - 0.5f)));
+      int ry1 = std::min(clip.y1, static_cast<int>(std::ceil(hy - 0.5f)));
+      Color fillC = vs[0].color * base;
+      Color rimC{fillC.r * 0.6f, fillC.g * 0.6f, fillC.b * 0.6f, fillC.a};
+      if (hasLook) {
+        fillC = item.look.Apply(fillC);
+        rimC = item.look.Apply(rimC);
+      }
+      const bool rim = rimU > 0;
+      const float edge = 2.0f;
+      const uint8_t fb[4] = {static_cast<uint8_t>(std::clamp(fillC.r, 0.0f, 1.0f) * 255.0f + 0.5f),
+                             static_cast<uint8_t>(std::clamp(fillC.g, 0.0f, 1.0f) * 255.0f + 0.5f),
+                             static_cast<uint8_t>(std::clamp(fillC.b, 0.0f, 1.0f) * 255.0f + 0.5f), 255};
+      const bool opaque = fillC.a >= 1.0f;
+      for (int y = ry0; y < ry1; ++y) {
+        float cy = y + 0.5f;
+        bool rimRow = rim && (cy - ly < edge || hy - cy < edge);
+        uint8_t* d = px + (static_cast<size_t>(H - 1 - y) * W + rx0) * 4;
+        for (int x = rx0; x < rx1; ++x, d += 4) {
+          float cx = x + 0.5f;
+          if (rimRow || (rim && (cx - lx < edge || hx - cx < edge))) Blend(d, rimC.r, rimC.g, rimC.b, rimC.a);
+          else if (opaque) std::memcpy(d, fb, 4);
+          else Blend(d, fillC.r, fillC.g, fillC.b, fillC.a);
+        }
+      }
+      if (isSprite && item.label) DrawLabel(item, target, base32, band);
+      return;
+    }
+  }
+
   for (size_t t = 0; t + 2 < item.indices.size(); t += 3) {
     uint32_t i0 = item.indices[t], i1 = item.indices[t + 1], i2 = item.indices[t + 2];
     if (i0 >= vs.size() || i1 >= vs.size() || i2 >= vs.size()) continue;

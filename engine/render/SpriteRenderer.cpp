@@ -9,6 +9,19 @@
 
 namespace engine {
 
+SpriteRenderer::SpriteRenderer(const SpriteRenderer& o)
+    : Renderer(o), color(o.color), flipX(o.flipX), flipY(o.flipY), sprite_(o.sprite_), size_(o.size_),
+      pendingAtlas_(o.pendingAtlas_), pendingSprite_(o.pendingSprite_) {}
+
+void SpriteRenderer::Rerequest() {
+  if (!pendingAtlas_.empty() && !requested_) {
+    std::string atlas = pendingAtlas_, name = pendingSprite_;
+    Vector2 keep = size_;
+    SetSprite(atlas, name);
+    if (!waitingForAtlas()) size_ = keep;  // a copy keeps the size it was given
+  }
+}
+
 void SpriteRenderer::SetSprite(std::shared_ptr<Sprite> s) {
   pendingAtlas_.clear();
   pendingSprite_.clear();
@@ -26,6 +39,7 @@ void SpriteRenderer::SetSprite(const std::string& atlasName, const std::string& 
   pendingAtlas_ = atlasName;
   pendingSprite_ = spriteName;
   uint64_t serial = ++requestSerial_;
+  requested_ = true;
   std::weak_ptr<int> alive = lifeToken_;
   registry.RequestAtlas(atlasName, [this, alive, serial](std::shared_ptr<SpriteAtlas> atlas) {
     if (alive.expired() || serial != requestSerial_ || !atlas) return;

@@ -13,7 +13,8 @@ class SpriteRenderer : public Renderer {
  public:
   COMPONENT_CLONEABLE(SpriteRenderer)
   SpriteRenderer() = default;
-  SpriteRenderer(const SpriteRenderer&) = default;
+  // A copy of a renderer still waiting for its atlas asks for it again once it is in the scene.
+  SpriteRenderer(const SpriteRenderer& o);
 
   Color color = Color::White();
   bool flipX = false;
@@ -33,15 +34,21 @@ class SpriteRenderer : public Renderer {
   const Vector2& size() const { return size_; }
   void SetSize(const Vector2& s) { size_ = s; }
 
+  void Awake() override { Rerequest(); }
+  void OnHierarchyActiveChanged(bool active) override {
+    if (active) Rerequest();
+  }
   Bounds bounds() const override;
   void Emit(const CameraView& view, std::vector<SceneDrawItem>& out) override;
 
  private:
+  void Rerequest();
   void Corners(Vector3 out[4]) const;  // world corners: bottom-left, top-left, top-right, bottom-right
   std::shared_ptr<Sprite> sprite_;
   Vector2 size_{1, 1};
   std::string pendingAtlas_, pendingSprite_;
   uint64_t requestSerial_ = 0;
+  bool requested_ = false;
 };
 
 }  // namespace engine

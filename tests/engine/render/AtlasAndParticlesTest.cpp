@@ -59,8 +59,12 @@ TEST(AtlasLateBinding, LaterChoicesAndDestroyedRenderersAreSafe) {
   SpriteRenderer* direct = NewRenderer("direct");
   direct->SetSprite("Cars", "car_3");
   direct->SetSprite(std::make_shared<Sprite>("mine", "", Rect{0, 0, 50, 50}));  // wins over the wait
+  // A copy made while waiting gets its sprite too.
+  GameObject* copy = GameObject::Instantiate(keep->gameObject());
   eng.Step();
   EXPECT_EQ(keep->sprite()->name(), "car_2");
+  ASSERT_NE(copy->GetComponent<SpriteRenderer>()->sprite(), nullptr);
+  EXPECT_EQ(copy->GetComponent<SpriteRenderer>()->sprite()->name(), "car_2");
   EXPECT_EQ(direct->sprite()->name(), "mine");
   EXPECT_EQ(reg.loadsStarted(), 1);
 }
