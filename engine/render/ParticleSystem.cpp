@@ -97,6 +97,10 @@ void ParticleSystem::SpawnOne() {
   particles_.push_back(p);
 }
 
+void ParticleSystem::Awake() {
+  if (gameObject() && !GetComponent<ParticleSystemRenderer>()) gameObject()->AddComponent<ParticleSystemRenderer>();
+}
+
 void ParticleSystem::OnEnable() {
   if (main.playOnAwake) Play(false);
 }

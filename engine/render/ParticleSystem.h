@@ -92,6 +92,8 @@ class ParticleSystem : public Behaviour {
   void EmitDraw(const CameraView& view, std::vector<SceneDrawItem>& out, int sortingLayer, int sortingOrder,
                 const Material* material) const;
 
+  // Gives the object a ParticleSystemRenderer when it has none, so sorting can be set on it.
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;

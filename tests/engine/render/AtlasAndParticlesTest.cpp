@@ -150,6 +150,7 @@ TEST(Particles, OneShotEffectStopsAfterDurationAndLifetime) {
   eng.Step();
   EXPECT_TRUE(ps->isPlaying());
   EXPECT_GE(ps->particleCount(), 5);  // the burst at 0
+  EXPECT_NE(ps->GetComponent<ParticleSystemRenderer>(), nullptr);  // sorting is set on it
   eng.StepSeconds(2);
   EXPECT_EQ(stopped, 1);
   EXPECT_TRUE(ps->isStopped());

@@ -9,6 +9,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -177,6 +178,21 @@ TEST_F(SceneRender, SkeletalFiguresShowTheirSkinAndFlash) {
   EXPECT_EQ(Frame().AtScreen(70, 130), SoftwareRenderer::SpriteColor("boss2"));
   mr->sharedMaterial()->SetFloat("_FillPhase", 1);  // the hit flash
   EXPECT_EQ(Frame().AtScreen(70, 130), (Color32{255, 255, 255, 255}));
+}
+
+TEST_F(SceneRender, ParticlesDrawInTheirStartColourAndSortWithTheirRenderer) {
+  auto* go = GameObject::Create("Spark");
+  auto* ps = go->AddComponent<ParticleSystem>();
+  ps->main.startSpeed = 0;
+  ps->main.startSize = 0.5f;  // 50 px across
+  ps->main.startColor = {1, 0, 1, 1};
+  ps->emission.bursts = {{0, 1}};
+  ps->emission.rateOverTime = 0;
+  Sprite("under", {0, 0, 0}, 1, -1);
+  EXPECT_EQ(Frame().AtScreen(100, 100), (Color32{255, 0, 255, 255}));
+  EXPECT_EQ(Frame().AtScreen(100, 130), SoftwareRenderer::SpriteColor("under"));
+  go->GetComponent<ParticleSystemRenderer>()->sortingOrder = -2;  // now below the sprite
+  EXPECT_NE(Frame().AtScreen(100, 100), (Color32{255, 0, 255, 255}));
 }
 
 TEST_F(SceneRender, TexturePixelsShowAfterApplyOnly) {
