@@ -12,7 +12,8 @@ class Transform;
 class Component {
  public:
   Component() = default;
-  Component(const Component&) = default;  // copies settings only; Instantiate re-attaches
+  // A copy (for Instantiate) starts unattached, not awoken and not destroyed.
+  Component(const Component&) {}
   Component& operator=(const Component&) = delete;
   virtual ~Component() = default;
 

@@ -89,7 +89,7 @@ TEST(Instantiate, CopiesTheSubtreeWithCopyableComponents) {
   EXPECT_EQ(copy->layer(), 3);
   ASSERT_NE(copy->GetComponent<Counter>(), nullptr);
   EXPECT_EQ(copy->GetComponent<Counter>()->value, 7);
-  EXPECT_EQ(copy->GetComponent<Counter>()->awakes, 1);
+  EXPECT_EQ(copy->GetComponent<Counter>()->awakes, 2);  // the copied count, then the copy's own Awake
   EXPECT_EQ(copy->GetComponent<NotCopied>(), nullptr);
   GameObject* kid = copy->FindChild("Kid");
   ASSERT_NE(kid, nullptr);

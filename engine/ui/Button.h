@@ -1,0 +1,34 @@
+#pragma once
+// A button: a click on it (press and release over it by one pointer) invokes onClick while it is
+// interactable. A non-interactable button still takes the hit, so nothing below it is clicked.
+#include <string>
+
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiEvent.h"
+
+namespace engine {
+
+class GameObject;
+
+class Button : public Selectable, public IPointerClickHandler {
+ public:
+  COMPONENT_CLONEABLE(Button)
+  Button() = default;
+  Button(const Button& o) : IEventSystemHandler(o), Selectable(o), IPointerClickHandler(o) {}
+
+  UiEvent<>& onClick() { return onClick_; }
+  // Invokes onClick when the button is active and interactable; returns whether it did.
+  bool Press();
+
+  void OnPointerClick(PointerEventData& e) override;
+
+ private:
+  UiEvent<> onClick_;  // listeners are bound by code, not copied with the object
+};
+
+// Presses the Button at `path` ("A/B/C") below `root` (the root itself for an empty path), as the
+// script line `click <formId> <child/path>` does. False, with a logged warning, when there is no
+// such button or it is inactive or not interactable.
+bool ClickButtonAtPath(GameObject* root, const std::string& path);
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+#pragma once
+// Clips the drawing and the pointer hits of everything below its object to its rectangle (the
+// viewport of a scroll view carries one).
+#include "engine/core/Behaviour.h"
+
+namespace engine {
+
+class RectMask2D : public Behaviour {
+ public:
+  COMPONENT_CLONEABLE(RectMask2D)
+};
+
+}  // namespace engine
