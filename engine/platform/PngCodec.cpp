@@ -11,7 +11,7 @@
 
 namespace engine {
 
-std::optional<std::vector<uint8_t>> PngCodec::Encode(const Image& image) {
+std::optional<std::vector<uint8_t>> PngCodec::Encode(const RasterImage& image) {
   if (image.empty()) return std::nullopt;
   png_image info;
   std::memset(&info, 0, sizeof(info));
@@ -35,7 +35,7 @@ std::optional<std::vector<uint8_t>> PngCodec::Encode(const Image& image) {
   return out;
 }
 
-std::optional<Image> PngCodec::Decode(const uint8_t* data, size_t size) {
+std::optional<RasterImage> PngCodec::Decode(const uint8_t* data, size_t size) {
   if (!data || size < 8) {
     Log::Error("PNG decoding failed: no data");
     return std::nullopt;
@@ -55,7 +55,7 @@ std::optional<Image> PngCodec::Decode(const uint8_t* data, size_t size) {
     return std::nullopt;
   }
   info.format = PNG_FORMAT_RGBA;
-  Image image(static_cast<int>(info.width), static_cast<int>(info.height));
+  RasterImage image(static_cast<int>(info.width), static_cast<int>(info.height));
   if (!png_image_finish_read(&info, nullptr, image.data(), 0, nullptr)) {
     Log::Error(std::string("PNG decoding failed: ") + info.message);
     png_image_free(&info);
@@ -64,7 +64,7 @@ std::optional<Image> PngCodec::Decode(const uint8_t* data, size_t size) {
   return image;
 }
 
-bool PngCodec::WriteFile(const std::string& path, const Image& image) {
+bool PngCodec::WriteFile(const std::string& path, const RasterImage& image) {
   auto bytes = Encode(image);
   if (!bytes) return false;
   std::string tmp = path + ".tmp";
@@ -89,7 +89,7 @@ bool PngCodec::WriteFile(const std::string& path, const Image& image) {
   return true;
 }
 
-std::optional<Image> PngCodec::ReadFile(const std::string& path) {
+std::optional<RasterImage> PngCodec::ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     Log::Error("Cannot read PNG file " + path);

@@ -157,7 +157,7 @@ bool Window::HandleEvent(const SDL_Event& e) {
   return true;
 }
 
-void Window::Present(const Image& image) {
+void Window::Present(const RasterImage& image) {
   if (!renderer_ || image.empty()) return;
   if (!texture_ || textureSize_.x != image.width() || textureSize_.y != image.height()) {
     if (texture_) SDL_DestroyTexture(texture_);
@@ -174,8 +174,8 @@ void Window::Present(const Image& image) {
   SDL_RenderPresent(renderer_);
 }
 
-Image Window::ReadBack() {
-  Image out;
+RasterImage Window::ReadBack() {
+  RasterImage out;
   if (!renderer_ || !texture_) return out;
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return out;
@@ -183,7 +183,7 @@ Image Window::ReadBack() {
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
   out.Resize(w, h);
-  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), w * 4) != 0) return Image();
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), w * 4) != 0) return RasterImage();
   return out;
 }
 

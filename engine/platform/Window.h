@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/math/MathTypes.h"
-#include "engine/render/Image.h"
+#include "engine/render/RasterImage.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -45,10 +45,10 @@ class Window {
   // Handles one event (exposed for tests); false when it asks to close.
   bool HandleEvent(const SDL_Event& e);
   // Shows the picture, scaled to the window.
-  void Present(const Image& image);
+  void Present(const RasterImage& image);
   // The pixels last presented, read back from the window (RGBA rows top to bottom); empty when
   // the window cannot read back.
-  Image ReadBack();
+  RasterImage ReadBack();
 
  private:
   int FingerPointer(int64_t fingerId, bool allocate);

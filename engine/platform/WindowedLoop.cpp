@@ -11,6 +11,7 @@ namespace engine {
 int WindowedLoop::Run(const WindowOptions& options, const std::function<bool(double)>& perFrame) {
   Window window;
   if (!window.Open(options)) return 1;
+  RenderService::Get();  // frames are built from the first one on
   const double frame = 1.0 / 60.0;
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();

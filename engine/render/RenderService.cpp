@@ -8,6 +8,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/CanvasManager.h"
+#include "engine/ui/UiCameraBridge.h"
 
 namespace engine {
 
@@ -47,6 +49,21 @@ RenderService& RenderService::Get() {
     self.hooked_ = true;
     RenderService* raw = &self;
     Engine::Get().AddSystem(FramePhase::Render, kRenderOrder, [raw] { raw->BuildFrame(); });
+    // The UI's canvases draw after the scene (in their own sorting order, at their own layer).
+    self.AddContributor(0, [](DrawList& list) {
+      if (CanvasManager::Find()) EmitUi(list);
+    });
+    // World-space canvases convert through cameras.
+    if (!UiCameraBridge::installed())
+      UiCameraBridge::Install(
+          [](const Camera* cam, const Vector2& screen, Vector3& origin, Vector3& direction) {
+            if (!cam) return false;
+            Ray r = cam->ScreenPointToRay({screen.x, screen.y, 0});
+            origin = r.origin;
+            direction = r.direction;
+            return true;
+          },
+          [](const Camera* cam, const Vector3& world) { return cam ? cam->WorldToScreenPoint(world) : world; });
   }
   return self;
 }
@@ -141,7 +158,7 @@ void RenderService::BuildFrame() {
     if (snapshot[index].draw) snapshot[index].draw(frame_);
 }
 
-const Image& RenderService::RenderImage() {
+const RasterImage& RenderService::RenderImage() {
   Vector2Int s = Input::Get().screenSize();
   if (image_.width() != s.x || image_.height() != s.y) image_.Resize(std::max(1, s.x), std::max(1, s.y));
   rasterizer_.Render(frame_, image_, clearColor);

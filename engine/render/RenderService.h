@@ -12,7 +12,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/Image.h"
+#include "engine/render/RasterImage.h"
 #include "engine/render/SoftwareRenderer.h"
 
 namespace engine {
@@ -49,7 +49,7 @@ class RenderService : public EngineService {
   // Where no camera clears the screen.
   Color32 clearColor{0, 0, 0, 255};
   // The frame rasterised at the current screen size.
-  const Image& RenderImage();
+  const RasterImage& RenderImage();
   SoftwareRenderer& rasterizer() { return rasterizer_; }
 
  private:
@@ -64,7 +64,7 @@ class RenderService : public EngineService {
   ContributorId nextId_ = 1;
   int64_t framesBuilt_ = 0;
   bool hooked_ = false;
-  Image image_;
+  RasterImage image_;
   SoftwareRenderer rasterizer_;
 };
 

@@ -155,7 +155,7 @@ std::string SoftwareRenderer::SpriteLabel(const std::string& name) {
   return out;
 }
 
-SoftwareRenderer::Clip SoftwareRenderer::ClipOf(const DrawItem& item, const Image& target, const Clip& band) const {
+SoftwareRenderer::Clip SoftwareRenderer::ClipOf(const DrawItem& item, const RasterImage& target, const Clip& band) const {
   Clip c{std::max(0, band.x0), std::max(0, band.y0), std::min(target.width(), band.x1), std::min(target.height(), band.y1)};
   if (item.clipMin.x <= item.clipMax.x && item.clipMin.y <= item.clipMax.y) {
     c.x0 = std::max(c.x0, static_cast<int>(std::ceil(item.clipMin.x - 0.5f)));
@@ -166,7 +166,7 @@ SoftwareRenderer::Clip SoftwareRenderer::ClipOf(const DrawItem& item, const Imag
   return c;
 }
 
-void SoftwareRenderer::Render(const DrawList& list, Image& target, Color32 clear) {
+void SoftwareRenderer::Render(const DrawList& list, RasterImage& target, Color32 clear) {
   target.Fill(clear);
   fonts_.Trim();
   const auto& items = list.items();
@@ -195,14 +195,14 @@ void SoftwareRenderer::Render(const DrawList& list, Image& target, Color32 clear
   for (auto& w : workers) w.join();
 }
 
-void SoftwareRenderer::DrawBand(const std::vector<const DrawItem*>& items, Image& target, const Clip& band) {
+void SoftwareRenderer::DrawBand(const std::vector<const DrawItem*>& items, RasterImage& target, const Clip& band) {
   for (const DrawItem* item : items) {
     if (item->kind == DrawItem::Kind::Text) DrawText(*item, target, band);
     else DrawTriangles(*item, target, band);
   }
 }
 
-void SoftwareRenderer::DrawTriangles(const DrawItem& item, Image& target, const Clip& band) {
+void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, const Clip& band) {
   const auto& vs = item.vertices;
   if (vs.empty() || item.indices.size() < 3) return;
   Clip clip = ClipOf(item, target, band);
@@ -408,7 +408,7 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, Image& target, const 
   if (isSprite && item.label) DrawLabel(item, target, base32, band);
 }
 
-void SoftwareRenderer::DrawLabel(const DrawItem& item, Image& target, Color32 base, const Clip& band) {
+void SoftwareRenderer::DrawLabel(const DrawItem& item, RasterImage& target, Color32 base, const Clip& band) {
   std::string label = SpriteLabel(item.sprite);
   if (label.empty()) return;
   Vector2 lo = item.vertices[0].position, hi = lo;
@@ -422,7 +422,8 @@ void SoftwareRenderer::DrawLabel(const DrawItem& item, Image& target, Color32 ba
   float alpha = 0;
   for (auto& v : item.vertices) alpha = std::max(alpha, v.color.a);
   if (alpha <= 0) return;
-  int size = static_cast<int>(std::min({h * 0.35f, w / (0.62f * label.size() + 0.2f), 32.0f}));
+  // In the upper-left corner, so that a caption centred on a button stays readable.
+  int size = static_cast<int>(std::min({h * 0.3f, (w * 0.5f) / (0.62f * label.size() + 0.2f), 18.0f}));
   if (size < 8) return;
   float lum = 0.299f * base.r + 0.587f * base.g + 0.114f * base.b;
   Color ink = lum > 140 ? Color(0.05f, 0.05f, 0.05f, alpha) : Color(1, 1, 1, alpha);
@@ -434,12 +435,12 @@ void SoftwareRenderer::DrawLabel(const DrawItem& item, Image& target, Color32 ba
   clip.y0 = std::max(clip.y0, static_cast<int>(lo.y));
   clip.x1 = std::min(clip.x1, static_cast<int>(std::ceil(hi.x)));
   clip.y1 = std::min(clip.y1, static_cast<int>(std::ceil(hi.y)));
-  int left = static_cast<int>(std::lround((lo.x + hi.x) * 0.5f - mask->width * 0.5f));
-  int top = static_cast<int>(std::lround((lo.y + hi.y) * 0.5f + mask->height * 0.5f));
+  int left = static_cast<int>(std::lround(lo.x + 4));
+  int top = static_cast<int>(std::lround(hi.y - 2));
   BlitMask(*mask, left, top, ink, clip, target);
 }
 
-void SoftwareRenderer::BlitMask(const TextMask& mask, int left, int top, Color color, const Clip& clip, Image& target) {
+void SoftwareRenderer::BlitMask(const TextMask& mask, int left, int top, Color color, const Clip& clip, RasterImage& target) {
   // (left, top) is the mask's top-left corner in screen pixels (origin bottom-left).
   const int H = target.height(), W = target.width();
   uint8_t* px = target.data();
@@ -457,7 +458,7 @@ void SoftwareRenderer::BlitMask(const TextMask& mask, int left, int top, Color c
   }
 }
 
-void SoftwareRenderer::DrawText(const DrawItem& item, Image& target, const Clip& band) {
+void SoftwareRenderer::DrawText(const DrawItem& item, RasterImage& target, const Clip& band) {
   if (item.text.empty() || item.textColor.a <= 0) return;
   int px = static_cast<int>(std::lround(item.fontSize));
   if (px < 1 || !fonts_.available()) return;

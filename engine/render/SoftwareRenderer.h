@@ -10,14 +10,14 @@
 #include "engine/math/Color.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FontCache.h"
-#include "engine/render/Image.h"
+#include "engine/render/RasterImage.h"
 
 namespace engine {
 
 class SoftwareRenderer {
  public:
   // Large images are drawn in row bands by up to `threads` threads (1: on the caller's thread).
-  void Render(const DrawList& list, Image& target, Color32 clear = {0, 0, 0, 255});
+  void Render(const DrawList& list, RasterImage& target, Color32 clear = {0, 0, 0, 255});
   int threads = 4;
 
   // The stand-in colour of a sprite name (stable across runs and machines) and its label.
@@ -29,12 +29,12 @@ class SoftwareRenderer {
  private:
   struct Clip { int x0, y0, x1, y1; };  // screen pixels, inclusive-exclusive
   // The item's clip inside the image and the row band [band.y0, band.y1) being drawn.
-  Clip ClipOf(const DrawItem& item, const Image& target, const Clip& band) const;
-  void DrawBand(const std::vector<const DrawItem*>& items, Image& target, const Clip& band);
-  void DrawTriangles(const DrawItem& item, Image& target, const Clip& band);
-  void DrawText(const DrawItem& item, Image& target, const Clip& band);
-  void DrawLabel(const DrawItem& item, Image& target, Color32 base, const Clip& band);
-  void BlitMask(const TextMask& mask, int left, int top, Color color, const Clip& clip, Image& target);
+  Clip ClipOf(const DrawItem& item, const RasterImage& target, const Clip& band) const;
+  void DrawBand(const std::vector<const DrawItem*>& items, RasterImage& target, const Clip& band);
+  void DrawTriangles(const DrawItem& item, RasterImage& target, const Clip& band);
+  void DrawText(const DrawItem& item, RasterImage& target, const Clip& band);
+  void DrawLabel(const DrawItem& item, RasterImage& target, Color32 base, const Clip& band);
+  void BlitMask(const TextMask& mask, int left, int top, Color color, const Clip& clip, RasterImage& target);
   FontCache fonts_;
 };
 

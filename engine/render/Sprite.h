@@ -5,20 +5,11 @@
 #include <string>
 
 #include "engine/math/MathTypes.h"
+#include "engine/ui/Rect.h"
 
 namespace engine {
 
 class Texture2D;
-
-struct Rect {
-  float x = 0, y = 0, width = 0, height = 0;
-  Vector2 min() const { return {x, y}; }
-  Vector2 max() const { return {x + width, y + height}; }
-  Vector2 size() const { return {width, height}; }
-  Vector2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
-  bool Contains(const Vector2& p) const { return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height; }
-  bool operator==(const Rect&) const = default;
-};
 
 class Sprite {
  public:

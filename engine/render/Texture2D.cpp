@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/platform/PngCodec.h"
-#include "engine/render/Image.h"
+#include "engine/render/RasterImage.h"
 
 namespace engine {
 
@@ -56,7 +56,7 @@ Color32 Texture2D::SampleUploaded(float u, float v) const {
 }
 
 std::vector<uint8_t> Texture2D::EncodeToPNG() const {
-  Image img(width_, height_);
+  RasterImage img(width_, height_);
   for (int y = 0; y < height_; ++y)
     for (int x = 0; x < width_; ++x) img.Set(x, height_ - 1 - y, pixels_[static_cast<size_t>(y) * width_ + x].ToColor32());
   auto bytes = PngCodec::Encode(img);
@@ -76,7 +76,7 @@ bool Texture2D::LoadImage(const std::vector<uint8_t>& png) {
   return true;
 }
 
-void Texture2D::ReadPixels(const Image& screen, int x, int y, int w, int h, int destX, int destY) {
+void Texture2D::ReadPixels(const RasterImage& screen, int x, int y, int w, int h, int destX, int destY) {
   for (int j = 0; j < h; ++j)
     for (int i = 0; i < w; ++i) {
       int sx = x + i, sy = y + j;

@@ -11,7 +11,7 @@
 
 namespace engine {
 
-class Image;
+class RasterImage;
 
 enum class TextureWrapMode { Repeat, Clamp };
 enum class FilterMode { Point, Bilinear };
@@ -52,7 +52,7 @@ class Texture2D {
   bool LoadImage(const std::vector<uint8_t>& png);
   // Copies a rectangle of a rendered screen picture (screen origin bottom-left) into the working
   // copy at (destX, destY).
-  void ReadPixels(const Image& screen, int x, int y, int w, int h, int destX, int destY);
+  void ReadPixels(const RasterImage& screen, int x, int y, int w, int h, int destX, int destY);
 
  private:
   int Wrap(int v, int size) const;

@@ -16,7 +16,7 @@ std::string TempPath(const std::string& name) {
 }
 
 TEST(PngCodec, WrittenFileReadsBackPixelForPixel) {
-  Image img(7, 5, {10, 20, 30, 255});
+  RasterImage img(7, 5, {10, 20, 30, 255});
   img.Set(0, 0, {255, 0, 0, 255});    // top-left
   img.Set(6, 4, {0, 0, 255, 128});    // bottom-right, half transparent
   std::string path = TempPath("roundtrip.png");
@@ -40,13 +40,13 @@ TEST(PngCodec, BadInputIsAnErrorNotACrash) {
     out << "\x89PNG\r\n\x1a\n" << std::string(40, 'x');
   }
   EXPECT_FALSE(PngCodec::ReadFile(path));
-  auto good = PngCodec::Encode(Image(3, 3));
+  auto good = PngCodec::Encode(RasterImage(3, 3));
   ASSERT_TRUE(good);
   std::vector<uint8_t> cut(good->begin(), good->begin() + good->size() / 2);
   EXPECT_FALSE(PngCodec::Decode(cut));
   EXPECT_FALSE(PngCodec::ReadFile(TempPath("missing.png")));
-  EXPECT_FALSE(PngCodec::Encode(Image()));
-  EXPECT_FALSE(PngCodec::WriteFile("/nonexistent-dir/x.png", Image(2, 2)));
+  EXPECT_FALSE(PngCodec::Encode(RasterImage()));
+  EXPECT_FALSE(PngCodec::WriteFile("/nonexistent-dir/x.png", RasterImage(2, 2)));
   EXPECT_GE(Log::ErrorCount(), 4);
   std::filesystem::remove(path);
   Log::ResetCounts();

@@ -167,7 +167,7 @@ TEST(Window, OpensAndShowsTheSoftwareRenderersPicture) {
   WindowOptions opts;
   opts.width = 180;
   opts.height = 320;
-  Image shown;
+  RasterImage shown;
   // One frame through the loop, then stop.
   ASSERT_EQ(WindowedLoop::Run(opts, [&](double dt) {
               eng.Step(dt > 0 ? dt : Engine::kFrameSeconds);
@@ -181,15 +181,15 @@ TEST(Window, OpensAndShowsTheSoftwareRenderersPicture) {
   Window w;
   ASSERT_TRUE(w.Open(opts));
   eng.Step();
-  const Image& img = RenderService::Get().RenderImage();
+  const RasterImage& img = RenderService::Get().RenderImage();
   w.Present(img);
   shown = w.ReadBack();
   ASSERT_EQ(shown.width(), 180);
   ASSERT_EQ(shown.height(), 320);
   EXPECT_EQ(shown.AtScreen(5, 5), (Color32{0, 0, 255, 255}));
-  // A point on the card's body above its label: 1 unit = 32 px, the card 2 units wide.
-  EXPECT_EQ(shown.AtScreen(90 - 20, 160 + 25), SoftwareRenderer::SpriteColor("menorycards_3"));
-  EXPECT_EQ(shown.AtScreen(90 - 20, 160 + 25), img.AtScreen(90 - 20, 160 + 25));
+  // A point on the card's body away from its label: 1 unit = 32 px, the card 2 units wide.
+  EXPECT_EQ(shown.AtScreen(110, 140), SoftwareRenderer::SpriteColor("menorycards_3"));
+  EXPECT_EQ(shown.AtScreen(110, 140), img.AtScreen(110, 140));
   // A resolution request resizes the open window.
   Screen::SetResolution(200, 300, true);
   EXPECT_EQ(Input::Get().screenSize(), Vector2Int(200, 300));

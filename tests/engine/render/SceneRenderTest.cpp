@@ -33,7 +33,7 @@ class SceneRender : public testing::Test {
     cam->orthographicSize = 1;
     cam->backgroundColor = {0.1f, 0.2f, 0.3f, 1};
   }
-  const Image& Frame() {
+  const RasterImage& Frame() {
     eng.Step();
     return RenderService::Get().RenderImage();
   }
@@ -71,18 +71,23 @@ TEST_F(SceneRender, SpriteQuadAndTextLandAtTheirPixels) {
   text->characterSize = 0.1f;  // 0.3 units = 30 px per line
   text->color = Color::Green();
 
-  const Image& img = Frame();
+  const RasterImage& img = Frame();
   ASSERT_EQ(img.width(), 200);
   EXPECT_EQ(img.AtScreen(5, 5), (Color32{26, 51, 77, 255}));   // clear colour
   EXPECT_EQ(img.AtScreen(150, 50), (Color32{255, 0, 0, 255}));  // quad centre
   EXPECT_EQ(img.AtScreen(127, 50), (Color32{255, 0, 0, 255}));
   EXPECT_EQ(img.AtScreen(123, 50), (Color32{26, 51, 77, 255}));  // just outside it
-  // The sprite's body (away from its centred label) in its name's colour, its rim darker.
+  // The sprite's body (away from its label in the upper-left corner) in its name's colour, its rim darker.
   Color32 body = SoftwareRenderer::SpriteColor("hero_1");
-  EXPECT_EQ(img.AtScreen(30, 165), body);
+  EXPECT_EQ(img.AtScreen(65, 135), body);
   Color32 rim = img.AtScreen(20, 150);
   EXPECT_LT(rim.r + rim.g + rim.b, body.r + body.g + body.b);
   EXPECT_EQ(img.AtScreen(18, 150), (Color32{26, 51, 77, 255}));
+  // Its label "H1" in the upper-left corner.
+  int ink = 0;
+  for (int y = 155; y < 178; ++y)
+    for (int x = 22; x < 50; ++x) ink += img.AtScreen(x, y) != body && img.AtScreen(x, y) != rim;
+  EXPECT_GT(ink, 20);
   // Some glyph pixels of the text around (150, 150), none far from it.
   int green = 0, strayGreen = 0;
   for (int y = 0; y < 200; ++y)
@@ -164,7 +169,7 @@ TEST_F(SceneRender, MaterialLooksChangeTheDrawnColour) {
   b->SetSharedMaterial(shared);
   a->material()->SetFloat("_FillPhase", 1);
   EXPECT_FALSE(shared->HasProperty("_FillPhase"));
-  const Image& img = Frame();
+  const RasterImage& img = Frame();
   EXPECT_EQ(img.AtScreen(50, 100), (Color32{255, 255, 255, 255}));
   EXPECT_EQ(img.AtScreen(150, 100), (Color32{0, 0, 255, 255}));
 }
@@ -204,7 +209,7 @@ TEST_F(SceneRender, TexturePixelsShowAfterApplyOnly) {
   // Not applied: the transparent texture shows the clear colour through.
   EXPECT_EQ(Frame().AtScreen(55, 55), (Color32{26, 51, 77, 255}));
   tex->Apply();
-  const Image& img = Frame();
+  const RasterImage& img = Frame();
   EXPECT_EQ(img.AtScreen(55, 55), (Color32{0, 255, 0, 255}));
   EXPECT_EQ(img.AtScreen(140, 140), (Color32{26, 51, 77, 255}));
   // Writes outside are ignored; reads outside clamp.
@@ -227,7 +232,7 @@ TEST_F(SceneRender, LineBandCoversItsWidth) {
   line->SetPosition(1, {0.8f, 0, 0});
   line->SetWidth(0.2f, 0.2f);
   line->SetColors(Color::Yellow(), Color::Yellow());
-  const Image& img = Frame();
+  const RasterImage& img = Frame();
   Color32 yellow = Color::Yellow().ToColor32();
   EXPECT_EQ(img.AtScreen(100, 100), yellow);
   EXPECT_EQ(img.AtScreen(30, 108), yellow);
@@ -272,7 +277,7 @@ TEST_F(SceneRender, CamerasDrawInDepthOrderInsideTheirViewports) {
   top->depth = 1;
   top->rect = {0, 0.5f, 1, 0.5f};
   top->backgroundColor = Color::White();
-  const Image& img = Frame();
+  const RasterImage& img = Frame();
   EXPECT_EQ(img.AtScreen(100, 150), (Color32{255, 255, 255, 255}));
   EXPECT_EQ(img.AtScreen(100, 50), (Color32{26, 51, 77, 255}));
 }

@@ -10,7 +10,7 @@ using namespace engine;
 namespace {
 
 // Columns (screen x) that hold ink of the given item.
-std::pair<int, int> InkColumns(const Image& img) {
+std::pair<int, int> InkColumns(const RasterImage& img) {
   int lo = img.width(), hi = -1;
   for (int y = 0; y < img.height(); ++y)
     for (int x = 0; x < img.width(); ++x)
@@ -32,7 +32,7 @@ TEST(SoftwareRenderer, TranslucentQuadsBlendOnceAcrossTheirDiagonal) {
       c[i] = centre + Vector2(local[i].x * std::cos(angle) - local[i].y * std::sin(angle),
                               local[i].x * std::sin(angle) + local[i].y * std::cos(angle));
     list.AddQuad(c, {1, 1, 1, 0.5f}, 0, 0);
-    Image img(80, 80);
+    RasterImage img(80, 80);
     SoftwareRenderer r;
     r.Render(list, img, {0, 0, 0, 255});
     int half = 0, other = 0;
@@ -54,7 +54,7 @@ TEST(SoftwareRenderer, ItemsDrawInLayerThenOrderWithTiesAsAdded) {
   list.AddQuad(c, Color::Green(), 0, 9);
   list.AddQuad(c, Color::Blue(), 1, 0);  // same key as red, added later: on top
   list.AddQuad(c, Color::White(), 0, 10);
-  Image img(10, 10);
+  RasterImage img(10, 10);
   SoftwareRenderer r;
   r.Render(list, img);
   EXPECT_EQ(img.AtScreen(5, 5), (Color32{0, 0, 255, 255}));
@@ -76,7 +76,7 @@ TEST(SoftwareRenderer, TextAlignsInItsRectAndStaysInsideTheClip) {
     t.clipMin = clipMin;
     t.clipMax = clipMax;
     list.Add(t);
-    Image img(200, 60);
+    RasterImage img(200, 60);
     r.Render(list, img);
     return img;
   };
@@ -98,7 +98,7 @@ TEST(SoftwareRenderer, TextAlignsInItsRectAndStaysInsideTheClip) {
   t.rectMin = {0, 0};
   t.rectMax = {200, 60};
   list.Add(t);
-  Image img(200, 60);
+  RasterImage img(200, 60);
   r.Render(list, img);
   int green = 0, red = 0;
   for (int y = 0; y < 60; ++y)
@@ -115,7 +115,7 @@ TEST(SoftwareRenderer, TextAlignsInItsRectAndStaysInsideTheClip) {
     d.text = text;
     d.textColor = Color::White();
     l.Add(d);
-    Image im(200, 60);
+    RasterImage im(200, 60);
     r.Render(l, im);
     auto cols = InkColumns(im);
     return cols.second - cols.first;

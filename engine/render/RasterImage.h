@@ -8,10 +8,10 @@
 
 namespace engine {
 
-class Image {
+class RasterImage {
  public:
-  Image() = default;
-  Image(int width, int height, Color32 fill = {0, 0, 0, 255}) { Resize(width, height, fill); }
+  RasterImage() = default;
+  RasterImage(int width, int height, Color32 fill = {0, 0, 0, 255}) { Resize(width, height, fill); }
 
   void Resize(int width, int height, Color32 fill = {0, 0, 0, 255});
   void Fill(Color32 c);
