@@ -49,7 +49,7 @@ std::optional<RasterImage> PngCodec::Decode(const uint8_t* data, size_t size) {
     return std::nullopt;
   }
   // Refuse absurd sizes before allocating (a corrupt header could ask for gigabytes).
-  if (info.width == 0 || info.height == 0 || info.width > 16384 || info.height > 16384) {
+  if (info.width == 0 || info.height == 0 || info.width > 8192 || info.height > 8192) {
     Log::Error("PNG decoding failed: unsupported size");
     png_image_free(&info);
     return std::nullopt;

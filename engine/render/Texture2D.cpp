@@ -3,15 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/platform/PngCodec.h"
 #include "engine/render/RasterImage.h"
 
 namespace engine {
 
 Texture2D::Texture2D(int width, int height)
-    : width_(std::max(1, width)), height_(std::max(1, height)),
+    : width_(std::clamp(width, 1, kMaxSize)), height_(std::clamp(height, 1, kMaxSize)),
       pixels_(static_cast<size_t>(width_) * height_, Color(0, 0, 0, 0)),
-      uploaded_(pixels_.size(), Color32{0, 0, 0, 0}) {}
+      uploaded_(pixels_.size(), Color32{0, 0, 0, 0}) {
+  if (width != width_ || height != height_)
+    Log::Warning("Texture size " + std::to_string(width) + "x" + std::to_string(height) + " clamped to " +
+                 std::to_string(width_) + "x" + std::to_string(height_));
+}
 
 int Texture2D::Wrap(int v, int size) const {
   if (wrapMode == TextureWrapMode::Repeat) {
@@ -66,6 +71,10 @@ std::vector<uint8_t> Texture2D::EncodeToPNG() const {
 bool Texture2D::LoadImage(const std::vector<uint8_t>& png) {
   auto img = PngCodec::Decode(png);
   if (!img) return false;
+  if (img->width() > kMaxSize || img->height() > kMaxSize) {
+    Log::Error("Picture too large for a texture: " + std::to_string(img->width()) + "x" + std::to_string(img->height()));
+    return false;
+  }
   width_ = img->width();
   height_ = img->height();
   pixels_.assign(static_cast<size_t>(width_) * height_, Color());

@@ -222,6 +222,10 @@ TEST_F(SceneRender, TexturePixelsShowAfterApplyOnly) {
   EXPECT_EQ(copy->GetPixel(0, 0), Color::Green());
   EXPECT_FALSE(copy->LoadImage({1, 2, 3}));
   EXPECT_EQ(copy->width(), 4);
+  // Sizes from outside data are bounded.
+  auto odd = Texture2D::Create(100000, -5);
+  EXPECT_EQ(odd->width(), Texture2D::kMaxSize);
+  EXPECT_EQ(odd->height(), 1);
 }
 
 TEST_F(SceneRender, LineBandCoversItsWidth) {
