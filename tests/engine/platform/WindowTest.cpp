@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -124,7 +125,9 @@ class VirtualDisplay {
     }
     close(fds[1]);
     char buf[32] = {0};
-    ssize_t n = read(fds[0], buf, sizeof(buf) - 1);  // Xvfb writes the display number when ready
+    // Xvfb writes the display number when ready; give up after 20 s.
+    pollfd pfd{fds[0], POLLIN, 0};
+    ssize_t n = poll(&pfd, 1, 20000) == 1 ? read(fds[0], buf, sizeof(buf) - 1) : 0;
     close(fds[0]);
     if (n <= 0) return;
     std::string num(buf, static_cast<size_t>(n));
