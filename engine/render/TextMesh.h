@@ -1,7 +1,7 @@
 #pragma once
 // A text label in the world, facing the camera. A line is characterSize x fontSize / 10 world
 // units high (times the object's scale); the anchor says which point of the text block sits on
-// the object's position.
+// the object's position, and lines line up on the same side (left, centre or right).
 #include <string>
 
 #include "engine/render/Renderer.h"
@@ -9,7 +9,6 @@
 
 namespace engine {
 
-enum class TextAlignment { Left, Center, Right };
 
 class TextMesh : public Renderer {
  public:
@@ -21,7 +20,6 @@ class TextMesh : public Renderer {
   int fontSize = 13;
   float characterSize = 1;
   TextAnchor anchor = TextAnchor::MiddleCenter;
-  TextAlignment alignment = TextAlignment::Center;
   Color color = Color::White();
 
   float lineHeightWorld() const;
