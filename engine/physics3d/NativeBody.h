@@ -1,0 +1,62 @@
+#pragma once
+// The world's native parts of bodies and colliders. Private to the physics3d sources.
+#include <btBulletDynamicsCommon.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/math/MathTypes.h"
+#include "engine/physics3d/MeshCollider.h"
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+
+struct NativeBody {
+  Rigidbody* owner = nullptr;
+  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<btRigidBody> body;
+  std::vector<Collider*> children;  // solid colliders in the compound, child index order
+  uint64_t writtenVersion = 0;      // transform version after the last pose written by the world
+  uint64_t settingsVersion = 0;
+  uint64_t gravityVersion = 0;
+  float dampingDt = 0;
+  bool kinematic = false;
+  bool inWorld = false;  // a kinematic body without solid parts stays out of the native world
+  int layer = 0;
+  uint64_t matrixVersion = 0;
+  bool massDirty = true;
+  bool hasMoveTarget = false;
+  bool hasRotationTarget = false;
+  btVector3 moveTarget{0, 0, 0};
+  btQuaternion rotationTarget{0, 0, 0, 1};
+  btVector3 preStepVelocity{0, 0, 0};
+};
+
+struct NativeCollider {
+  enum class Mode { None, Child, Standalone };
+  Collider* owner = nullptr;
+  Mode mode = Mode::None;
+  NativeBody* body = nullptr;  // the body it moves with (Child, or a trigger on a body)
+  std::unique_ptr<btCollisionShape> shape;
+  std::unique_ptr<btCollisionObject> object;  // Standalone
+  // Mesh data kept alive for the triangle shape.
+  std::shared_ptr<const MeshCollider::Geometry> geometry;
+  std::vector<btVector3> meshVertices;  // scaled
+  std::unique_ptr<btTriangleIndexVertexArray> meshArray;
+  uint64_t builtShapeVersion = 0;
+  Vector3 builtScale{0, 0, 0};
+  bool builtTrigger = false;
+  uint64_t poseVersion = 0;  // transform version the pose was taken at
+  btTransform localToBody = btTransform::getIdentity();
+  int childIndex = -1;
+  int layer = 0;
+  // The body found for this collider, valid while neither its transform nor the set of bodies
+  // changed since (a reparent bumps the transform's version).
+  Rigidbody* foundBody = nullptr;
+  uint64_t foundAtVersion = 0;
+  uint64_t foundAtEpoch = 0;
+};
+
+}  // namespace engine
