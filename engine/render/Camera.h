@@ -9,7 +9,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
 #include "engine/math/MathTypes.h"
-#include "engine/render/Ray.h"
+#include "engine/physics3d/Ray.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
