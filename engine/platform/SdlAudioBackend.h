@@ -3,24 +3,28 @@
 // (WAV or OGG); otherwise a short tone is generated for it, its pitch derived from the path, so
 // every sound id is heard distinctly without any sound files. Voices play on mixer channels;
 // when all are busy a new voice takes the channel of the lowest-priority voice not above it.
-// Without an audio device Open fails and the caller keeps the null back end.
+// Without an audio device Open fails and the caller keeps the null back end:
+//   auto out = std::make_unique<SdlAudioBackend>();
+//   if (out->Open()) sound.SetAudioBackend(std::move(out));
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/app/AudioBackend.h"
+
 struct Mix_Chunk;
 
 namespace engine {
 
-class SdlAudioBackend {
+class SdlAudioBackend : public AudioBackend {
  public:
   static constexpr int kChannels = 32;
   static constexpr int kSampleRate = 44100;
 
   SdlAudioBackend() = default;
-  ~SdlAudioBackend();
+  ~SdlAudioBackend() override;
   SdlAudioBackend(const SdlAudioBackend&) = delete;
   SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
 
@@ -29,14 +33,14 @@ class SdlAudioBackend {
   bool isOpen() const { return open_; }
 
   // Starts the clip; a voice id (> 0), or 0 when it cannot be played.
-  int Play(const std::string& assetPath, float volume, bool loop, int priority);
-  void Stop(int voiceId);
-  void SetVolume(int voiceId, float volume);
-  void Pause(int voiceId);
-  void Resume(int voiceId);
-  bool IsPlaying(int voiceId) const;
-  void PauseAll();
-  void ResumeAll();
+  int Play(const std::string& assetPath, float volume, bool loop, int priority) override;
+  void Stop(int voiceId) override;
+  void SetVolume(int voiceId, float volume) override;
+  void Pause(int voiceId) override;
+  void Resume(int voiceId) override;
+  bool IsPlaying(int voiceId) const override;
+  void PauseAll() override;
+  void ResumeAll() override;
 
   // The stand-in tone for an asset path: 16-bit stereo samples, about 0.18 s, fading out.
   static std::vector<int16_t> ToneFor(const std::string& assetPath);

@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 
+#include "engine/app/SoundComponent.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/SdlAudioBackend.h"
 
 using namespace engine;
@@ -58,6 +61,21 @@ TEST(SdlAudio, VoicesPlayStopAndGiveWayByPriority) {
   audio.ResumeAll();
   audio.Close();
   EXPECT_EQ(audio.Play("Sounds/Low", 1, false, 1), 0);
+}
+
+TEST(SdlAudio, TheSoundComponentPlaysThroughIt) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  Engine eng;
+  auto out = std::make_unique<SdlAudioBackend>();
+  if (!out->Open()) GTEST_SKIP() << "no audio driver";
+  auto* sound = GameObject::Create("Sound")->AddComponent<SoundComponent>();
+  sound->SetAudioBackend(std::move(out));
+  ASSERT_TRUE(sound->AddSoundGroup("Effect"));
+  int id = sound->PlaySound("Assets/GameMain/VResources/Sounds/NoSuchFile.wav", "Effect");
+  ASSERT_GT(id, 0);  // a generated tone stands in for the missing file
+  EXPECT_TRUE(sound->IsPlaying(id));
+  EXPECT_TRUE(sound->StopSound(id));
+  EXPECT_FALSE(sound->IsPlaying(id));
 }
 
 }  // namespace
