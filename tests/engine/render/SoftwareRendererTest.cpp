@@ -123,6 +123,39 @@ TEST(SoftwareRenderer, TextAlignsInItsRectAndStaysInsideTheClip) {
   EXPECT_EQ(ink("GG"), ink("<color=#FFFFFF>GG</color>"));
 }
 
+TEST(SoftwareRenderer, BandsOnSeveralThreadsDrawTheSamePicture) {
+  // Rotated sprites with labels, translucent panels and texts crossing the band borders.
+  DrawList list;
+  uint32_t seed = 7;
+  auto next = [&] { return (seed = seed * 1103515245u + 12345u) >> 8; };
+  for (int i = 0; i < 120; ++i) {
+    float cx = next() % 360, cy = next() % 640, r = 20 + next() % 40, a = (next() % 628) / 100.0f;
+    Vector2 c[4];
+    for (int k = 0; k < 4; ++k) {
+      float t = a + k * 1.5707963f;
+      c[k] = {cx + r * std::cos(t), cy + r * std::sin(t)};
+    }
+    list.AddQuad(c, {1, 1, 1, (i % 3) ? 1.0f : 0.6f}, 0, i, "s" + std::to_string(i % 9), true);
+    if (i % 10 == 0) {
+      DrawItem t;
+      t.kind = DrawItem::Kind::Text;
+      t.order = i;
+      t.text = "Score " + std::to_string(i);
+      t.rectMin = {cx - 60, cy - 20};
+      t.rectMax = {cx + 60, cy + 20};
+      t.fontSize = 22;
+      list.Add(t);
+    }
+  }
+  SoftwareRenderer one, four;
+  one.threads = 1;
+  four.threads = 4;
+  RasterImage a(360, 640), b(360, 640);
+  one.Render(list, a);
+  four.Render(list, b);
+  EXPECT_EQ(a.bytes(), b.bytes());
+}
+
 TEST(SoftwareRenderer, SpriteStandInsAreStable) {
   EXPECT_EQ(SoftwareRenderer::SpriteColor("qiu_1"), SoftwareRenderer::SpriteColor("qiu_1"));
   EXPECT_NE(SoftwareRenderer::SpriteColor("qiu_1"), SoftwareRenderer::SpriteColor("qiu_2"));
