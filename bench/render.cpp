@@ -1,7 +1,7 @@
 // Cost of one frame with the software renderer at 720 x 1280: 2,000 world sprites seen by a
 // top-down orthographic camera, plus 200 UI-like items (100 panels and 100 texts) added by a
 // draw contributor. "Frame" builds the draw list and rasterises it; "Rasterise" only fills the
-// image from a built list.
+// image from a built list (in row bands on four threads, or on one).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -74,5 +74,15 @@ void BM_Rasterise(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(rs.RenderImage().data());
 }
 BENCHMARK(BM_Rasterise)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_RasteriseOneThread(benchmark::State& state) {
+  Engine eng;
+  BuildScene();
+  eng.Step();
+  auto& rs = RenderService::Get();
+  rs.rasterizer().threads = 1;
+  for (auto _ : state) benchmark::DoNotOptimize(rs.RenderImage().data());
+}
+BENCHMARK(BM_RasteriseOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
