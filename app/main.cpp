@@ -10,15 +10,19 @@
 #include <string>
 
 #include "app/AppOptions.h"
+#include "app/WindowLoop.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/AppPaths.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
+#include "engine/input/Input.h"
 #include "engine/input/ScriptRunner.h"
+#include "engine/platform/Screenshot.h"
+#include "engine/render/RenderService.h"
 #include "engine/app/BaseComponent.h"
-#include "engine/core/GameObject.h"
 #include "engine/app/SettingComponent.h"
+#include "engine/core/GameObject.h"
 #include "framework/VornApplication.h"
 #include "shell/entry/GameEntry.h"
 #include "shell/entry/StandInForms.h"
@@ -111,12 +115,29 @@ int main(int argc, char** argv) {
   if (auto* base = root->GetComponent<engine::BaseComponent>())
     base->SetShutdownHandler([&quit](engine::ShutdownType) { quit = true; });
 
-  double seconds = options.seconds.value_or(options.headless ? 10.0 : 0.0);
-  if (!options.headless) {
-    std::fprintf(stderr, "partyplay: no window support in this build yet; running headless\n");
+  bool windowed = !options.headless && DisplayAvailable();
+  if (!options.headless && !windowed) std::fprintf(stderr, "partyplay: no display; running headless\n");
+  // Frames are drawn only when someone looks at them: the window or a screenshot.
+  if (windowed || !options.screenshotFile.empty()) engine::RenderService::Get();
+  engine::Input::Get().SetScreenSize({options.windowWidth, options.windowHeight});
+
+  int status = 0;
+  if (windowed) {
+    WindowOptions w;
+    w.width = options.windowWidth;
+    w.height = options.windowHeight;
+    // Until the window closes, the game quits, or for --seconds of real time when given.
+    double limit = options.seconds.value_or(-1.0);
+    status = RunWindowed(w, [&](double dt) {
+      eng.Step(dt);
+      return !quit && (limit < 0 || eng.time().unscaledTime < limit);
+    });
+  } else {
+    const double seconds = options.seconds.value_or(10.0);
+    const auto frames = static_cast<long long>(seconds / engine::Engine::kFrameSeconds + 0.5);
+    for (long long i = 0; i < frames && !quit; ++i) eng.Step();
   }
-  const auto frames = static_cast<long long>(seconds / engine::Engine::kFrameSeconds + 0.5);
-  for (long long i = 0; i < frames && !quit; ++i) eng.Step();
+  if (!options.screenshotFile.empty() && !engine::Screenshot::Write(options.screenshotFile)) status = 1;
 
   if (auto* entry = root->GetComponent<Vorn::Main::GameEntry>()) entry->OnApplicationQuit();
   if (Vorn::GameEntryBase::Setting) Vorn::GameEntryBase::Setting->Save();
@@ -124,5 +145,5 @@ int main(int argc, char** argv) {
   int errors = engine::Log::ErrorCount();
   engine::Trace::Emit("end", {{"frames", eng.time().frameCount}, {"errors", errors}});
   engine::Log::Unsubscribe(logHook);
-  return errors > 0 ? 1 : 0;
+  return errors > 0 ? 1 : status;
 }

@@ -6,15 +6,6 @@
 
 namespace Vorn {
 
-CheckNetService* CheckNetService::Instance() {
-  static CheckNetService* instance = [] {
-    auto* s = new CheckNetService();
-    s->InitData();
-    return s;
-  }();
-  return instance;
-}
-
 CheckNetService::CheckNetService() : mCheckUrls{"https://www.wikipedia.org/", "https://example.com/"} {}
 
 void CheckNetService::StartDoCheckNet(std::function<void(bool)> callBack) {

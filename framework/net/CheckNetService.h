@@ -7,13 +7,13 @@
 
 #include "framework/net/CallBackStatus.h"
 
+#include "framework/VornInstance.h"
+
 namespace Vorn {
 
-class CheckNetService {
+class CheckNetService : public VornInstance<CheckNetService> {
  public:
-  static CheckNetService* Instance();
-  virtual void InitData() {}
-  virtual ~CheckNetService() = default;
+  void InitData() override {}
 
   static constexpr int kTriesPerUrl = 3;
 
@@ -32,6 +32,7 @@ class CheckNetService {
   std::vector<std::string> mCheckUrls;
 
  protected:
+  friend class VornInstance<CheckNetService>;
   CheckNetService();
 
  private:

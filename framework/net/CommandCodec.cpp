@@ -5,6 +5,8 @@
 #include <array>
 #include <climits>
 
+#include "framework/StringUtils.h"
+
 namespace Vorn {
 
 namespace {
@@ -67,57 +69,10 @@ std::vector<uint8_t> CommandCodec::Gzip(std::string_view data) {
 
 std::optional<std::string> CommandCodec::Gunzip(const uint8_t* data, size_t size, size_t maxBytes) {
   if (data == nullptr || size == 0 || size > UINT_MAX) return std::nullopt;
-  z_stream zs{};
-  // 15 + 16: accept only a gzip wrapper (header and CRC-32 / length trailer are checked).
-  if (inflateInit2(&zs, 15 + 16) != Z_OK) return std::nullopt;
-  zs.next_in = const_cast<Bytef*>(data);
-  zs.avail_in = static_cast<uInt>(size);
-  std::string out;
-  std::array<char, 16384> chunk;
-  int rc = Z_OK;
-  while (rc == Z_OK) {
-    zs.next_out = reinterpret_cast<Bytef*>(chunk.data());
-    zs.avail_out = static_cast<uInt>(chunk.size());
-    rc = inflate(&zs, Z_NO_FLUSH);
-    if (rc != Z_OK && rc != Z_STREAM_END) break;
-    size_t got = chunk.size() - zs.avail_out;
-    if (out.size() + got > maxBytes) {
-      rc = Z_MEM_ERROR;
-      break;
-    }
-    out.append(chunk.data(), got);
-    // Input used up without the end of the member: truncated.
-    if (rc == Z_OK && zs.avail_in == 0 && got == 0) {
-      rc = Z_DATA_ERROR;
-      break;
-    }
-  }
-  inflateEnd(&zs);
-  if (rc != Z_STREAM_END) return std::nullopt;
-  return out;
+  return StringUtils::GzipDecompress(data, size, maxBytes);
 }
 
-std::string CommandCodec::Base64Encode(const uint8_t* data, size_t size) {
-  std::string out;
-  out.reserve((size + 2) / 3 * 4);
-  size_t i = 0;
-  for (; i + 2 < size; i += 3) {
-    uint32_t v = (uint32_t{data[i]} << 16) | (uint32_t{data[i + 1]} << 8) | data[i + 2];
-    out += kAlphabet[(v >> 18) & 63];
-    out += kAlphabet[(v >> 12) & 63];
-    out += kAlphabet[(v >> 6) & 63];
-    out += kAlphabet[v & 63];
-  }
-  if (i < size) {
-    uint32_t v = uint32_t{data[i]} << 16;
-    if (i + 1 < size) v |= uint32_t{data[i + 1]} << 8;
-    out += kAlphabet[(v >> 18) & 63];
-    out += kAlphabet[(v >> 12) & 63];
-    out += (i + 1 < size) ? kAlphabet[(v >> 6) & 63] : '=';
-    out += '=';
-  }
-  return out;
-}
+std::string CommandCodec::Base64Encode(const uint8_t* data, size_t size) { return StringUtils::Base64Encode(data, size); }
 
 std::optional<std::vector<uint8_t>> CommandCodec::Base64Decode(std::string_view text) {
   std::vector<uint8_t> out;

@@ -1,6 +1,8 @@
 #pragma once
-// Byte codecs of the command protocol: one gzip member and standard padded Base64. Decoding never
-// throws; malformed input gives std::nullopt.
+// Byte codecs of the command protocol: one gzip member and standard padded Base64, over the
+// framework's string utilities. Compression keeps one deflate state per thread (setting one up
+// costs more than compressing a command); the Base64 decoder wants correct padding and skips
+// white space between characters. Decoding never throws; malformed input gives std::nullopt.
 #include <cstddef>
 #include <cstdint>
 #include <optional>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/VornSocketInterface.h"
 #include "framework/net/CommandDelegate.h"
 #include "framework/net/CommandServicePump.h"
 #include "framework/net/NetData.h"
@@ -23,15 +24,6 @@ void CallBack(const std::shared_ptr<NetData>& nd, CallBackStatus status, const s
 }
 
 }  // namespace
-
-CommandService* CommandService::Instance() {
-  static CommandService* instance = [] {
-    auto* s = new CommandService();
-    s->InitData();
-    return s;
-  }();
-  return instance;
-}
 
 void CommandService::InitData() { CommandServicePump::Attach(); }
 
@@ -68,8 +60,13 @@ void CommandService::AddExecuteCommand(const std::shared_ptr<NetData>& nd) {
       NetService::Instance()->HttpUrl(nd);
       break;
     case ERequestConnectType::RCT_WSocket:
+      if (VornSocketInterface* sender = VornSocketInterface::Delegate()) {
+        sender->SendMsg(*nd);
+      } else {
+        mRefused.push_back(nd);  // no socket sender: it cannot travel, so it ends as failed
+      }
+      break;
     case ERequestConnectType::RCT_SocketIO:
-      // No socket sender exists: the request cannot travel, so it ends as failed.
       mRefused.push_back(nd);
       break;
     default:

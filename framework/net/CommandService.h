@@ -12,16 +12,16 @@
 #include "framework/net/CallBackStatus.h"
 #include "framework/net/CommandProtocol.h"
 
+#include "framework/VornInstance.h"
+
 namespace Vorn {
 
 class NetData;
 
-class CommandService {
+class CommandService : public VornInstance<CommandService> {
  public:
-  static CommandService* Instance();
   // Attaches the pump to the running engine.
-  virtual void InitData();
-  virtual ~CommandService() = default;
+  void InitData() override;
 
   // Pending requests younger than this keep their key against a repeated one.
   static constexpr int64_t kRepeatWindowMs = 5001;
@@ -54,6 +54,7 @@ class CommandService {
   std::vector<std::shared_ptr<NetData>> mRemoveList;
 
  protected:
+  friend class VornInstance<CommandService>;
   CommandService() = default;
 
  private:

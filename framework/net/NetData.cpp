@@ -36,6 +36,9 @@ std::string NetData::RequestDataText() const {
   if (const auto* j = std::any_cast<nlohmann::json>(&RequestData)) {
     return j->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   }
+  if (const auto* m = std::any_cast<std::shared_ptr<VornModelBase>>(&RequestData)) {
+    if (*m) return (*m)->Serialization();
+  }
   return IsToJson ? "{}" : "";
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/VornModelBase.h"
 #include "framework/net/CallBackStatus.h"
 #include "framework/net/ERequestConnectType.h"
 #include "framework/net/ERequestStatus.h"
@@ -20,11 +21,10 @@ class NetData;
 // server error, transport failure or time-out it is the request (std::shared_ptr<NetData>).
 using NetCallBack = std::function<void(CallBackStatus, const std::any&)>;
 
-class NetData {
+class NetData : public VornModelBase {
  public:
   NetData(std::string command, std::any data, NetCallBack callBackFc, bool queue = false, bool asyn = true,
           bool isToJson = true);
-  virtual ~NetData() = default;
 
   static std::shared_ptr<NetData> Make(std::string command, std::any data = {}, NetCallBack callBackFc = {},
                                        bool queue = false, bool asyn = true, bool isToJson = true) {
@@ -32,12 +32,11 @@ class NetData {
                                      isToJson);
   }
 
-  virtual int Id() const { return mId; }
-  int ErrorCode() const { return mErrorCode; }
-  void SetErrorCode(int value) { mErrorCode = value; }
+  int Id() const override { return mId; }
 
   // The envelope's "mData" text: with IsToJson the JSON of RequestData ("{}" when there is none),
-  // else its own text form. RequestData may hold JSON text (std::string) or a nlohmann JSON value.
+  // else its own text form. RequestData may hold JSON text (std::string), a nlohmann JSON value
+  // or a model (std::shared_ptr<VornModelBase>, written by the field-mapping conversion).
   std::string RequestDataText() const;
 
   std::string Command;
@@ -67,7 +66,6 @@ class NetData {
  private:
   friend class CommandService;
   int mId = 0;
-  int mErrorCode = 0;
   bool mEnded = false;  // the requester has been called back
   static inline std::atomic<int> sIndex{0};
 };

@@ -1,5 +1,6 @@
 #include "framework/net/NetService.h"
 
+#include "framework/GameEntryBase.h"
 #include "framework/net/CommandProtocol.h"
 #include "framework/net/CommandService.h"
 #include "framework/net/FormWebRequestAgentHelper.h"
@@ -8,16 +9,14 @@
 
 namespace Vorn {
 
-NetService* NetService::Instance() {
-  static NetService* instance = [] {
-    auto* s = new NetService();
-    s->InitData();
-    return s;
-  }();
-  return instance;
-}
-
 void NetService::InitData() { mServerUrl = NetEnvironment::ServerUrl(); }
+
+ICommandTransport* NetService::Transport() {
+  if (mTransport != nullptr) return mTransport;
+  if (GameEntryBase::WebRequest == nullptr) return nullptr;
+  mWebRequestTransport.SetComponent(GameEntryBase::WebRequest);
+  return &mWebRequestTransport;
+}
 
 std::string NetService::BuildEnvelope(NetData& nd) const {
   nd.Time = NetEnvironment::CurrentTimeMillis();
@@ -54,14 +53,15 @@ void NetService::HttpUrl(const std::shared_ptr<NetData>& nd) {
     }
   }
   const std::string userData = CommandProtocol::BuildUserData(nd->Command, nd->Index, nd->ThirdPartyUrl);
-  auto request = FormWebRequestAgentHelper::MakeRequest(url, body, userData, mTransport != nullptr);
+  ICommandTransport* transport = Transport();
+  auto request = FormWebRequestAgentHelper::MakeRequest(url, body, userData, transport != nullptr);
   if (!request) {
     // Nothing can carry it: it ends as a transport failure on the next pump.
     QueueFailure(userData, "no web-request transport");
     return;
   }
   request->timeoutSeconds = NetEnvironment::WebRequestTimeout();
-  const int serialId = mTransport->Send(std::move(*request), [](const CommandTransportResult& result) {
+  const int serialId = transport->Send(std::move(*request), [](const CommandTransportResult& result) {
     NetService* service = NetService::Instance();
     if (result.success) {
       service->OnWebRequestSuccess(result);

@@ -9,20 +9,21 @@
 #include "framework/net/CallBackStatus.h"
 #include "framework/net/UpdateData.h"
 
+#include "framework/VornInstance.h"
+
 namespace Vorn {
 
-class UpdateResourceService {
+class UpdateResourceService : public VornInstance<UpdateResourceService> {
  public:
   using Progress = std::function<void(CallBackStatus, int64_t, int64_t, const std::string&)>;
-  static UpdateResourceService* Instance();
-  virtual void InitData() {}
-  virtual ~UpdateResourceService() = default;
+  void InitData() override {}
 
   std::vector<std::string> mUpdateGroupData;
   std::vector<UpdateData> mUpdateData;
   std::map<std::string, Progress> mCallBackActions;
 
  protected:
+  friend class VornInstance<UpdateResourceService>;
   UpdateResourceService() = default;
 };
 

@@ -27,6 +27,8 @@
 #include "framework/VornDictionaryData.h"
 #include "framework/VornLogHelper.h"
 #include "framework/VornTimeUtils.h"
+#include "framework/net/CommandService.h"
+#include "framework/net/NetService.h"
 #include "shell/DataTableRows.h"
 #include "shell/TovraAnalytics.h"
 #include "shell/datatable/VornUIFormInfo.h"
@@ -103,6 +105,10 @@ void GameEntry::FillGame() {
   MainCamera = nullptr;
   Analytics = TovraAnalytics::Create(VornConfig ? VornConfig->VersionName : std::string("1.0.0"));
   if (Hooks.findComponents) Hooks.findComponents(*this);
+  // The command service: its address from the configuration, its pump on this engine (requests
+  // go through the registry's web-request component).
+  Vorn::NetService::Instance()->InitData();
+  Vorn::CommandService::Instance()->InitData();
 
   // Forms opened and closed, for the trace.
   if (Event) {

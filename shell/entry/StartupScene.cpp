@@ -32,7 +32,6 @@
 #include "shell/UiGroupHelper.h"
 #include "shell/entry/BuiltinDataComponent.h"
 #include "shell/entry/BuiltinDataComponentGame.h"
-#include "shell/entry/CommandWebTransport.h"
 #include "shell/entry/GameEntry.h"
 #include "shell/entry/PlatformComponent.h"
 #include "shell/startup/StartupTemplates.h"
@@ -131,9 +130,6 @@ engine::GameObject* StartupScene::Create(const Options& options) {
   builtinGame->m_LoadFormTemplate = StartupTemplates::BuildLoadWaitForm;
   builtinGame->m_UpdateResourceFormTemplate = StartupTemplates::BuildUpdateResourceForm;
 
-  auto* transport = root->AddComponent<CommandWebTransport>();
-  transport->SetWebRequestComponent(web);
-
   // Forms: "Builtin/UI" holds the UI component, the camera object and the form root.
   engine::GameObject* ui = engine::GameObject::Create("UI", root->transform());
   engine::GameObject::Create("UICamera", ui->transform());
@@ -152,7 +148,6 @@ engine::GameObject* StartupScene::Create(const Options& options) {
   root->AddComponent<GameEntry>();
   StartupTemplates::BuildLoadingView(root->transform());
   StartupTemplates::BuildLoadingLayer(root->transform());
-  transport->Install();
   return root;
 }
 

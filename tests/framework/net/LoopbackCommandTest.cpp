@@ -11,7 +11,9 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
-#include "LoopbackTransport.h"
+#include "engine/core/GameObject.h"
+#include "engine/net/WebRequestComponent.h"
+#include "framework/GameEntryBase.h"
 #include "NetTestSupport.h"
 #include "framework/net/CheckNetService.h"
 #include "framework/net/CommandCodec.h"
@@ -161,20 +163,30 @@ int ClosedPort() {
   return ntohs(addr.sin_port);
 }
 
+// Requests go through the engine's web-request component, as in the program.
 class LoopbackCommandTest : public NetServiceTest {
  protected:
   void SetUp() override {
     NetServiceTest::SetUp();
-    NetService::Instance()->SetTransport(&loopback_);
+    web_ = engine::GameObject::Create("Framework")->AddComponent<engine::WebRequestComponent>();
+    GameEntryBase::WebRequest = web_;
+    NetService::Instance()->SetTransport(nullptr);
   }
   void TearDown() override {
     server_.Release();
     // Let held transfers finish so nothing outlives the test.
-    for (int i = 0; i < 500 && loopback_.InFlight() > 0; ++i) {
-      loopback_.Deliver(20);
+    PumpUntil([&] { return web_->PendingCount() == 0; });
+    GameEntryBase::WebRequest = nullptr;
+    NetServiceTest::TearDown();
+  }
+  // Frames until `done` holds; bounded, so a lost reply fails the test instead of hanging it.
+  bool PumpUntil(const std::function<bool()>& done) {
+    for (int i = 0; i < 200000; ++i) {
+      if (done()) return true;
+      std::this_thread::yield();
       engine_->Step();
     }
-    NetServiceTest::TearDown();
+    return done();
   }
   std::shared_ptr<NetData> Send(const std::string& command, std::shared_ptr<Outcome> out,
                                 const std::string& base = "") {
@@ -183,25 +195,21 @@ class LoopbackCommandTest : public NetServiceTest {
     CommandService::Instance()->AddExecuteCommand(nd);
     return nd;
   }
-  // Waits (bounded) for the transport to hand results over; the pump has not run on them yet.
-  void AwaitDelivery() {
-    for (int i = 0; i < 250; ++i) {
-      if (loopback_.Deliver(20) > 0) return;
-    }
-    FAIL() << "the loopback server never answered";
+  // Frames until the component has handed every finished transfer over.
+  void AwaitDelivery(int stillHeld = 0) {
+    ASSERT_TRUE(PumpUntil([&] { return web_->PendingCount() <= stillHeld; })) << "the loopback server never answered";
   }
 
   CommandServer server_;
-  LoopbackTransport loopback_;
+  engine::WebRequestComponent* web_ = nullptr;
 };
 
 TEST_F(LoopbackCommandTest, ServerDecodesTheRequestAndItsReplyReachesTheCallbackOnALaterPump) {
   auto out = std::make_shared<Outcome>();
   auto nd = Send("hotter", out);
+  EXPECT_EQ(out->calls, 0);
   AwaitDelivery();
-  EXPECT_EQ(out->calls, 0);  // the reply waits in the queue for the pump
-  engine_->Step();
-  EXPECT_EQ(out->calls, 1);
+  EXPECT_EQ(out->calls, 1);  // delivered, then matched by the pump, in a later frame
   EXPECT_EQ(out->status, CallBackStatus::CALL_SUCCESS);
   EXPECT_EQ(std::any_cast<std::string>(out->param), R"({"mGameVersion":"1.0.0"})");
   Frames(3);
@@ -232,7 +240,6 @@ TEST_F(LoopbackCommandTest, ErrorReplyFailsWithItsCode) {
   auto out = std::make_shared<Outcome>();
   Send("errcmd", out);
   AwaitDelivery();
-  engine_->Step();
   EXPECT_EQ(out->calls, 1);
   EXPECT_EQ(out->status, CallBackStatus::CALL_FALIED);
   EXPECT_EQ(out->errorCode, 7);
@@ -244,7 +251,7 @@ TEST_F(LoopbackCommandTest, ReplyForAnotherTimestampIsIgnoredAndMissingReplyTime
   auto never = std::make_shared<Outcome>();
   Send("othertime", other);
   Send("never", never);  // the server holds this one
-  AwaitDelivery();
+  AwaitDelivery(/*stillHeld=*/1);
   Frames(5);
   EXPECT_EQ(other->calls, 0);
   EXPECT_EQ(never->calls, 0);
@@ -266,7 +273,6 @@ TEST_F(LoopbackCommandTest, ClosedPortFailsWithTransportError) {
   auto out = std::make_shared<Outcome>();
   Send("hotter", out, "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/app/");
   AwaitDelivery();
-  engine_->Step();
   EXPECT_EQ(out->calls, 1);
   EXPECT_EQ(out->status, CallBackStatus::CALL_FALIED);
   EXPECT_EQ(out->errorCode, -404);
@@ -279,10 +285,7 @@ TEST_F(LoopbackCommandTest, ConnectivityCheckProbesWithPlainGets) {
   svc->mCheckUrls = {closed, server_.Base() + "probe"};
   std::vector<bool> answers;
   svc->StartDoCheckNet([&](bool ok) { answers.push_back(ok); });
-  for (int i = 0; i < 500 && answers.empty(); ++i) {
-    loopback_.Deliver(20);
-    engine_->Step();
-  }
+  PumpUntil([&] { return !answers.empty(); });
   EXPECT_EQ(answers, std::vector<bool>{true});
   auto seen = server_.seen();
   ASSERT_EQ(seen.size(), 1u);  // three refused tries of the closed port, then one here
@@ -292,10 +295,7 @@ TEST_F(LoopbackCommandTest, ConnectivityCheckProbesWithPlainGets) {
   svc->mCheckUrls = {closed, closed};
   answers.clear();
   svc->StartDoCheckNet([&](bool ok) { answers.push_back(ok); });
-  for (int i = 0; i < 500 && answers.empty(); ++i) {
-    loopback_.Deliver(20);
-    engine_->Step();
-  }
+  PumpUntil([&] { return !answers.empty(); });
   EXPECT_EQ(answers, std::vector<bool>{false});
   svc->mCheckUrls = saved;
 }
