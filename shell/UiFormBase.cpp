@@ -6,7 +6,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 
-namespace Vorn {
+namespace Vorn::Main {
 
 int UiFormBase::Depth() const { return m_CachedCanvas ? m_CachedCanvas->sortingOrder() : 0; }
 
@@ -36,4 +36,4 @@ void UiFormBase::InitForm() {
   if (!go->GetComponent<engine::GraphicRaycaster>()) go->AddComponent<engine::GraphicRaycaster>();
 }
 
-}  // namespace Vorn
+}  // namespace Vorn::Main

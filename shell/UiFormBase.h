@@ -1,8 +1,8 @@
 #pragma once
 // Base of every form: its own canvas with an overriding sort order, a canvas group for its opacity,
-// a full-screen rectangle, and the leave flag that closing sets. This is the part of the framework's
-// form base that the game's forms rely on; label localisation, the notch allowance and the
-// listener helpers belong to the framework's own form base.
+// a full-screen rectangle, and the leave flag that closing sets. It holds only what the game's
+// form base relies on, until the framework layer's form base (label localisation, notch allowance,
+// listener helpers) takes its place under UiForm.
 #include <any>
 
 #include "engine/app/UIFormLogic.h"
@@ -12,7 +12,7 @@ class Canvas;
 class CanvasGroup;
 }  // namespace engine
 
-namespace Vorn {
+namespace Vorn::Main {
 
 class UiFormBase : public engine::UIFormLogic {
  public:
@@ -49,4 +49,4 @@ class UiFormBase : public engine::UIFormLogic {
   bool isLeave_ = false;
 };
 
-}  // namespace Vorn
+}  // namespace Vorn::Main
