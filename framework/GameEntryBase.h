@@ -4,6 +4,7 @@
 // component fills them when the scene starts.
 #include <string>
 
+#include "engine/app/Language.h"
 #include "engine/core/Behaviour.h"
 
 namespace engine {
@@ -45,6 +46,9 @@ class GameEntryBase : public engine::Behaviour {
   static inline engine::Camera* UICamera = nullptr;
   static inline engine::Camera* MainCamera = nullptr;
   static inline engine::CanvasScaler* CanvasScaler = nullptr;
+
+  // Sets the localisation's language, then reloads the "Default" dictionary.
+  static void SetLanguage(engine::Language language);
 
   // Empties every entry (the end of a scene, and tests).
   static void ClearRegistry();
