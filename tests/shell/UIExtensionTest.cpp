@@ -98,6 +98,9 @@ class FormTest : public Testing::PlatformFixture {
     UiFormBase::PortraitSource = nullptr;
     UiFormBase::NotchSource = nullptr;
     DataTableRows<VornUIFormInfo>::SetSource(nullptr);
+    // The registry must not name components while they are being destroyed.
+    GameEntryBase::Event = nullptr;
+    GameEntryBase::UI = nullptr;
     PlatformFixture::TearDown();
   }
 
