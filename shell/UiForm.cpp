@@ -1,6 +1,7 @@
 #include "shell/UiForm.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "shell/UIExtension.h"
@@ -35,6 +36,9 @@ void UiForm::OnDepthChanged(int uiGroupDepth, int depthInUIGroup) {
   // Canvases that inherit their parent's order follow it; only those that sort on their own move.
   for (engine::Canvas* canvas : gameObject()->GetComponentsInChildren<engine::Canvas>(true))
     if (canvas->IsSortingRoot()) canvas->SetSortingOrder(canvas->sortingOrder() + delta);
+  // Sprites and particle systems inside the form keep their place above its canvas.
+  for (engine::Renderer* renderer : gameObject()->GetComponentsInChildren<engine::Renderer>(true))
+    renderer->sortingOrder += delta;
 }
 
 void UiForm::Close(bool ignoreFade) {

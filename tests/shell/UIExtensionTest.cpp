@@ -9,6 +9,7 @@
 #include "engine/app/UIGroup.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -58,6 +59,8 @@ engine::GameObject* BuildForm(const std::string& name, engine::Transform* parent
   inner->SetOverrideSorting(true);
   inner->SetSortingOrder(3);
   engine::RectTransform::CreateObject("Flat", rect)->gameObject()->AddComponent<engine::Canvas>();
+  auto* spark = engine::RectTransform::CreateObject("Spark", rect)->gameObject();
+  spark->AddComponent<engine::SpriteRenderer>()->sortingOrder = 7;
   auto* form = go->AddComponent<TestForm>();
   if (name == "GameOverView") {
     // A form that turns the notch allowance off, with a background under the notch.
@@ -204,13 +207,17 @@ TEST_F(FormTest, DepthIsTemplateOrderPlusGroupDepthAndPlaceAndNestedCanvasesFoll
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(form->OriginalDepth, 5);
   struct Case {
-    int group, place, form, inner;
-  } cases[] = {{1, 2, 10205, 10203}, {2, 3, 20305, 20303}, {0, 0, 5, 3}, {1, 1, 10105, 10103}};
+    int group, place, form, inner, sprite;
+  } cases[] = {{1, 2, 10205, 10203, 10207},
+               {2, 3, 20305, 20303, 20307},
+               {0, 0, 5, 3, 7},
+               {1, 1, 10105, 10103, 10107}};
   for (const auto& c : cases) {
     form->OnDepthChanged(c.group, c.place);
     EXPECT_EQ(form->Depth(), c.form) << c.group << "/" << c.place;
     EXPECT_EQ(Order(Child(form, "Inner")), c.inner) << c.group << "/" << c.place;
     EXPECT_EQ(Order(Child(form, "Flat")), c.form) << "an inheriting canvas sorts with its form";
+    EXPECT_EQ(Child(form, "Spark")->GetComponent<engine::SpriteRenderer>()->sortingOrder, c.sprite);
   }
 }
 
