@@ -1,6 +1,7 @@
 #include "framework/GameEntryBase.h"
 
 #include "engine/app/LocalizationComponent.h"
+#include "framework/UIUtils.h"
 #include "framework/VornConfigComponent.h"
 #include "framework/VornDebug.h"
 
@@ -13,6 +14,15 @@ void GameEntryBase::SetLanguage(engine::Language language) {
   }
   Localization->SetLanguage(language);
   VornConfig->LoadDictionary("Default");
+}
+
+void GameEntryBase::OnEnable() { UIUtils::RegisterAtlasResolver(); }
+
+void GameEntryBase::OnDisable() { UIUtils::UnregisterAtlasResolver(); }
+
+void GameEntryBase::OnDestroy() {
+  UIUtils::CleanCache();
+  ClearRegistry();
 }
 
 void GameEntryBase::ClearRegistry() {

@@ -52,6 +52,12 @@ class GameEntryBase : public engine::Behaviour {
 
   // Empties every entry (the end of a scene, and tests).
   static void ClearRegistry();
+
+  // While enabled, sprite atlases that images and renderers ask for late are resolved under
+  // the "Modules" root; when destroyed, the sprite caches and the registry are emptied.
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
 };
 
 }  // namespace Vorn

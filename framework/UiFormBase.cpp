@@ -4,6 +4,7 @@
 
 #include "engine/app/LocalizationComponent.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -16,12 +17,16 @@
 #include "framework/VornDebug.h"
 #include "framework/VornEventArgs.h"
 #include "framework/VornNotification.h"
+#include "framework/platform/PlatformComponentBase.h"
 
 namespace Vorn {
 
 int UiFormBase::Depth() const { return m_CachedCanvas != nullptr ? m_CachedCanvas->sortingOrder() : 0; }
 
-bool UiFormBase::IsPortrait() { return PortraitSource && PortraitSource(); }
+bool UiFormBase::IsPortrait() {
+  if (PortraitSource) return PortraitSource();
+  return engine::Screen::height() > engine::Screen::width();
+}
 
 void UiFormBase::OnInit(const std::any& userData) {
   engine::UIFormLogic::OnInit(userData);
@@ -108,7 +113,10 @@ void UiFormBase::InitForm() {
 
 void UiFormBase::OpeniPhoneX(engine::RectTransform* rectTransform) {
   if (rectTransform == nullptr || !IsPortrait()) return;
-  IsIphoneXDevice = NotchSource && NotchSource();
+  if (NotchSource)
+    IsIphoneXDevice = NotchSource();
+  else
+    IsIphoneXDevice = GameEntryBase::Platform != nullptr && GameEntryBase::Platform->IsIphoneX();
   if (IsIphoneXDevice) rectTransform->SetOffsetMax({0, -mBangsHeight});
 }
 

@@ -40,7 +40,8 @@ class UiFormBase : public engine::UIFormLogic {
   // The font of every form's labels, set once for all forms.
   static inline std::string m_MainFont;
 
-  // Device facts the forms ask for: portrait orientation and a notch, as the platform reports them.
+  // Device facts the forms ask for, when set: portrait orientation (else the screen is taller than
+  // wide) and a notch (else the platform component's notch query).
   static inline std::function<bool()> PortraitSource;
   static inline std::function<bool()> NotchSource;
 

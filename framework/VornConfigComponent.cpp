@@ -23,7 +23,8 @@ std::function<std::string()>& DeviceIdSource() {
 VornConfigComponent::VornConfigComponent() = default;
 
 VornConfigComponent::~VornConfigComponent() {
-  UnsubscribeDictionaryEvents();
+  // Subscribed only while a dictionary load is pending.
+  if (mLoadingDictionary) UnsubscribeDictionaryEvents();
   if (GameEntryBase::VornConfig == this) GameEntryBase::VornConfig = nullptr;
 }
 
