@@ -6,7 +6,11 @@
 #include "engine/app/SoundComponent.h"
 #include "engine/app/SoundGroup.h"
 #include "engine/ui/Canvas.h"
+#include "framework/AssetUtility.h"
 #include "framework/DefaultSettingHelper.h"
+#include "engine/ui/RectTransform.h"
+#include "shell/UiForm.h"
+#include "shell/procedure/ProcedureMain.h"
 #include "engine/app/UIComponent.h"
 #include "shell/UIExtension.h"
 #include "shell/procedure/ProcedurePreload.h"
@@ -97,6 +101,38 @@ TEST_F(PackageStartTest, CorruptSettingsFileStillReachesTheHomeForm) {
   ASSERT_TRUE(RunUntil([&] { return FormOpened(1001); }, 600));
   EXPECT_TRUE(fs::exists(save.path / "FrameworkSetting.dat.bad"));
   EXPECT_TRUE(GameEntry::Setting->GetBool("first_start_time"));
+}
+
+TEST_F(PackageStartTest, LaterEntriesOpenTheQueuedFormsOnceThenTheGameList) {
+  const std::string achievement = Vorn::AssetUtility::GetUIFormAsset("AchievementView");
+  engine::AssetRegistry::Get().RegisterBuilder(achievement, [](engine::Transform* parent) {
+    engine::GameObject* go = engine::RectTransform::CreateObject("AchievementView", parent)->gameObject();
+    go->AddComponent<engine::Canvas>();
+    go->AddComponent<UiForm>();
+    return go;
+  });
+  std::vector<int> queue;
+  ProcedureMain::Hooks.openUIList = [&] { return &queue; };
+  ProcedureMain::Hooks.lastPlayerCount = [] { return std::any(3); };
+  Boot();
+  ASSERT_TRUE(RunUntil([&] { return FormOpened(1001); }, 600));
+  engine::ProcedureFsm& fsm = GameEntry::Procedure->fsm();
+  fsm.SetData("IsFirstEnter", false);
+
+  queue = {1013};
+  fsm.ChangeState<ProcedureMain>();
+  eng->StepFrames(2);
+  EXPECT_TRUE(FormOpened(1013));
+  EXPECT_FALSE(FormOpened(1002));
+  EXPECT_TRUE(queue.empty());
+
+  fsm.ChangeState<ProcedureMain>();
+  eng->StepFrames(2);
+  EXPECT_TRUE(FormOpened(1002));
+  auto* list = UIExtension::GetUIForm(GameEntry::UI, 1002);
+  ASSERT_NE(list, nullptr);
+  ProcedureMain::Hooks = {};
+  engine::AssetRegistry::Get().UnregisterBuilder(achievement);
 }
 
 class MissingTableTest : public StartupFixture {

@@ -254,5 +254,56 @@ TEST_F(UpdatableStartTest, OutOfDateResourcesUpdateBaseThenMusicAskingOnlyAboveT
   }
 }
 
+TEST_F(UpdatableStartTest, NoConnectionAsksAndItsButtonChecksAgain) {
+  server.buildInfo = BuildInfo();
+  Publish(10, 10);
+  Boot(server.Config());
+  bool reachable = false;
+  Vorn::PlatformEnvironment::GetReachability = [&] {
+    return reachable ? Vorn::PlatformEnvironment::Reachability::ReachableViaLocalAreaNetwork
+                     : Vorn::PlatformEnvironment::Reachability::NotReachable;
+  };
+  ASSERT_TRUE(RunUntil([&] { return !Dialogs().empty(); }));
+  EXPECT_EQ(Dialogs()[0]->MessageText->text(), "联网失败，请检查网络连接");
+  EXPECT_EQ(Dialogs()[0]->ConfirmText->text(), "重试");
+  EXPECT_EQ(server.Commands("hotter"), 0);
+  reachable = true;
+  Dialogs()[0]->OnClick(true);
+  ASSERT_TRUE(RunUntil([&] { return FormOpened(1001); }));
+}
+
+TEST_F(UpdatableStartTest, VersionListThatDoesNotMatchIsTriedFourTimesThenOffered) {
+  server.buildInfo = BuildInfo();
+  Publish(10, 10);
+  server.Put("1_0_0_5/Windows64/GameResourceVersion.dat", "not the list the version information describes");
+  const size_t from = server.Requested().size();
+  Boot(server.Config());
+  ASSERT_TRUE(RunUntil([&] { return !Dialogs().empty(); }));
+  EXPECT_EQ(Dialogs()[0]->MessageText->text(), "网络错误，获取资源列表失败");
+  EXPECT_EQ(Dialogs()[0]->ConfirmText->text(), "重试!");
+  int lists = 0;
+  for (const auto& p : RequestedSince(from)) lists += p.find("GameResourceVersion.dat") != std::string::npos;
+  EXPECT_EQ(lists, 4);
+  EXPECT_EQ(Current(), "ProcedureCheckVersion");
+}
+
+TEST_F(UpdatableStartTest, AGroupThatKeepsFailingRestartsFromBaseThreeTimesThenAsks) {
+  server.buildInfo = BuildInfo();
+  Publish(10, 10);
+  server.Put("1_0_0_5/Windows64/Music/theme.bin", "damaged");  // fails its length and hash check
+  Boot(server.Config());
+  ASSERT_TRUE(RunUntil([&] { return !Dialogs().empty(); }));
+  EXPECT_EQ(Dialogs()[0]->MessageText->text(), "网络状态不佳");
+  EXPECT_EQ(Dialogs()[0]->ConfirmText->text(), "重试");
+  int failures = 0;
+  for (const auto& [level, message] : logs) failures += message.find("Update other resources complete with errors.") != std::string::npos;
+  EXPECT_EQ(failures, 4);
+  EXPECT_EQ(Current(), "ProcedureUpdateResource");
+  // The damage repaired, the button downloads again and the start-up goes on.
+  Publish(10, 10);
+  Dialogs()[0]->OnClick(true);
+  ASSERT_TRUE(RunUntil([&] { return FormOpened(1001); }));
+}
+
 }  // namespace
 }  // namespace Vorn::Main::Testing
