@@ -20,6 +20,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 #include "engine/net/WebRequestComponent.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 #include "framework/AssetUtility.h"
 #include "framework/VornConfigComponent.h"
@@ -99,10 +100,12 @@ void GameEntry::FillGame() {
   GameEntryBase::Platform = Platform;
   BuiltinData = Find<BuiltinDataComponent>(root);
   BuiltinDataGame = Find<BuiltinDataComponentGame>(root);
-  UICamera = nullptr;  // forms are drawn in screen space; there is no camera object
+  // The form root draws in screen space, so the UI camera object may carry no camera.
+  if (engine::GameObject* uiCamera = engine::GameObject::Find("Builtin/UI/UICamera"))
+    UICamera = uiCamera->GetComponent<engine::Camera>();
   if (engine::GameObject* formRoot = engine::GameObject::Find("Builtin/UI/UI Form Instances"))
     CanvasScaler = formRoot->GetComponent<engine::CanvasScaler>();
-  MainCamera = nullptr;
+  MainCamera = engine::Camera::main();
   Analytics = TovraAnalytics::Create(VornConfig ? VornConfig->VersionName : std::string("1.0.0"));
   if (Hooks.findComponents) Hooks.findComponents(*this);
   // The command service: its address from the configuration, its pump on this engine (requests

@@ -14,7 +14,7 @@
 #include "framework/platform/VornAdData.h"
 #include "framework/platform/VornPayList.h"
 #include "shell/Constant.h"
-#include "shell/entry/CloudRemoteConfigEventArgs.h"
+#include "framework/CloudRemoteConfigEventArgs.h"
 
 namespace Vorn::Main {
 
@@ -153,7 +153,7 @@ void PlatformComponent::RecheckReturnData(const std::string& dataStr) {
 void PlatformComponent::CloudRemoteConfigData(const std::string& dataStr) {
   isCloudRemoteConfigInit_ = true;
   Vorn::PlatformComponentBase::CloudRemoteConfigData(dataStr);
-  if (GameEntryBase::Event) GameEntryBase::Event->Fire(this, CloudRemoteConfigEventArgs::Create());
+  if (GameEntryBase::Event) GameEntryBase::Event->Fire(this, Vorn::CloudRemoteConfigEventArgs::Create());
 }
 
 }  // namespace Vorn::Main
