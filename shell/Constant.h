@@ -150,6 +150,16 @@ class Constant {
     static constexpr int noADPID = 2;
   };
 
+  // The shop's free-gold rewarded video.
+  struct Shop {
+    static constexpr int FreeGoldLimitDaily = 5;
+    // Gold of the next video by the number already watched today (4 and above: the last entry).
+    static constexpr int FreeGoldCount(int watchedToday) {
+      constexpr int gold[] = {50, 75, 100, 150, 200};
+      return gold[watchedToday < 0 ? 0 : (watchedToday > 4 ? 4 : watchedToday)];
+    }
+  };
+
   // Command names.
   struct NetKey {
     static constexpr const char* Login = "player-login";

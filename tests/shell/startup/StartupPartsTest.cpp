@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEntryBase.h"
+#include "shell/Constant.h"
 #include "shell/procedure/ProcedureCheckVersion.h"
 #include "shell/procedure/UpdateResourceEventArgs.h"
 #include "shell/startup/ConfirmForm.h"
@@ -38,6 +39,15 @@ TEST(VersionCheckRules, OnlyWebAddressesFromTheServerAreFollowed) {
                         Case{"market://details?id=x", false}, Case{"", false}, Case{"/local/path", false}}) {
     EXPECT_EQ(ProcedureCheckVersion::IsWebAddress(c.url), c.ok) << c.url;
   }
+}
+
+TEST(ShellConstants, LanguagesAndFreeGold) {
+  EXPECT_EQ(Constant::Languages::LanguagesList.size(), 12u);
+  EXPECT_EQ(static_cast<int>(Constant::Languages::LanguagesList[3]), 50);  // Vietnamese
+  EXPECT_FALSE(Constant::Languages::Contains(engine::Language::French));
+  EXPECT_EQ(Constant::Shop::FreeGoldCount(0), 50);
+  EXPECT_EQ(Constant::Shop::FreeGoldCount(3), 150);
+  EXPECT_EQ(Constant::Shop::FreeGoldCount(9), 200);
 }
 
 class StartupDialogTest : public ::testing::Test {

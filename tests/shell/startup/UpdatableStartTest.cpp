@@ -8,6 +8,7 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/app/BaseComponent.h"
 #include "engine/app/ResourceVersionList.h"
 #include "engine/app/SettingComponent.h"
 #include "framework/net/CommandProtocol.h"
@@ -303,6 +304,20 @@ TEST_F(UpdatableStartTest, AGroupThatKeepsFailingRestartsFromBaseThreeTimesThenA
   Publish(10, 10);
   Dialogs()[0]->OnClick(true);
   ASSERT_TRUE(RunUntil([&] { return FormOpened(1001); }));
+}
+
+TEST_F(UpdatableStartTest, DecliningALargeDownloadQuits) {
+  server.buildInfo = BuildInfo();
+  Publish(2097143, 10);
+  const size_t from = server.Requested().size();
+  Boot(server.Config());
+  engine::ShutdownType asked = engine::ShutdownType::None;
+  root->GetComponent<engine::BaseComponent>()->SetShutdownHandler([&](engine::ShutdownType type) { asked = type; });
+  ASSERT_TRUE(RunUntil([&] { return !Dialogs().empty(); }));
+  Dialogs()[0]->OnClick(false);
+  eng->StepFrames(30);
+  EXPECT_EQ(asked, engine::ShutdownType::Quit);
+  for (const auto& p : RequestedSince(from)) EXPECT_EQ(p.find("Base/"), std::string::npos) << p;
 }
 
 }  // namespace
