@@ -88,8 +88,6 @@ bool ProcedureCheckVersion::IsCurrent() const {
   return m_procedureOwner && m_procedureOwner->CurrentProcedure() == this;
 }
 
-void ProcedureCheckVersion::OnInit(engine::ProcedureFsm& procedureOwner) { ProcedureBase::OnInit(procedureOwner); }
-
 void ProcedureCheckVersion::OnEnter(engine::ProcedureFsm& procedureOwner) {
   ProcedureBase::OnEnter(procedureOwner);
   m_procedureOwner = &procedureOwner;

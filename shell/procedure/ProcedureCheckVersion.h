@@ -32,7 +32,6 @@ class ProcedureCheckVersion : public ProcedureBase {
   static inline std::string mCurResVersion;
 
   bool UseNativeDialog() const override { return true; }
-  void OnInit(engine::ProcedureFsm& procedureOwner) override;
   void OnEnter(engine::ProcedureFsm& procedureOwner) override;
   void OnLeave(engine::ProcedureFsm& procedureOwner, bool isShutdown) override;
   std::string Name() const override { return "ProcedureCheckVersion"; }

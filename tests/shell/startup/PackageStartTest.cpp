@@ -163,6 +163,10 @@ TEST_F(MissingTableTest, ShowsTheRetryDialogAndLogsTheTableThenRetries) {
   EXPECT_EQ(dialog->MessageText->text(), ProcedurePreload::RetryMessage);
   EXPECT_EQ(dialog->ConfirmText->text(), "重试");
   EXPECT_FALSE(dialog->CancelText->transform()->parent()->gameObject()->activeSelf());
+  bool traced = false;
+  for (const auto& j : trace)
+    traced |= j.value("ev", "") == "dialog" && j.value("message", "") == ProcedurePreload::RetryMessage;
+  EXPECT_TRUE(traced);
   // Waiting longer changes nothing: no second dialog, no hand-over.
   eng->StepFrames(120);
   EXPECT_EQ(Dialogs().size(), 1u);

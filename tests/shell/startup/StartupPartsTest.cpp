@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "framework/GameEntryBase.h"
 #include "shell/Constant.h"
+#include "shell/entry/BuiltinDataComponent.h"
 #include "shell/procedure/ProcedureCheckVersion.h"
 #include "shell/procedure/UpdateResourceEventArgs.h"
 #include "shell/startup/ConfirmForm.h"
@@ -48,6 +49,23 @@ TEST(ShellConstants, LanguagesAndFreeGold) {
   EXPECT_EQ(Constant::Shop::FreeGoldCount(0), 50);
   EXPECT_EQ(Constant::Shop::FreeGoldCount(3), 150);
   EXPECT_EQ(Constant::Shop::FreeGoldCount(9), 200);
+}
+
+TEST(BuiltinData, UnreadableBuildInformationLeavesBothRecordsUnset) {
+  engine::Engine eng;
+  auto* builtin = engine::GameObject::Create("Builtin")->AddComponent<BuiltinDataComponent>();
+  builtin->m_BuildInfoTextAsset = "{not json";
+  builtin->mAndroidBuildInfoTextAsset = R"({"InternalResourceVersion":3})";
+  builtin->InitBuildInfo();
+  EXPECT_EQ(builtin->BuildInfo(), nullptr);
+  EXPECT_EQ(builtin->VersionInfo(), nullptr);
+
+  builtin->m_BuildInfoTextAsset = R"({"mInternalGameVersion":9})";
+  builtin->InitBuildInfo();
+  ASSERT_NE(builtin->BuildInfo(), nullptr);
+  EXPECT_EQ(builtin->BuildInfo()->mInternalGameVersion, 9);
+  ASSERT_NE(builtin->VersionInfo(), nullptr);
+  EXPECT_EQ(builtin->VersionInfo()->InternalResourceVersion, 3);
 }
 
 class StartupDialogTest : public ::testing::Test {
