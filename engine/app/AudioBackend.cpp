@@ -1,0 +1,7 @@
+#include "engine/app/AudioBackend.h"
+
+namespace engine {
+
+AudioBackend::~AudioBackend() = default;
+
+}  // namespace engine

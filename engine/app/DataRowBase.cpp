@@ -1,0 +1,7 @@
+#include "engine/app/DataRowBase.h"
+
+namespace engine {
+
+DataRowBase::~DataRowBase() = default;
+
+}  // namespace engine

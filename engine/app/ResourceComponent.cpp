@@ -1,0 +1,376 @@
+#include "engine/app/ResourceComponent.h"
+
+#include <zlib.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/app/ResourceUpdateChangedEventArgs.h"
+#include "engine/app/ResourceUpdateFailureEventArgs.h"
+#include "engine/app/ResourceUpdateStartEventArgs.h"
+#include "engine/app/ResourceUpdateSuccessEventArgs.h"
+#include "engine/assets/AssetRegistry.h"
+#include "engine/core/AppPaths.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/net/WebRequestComponent.h"
+#include "engine/time/Time.h"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+
+namespace {
+int64_t CurrentFrame() {
+  Engine* e = Engine::Current();
+  return e ? e->time().frameCount : 0;
+}
+double Now() {
+  Engine* e = Engine::Current();
+  return e ? e->time().unscaledTime : 0;
+}
+std::optional<std::vector<uint8_t>> ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+}  // namespace
+
+ResourceComponent::ResourceComponent() : alive_(std::make_shared<bool>(true)) {}
+ResourceComponent::~ResourceComponent() = default;
+
+const std::string& ResourceComponent::readWritePath() const {
+  if (readWritePath_.empty()) readWritePath_ = (fs::path(AppPaths::PersistentDataPath()) / "Resources").string();
+  return readWritePath_;
+}
+
+WebRequestComponent* ResourceComponent::web() {
+  if (!web_ && gameObject()) web_ = gameObject()->GetComponent<WebRequestComponent>();
+  return web_;
+}
+
+void ResourceComponent::Defer(std::function<void()> fn) { deferred_.push_back(Deferred{CurrentFrame(), std::move(fn)}); }
+
+std::string ResourceComponent::UriOf(const std::string& name) const {
+  std::string p = prefix_;
+  while (!p.empty() && p.back() == '/') p.pop_back();
+  return p + "/" + name;
+}
+
+void ResourceComponent::InitResources(std::function<void()> onComplete) {
+  if (mode_ == ResourceMode::Updatable) LoadLocalList();
+  Defer([cb = std::move(onComplete)] {
+    if (cb) cb();
+  });
+}
+
+bool ResourceComponent::LoadLocalList() {
+  auto bytes = ReadFile(fs::path(readWritePath()) / kVersionListFileName);
+  if (!bytes) {
+    list_.reset();
+    return false;
+  }
+  std::string error;
+  list_ = ResourceVersionList::Parse(std::string(bytes->begin(), bytes->end()), error);
+  if (!list_) Log::Warning("Local resource version list is unreadable: " + error);
+  return list_.has_value();
+}
+
+ResourceComponent::CheckVersionListResult ResourceComponent::CheckVersionList(int latestInternalResourceVersion) {
+  if (!list_) LoadLocalList();
+  return list_ && list_->internalResourceVersion == latestInternalResourceVersion
+             ? CheckVersionListResult::Updated
+             : CheckVersionListResult::NeedUpdateVersionList;
+}
+
+bool ResourceComponent::Unpack(const std::vector<uint8_t>& got, int64_t zipLength, int32_t zipHash, int64_t length,
+                               int32_t hash, std::vector<uint8_t>& out, std::string& error) {
+  if (static_cast<int64_t>(got.size()) != zipLength) {
+    error = "Length " + std::to_string(got.size()) + " differs from the expected " + std::to_string(zipLength) + ".";
+    return false;
+  }
+  if (ResourceVersionList::Hash(got) != zipHash) {
+    error = "Hash code does not match.";
+    return false;
+  }
+  if (zipLength == length && zipHash == hash) {
+    out = got;
+    return true;
+  }
+  if (length < 0 || length > (int64_t{1} << 31)) {
+    error = "Length is invalid.";
+    return false;
+  }
+  out.assign(static_cast<size_t>(length), 0);
+  uLongf outLen = static_cast<uLongf>(length);
+  if (uncompress(out.data(), &outLen, got.data(), static_cast<uLong>(got.size())) != Z_OK ||
+      static_cast<int64_t>(outLen) != length) {
+    error = "Can not inflate the downloaded data.";
+    return false;
+  }
+  if (ResourceVersionList::Hash(out) != hash) {
+    error = "Hash code of the inflated data does not match.";
+    return false;
+  }
+  return true;
+}
+
+bool ResourceComponent::WriteInside(const std::string& name, const std::vector<uint8_t>& bytes, std::string& error,
+                                    std::string* pathOut) {
+  if (!ResourceVersionList::IsSafeName(name)) {
+    error = "Resource name '" + name + "' is invalid: it would leave the resource folder.";
+    return false;
+  }
+  fs::path root = fs::path(readWritePath()).lexically_normal();
+  fs::path target = (root / name).lexically_normal();
+  auto rel = target.lexically_relative(root);
+  if (rel.empty() || *rel.begin() == "..") {
+    error = "Resource name '" + name + "' is invalid: it would leave the resource folder.";
+    return false;
+  }
+  std::error_code ec;
+  fs::create_directories(target.parent_path(), ec);
+  fs::path tmp = target;
+  tmp += ".download";
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    if (!out) {
+      error = "Can not write '" + tmp.string() + "'.";
+      return false;
+    }
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out) {
+      error = "Can not write '" + tmp.string() + "'.";
+      return false;
+    }
+  }
+  fs::rename(tmp, target, ec);
+  if (ec) {
+    fs::remove(tmp, ec);
+    error = "Can not store '" + target.string() + "'.";
+    return false;
+  }
+  if (pathOut) *pathOut = target.string();
+  return true;
+}
+
+void ResourceComponent::UpdateVersionList(int versionListLength, int versionListHashCode, int versionListZipLength,
+                                          int versionListZipHashCode, UpdateVersionListCallbacks callbacks) {
+  std::string uri = UriOf(kRemoteVersionListName);
+  auto fail = [this, uri, callbacks](const std::string& error) {
+    Log::Warning("Update version list from '" + uri + "' failure: " + error);
+    Defer([callbacks, uri, error] {
+      if (callbacks.failure) callbacks.failure(uri, error);
+    });
+  };
+  WebRequestComponent* w = web();
+  if (!w || prefix_.empty()) {
+    fail(!w ? "No web-request component." : "Update prefix is empty.");
+    return;
+  }
+  std::weak_ptr<bool> alive = alive_;
+  w->AddWebRequest(uri, {}, [=, this](const WebRequestResult& r) {
+    if (alive.expired()) return;
+    std::string error;
+    std::vector<uint8_t> plain;
+    std::string path;
+    std::optional<ResourceVersionList> parsed;
+    if (!r.success) {
+      error = r.error;
+    } else if (Unpack(r.bytes, versionListZipLength, versionListZipHashCode, versionListLength, versionListHashCode,
+                      plain, error)) {
+      parsed = ResourceVersionList::Parse(std::string(plain.begin(), plain.end()), error);
+      if (parsed) WriteInside(kVersionListFileName, plain, error, &path);
+    }
+    if (parsed && error.empty()) {
+      list_ = std::move(parsed);
+      if (callbacks.success) callbacks.success(path, uri);
+    } else {
+      Log::Warning("Update version list from '" + uri + "' failure: " + error);
+      if (callbacks.failure) callbacks.failure(uri, error);
+    }
+  });
+}
+
+void ResourceComponent::CheckResources(CheckResourcesCompleteCallback onComplete) {
+  if (!list_) LoadLocalList();
+  outdated_.clear();
+  int64_t total = 0, totalZip = 0;
+  if (list_) {
+    fs::path root(readWritePath());
+    for (auto& res : list_->resources) {
+      if (!res.variant.empty() && res.variant != variant_) continue;
+      bool current = false;
+      if (ResourceVersionList::IsSafeName(res.name)) {
+        auto bytes = ReadFile(root / res.name);
+        current = bytes && static_cast<int64_t>(bytes->size()) == res.length &&
+                  ResourceVersionList::Hash(*bytes) == res.hashCode;
+      }
+      if (!current) {
+        outdated_.push_back(res);
+        total += res.length;
+        totalZip += res.zipLength;
+      }
+    }
+  } else {
+    Log::Warning("Check resources without a version list.");
+  }
+  int count = static_cast<int>(outdated_.size());
+  Defer([onComplete, count, total, totalZip] {
+    if (onComplete) onComplete(0, 0, count, total, totalZip);
+  });
+}
+
+int ResourceComponent::UpdateWaitingCount(const std::string& groupName) const {
+  int n = 0;
+  for (auto& r : outdated_) n += groupName.empty() || r.group == groupName;
+  return n;
+}
+
+void ResourceComponent::UpdateResources(const std::string& groupName, UpdateResourcesCompleteCallback onComplete) {
+  if (active_) {
+    Log::Error("Resource group '" + groupName + "' can not update while '" + active_->group + "' updates.");
+    Defer([onComplete, groupName] {
+      if (onComplete) onComplete(groupName, false);
+    });
+    return;
+  }
+  active_ = std::make_unique<GroupUpdate>();
+  active_->group = groupName;
+  active_->onComplete = std::move(onComplete);
+  active_->startTime = Now();
+  for (auto& r : outdated_)
+    if (r.group == groupName) active_->items.push_back(Item{r});
+  speed_ = 0;
+  if (active_->items.empty()) {
+    auto done = std::move(active_);
+    Defer([done = std::shared_ptr<GroupUpdate>(std::move(done))] {
+      if (done->onComplete) done->onComplete(done->group, true);
+    });
+    return;
+  }
+  for (size_t i = 0; i < active_->items.size(); ++i) StartDownload(i);
+}
+
+void ResourceComponent::StartDownload(size_t index) {
+  Item& item = active_->items[index];
+  std::string uri = UriOf(item.res.name);
+  std::string path = (fs::path(readWritePath()) / item.res.name).string();
+  FireEvent(ResourceUpdateStartEventArgs::Create(item.res.name, path, uri, 0, item.res.zipLength, item.retries));
+  if (!ResourceVersionList::IsSafeName(item.res.name)) {
+    // Never retried: the name itself is refused.
+    item.retries = retryCount_;
+    std::string error = "Resource name '" + item.res.name + "' is invalid: it would leave the resource folder.";
+    Log::Error(error);
+    Defer([this, index, uri, error, alive = std::weak_ptr<bool>(alive_)] {
+      if (alive.expired() || !active_ || index >= active_->items.size()) return;
+      FireEvent(ResourceUpdateFailureEventArgs::Create(active_->items[index].res.name, uri, retryCount_, retryCount_,
+                                                       error));
+      FinishItem(index, false);
+    });
+    return;
+  }
+  WebRequestComponent* w = web();
+  if (!w || prefix_.empty()) {
+    std::string error = !w ? "No web-request component." : "Update prefix is empty.";
+    item.retries = retryCount_;
+    Defer([this, index, uri, error, alive = std::weak_ptr<bool>(alive_)] {
+      if (alive.expired() || !active_ || index >= active_->items.size()) return;
+      FireEvent(ResourceUpdateFailureEventArgs::Create(active_->items[index].res.name, uri, retryCount_, retryCount_,
+                                                       error));
+      FinishItem(index, false);
+    });
+    return;
+  }
+  std::weak_ptr<bool> alive = alive_;
+  GroupUpdate* owner = active_.get();
+  w->AddWebRequest(uri, {}, [this, index, alive, owner](const WebRequestResult& r) {
+    if (alive.expired() || active_.get() != owner) return;
+    OnDownloaded(index, r);
+  });
+}
+
+void ResourceComponent::OnDownloaded(size_t index, const WebRequestResult& r) {
+  Item& item = active_->items[index];
+  const auto& res = item.res;
+  std::string uri = r.url;
+  std::string error, path;
+  std::vector<uint8_t> plain;
+  if (!r.success) {
+    error = r.error;
+  } else {
+    active_->bytes += static_cast<int64_t>(r.bytes.size());
+    double elapsed = Now() - active_->startTime;
+    speed_ = elapsed > 0 ? static_cast<float>(active_->bytes / elapsed) : 0;
+    FireEvent(ResourceUpdateChangedEventArgs::Create(res.name, (fs::path(readWritePath()) / res.name).string(), uri,
+                                                     static_cast<int64_t>(r.bytes.size()), res.zipLength));
+    if (Unpack(r.bytes, res.zipLength, res.zipHashCode, res.length, res.hashCode, plain, error))
+      WriteInside(res.name, plain, error, &path);
+  }
+  if (error.empty()) {
+    FireEvent(ResourceUpdateSuccessEventArgs::Create(res.name, path, uri, res.length, res.zipLength));
+    FinishItem(index, true);
+    return;
+  }
+  ++item.retries;
+  Log::Warning("Update resource '" + res.name + "' failure from '" + uri + "': " + error);
+  FireEvent(ResourceUpdateFailureEventArgs::Create(res.name, uri, item.retries, retryCount_, error));
+  if (item.retries < retryCount_) {
+    StartDownload(index);
+  } else {
+    FinishItem(index, false);
+  }
+}
+
+void ResourceComponent::FinishItem(size_t index, bool ok) {
+  Item& item = active_->items[index];
+  if (item.done) return;
+  item.done = true;
+  if (ok) {
+    std::string name = item.res.name;
+    std::erase_if(outdated_, [&](const ResourceVersionList::Resource& r) { return r.name == name; });
+  } else {
+    active_->allOk = false;
+  }
+  for (auto& i : active_->items)
+    if (!i.done) return;
+  std::unique_ptr<GroupUpdate> done = std::move(active_);
+  if (done->onComplete) done->onComplete(done->group, done->allOk);
+}
+
+void ResourceComponent::LoadAsset(const std::string& assetPath, LoadAssetCallbacks callbacks, std::any userData) {
+  Defer([assetPath, callbacks = std::move(callbacks), userData = std::move(userData)] {
+    LoadedAsset asset;
+    asset.assetPath = assetPath;
+    AssetRegistry& registry = AssetRegistry::Get();
+    if (registry.HasBuilder(assetPath)) {
+      asset.isTemplate = true;
+    } else if (auto bytes = registry.ReadBytes(assetPath)) {
+      asset.bytes = std::move(*bytes);
+    } else {
+      std::string error = "Can not load asset '" + assetPath + "'.";
+      Log::Error(error);
+      if (callbacks.failure) callbacks.failure(assetPath, error, userData);
+      return;
+    }
+    if (callbacks.success) callbacks.success(assetPath, asset, userData);
+  });
+}
+
+void ResourceComponent::Update() {
+  if (deferred_.empty()) return;
+  int64_t frame = CurrentFrame();
+  std::vector<Deferred> due;
+  for (auto it = deferred_.begin(); it != deferred_.end();) {
+    if (it->frame < frame) {
+      due.push_back(std::move(*it));
+      it = deferred_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto& d : due) d.fn();
+}
+
+}  // namespace engine

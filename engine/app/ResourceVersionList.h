@@ -1,0 +1,41 @@
+#pragma once
+// The resource version list: a JSON document naming the resource version and, per resource, its
+// name (a relative path inside the resource folder), variant, group, length and hash, and the
+// length and hash of the form it is downloaded in (equal to the first two when it is sent as is,
+// else a zlib stream of the resource). Hashes are CRC-32 values stored as signed 32-bit integers.
+//
+//   {"InternalResourceVersion": 45, "Resources": [
+//     {"Name": "Music/Theme.ogg", "Variant": "", "Group": "Music",
+//      "Length": 1000, "HashCode": -1234, "ZipLength": 700, "ZipHashCode": 5678}]}
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct ResourceVersionList {
+  struct Resource {
+    std::string name;
+    std::string variant;  // empty: for every variant
+    std::string group;
+    int64_t length = 0;
+    int32_t hashCode = 0;
+    int64_t zipLength = 0;
+    int32_t zipHashCode = 0;
+  };
+  int internalResourceVersion = 0;
+  std::vector<Resource> resources;
+
+  // nullopt (with `error`) for text that is not such a document. Names are not judged here.
+  static std::optional<ResourceVersionList> Parse(const std::string& text, std::string& error);
+  std::string ToJson() const;
+
+  static int32_t Hash(const uint8_t* data, size_t size);
+  static int32_t Hash(const std::vector<uint8_t>& bytes) { return Hash(bytes.data(), bytes.size()); }
+  // A relative path of plain parts: not empty, no "." or ".." part, no empty part, no back-slash,
+  // no drive or absolute path, no control characters.
+  static bool IsSafeName(const std::string& name);
+};
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "engine/app/SettingBackend.h"
+
+namespace engine {
+
+SettingBackend::~SettingBackend() = default;
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#include "engine/app/TextFormat.h"
+
+#include <cstdlib>
+
+namespace engine {
+
+namespace {
+bool ApplySpec(const std::string& arg, const std::string& spec, std::string& out) {
+  if (spec.empty()) {
+    out += arg;
+    return true;
+  }
+  char kind = spec[0];
+  int digits = 0;
+  if (spec.size() > 1) {
+    for (size_t i = 1; i < spec.size(); ++i) {
+      if (spec[i] < '0' || spec[i] > '9') return false;
+      digits = digits * 10 + (spec[i] - '0');
+      if (digits > 64) return false;
+    }
+  }
+  char* end = nullptr;
+  if (kind == 'D' || kind == 'd') {
+    long long v = std::strtoll(arg.c_str(), &end, 10);
+    if (arg.empty() || *end) return false;
+    std::string digitsText = std::to_string(v < 0 ? -v : v);
+    if (v < 0) out += '-';
+    if (static_cast<int>(digitsText.size()) < digits) out.append(static_cast<size_t>(digits) - digitsText.size(), '0');
+    out += digitsText;
+    return true;
+  }
+  if (kind == 'F' || kind == 'f' || kind == 'N' || kind == 'n') {
+    double v = std::strtod(arg.c_str(), &end);
+    if (arg.empty() || *end) return false;
+    out += fmt::format("{:.{}f}", v, spec.size() > 1 ? digits : 2);
+    return true;
+  }
+  out += arg;  // other specifiers: the text as it is
+  return true;
+}
+}  // namespace
+
+std::string TextFormat::Format(const std::string& format, const std::vector<std::string>& args, bool* ok) {
+  std::string out;
+  auto fail = [&] {
+    if (ok) *ok = false;
+    return format;
+  };
+  for (size_t i = 0; i < format.size(); ++i) {
+    char c = format[i];
+    if (c == '{') {
+      if (i + 1 < format.size() && format[i + 1] == '{') {
+        out += '{';
+        ++i;
+        continue;
+      }
+      size_t close = format.find('}', i);
+      if (close == std::string::npos) return fail();
+      std::string inner = format.substr(i + 1, close - i - 1);
+      std::string spec;
+      size_t colon = inner.find(':');
+      if (colon != std::string::npos) {
+        spec = inner.substr(colon + 1);
+        inner = inner.substr(0, colon);
+      }
+      if (inner.empty() || inner.size() > 6 || inner.find_first_not_of("0123456789") != std::string::npos) return fail();
+      size_t index = std::stoul(inner);
+      if (index >= args.size()) return fail();
+      if (!ApplySpec(args[index], spec, out)) return fail();
+      i = close;
+    } else if (c == '}') {
+      if (i + 1 < format.size() && format[i + 1] == '}') {
+        out += '}';
+        ++i;
+        continue;
+      }
+      return fail();
+    } else {
+      out += c;
+    }
+  }
+  if (ok) *ok = true;
+  return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,291 @@
+#include "engine/net/WebRequestComponent.h"
+
+#include <chrono>
+#include <cstdio>
+#include <exception>
+
+#include <fmt/format.h>
+#include <httplib.h>
+
+#include "engine/app/EventComponent.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/net/WebRequestFailureEventArgs.h"
+#include "engine/net/WebRequestSuccessEventArgs.h"
+
+namespace engine {
+
+struct WebRequestComponent::Task {
+  int serialId = 0;
+  WebRequestInfo info;  // userData stays on the main thread
+  httplib::Client* client = nullptr;
+};
+
+namespace {
+
+int64_t CurrentFrame() {
+  Engine* e = Engine::Current();
+  return e ? e->time().frameCount : 0;
+}
+
+bool IsUnreserved(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+         c == '.' || c == '~';
+}
+
+std::string Escape(const std::string& s) {
+  std::string out;
+  for (unsigned char c : s) {
+    if (IsUnreserved(c)) {
+      out += static_cast<char>(c);
+    } else {
+      char buf[4];
+      std::snprintf(buf, sizeof buf, "%%%02X", c);
+      out += buf;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+WebRequestComponent::WebRequestComponent() = default;
+
+WebRequestComponent::~WebRequestComponent() { Shutdown(); }
+
+std::string WebRequestComponent::FormUrlEncode(const std::vector<std::pair<std::string, std::string>>& fields) {
+  std::string out;
+  for (auto& [k, v] : fields) {
+    if (!out.empty()) out += '&';
+    out += Escape(k);
+    out += '=';
+    out += Escape(v);
+  }
+  return out;
+}
+
+int WebRequestComponent::AddWebRequest(const std::string& url, std::any userData, Callback onDone) {
+  WebRequestInfo info;
+  info.url = url;
+  info.userData = std::move(userData);
+  return AddWebRequest(std::move(info), std::move(onDone));
+}
+
+int WebRequestComponent::AddFormPost(const std::string& url,
+                                     const std::vector<std::pair<std::string, std::string>>& fields,
+                                     std::any userData, Callback onDone) {
+  WebRequestInfo info;
+  info.url = url;
+  info.method = "POST";
+  std::string text = FormUrlEncode(fields);
+  info.body.assign(text.begin(), text.end());
+  info.contentType = "application/x-www-form-urlencoded";
+  info.userData = std::move(userData);
+  return AddWebRequest(std::move(info), std::move(onDone));
+}
+
+int WebRequestComponent::AddWebRequest(WebRequestInfo info, Callback onDone) {
+  int serialId = nextSerialId_++;
+  if (info.timeoutSeconds <= 0) info.timeoutSeconds = timeout_ > 0 ? timeout_ : 30;
+  Pending p;
+  p.userData = std::move(info.userData);
+  p.url = info.url;
+  p.onDone = std::move(onDone);
+  p.frame = CurrentFrame();
+  pending_.emplace(serialId, std::move(p));
+
+  auto task = std::make_unique<Task>();
+  task->serialId = serialId;
+  task->info = std::move(info);
+  task->info.userData.reset();
+  EnsureWorkers();
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    tasks_.push_back(std::move(task));
+  }
+  cv_.notify_one();
+  return serialId;
+}
+
+void WebRequestComponent::EnsureWorkers() {
+  if (!workers_.empty() || stopping_) return;
+  for (int i = 0; i < workerCount_; ++i) workers_.emplace_back([this] { WorkerLoop(); });
+}
+
+void WebRequestComponent::WorkerLoop() {
+  for (;;) {
+    std::unique_ptr<Task> task;
+    {
+      std::unique_lock<std::mutex> lock(mutex_);
+      cv_.wait(lock, [this] { return stopping_ || !tasks_.empty(); });
+      if (stopping_) return;
+      task = std::move(tasks_.front());
+      tasks_.pop_front();
+    }
+    Run(*task);
+  }
+}
+
+void WebRequestComponent::Run(Task& task) {
+  WebRequestResult result;
+  result.serialId = task.serialId;
+  result.url = task.info.url;
+  const WebRequestInfo& info = task.info;
+  try {
+    const std::string http = "http://";
+    if (info.url.rfind("https://", 0) == 0) {
+      result.error = "HTTPS is not supported: '" + info.url + "'.";
+    } else if (info.url.rfind(http, 0) != 0 || info.url.size() <= http.size()) {
+      result.error = "Invalid URL '" + info.url + "'.";
+    } else if (info.method != "GET" && info.method != "POST" && info.method != "PUT" && info.method != "DELETE") {
+      result.error = "Unsupported method '" + info.method + "'.";
+    } else {
+      size_t slash = info.url.find('/', http.size());
+      std::string hostPort = info.url.substr(0, slash);
+      std::string path = slash == std::string::npos ? "/" : info.url.substr(slash);
+      httplib::Client client(hostPort);
+      auto timeout = std::chrono::duration<double>(info.timeoutSeconds);
+      auto usTimeout = std::chrono::duration_cast<std::chrono::microseconds>(timeout);
+      client.set_connection_timeout(usTimeout);
+      client.set_read_timeout(usTimeout);
+      client.set_write_timeout(usTimeout);
+      client.set_keep_alive(false);
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (stopping_) return;
+        task.client = &client;
+        running_.push_back(&task);
+      }
+      auto deadline = std::chrono::steady_clock::now() + usTimeout;
+      bool overLimit = false, timedOut = false;
+      httplib::Request req;
+      req.method = info.method;
+      req.path = path;
+      for (auto& [k, v] : info.headers) req.headers.emplace(k, v);
+      if (!info.contentType.empty()) req.set_header("Content-Type", info.contentType);
+      req.body.assign(info.body.begin(), info.body.end());
+      req.response_handler = [&](const httplib::Response& r) {
+        if (r.has_header("Content-Length")) {
+          unsigned long long len = 0;
+          try {
+            len = std::stoull(r.get_header_value("Content-Length"));
+          } catch (...) {
+            len = 0;
+          }
+          if (len > info.maxResponseBytes) {
+            overLimit = true;
+            return false;
+          }
+        }
+        return true;
+      };
+      req.content_receiver = [&](const char* data, size_t n, uint64_t, uint64_t) {
+        if (stopping_) return false;
+        if (std::chrono::steady_clock::now() > deadline) {
+          timedOut = true;
+          return false;
+        }
+        if (result.bytes.size() + n > info.maxResponseBytes) {
+          overLimit = true;
+          return false;
+        }
+        result.bytes.insert(result.bytes.end(), data, data + n);
+        return true;
+      };
+      httplib::Response res;
+      httplib::Error err = httplib::Error::Success;
+      bool ok = client.send(req, res, err);
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        task.client = nullptr;
+        std::erase(running_, &task);
+        if (stopping_) return;
+      }
+      result.httpStatus = res.status > 0 ? res.status : 0;
+      if (overLimit) {
+        result.error = fmt::format("Response is larger than the limit of {} bytes.", info.maxResponseBytes);
+      } else if (timedOut || (!ok && (err == httplib::Error::Read || err == httplib::Error::Write ||
+                                      err == httplib::Error::ConnectionTimeout) &&
+                              std::chrono::steady_clock::now() + std::chrono::milliseconds(50) >= deadline)) {
+        result.error = fmt::format("Request timed out after {} seconds.", info.timeoutSeconds);
+      } else if (!ok) {
+        result.error = "Request failed: " + httplib::to_string(err) + ".";
+      } else if (res.status < 200 || res.status > 299) {
+        result.error = fmt::format("HTTP status {}.", res.status);
+      } else {
+        result.success = true;
+      }
+    }
+  } catch (const std::exception& ex) {
+    result.error = std::string("Request failed: ") + ex.what();
+  } catch (...) {
+    result.error = "Request failed.";
+  }
+  if (!result.success) result.bytes.clear();
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (!stopping_) finished_.push_back(std::move(result));
+}
+
+void WebRequestComponent::DeliverFinished() {
+  std::vector<WebRequestResult> batch;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    batch.swap(finished_);
+  }
+  int64_t frame = CurrentFrame();
+  std::vector<WebRequestResult> later;
+  for (auto& r : batch) {
+    auto it = pending_.find(r.serialId);
+    if (it == pending_.end()) continue;
+    // Never in the frame the request was made in.
+    if (it->second.frame == frame && Engine::Current()) {
+      later.push_back(std::move(r));
+      continue;
+    }
+    Pending p = std::move(it->second);
+    pending_.erase(it);
+    r.userData = p.userData;
+    if (p.onDone) {
+      try {
+        p.onDone(r);
+      } catch (const std::exception& ex) {
+        Log::Error(std::string("Web request callback failed: ") + ex.what());
+      } catch (...) {
+        Log::Error("Web request callback failed.");
+      }
+    }
+    if (r.success) {
+      FireEvent(WebRequestSuccessEventArgs::Create(r.serialId, r.url, std::move(p.userData), r.httpStatus,
+                                                   std::move(r.bytes)));
+    } else {
+      Log::Warning("Web request '" + r.url + "' failed: " + r.error);
+      FireEvent(WebRequestFailureEventArgs::Create(r.serialId, r.url, r.error, std::move(p.userData), r.httpStatus));
+    }
+  }
+  if (!later.empty()) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (auto& r : later) finished_.push_back(std::move(r));
+  }
+}
+
+void WebRequestComponent::Shutdown() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;
+    for (Task* t : running_)
+      if (t->client) t->client->stop();
+    tasks_.clear();
+    finished_.clear();
+  }
+  cv_.notify_all();
+  for (auto& w : workers_)
+    if (w.joinable()) w.join();
+  workers_.clear();
+  pending_.clear();
+}
+
+void WebRequestComponent::Update() { DeliverFinished(); }
+
+void WebRequestComponent::OnDestroy() { Shutdown(); }
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#pragma once
+// The web-request component: HTTP GET, POST, PUT and DELETE on worker threads. Each request ends
+// exactly once, on the main thread during a later frame's Update: its callback runs, then a
+// WebRequestSuccessEventArgs or WebRequestFailureEventArgs is fired through the event component.
+// A refused connection, a time-out, a non-2xx status and a reply over the size limit are failures
+// with an error text. The frame never waits on the network; destruction stops the transfers and
+// joins the workers.
+#include <any>
+#include <cstdint>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/app/FrameworkComponent.h"
+#include "engine/net/WebRequestInfo.h"
+#include "engine/net/WebRequestResult.h"
+
+namespace engine {
+
+class WebRequestComponent : public FrameworkComponent {
+ public:
+  using Callback = std::function<void(const WebRequestResult&)>;
+  static constexpr int kDefaultWorkerCount = 4;
+
+  WebRequestComponent();
+  ~WebRequestComponent() override;
+
+  // Returns the request's serial id (from 1).
+  int AddWebRequest(WebRequestInfo info, Callback onDone = {});
+  int AddWebRequest(const std::string& url, std::any userData = {}, Callback onDone = {});
+  // A POST of `fields` as "application/x-www-form-urlencoded" (RFC 3986 unreserved bytes kept,
+  // every other byte as %XX).
+  int AddFormPost(const std::string& url, const std::vector<std::pair<std::string, std::string>>& fields,
+                  std::any userData = {}, Callback onDone = {});
+  static std::string FormUrlEncode(const std::vector<std::pair<std::string, std::string>>& fields);
+
+  // Time-out for requests that give none of their own (seconds).
+  double timeout() const { return timeout_; }
+  void SetTimeout(double seconds) { timeout_ = seconds; }
+  // Worker threads; takes effect before the first request.
+  void SetWorkerCount(int count) { workerCount_ = count < 1 ? 1 : count; }
+
+  // Requests not yet ended (queued, running, or finished and awaiting delivery).
+  int PendingCount() const { return static_cast<int>(pending_.size()); }
+  bool IsPending(int serialId) const { return pending_.count(serialId) != 0; }
+
+  // Delivers finished requests. Runs in Update; callable directly from code outside the loop.
+  void DeliverFinished();
+  // Stops every transfer and joins the workers; pending requests are dropped undelivered.
+  void Shutdown();
+
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  struct Task;
+  struct Pending {
+    std::any userData;
+    std::string url;
+    Callback onDone;
+    int64_t frame = 0;
+  };
+  void EnsureWorkers();
+  void WorkerLoop();
+  void Run(Task& task);
+
+  double timeout_ = 30;
+  int workerCount_ = kDefaultWorkerCount;
+  int nextSerialId_ = 1;
+  std::unordered_map<int, Pending> pending_;
+
+  std::mutex mutex_;
+  std::condition_variable cv_;
+  std::deque<std::unique_ptr<Task>> tasks_;
+  std::vector<WebRequestResult> finished_;
+  std::vector<std::thread> workers_;
+  std::vector<Task*> running_;
+  std::atomic<bool> stopping_{false};
+};
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+// The outcome of one web request, delivered on the main thread.
+#include <any>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct WebRequestResult {
+  int serialId = 0;
+  bool success = false;
+  int httpStatus = 0;  // 0 when no reply arrived
+  std::vector<uint8_t> bytes;
+  std::string error;  // empty on success
+  std::any userData;
+  std::string url;
+};
+
+}  // namespace engine

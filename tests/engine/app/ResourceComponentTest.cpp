@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include <httplib.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "engine/app/EventComponent.h"
+#include "engine/app/ResourceComponent.h"
+#include "engine/app/ResourceUpdateFailureEventArgs.h"
+#include "engine/app/ResourceUpdateStartEventArgs.h"
+#include "engine/app/ResourceUpdateSuccessEventArgs.h"
+#include "engine/assets/AssetRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/net/WebRequestComponent.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<uint8_t> Bytes(const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); }
+
+// Serves fixed files under /res/ and counts the requests per path.
+class FileServer {
+ public:
+  FileServer() {
+    svr_.Get(R"(/res/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
+      std::lock_guard<std::mutex> lock(m_);
+      ++hits_[req.matches[1]];
+      auto it = files_.find(req.matches[1]);
+      if (it == files_.end()) {
+        res.status = 404;
+        return;
+      }
+      res.set_content(it->second, "application/octet-stream");
+    });
+    port_ = svr_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { svr_.listen_after_bind(); });
+  }
+  ~FileServer() {
+    svr_.stop();
+    thread_.join();
+  }
+  void Put(const std::string& name, const std::string& content) {
+    std::lock_guard<std::mutex> lock(m_);
+    files_[name] = content;
+  }
+  int Hits(const std::string& name) {
+    std::lock_guard<std::mutex> lock(m_);
+    return hits_[name];
+  }
+  std::string Prefix() const { return "http://127.0.0.1:" + std::to_string(port_) + "/res"; }
+
+ private:
+  httplib::Server svr_;
+  int port_ = 0;
+  std::thread thread_;
+  std::mutex m_;
+  std::map<std::string, std::string> files_;
+  std::map<std::string, int> hits_;
+};
+
+ResourceVersionList::Resource Entry(const std::string& name, const std::string& group, const std::string& content) {
+  ResourceVersionList::Resource r;
+  r.name = name;
+  r.group = group;
+  r.length = static_cast<int64_t>(content.size());
+  r.hashCode = ResourceVersionList::Hash(Bytes(content));
+  r.zipLength = r.length;
+  r.zipHashCode = r.hashCode;
+  return r;
+}
+
+std::string Deflate(const std::string& s) {
+  uLongf len = compressBound(static_cast<uLong>(s.size()));
+  std::string out(len, '\0');
+  compress(reinterpret_cast<Bytef*>(out.data()), &len, reinterpret_cast<const Bytef*>(s.data()),
+           static_cast<uLong>(s.size()));
+  out.resize(len);
+  return out;
+}
+
+class ResourceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    base = fs::temp_directory_path() /
+           ("appcomp_res_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+            std::to_string(::getpid()));
+    fs::remove_all(base);
+    fs::create_directories(base / "rw");
+    GameObject* fw = GameObject::Create("Framework");
+    events = fw->AddComponent<EventComponent>();
+    web = fw->AddComponent<WebRequestComponent>();
+    res = fw->AddComponent<ResourceComponent>();
+    res->SetResourceMode(ResourceMode::Updatable);
+    res->SetReadWritePath((base / "rw").string());
+    res->SetUpdatePrefixUri(server.Prefix());
+    events->Subscribe(ResourceUpdateStartEventArgs::EventId(), this, "s", [this](void*, const GameEventArgs& e) {
+      log.push_back("start " + static_cast<const ResourceUpdateStartEventArgs&>(e).Name);
+    });
+    events->Subscribe(ResourceUpdateSuccessEventArgs::EventId(), this, "ok", [this](void*, const GameEventArgs& e) {
+      log.push_back("ok " + static_cast<const ResourceUpdateSuccessEventArgs&>(e).Name);
+    });
+    events->Subscribe(ResourceUpdateFailureEventArgs::EventId(), this, "f", [this](void*, const GameEventArgs& e) {
+      auto& a = static_cast<const ResourceUpdateFailureEventArgs&>(e);
+      log.push_back("fail " + a.Name + " " + std::to_string(a.RetryCount) + "/" + std::to_string(a.TotalRetryCount));
+    });
+  }
+  void TearDown() override {
+    eng.DestroyAllObjects();
+    fs::remove_all(base);
+  }
+  // Serves the list and brings it in; returns whether the update succeeded.
+  bool PublishList(const ResourceVersionList& list, bool zip, int hashDelta = 0) {
+    std::string plain = list.ToJson();
+    std::string sent = zip ? Deflate(plain) : plain;
+    server.Put(ResourceComponent::kRemoteVersionListName, sent);
+    bool done = false, ok = false;
+    ResourceComponent::UpdateVersionListCallbacks cb;
+    cb.success = [&](const std::string&, const std::string&) { done = ok = true; };
+    cb.failure = [&](const std::string&, const std::string& error) {
+      done = true;
+      lastError = error;
+    };
+    res->UpdateVersionList(static_cast<int>(plain.size()), ResourceVersionList::Hash(Bytes(plain)) + hashDelta,
+                           static_cast<int>(sent.size()), ResourceVersionList::Hash(Bytes(sent)) + (zip ? 0 : hashDelta),
+                           cb);
+    Pump([&] { return done; });
+    return ok;
+  }
+  template <class F> void Pump(F&& finished) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (!finished() && std::chrono::steady_clock::now() < until) {
+      eng.Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    eng.StepFrames(2);
+    ASSERT_TRUE(finished());
+  }
+
+  FileServer server;
+  Engine eng;
+  EventComponent* events = nullptr;
+  WebRequestComponent* web = nullptr;
+  ResourceComponent* res = nullptr;
+  fs::path base;
+  std::vector<std::string> log;
+  std::string lastError;
+};
+
+TEST_F(ResourceTest, VersionListIsCheckedByLengthAndHashBeforeUse) {
+  ResourceVersionList list;
+  list.internalResourceVersion = 45;
+  list.resources.push_back(Entry("Base/a.txt", "Base", "alpha"));
+  EXPECT_EQ(res->CheckVersionList(45), ResourceComponent::CheckVersionListResult::NeedUpdateVersionList);
+  EXPECT_FALSE(PublishList(list, false, /*hashDelta=*/1));
+  EXPECT_NE(lastError.find("Hash"), std::string::npos) << lastError;
+  EXPECT_EQ(res->versionList(), nullptr);
+  ASSERT_TRUE(PublishList(list, /*zip=*/true));
+  EXPECT_EQ(res->CheckVersionList(45), ResourceComponent::CheckVersionListResult::Updated);
+  EXPECT_TRUE(fs::exists(base / "rw" / ResourceComponent::kVersionListFileName));
+}
+
+TEST_F(ResourceTest, GroupUpdateStoresGoodFilesAndRefusesBadHashAndEscapingNames) {
+  ResourceVersionList list;
+  list.internalResourceVersion = 2;
+  list.resources.push_back(Entry("Base/a.txt", "Base", "alpha"));
+  auto zipped = Entry("Base/z.bin", "Base", std::string(300, 'z'));
+  std::string deflated = Deflate(std::string(300, 'z'));
+  zipped.zipLength = static_cast<int64_t>(deflated.size());
+  zipped.zipHashCode = ResourceVersionList::Hash(Bytes(deflated));
+  list.resources.push_back(zipped);
+  list.resources.push_back(Entry("Base/bad.txt", "Base", "expected"));
+  list.resources.push_back(Entry("../evil.txt", "Base", "evil"));
+  list.resources.push_back(Entry("Music/m.ogg", "Music", "music"));
+  auto other = Entry("Base/variant.txt", "Base", "v");
+  other.variant = "ko-kr";
+  list.resources.push_back(other);
+  server.Put("Base/a.txt", "alpha");
+  server.Put("Base/z.bin", deflated);
+  server.Put("Base/bad.txt", "tampered");
+  server.Put("../evil.txt", "evil");
+  res->SetCurrentVariant("en-us");
+  ASSERT_TRUE(PublishList(list, false));
+
+  int count = -1;
+  int64_t total = 0, zipTotal = 0;
+  res->CheckResources([&](int, int, int n, int64_t t, int64_t z) {
+    count = n;
+    total = t;
+    zipTotal = z;
+  });
+  Pump([&] { return count >= 0; });
+  EXPECT_EQ(count, 5);  // the other variant is left out
+  EXPECT_EQ(total, 5 + 300 + 8 + 4 + 5);
+  EXPECT_EQ(zipTotal, total - 300 + static_cast<int64_t>(deflated.size()));
+
+  std::optional<bool> result;
+  res->UpdateResources("Base", [&](const std::string& g, bool ok) {
+    EXPECT_EQ(g, "Base");
+    result = ok;
+  });
+  Pump([&] { return result.has_value(); });
+  EXPECT_FALSE(*result);
+  auto read = [](const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  EXPECT_EQ(read(base / "rw" / "Base/a.txt"), "alpha");
+  EXPECT_EQ(read(base / "rw" / "Base/z.bin"), std::string(300, 'z'));
+  EXPECT_FALSE(fs::exists(base / "rw" / "Base/bad.txt"));
+  EXPECT_FALSE(fs::exists(base / "evil.txt"));
+  EXPECT_EQ(server.Hits("../evil.txt"), 0);  // never even asked for
+  EXPECT_EQ(server.Hits("Base/bad.txt"), 3);
+  auto countOf = [&](const std::string& line) { return std::count(log.begin(), log.end(), line); };
+  EXPECT_EQ(countOf("ok Base/a.txt"), 1);
+  EXPECT_EQ(countOf("ok Base/z.bin"), 1);
+  EXPECT_EQ(countOf("start Base/bad.txt"), 3);
+  EXPECT_EQ(countOf("fail Base/bad.txt 3/3"), 1);
+  EXPECT_EQ(countOf("fail ../evil.txt 3/3"), 1);
+  EXPECT_EQ(countOf("start Music/m.ogg"), 0);
+  EXPECT_EQ(res->UpdateWaitingCount("Base"), 2);
+  EXPECT_EQ(res->UpdateWaitingCount("Music"), 1);
+}
+
+TEST_F(ResourceTest, LoadAssetFindsTemplatesAndDataFilesInALaterFrame) {
+  const std::string tpl = "Assets/GameMain/VResources/Modules/Shop/Cell.prefab";
+  AssetRegistry::Get().RegisterBuilder(tpl, [](Transform* parent) { return GameObject::Create("Cell", parent); });
+  std::vector<std::string> got;
+  ResourceComponent::LoadAssetCallbacks cb;
+  cb.success = [&](const std::string& name, const ResourceComponent::LoadedAsset& a, const std::any& ud) {
+    got.push_back("ok " + name + (a.isTemplate ? " template " : " data ") + std::any_cast<std::string>(ud));
+  };
+  cb.failure = [&](const std::string& name, const std::string&, const std::any& ud) {
+    got.push_back("fail " + name + " " + std::any_cast<std::string>(ud));
+  };
+  res->LoadAsset(tpl, cb, std::string("a"));
+  res->LoadAsset("Assets/GameMain/VResources/Nothing.bytes", cb, std::string("b"));
+  EXPECT_TRUE(got.empty());
+  eng.Step();
+  EXPECT_EQ(got, (std::vector<std::string>{"ok " + tpl + " template a",
+                                           "fail Assets/GameMain/VResources/Nothing.bytes b"}));
+  AssetRegistry::Get().UnregisterBuilder(tpl);
+}
+
+TEST(ResourceVersionList, SafeNames) {
+  for (const char* ok : {"a.txt", "Base/a.txt", "Music/Sub/x.ogg"}) EXPECT_TRUE(ResourceVersionList::IsSafeName(ok)) << ok;
+  for (const char* bad : {"", "../a", "Base/../../a", "/etc/passwd", "C:/x", "a\\b", "a//b", "./a", "Base/.."})
+    EXPECT_FALSE(ResourceVersionList::IsSafeName(bad)) << bad;
+  std::string error;
+  EXPECT_FALSE(ResourceVersionList::Parse("[1,2]", error).has_value());
+  EXPECT_FALSE(ResourceVersionList::Parse(R"({"InternalResourceVersion":1,"Resources":[{"Name":"a"}]})", error));
+}
+
+}  // namespace

@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "engine/app/EventComponent.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/net/WebRequestComponent.h"
+#include "engine/net/WebRequestFailureEventArgs.h"
+#include "engine/net/WebRequestSuccessEventArgs.h"
+
+using namespace engine;
+
+namespace {
+
+std::string Text(const std::vector<uint8_t>& b) { return std::string(b.begin(), b.end()); }
+
+// A loopback server of the test's own; /slow holds its reply until the test lets it go.
+class LoopbackServer {
+ public:
+  LoopbackServer() {
+    svr_.Get("/hello", [](const httplib::Request&, httplib::Response& res) { res.set_content("hi", "text/plain"); });
+    svr_.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
+      res.set_content(req.get_header_value("Content-Type") + "|" + req.get_header_value("X-Test") + "|" + req.body,
+                      "text/plain");
+    });
+    svr_.Put("/echo", [](const httplib::Request& req, httplib::Response& res) { res.set_content("put:" + req.body, "text/plain"); });
+    svr_.Delete("/item", [](const httplib::Request&, httplib::Response& res) { res.set_content("deleted", "text/plain"); });
+    svr_.Get("/big", [](const httplib::Request&, httplib::Response& res) { res.set_content(std::string(5000, 'x'), "text/plain"); });
+    svr_.Get("/missing", [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
+    svr_.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
+      std::unique_lock<std::mutex> lock(m_);
+      cv_.wait_for(lock, std::chrono::seconds(10), [this] { return released_; });
+      res.set_content("late", "text/plain");
+    });
+    port_ = svr_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { svr_.listen_after_bind(); });
+  }
+  ~LoopbackServer() {
+    Release();
+    svr_.stop();
+    thread_.join();
+  }
+  void Release() {
+    std::lock_guard<std::mutex> lock(m_);
+    released_ = true;
+    cv_.notify_all();
+  }
+  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+
+ private:
+  httplib::Server svr_;
+  int port_ = 0;
+  std::thread thread_;
+  std::mutex m_;
+  std::condition_variable cv_;
+  bool released_ = false;
+};
+
+// A port nothing listens on: bound once by a socket that is closed again.
+int ClosedPort() {
+  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  addr.sin_port = 0;
+  ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+  socklen_t len = sizeof addr;
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+  ::close(fd);
+  return ntohs(addr.sin_port);
+}
+
+class WebRequestTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GameObject* fw = GameObject::Create("Framework");
+    events = fw->AddComponent<EventComponent>();
+    web = fw->AddComponent<WebRequestComponent>();
+    mainThread = std::this_thread::get_id();
+    events->Subscribe(WebRequestSuccessEventArgs::EventId(), this, "ok", [this](void*, const GameEventArgs& e) {
+      auto& a = static_cast<const WebRequestSuccessEventArgs&>(e);
+      EXPECT_EQ(std::this_thread::get_id(), mainThread);
+      ++eventCount[a.SerialId];
+      successBody[a.SerialId] = Text(a.Bytes);
+    });
+    events->Subscribe(WebRequestFailureEventArgs::EventId(), this, "fail", [this](void*, const GameEventArgs& e) {
+      auto& a = static_cast<const WebRequestFailureEventArgs&>(e);
+      EXPECT_EQ(std::this_thread::get_id(), mainThread);
+      ++eventCount[a.SerialId];
+      failureText[a.SerialId] = a.ErrorMessage;
+      if (a.UserData.has_value()) failureData[a.SerialId] = std::any_cast<std::string>(a.UserData);
+    });
+  }
+  void TearDown() override { eng.DestroyAllObjects(); }
+
+  WebRequestComponent::Callback Record() {
+    return [this](const WebRequestResult& r) {
+      EXPECT_EQ(std::this_thread::get_id(), mainThread);
+      ++callbackCount[r.serialId];
+      results[r.serialId] = r;
+    };
+  }
+  // Frames until every request has been delivered, within a wall-clock bound.
+  void PumpUntilDone() {
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (web->PendingCount() > 0 && std::chrono::steady_clock::now() < until) {
+      eng.Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    eng.StepFrames(2);  // queued events reach their handlers
+    ASSERT_EQ(web->PendingCount(), 0);
+  }
+
+  Engine eng;
+  EventComponent* events = nullptr;
+  WebRequestComponent* web = nullptr;
+  std::thread::id mainThread;
+  std::map<int, int> callbackCount, eventCount;
+  std::map<int, WebRequestResult> results;
+  std::map<int, std::string> successBody, failureText, failureData;
+};
+
+TEST_F(WebRequestTest, GetPostPutDeleteSucceedOnTheMainThreadExactlyOnce) {
+  LoopbackServer server;
+  int get = web->AddWebRequest(server.Url("/hello"), {}, Record());
+  WebRequestInfo post;
+  post.url = server.Url("/echo");
+  post.method = "POST";
+  post.body = {'a', '=', '1'};
+  post.contentType = "application/json";
+  post.headers = {{"X-Test", "yes"}};
+  int postId = web->AddWebRequest(post, Record());
+  int form = web->AddFormPost(server.Url("/echo"), {{"requestMsg", "a b+/="}, {"k", "v"}}, {}, Record());
+  WebRequestInfo put;
+  put.url = server.Url("/echo");
+  put.method = "PUT";
+  put.body = {'z'};
+  int putId = web->AddWebRequest(put, Record());
+  WebRequestInfo del;
+  del.url = server.Url("/item");
+  del.method = "DELETE";
+  int delId = web->AddWebRequest(del, Record());
+  // Nothing ends inside the frame that asked for it.
+  eng.Step();
+  EXPECT_TRUE(results.empty());
+  PumpUntilDone();
+
+  for (int id : {get, postId, form, putId, delId}) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(callbackCount[id], 1);
+    EXPECT_EQ(eventCount[id], 1);
+    EXPECT_TRUE(results[id].success) << results[id].error;
+    EXPECT_EQ(results[id].httpStatus, 200);
+  }
+  EXPECT_EQ(successBody[get], "hi");
+  EXPECT_EQ(Text(results[postId].bytes), "application/json|yes|a=1");
+  EXPECT_EQ(Text(results[form].bytes), "application/x-www-form-urlencoded||requestMsg=a%20b%2B%2F%3D&k=v");
+  EXPECT_EQ(Text(results[putId].bytes), "put:z");
+  EXPECT_EQ(Text(results[delId].bytes), "deleted");
+}
+
+TEST_F(WebRequestTest, RefusedTimedOutOverLimitAndErrorStatusFailWithTextAndUserData) {
+  LoopbackServer server;
+  int refused = web->AddWebRequest("http://127.0.0.1:" + std::to_string(ClosedPort()) + "/x",
+                                   std::any(std::string("mine")), Record());
+  WebRequestInfo slow;
+  slow.url = server.Url("/slow");
+  slow.timeoutSeconds = 0.3;
+  int timedOut = web->AddWebRequest(slow, Record());
+  WebRequestInfo big;
+  big.url = server.Url("/big");
+  big.maxResponseBytes = 1000;
+  int overLimit = web->AddWebRequest(big, Record());
+  int notFound = web->AddWebRequest(server.Url("/missing"), {}, Record());
+  int badUrl = web->AddWebRequest("ftp://example/x", {}, Record());
+  PumpUntilDone();
+  server.Release();
+
+  for (int id : {refused, timedOut, overLimit, notFound, badUrl}) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(callbackCount[id], 1);
+    EXPECT_EQ(eventCount[id], 1);
+    EXPECT_FALSE(results[id].success);
+    EXPECT_FALSE(results[id].error.empty());
+    EXPECT_EQ(failureText[id], results[id].error);
+    EXPECT_TRUE(results[id].bytes.empty());
+  }
+  EXPECT_EQ(failureData[refused], "mine");
+  EXPECT_EQ(std::any_cast<std::string>(results[refused].userData), "mine");
+  EXPECT_NE(results[timedOut].error.find("timed out"), std::string::npos) << results[timedOut].error;
+  EXPECT_NE(results[overLimit].error.find("larger"), std::string::npos) << results[overLimit].error;
+  EXPECT_EQ(results[notFound].httpStatus, 404);
+}
+
+TEST_F(WebRequestTest, DestroyingTheComponentStopsATransferInFlight) {
+  LoopbackServer server;
+  bool called = false;
+  web->AddWebRequest(server.Url("/slow"), {}, [&](const WebRequestResult&) { called = true; });
+  eng.Step();
+  auto start = std::chrono::steady_clock::now();
+  GameObject::DestroyImmediate(web->gameObject());
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_FALSE(called);
+  server.Release();
+}
+
+}  // namespace
