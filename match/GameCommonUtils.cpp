@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/app/DataTable.h"
-#include "engine/app/DataTableComponent.h"
 #include "engine/app/SettingComponent.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -11,7 +9,6 @@
 #include "framework/VornString.h"
 #include "match/GamingComponent.h"
 #include "match/MatchContext.h"
-#include "shell/datatable/VornAIinfo.h"
 
 namespace Vorn::Main {
 
@@ -176,17 +173,15 @@ int GameCommonUtils::GetDefaultAINum(GameID gameID, PlayerCountType playerCountT
     if (stored != -1) return stored;
   }
   int count = -1;
-  VornAIinfo* row = nullptr;
-  if (MatchContext::DataTable != nullptr) {
-    if (auto* table = MatchContext::DataTable->GetDataTable<VornAIinfo>()) row = table->GetDataRow(static_cast<int>(gameID));
-  }
-  if (row != nullptr) {
+  std::optional<std::vector<int>> defaults;
+  if (MatchContext::AIinfoDefaultHook) defaults = MatchContext::AIinfoDefaultHook(static_cast<int>(gameID));
+  if (defaults) {
     int mode = static_cast<int>(playerCountType);
     count = 0;
     if (mode >= 1 && mode <= 3) {
       size_t place = static_cast<size_t>(mode - 1);
       // A short Default list is a malformed row: it counts as no opponents.
-      count = place < row->Default.size() ? row->Default[place] : 0;
+      count = place < defaults->size() ? (*defaults)[place] : 0;
     }
   }
   if (setting != nullptr) setting->SetInt(key, count);

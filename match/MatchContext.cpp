@@ -85,7 +85,6 @@ void MatchContext::Reset() {
   UI = nullptr;
   Setting = nullptr;
   Base = nullptr;
-  DataTable = nullptr;
   Gaming = nullptr;
   MainCamera = nullptr;
   Progression = nullptr;
@@ -98,6 +97,7 @@ void MatchContext::Reset() {
   ShowLoadingHook = nullptr;
   HideLoadingHook = nullptr;
   ShowMessageHook = nullptr;
+  AIinfoDefaultHook = nullptr;
   forms_.clear();
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <typeindex>
+#include <vector>
 
 #include "match/IMatchAnalytics.h"
 #include "match/IMatchGameSelect.h"
@@ -16,7 +17,6 @@
 
 namespace engine {
 class BaseComponent;
-class DataTableComponent;
 class EntityComponent;
 class EventComponent;
 class GameEventArgs;
@@ -42,7 +42,6 @@ class MatchContext {
   static inline engine::UIComponent* UI = nullptr;
   static inline engine::SettingComponent* Setting = nullptr;
   static inline engine::BaseComponent* Base = nullptr;
-  static inline engine::DataTableComponent* DataTable = nullptr;
   static inline GamingComponent* Gaming = nullptr;
   static inline engine::Transform* MainCamera = nullptr;
   static inline IMatchProgression* Progression = nullptr;
@@ -58,6 +57,8 @@ class MatchContext {
   static inline std::function<void()> ShowLoadingHook;
   static inline std::function<void()> HideLoadingHook;
   static inline std::function<void(const std::string& text)> ShowMessageHook;
+  // The "Default" list of the AIinfo row of a game id; none when the table has no such row.
+  static inline std::function<std::optional<std::vector<int>>(int gameID)> AIinfoDefaultHook;
 
   static void RegisterForm(int formId, FormInfo info) { forms_[formId] = std::move(info); }
 

@@ -47,7 +47,6 @@ void MatchFixture::SetUp() {
   ui->AddUIGroup("Main", 1);
   settings = fw->AddComponent<engine::SettingComponent>();
   base = fw->AddComponent<engine::BaseComponent>();
-  tables = fw->AddComponent<engine::DataTableComponent>();
   gaming = fw->AddComponent<GamingComponent>();
   camera = engine::GameObject::Create("Main Camera");
 
@@ -57,7 +56,6 @@ void MatchFixture::SetUp() {
   MatchContext::UI = ui;
   MatchContext::Setting = settings;
   MatchContext::Base = base;
-  MatchContext::DataTable = tables;
   MatchContext::Gaming = gaming;
   MatchContext::MainCamera = camera->transform();
   MatchContext::Analytics = &analytics;

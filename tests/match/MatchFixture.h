@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/app/BaseComponent.h"
-#include "engine/app/DataTableComponent.h"
 #include "engine/app/EntityComponent.h"
 #include "engine/app/EventComponent.h"
 #include "engine/app/ProcedureBase.h"
@@ -120,7 +119,6 @@ class MatchFixture : public ::testing::Test {
   engine::UIComponent* ui = nullptr;
   engine::SettingComponent* settings = nullptr;
   engine::BaseComponent* base = nullptr;
-  engine::DataTableComponent* tables = nullptr;
   GamingComponent* gaming = nullptr;
   engine::GameObject* camera = nullptr;
   RecordingAnalytics analytics;
