@@ -338,6 +338,34 @@ TEST_F(MatchFlowTest, EnterGameSetsWhatEachGameNeeds) {
             "Assets/GameMain/VResources/Modules/MenoryCards/Templates/MenoryCardsManager.tpl");
 }
 
+// One badge per winning row, in row order, at the winner's seat; a seat the list lacks gets none.
+TEST_F(MatchFlowTest, WinBadgesSitAtTheWinnersSeats) {
+  settings->SetInt("GameAINum9_TwoPlayerVsTwoPlayer", 0);
+  StubGameManager::touchesToEnd = 1;
+  StubGameManager::resultRows = {Row(1, 3, true), Row(2, 2, false), Row(1, 1, true), Row(2, 4, false),
+                                 Row(1, 5, true)};
+  EnterMatch(GameID::SlapTheFace, PlayerCountType::TwoPlayerVsTwoPlayer);
+  eng.StepSeconds(3.1);
+  Manager()->OnPlayerTouchDown(1);
+  auto* win = OpenForm<GameWinView>(MatchFormId::GameWinView);
+  ASSERT_NE(win, nullptr);
+  ASSERT_EQ(win->GameWinItems().size(), 2u);
+  const auto& list = ControllerUI::touchFourPlayerWinPositionData;
+  EXPECT_EQ(engine::RectTransform::Of(win->GameWinItems()[0])->anchoredPosition(), list[2].anchoredPosition);
+  EXPECT_EQ(engine::RectTransform::Of(win->GameWinItems()[1])->anchoredPosition(), list[0].anchoredPosition);
+  // Only one of four humans pressed: not a real match.
+  EXPECT_FALSE(Manager()->gameTrue);
+  EXPECT_TRUE(Has(analytics.calls, "gameover_2v2 9 r22_1_2 3 0 0"));
+}
+
+TEST_F(MatchFlowTest, GameEndTimeRoundsHalvesToEven) {
+  StubGameManager manager;
+  for (auto [seconds, rounded] : std::vector<std::pair<float, int>>{{12.5f, 12}, {13.5f, 14}, {12.4f, 12}}) {
+    manager.GameEndTime = seconds;
+    EXPECT_EQ(manager.GetGameEndTime(), rounded) << seconds;
+  }
+}
+
 TEST_F(MatchFlowTest, GoToGameEntersAtTheHigherOfStoredAndAskedDifficulty) {
   std::vector<int> difficulties;
   events->Subscribe(GameEnterEventArgs::EventId(), this, "enter", [&](void*, const engine::GameEventArgs& e) {
