@@ -148,10 +148,14 @@ bool EntityComponent::HideEntity(int entityId, std::any userData) {
   }
   if (it->second.hiding) return true;
   it->second.hiding = true;
-  while (true) {
-    auto cur = shown_.find(entityId);
-    if (cur == shown_.end() || cur->second.children.empty()) break;
-    HideEntity(cur->second.children.back(), userData);
+  // Children first, last attached first. A child already being hidden (it is hiding this
+  // entity from its own OnHide) is only detached.
+  std::vector<int> children = it->second.children;
+  for (auto c = children.rbegin(); c != children.rend(); ++c) {
+    auto child = shown_.find(*c);
+    if (child == shown_.end()) continue;
+    if (child->second.hiding) DetachEntity(*c, userData);
+    else HideEntity(*c, userData);
   }
   if (GetParentEntity(entityId)) DetachEntity(entityId, userData);
   auto cur = shown_.find(entityId);

@@ -5,17 +5,17 @@
 namespace engine {
 
 namespace {
-bool ApplySpec(const std::string& arg, const std::string& spec, std::string& out) {
-  if (spec.empty()) {
+bool ApplySpecifier(const std::string& arg, const std::string& specifier, std::string& out) {
+  if (specifier.empty()) {
     out += arg;
     return true;
   }
-  char kind = spec[0];
+  char kind = specifier[0];
   int digits = 0;
-  if (spec.size() > 1) {
-    for (size_t i = 1; i < spec.size(); ++i) {
-      if (spec[i] < '0' || spec[i] > '9') return false;
-      digits = digits * 10 + (spec[i] - '0');
+  if (specifier.size() > 1) {
+    for (size_t i = 1; i < specifier.size(); ++i) {
+      if (specifier[i] < '0' || specifier[i] > '9') return false;
+      digits = digits * 10 + (specifier[i] - '0');
       if (digits > 64) return false;
     }
   }
@@ -32,7 +32,7 @@ bool ApplySpec(const std::string& arg, const std::string& spec, std::string& out
   if (kind == 'F' || kind == 'f' || kind == 'N' || kind == 'n') {
     double v = std::strtod(arg.c_str(), &end);
     if (arg.empty() || *end) return false;
-    out += fmt::format("{:.{}f}", v, spec.size() > 1 ? digits : 2);
+    out += fmt::format("{:.{}f}", v, specifier.size() > 1 ? digits : 2);
     return true;
   }
   out += arg;  // other specifiers: the text as it is
@@ -57,16 +57,16 @@ std::string TextFormat::Format(const std::string& format, const std::vector<std:
       size_t close = format.find('}', i);
       if (close == std::string::npos) return fail();
       std::string inner = format.substr(i + 1, close - i - 1);
-      std::string spec;
+      std::string specifier;
       size_t colon = inner.find(':');
       if (colon != std::string::npos) {
-        spec = inner.substr(colon + 1);
+        specifier = inner.substr(colon + 1);
         inner = inner.substr(0, colon);
       }
       if (inner.empty() || inner.size() > 6 || inner.find_first_not_of("0123456789") != std::string::npos) return fail();
       size_t index = std::stoul(inner);
       if (index >= args.size()) return fail();
-      if (!ApplySpec(args[index], spec, out)) return fail();
+      if (!ApplySpecifier(args[index], specifier, out)) return fail();
       i = close;
     } else if (c == '}') {
       if (i + 1 < format.size() && format[i + 1] == '}') {

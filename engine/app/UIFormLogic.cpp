@@ -22,8 +22,8 @@ void UIFormLogic::OnInit(const std::any&) {}
 void UIFormLogic::OnRecycle() {}
 void UIFormLogic::OnOpen(const std::any&) {}
 void UIFormLogic::OnClose(bool, const std::any&) {}
-void UIFormLogic::OnPause() { SetVisible(false); }
-void UIFormLogic::OnResume() { SetVisible(true); }
+void UIFormLogic::OnPause() {}
+void UIFormLogic::OnResume() {}
 void UIFormLogic::OnCover() {}
 void UIFormLogic::OnReveal() {}
 void UIFormLogic::OnRefocus(const std::any&) {}

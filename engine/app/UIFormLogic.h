@@ -5,7 +5,7 @@
 // and the group notifications: OnPause/OnResume (a form above pauses the ones it covers when it
 // was opened with pause-covered), OnCover/OnReveal (another form is above / this one is on top
 // again), OnDepthChanged (its place in the group or the group's depth changed) and OnRefocus.
-// By default a paused form is hidden and shown again on resume; paused forms get no OnUpdate.
+// A paused form stays visible (hiding it would also stop its routines) but gets no OnUpdate.
 #include <any>
 #include <string>
 

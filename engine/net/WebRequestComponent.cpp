@@ -1,5 +1,6 @@
 #include "engine/net/WebRequestComponent.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -146,7 +147,9 @@ void WebRequestComponent::Run(Task& task) {
       httplib::Client client(hostPort);
       auto timeout = std::chrono::duration<double>(info.timeoutSeconds);
       auto usTimeout = std::chrono::duration_cast<std::chrono::microseconds>(timeout);
-      client.set_connection_timeout(usTimeout);
+      // Connecting gets at most 10 s, so a destruction never waits long on an address that
+      // does not answer.
+      client.set_connection_timeout(std::min(usTimeout, std::chrono::microseconds(10'000'000)));
       client.set_read_timeout(usTimeout);
       client.set_write_timeout(usTimeout);
       client.set_keep_alive(false);

@@ -182,4 +182,20 @@ TEST_F(EntityTest, AttachUnderChildPathMovesWithParentAndHideTakesChildrenFirst)
   EXPECT_EQ(hidden, (std::vector<int>{2, 1}));
 }
 
+TEST_F(EntityTest, AGrandchildThatHidesTheTopFromOnHideEndsCleanly) {
+  // 1 <- 2 <- 3; hiding 2 hides 3 first, whose OnHide hides 1 while 2 is still attached to it.
+  struct Rebel : EntityLogic {
+    void OnHide(bool, const std::any&) override { entityManager()->HideEntity(1); }
+  };
+  entities->ShowEntity<CountingEntity>(1, kBall, "Game");
+  entities->ShowEntity<CountingEntity>(2, kBox, "Game");
+  entities->ShowEntity<Rebel>(3, kBox, "Game");
+  ASSERT_TRUE(entities->AttachEntity(2, 1));
+  ASSERT_TRUE(entities->AttachEntity(3, 2));
+  EXPECT_TRUE(entities->HideEntity(2));
+  EXPECT_EQ(entities->EntityCount(), 0);
+  eng.Step();
+  EXPECT_EQ(hidden, (std::vector<int>{1, 3, 2}));  // 1 completes inside 3's OnHide
+}
+
 }  // namespace

@@ -133,7 +133,7 @@ TEST_F(UITest, GroupNotificationsFollowTheStack) {
   int dialog = ui->OpenUIForm(kDialog, "Main", true);
   EXPECT_EQ(notes, (std::vector<std::string>{"Dialog:open", "Dialog:depth 1/2", "Dialog:resume", "Dialog:reveal",
                                              "Home:cover", "Home:pause"}));
-  EXPECT_FALSE(ui->GetUIForm(home)->Visible());  // paused forms are hidden and not updated
+  EXPECT_TRUE(ui->GetUIForm(home)->Visible());  // paused forms stay visible but are not updated
   EXPECT_EQ(ui->GetUIForm(dialog)->DepthInUIGroup(), 2);
   eng.Step();
   EXPECT_EQ(static_cast<NotingForm*>(ui->GetUIForm(home))->updates, 0);
@@ -145,7 +145,6 @@ TEST_F(UITest, GroupNotificationsFollowTheStack) {
   notes.clear();
   ui->CloseUIForm(home);
   EXPECT_EQ(notes, (std::vector<std::string>{"Home:cover", "Home:pause", "Home:close", "Dialog:reveal"}));
-  EXPECT_TRUE(ui->GetUIForm(dialog)->Visible());
   notes.clear();
   std::vector<int> rootDepths;
   ui->GetUIGroup("Main")->SetDepthHandler([&](UIGroup&, int d) { rootDepths.push_back(d); });
