@@ -56,8 +56,12 @@ const char* ModeSuffix(PlayerCountType mode) {
 
 void BaseGamingManager::InitGame(const std::any& userData) {
   MatchContext::HideLoading();
-  const auto* data = std::any_cast<std::shared_ptr<GamingData>>(&userData);
-  cacheGamingData = data != nullptr ? *data : nullptr;
+  cacheGamingData = nullptr;
+  if (const auto* data = std::any_cast<std::shared_ptr<GamingData>>(&userData)) {
+    cacheGamingData = *data;
+  } else if (const auto* shown = std::any_cast<std::shared_ptr<EntityData>>(&userData)) {
+    cacheGamingData = std::dynamic_pointer_cast<GamingData>(*shown);
+  }
   if (cacheGamingData == nullptr) {
     // Every later step reads the match data; without it there is no match to run.
     engine::Log::Error("InitGame without match data.");
