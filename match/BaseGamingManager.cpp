@@ -6,6 +6,7 @@
 #include "engine/app/SettingComponent.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Trace.h"
 #include "engine/time/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
@@ -146,6 +147,12 @@ void BaseGamingManager::StartGame() {
   }
   achievementUpdateList.clear();
   dailyTaskUpdateList.clear();
+  if (cacheGamingData && engine::Trace::enabled()) {
+    engine::Trace::Emit("match_start", {{"gameID", static_cast<int>(cacheGamingData->gameID)},
+                                        {"mode", ToString(cacheGamingData->playerCountType)},
+                                        {"difficulty", static_cast<int>(cacheGamingData->gameAIType)},
+                                        {"opponents", cacheGamingData->gameAINum}});
+  }
   MatchContext::Fire(this, GameStartEventArgs::Create());
 }
 
@@ -213,6 +220,19 @@ void BaseGamingManager::GameEnd(int winTeamIndex) {
         row.playerName.clear();
         break;
     }
+  }
+  if (engine::Trace::enabled()) {
+    nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+    for (const GameResultData& row : gameResults) {
+      rows.push_back({{"rankid", row.rankid},
+                      {"playerName", row.playerName},
+                      {"isWin", row.isWin},
+                      {"playerIndex", row.playerIndex},
+                      {"scoreType", static_cast<int>(row.scoreType)},
+                      {"playerScore", row.playerScore},
+                      {"aiType", static_cast<int>(row.aiType)}});
+    }
+    engine::Trace::Emit("match_end", {{"teamIndex", winTeamIndex}, {"results", rows}});
   }
   ShowGameWinView();
   Invoke("GameEndInvoke", _startEndTime, [this] { GameEndInvoke(); });

@@ -5,6 +5,7 @@
 #include "MatchFixture.h"
 #include "StubGame.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Trace.h"
 #include "engine/physics3d/Physics.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
@@ -356,6 +357,61 @@ TEST_F(MatchFlowTest, WinBadgesSitAtTheWinnersSeats) {
   // Only one of four humans pressed: not a real match.
   EXPECT_FALSE(Manager()->gameTrue);
   EXPECT_TRUE(Has(analytics.calls, "gameover_2v2 9 r22_1_2 3 0 0"));
+}
+
+TEST_F(MatchFlowTest, TraceShowsTheMatchStartAndTheResultRows) {
+  NoOpponents(GameID::SlapTheFace, "TwoPlayer");
+  std::vector<nlohmann::json> lines;
+  engine::Trace::SetSink([&](const std::string& line) { lines.push_back(nlohmann::json::parse(line)); });
+  engine::Trace::Enable(true);
+  EnterMatch(GameID::SlapTheFace, PlayerCountType::TwoPlayer, GameAIType::Hard);
+  eng.StepSeconds(3.1);
+  for (int player : {1, 2, 1}) Manager()->OnPlayerTouchDown(player);
+  engine::Trace::Enable(false);
+  engine::Trace::SetSink(nullptr);
+  std::vector<nlohmann::json> match;
+  for (auto& l : lines) {
+    if (l["ev"] == "match_start" || l["ev"] == "match_end") match.push_back(l);
+  }
+  ASSERT_EQ(match.size(), 2u);
+  EXPECT_EQ(match[0]["gameID"], 9);
+  EXPECT_EQ(match[0]["mode"], "TwoPlayer");
+  EXPECT_EQ(match[0]["difficulty"], 3);
+  EXPECT_EQ(match[0]["opponents"], 0);
+  EXPECT_EQ(match[1]["teamIndex"], 2);
+  ASSERT_EQ(match[1]["results"].size(), 2u);
+  EXPECT_EQ(match[1]["results"][0]["playerName"], "Player2");
+  EXPECT_EQ(match[1]["results"][0]["isWin"], true);
+  EXPECT_EQ(match[1]["results"][1]["rankid"], 2);
+}
+
+TEST_F(MatchFlowTest, PauseFormRestartReadsTheOpponentCountAgainAndRandomNextGameReplacesTheMatch) {
+  settings->SetInt("GameAINum9_OnePlayer", 1);
+  EnterMatch(GameID::SlapTheFace, PlayerCountType::OnePlayer, GameAIType::Easy);
+  int firstEntity = gaming->_curGameEntityId;
+  EXPECT_EQ(gaming->CurGamingData()->gameAINum, 1);
+  settings->SetInt("GameAINum9_OnePlayer", 3);
+  gaming->RestartGame();
+  EXPECT_EQ(gaming->CurGamingData()->gameAINum, 3);
+  EXPECT_NE(gaming->_curGameEntityId, firstEntity);
+  EXPECT_FALSE(entities->HasEntity(firstEntity));
+
+  struct PoolPick : RecordingGameSelect {
+    std::shared_ptr<GamingData> GetRandomGamingData() override {
+      auto d = std::make_shared<GamingData>();
+      d->gameID = GameID::Pool;
+      d->playerCountType = PlayerCountType::OnePlayer;
+      return d;
+    }
+  } pick;
+  MatchContext::GameSelect = &pick;
+  settings->SetInt("GameAINum20_OnePlayer", 1);
+  gaming->StartRandomGame();
+  EXPECT_EQ(gaming->CurGameID(), GameID::Pool);
+  EXPECT_TRUE(gaming->CurGamingData()->gameNeedDice);
+  EXPECT_TRUE(FormOpen(MatchFormId::GameDiceView));
+  EXPECT_EQ(entities->EntityCount(), 1);
+  MatchContext::GameSelect = &gameSelect;
 }
 
 TEST_F(MatchFlowTest, GameEndTimeRoundsHalvesToEven) {
