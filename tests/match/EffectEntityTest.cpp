@@ -14,6 +14,13 @@
 #include "match/MatchContext.h"
 #include "match/ParticleDelayEntity.h"
 #include "match/ParticleEntityData.h"
+#include "match/UIEntity.h"
+#include "match/UIEntityData.h"
+#include "match/AttachEntityUI.h"
+#include "engine/app/UIComponent.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Vorn::Main {
 namespace {
@@ -137,6 +144,48 @@ TEST_F(EffectEntityTest, EffectCreaterShowsAnEffectEveryInterval) {
   int before = entities->EntityCount();
   eng.StepSeconds(1.05);
   EXPECT_EQ(entities->EntityCount() - before, 2);
+}
+
+// An entity hosted by a form draws above it while hosted and goes back to its own order when the
+// form clears it.
+TEST_F(EffectEntityTest, HostedEntityTakesTheFormsOrderUntilItIsDespawned) {
+  const char* kHost = "Assets/GameMain/VResources/UI/TestHost.tpl";
+  const char* kBadge = "Assets/GameMain/VResources/Entity/TestBadge.tpl";
+  engine::AssetRegistry::Get().RegisterBuilder(kHost, [](engine::Transform* p) {
+    engine::GameObject* go = engine::RectTransform::CreateObject("Host", p)->gameObject();
+    go->AddComponent<engine::Canvas>()->SetSortingOrder(300);
+    go->AddComponent<AttachEntityUI>();
+    return go;
+  });
+  engine::AssetRegistry::Get().RegisterBuilder(kBadge, [](engine::Transform* p) {
+    engine::GameObject* go = engine::RectTransform::CreateObject("Badge", p)->gameObject();
+    go->AddComponent<engine::ParticleSystemRenderer>()->sortingOrder = 2;
+    go->AddComponent<UIEntity>();
+    return go;
+  });
+  auto* ui = entities->gameObject()->AddComponent<engine::UIComponent>();
+  ui->AddUIGroup("Main", 1);
+  int serial = ui->OpenUIForm(kHost, "Main");
+  auto* host = dynamic_cast<AttachEntityUI*>(ui->GetUIForm(serial));
+  ASSERT_NE(host, nullptr);
+
+  auto data = std::make_shared<UIEntityData>(host, 1);
+  int id = data->Id();
+  EXPECT_LT(id, 0);
+  ASSERT_TRUE(entities->ShowEntity<UIEntity>(id, kBadge, "Game", EntityData::Of(data)));
+  auto* badge = dynamic_cast<UIEntity*>(entities->GetEntity(id));
+  EXPECT_EQ(badge->transform()->parent(), host->rectTransform());
+  EXPECT_EQ(badge->ParticleRenderers[0]->sortingOrder, 302);
+  EXPECT_EQ(host->AttachEntity(), (std::vector<UIEntity*>{badge}));
+
+  host->Exit();
+  EXPECT_FALSE(entities->HasEntity(id));
+  EXPECT_EQ(badge->ParticleRenderers[0]->sortingOrder, 2);
+  EXPECT_EQ(badge->changeOrder, 0);
+  EXPECT_TRUE(host->AttachEntity().empty());
+  EXPECT_FALSE(ui->HasUIForm(serial));
+  engine::AssetRegistry::Get().UnregisterBuilder(kHost);
+  engine::AssetRegistry::Get().UnregisterBuilder(kBadge);
 }
 
 }  // namespace
