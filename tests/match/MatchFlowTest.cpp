@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "MatchFixture.h"
 #include "StubGame.h"
@@ -270,6 +271,51 @@ TEST_F(MatchFlowTest, ContinueAfterTheEndPlaysAgainInPlace) {
   ASSERT_TRUE(StepUntil([&] { return startTimes.size() == 2; }, 4));
   EXPECT_NEAR(startTimes[1] - restartedAt, 3.0f, 2 * kFrame);
   EXPECT_EQ(Manager(), manager);
+  // Quitting the replayed match before its end counts no second end with the game selection.
+  events->Fire(this, GameExitEventArgs::Create());
+  eng.Step();
+  EXPECT_EQ(gameSelect.calls,
+            (std::vector<std::string>{"start SlapTheFace", "end SlapTheFace", "start SlapTheFace"}));
+}
+
+TEST_F(MatchFlowTest, ProgressionCountsRespectLimitsAndFinishedTasks) {
+  struct LimitedProgression : RecordingProgression {
+    int GetAchievementLimit(int id) override { return id == 1 ? 10 : INT_MAX; }
+    int GetDailyTaskLimit(int id) override { return id == 2 ? 5 : INT_MAX; }
+  } limited;
+  MatchContext::Progression = &limited;
+  StubGameManager manager;
+  manager.AddAchievenmentData(1, 1, 9);   // below the target: not counted
+  manager.AddAchievenmentData(1, 2, 10);  // reaches it
+  manager.AddAchievenmentData(3, 1, 1000);  // unknown achievement: the largest target is never reached
+  manager.AddDailyTaskData(2, 4, 5);
+  manager.AddDailyTaskData(2, 1);
+  EXPECT_EQ(manager.achievementUpdateList, (IMatchProgression::UpdateList{{1, 2}}));
+  EXPECT_EQ(manager.dailyTaskUpdateList, (IMatchProgression::UpdateList{{2, 5}}));
+  MatchContext::Progression = &progression;
+
+  // With every task of the day finished, only the achievements are handed over.
+  NoOpponents(GameID::SlapTheFace, "TwoPlayer");
+  progression.allTasksFinished = true;
+  StubGameManager::achievementCounts = {{4, 1}};
+  StubGameManager::dailyTaskCounts = {{8, 1}};
+  EnterMatch(GameID::SlapTheFace, PlayerCountType::TwoPlayer);
+  eng.StepSeconds(3.1);
+  for (int player : {1, 2, 1}) Manager()->OnPlayerTouchDown(player);
+  EXPECT_EQ(progression.achievementUpdates.size(), 1u);
+  EXPECT_TRUE(progression.dailyTaskUpdates.empty());
+}
+
+TEST_F(MatchFlowTest, ManagerRestartTakesTheStoredDifficulty) {
+  NoOpponents(GameID::SlapTheFace, "TwoPlayer");
+  EnterMatch(GameID::SlapTheFace, PlayerCountType::TwoPlayer, GameAIType::Easy);
+  settings->SetInt("GameDifficulty9", 3);
+  Manager()->RestartGame();
+  EXPECT_EQ(gaming->CurGamingData()->gameAIType, GameAIType::Hard);
+  EXPECT_TRUE(FormOpen(MatchFormId::GameCountDownView));
+  eng.StepSeconds(3.1);
+  EXPECT_EQ(startTimes.size(), 1u);
+  EXPECT_EQ(Manager()->gameDifficulty, 3);
 }
 
 TEST_F(MatchFlowTest, AGameThatCannotBeEnteredSendsThePlayerBackWithAToast) {
