@@ -28,4 +28,10 @@ void ProcedureMain::OnEnter(engine::ProcedureFsm& procedureOwner) {
                           Hooks.lastPlayerCount ? Hooks.lastPlayerCount() : std::any());
 }
 
+void ProcedureMain::EnterGame(std::type_index gamingProcedure) {
+  if (!m_procedureOwner) return;
+  m_procedureOwner->SetData(Constant::ProcedureData::IsFirstEnter, false);
+  m_procedureOwner->ChangeState(gamingProcedure);
+}
+
 }  // namespace Vorn::Main

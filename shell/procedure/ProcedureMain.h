@@ -3,6 +3,7 @@
 // forms the match flow queued or the game list of the last player count.
 #include <any>
 #include <functional>
+#include <typeindex>
 #include <vector>
 
 #include "shell/procedure/ProcedureBase.h"
@@ -24,6 +25,11 @@ class ProcedureMain : public ProcedureBase {
   static inline MatchHooks Hooks;
 
   engine::ProcedureFsm* ProcedureOwner() const { return m_procedureOwner; }
+
+  // What the game-enter handler of the match flow calls once it has kept the match data: the run
+  // is no longer on its first entry, and the machine kept at the last entry changes to the match's
+  // procedure. Nothing happens before the first entry.
+  void EnterGame(std::type_index gamingProcedure);
 
  private:
   engine::ProcedureFsm* m_procedureOwner = nullptr;

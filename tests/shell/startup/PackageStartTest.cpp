@@ -111,13 +111,24 @@ TEST_F(PackageStartTest, LaterEntriesOpenTheQueuedFormsOnceThenTheGameList) {
     go->AddComponent<UiForm>();
     return go;
   });
+  struct StubGaming : engine::ProcedureBase {
+    std::string Name() const override { return "StubGaming"; }
+  };
+  GameEntry::Hooks.procedures = [] {
+    std::vector<std::unique_ptr<engine::ProcedureBase>> extra;
+    extra.push_back(std::make_unique<StubGaming>());
+    return extra;
+  };
   std::vector<int> queue;
   ProcedureMain::Hooks.openUIList = [&] { return &queue; };
   ProcedureMain::Hooks.lastPlayerCount = [] { return std::any(3); };
   Boot();
   ASSERT_TRUE(RunUntil([&] { return FormOpened(1001); }, 600));
   engine::ProcedureFsm& fsm = GameEntry::Procedure->fsm();
-  fsm.SetData("IsFirstEnter", false);
+  // Entering a game marks the run, even when the match is left at once.
+  fsm.GetProcedure<ProcedureMain>()->EnterGame(typeid(StubGaming));
+  EXPECT_EQ(Current(), "StubGaming");
+  EXPECT_FALSE(fsm.GetData<bool>("IsFirstEnter", true));
 
   queue = {1013};
   fsm.ChangeState<ProcedureMain>();
