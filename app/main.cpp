@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/AppOptions.h"
+#include "app/MatchWiring.h"
 #include "app/WindowLoop.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/AppPaths.h"
@@ -110,6 +111,13 @@ int main(int argc, char** argv) {
 
   // The start-up scene; menu forms that have no template yet get plain stand-ins.
   Vorn::Main::StandInForms::RegisterMissing();
+  WireMatchFlow();
+  if (options.playGameId) {
+    if (!RequestMatch(*options.playGameId, options.playMode, options.playDifficulty.value_or(1), error)) {
+      std::fprintf(stderr, "partyplay: %s\n", error.c_str());
+      return 2;
+    }
+  }
   engine::GameObject* root = Vorn::Main::StartupScene::Create(sceneOptions);
   bool quit = false;
   if (auto* base = root->GetComponent<engine::BaseComponent>())
@@ -130,12 +138,16 @@ int main(int argc, char** argv) {
     double limit = options.seconds.value_or(-1.0);
     status = RunWindowed(w, [&](double dt) {
       eng.Step(dt);
+      StartRequestedMatch();
       return !quit && (limit < 0 || eng.time().unscaledTime < limit);
     });
   } else {
     const double seconds = options.seconds.value_or(10.0);
     const auto frames = static_cast<long long>(seconds / engine::Engine::kFrameSeconds + 0.5);
-    for (long long i = 0; i < frames && !quit; ++i) eng.Step();
+    for (long long i = 0; i < frames && !quit; ++i) {
+      eng.Step();
+      StartRequestedMatch();
+    }
   }
   if (!options.screenshotFile.empty() && !engine::Screenshot::Write(options.screenshotFile)) status = 1;
 
