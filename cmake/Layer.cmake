@@ -17,4 +17,10 @@ endfunction()
 function(vorn_link_all target)
   target_link_libraries(${target} PRIVATE games reward_service)
   target_compile_definitions(${target} PRIVATE VORN_SOURCE_DATA_DIR="${VORN_SOURCE_DATA_DIR}")
+  # The binary tables written by tools/tablec.
+  if(TARGET vorn_tables)
+    target_compile_definitions(${target} PRIVATE VORN_BUILD_DATA_DIR="${VORN_BUILD_DATA_DIR}"
+      VORN_TABLEC="$<TARGET_FILE:tablec>")
+    add_dependencies(${target} vorn_tables)
+  endif()
 endfunction()

@@ -1,0 +1,62 @@
+#pragma once
+// Settings kept in the file "FrameworkSetting.dat" of the persistent data folder:
+//   "GFS", version 0, 7-bit pair count, then per pair the name and the value, each a 7-bit
+//   byte length followed by UTF-8 bytes; pairs in ascending ordinal (UTF-16 code-unit) order.
+// Typed values are stored as text: booleans "1"/"0", integers in decimal, floats in the
+// invariant form. Saving writes a temporary file and renames it over the old one; a file that
+// cannot be read is set aside as "FrameworkSetting.dat.bad" and the settings start empty.
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/app/SettingBackend.h"
+
+namespace Vorn {
+
+class DefaultSettingHelper : public engine::SettingBackend {
+ public:
+  static constexpr const char* SettingFileName = "FrameworkSetting.dat";
+
+  // The file lies in `folder`, by default the persistent data folder at the time of the call.
+  DefaultSettingHelper();
+  explicit DefaultSettingHelper(std::string folder);
+
+  std::string FilePath() const;
+
+  bool Load() override;
+  bool Save() override;
+  bool HasSetting(const std::string& name) const override;
+  bool RemoveSetting(const std::string& name) override;
+  void RemoveAllSettings() override;
+  int Count() const override;
+  std::vector<std::string> GetAllSettingNames() const override;
+  bool GetBool(const std::string& name, bool defaultValue) const override;
+  void SetBool(const std::string& name, bool value) override;
+  int GetInt(const std::string& name, int defaultValue) const override;
+  void SetInt(const std::string& name, int value) override;
+  float GetFloat(const std::string& name, float defaultValue) const override;
+  void SetFloat(const std::string& name, float value) override;
+  std::string GetString(const std::string& name, const std::string& defaultValue) const override;
+  void SetString(const std::string& name, const std::string& value) override;
+
+  // The file image of a set of settings, and the reverse (false for a damaged image; `out`
+  // then holds the pairs read before the damage).
+  static std::vector<uint8_t> Serialize(const std::map<std::string, std::string>& settings);
+  static bool Deserialize(const uint8_t* data, size_t size, std::map<std::string, std::string>& out,
+                          std::string& error);
+  // Ordinal comparison of the texts as UTF-16 code units.
+  static bool OrdinalLess(const std::string& a, const std::string& b);
+  static std::string FloatText(float value);
+  // Writes a temporary file beside `path`, flushes it to storage and renames it over `path`.
+  static bool WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error);
+
+ private:
+  std::string folder_;
+  std::map<std::string, std::string> m_Settings;
+  mutable std::mutex lock_;
+};
+
+}  // namespace Vorn

@@ -1,0 +1,193 @@
+#include "framework/VornConfigComponent.h"
+
+#include "framework/GameEntryBase.h"
+#include "framework/VornDebug.h"
+#include "framework/VornJson.h"
+#include "framework/VornLogHelper.h"
+
+namespace Vorn {
+
+namespace {
+std::function<std::string()>& DeviceIdSource() {
+  static std::function<std::string()> source;
+  return source;
+}
+}  // namespace
+
+VornConfigComponent::VornConfigComponent() = default;
+
+VornConfigComponent::~VornConfigComponent() {
+  if (GameEntryBase::VornConfig == this) GameEntryBase::VornConfig = nullptr;
+}
+
+const VornGroup* VornConfigComponent::Required(const VornGroupDictionary& dic, const std::string& key) {
+  const VornGroup* g = dic.Find(key);
+  if (g == nullptr) VornDebug::Error("Config key '" + key + "' is not set.");
+  return g;
+}
+
+bool VornConfigComponent::CustomBool(const std::string& key) const {
+  const VornGroup* g = mCustomDic.Find(key);
+  return g != nullptr && g->mBoolValue;
+}
+std::string VornConfigComponent::CustomStr(const std::string& key) const {
+  const VornGroup* g = mCustomDic.Find(key);
+  return g != nullptr ? g->mStrValue : std::string();
+}
+engine::GameObject* VornConfigComponent::CustomObject(const std::string& key) const {
+  const VornGroup* g = mCustomDic.Find(key);
+  return g != nullptr ? g->mGameObjcet : nullptr;
+}
+engine::Vector3 VornConfigComponent::CustomVec3(const std::string& key) const {
+  const VornGroup* g = Required(mCustomDic, key);
+  return g ? g->mVec3Value : engine::Vector3(0, 0, 0);
+}
+std::string VornConfigComponent::CustomSprite(const std::string& key) const {
+  const VornGroup* g = Required(mCustomDic, key);
+  return g ? g->mSpriteValue : std::string();
+}
+std::string VornConfigComponent::CustomFont(const std::string& key) const {
+  const VornGroup* g = Required(mCustomDic, key);
+  return g ? g->mFontValue : std::string();
+}
+int VornConfigComponent::CustomInt(const std::string& key) const {
+  const VornGroup* g = Required(mCustomDic, key);
+  return g ? g->mIntValue : 0;
+}
+float VornConfigComponent::CustomFloat(const std::string& key) const {
+  const VornGroup* g = Required(mCustomDic, key);
+  return g ? g->mFloatValue : 0.0f;
+}
+
+bool VornConfigComponent::AdConfigBool(const std::string& key) const {
+  const VornGroup* g = mAdConfigDic.Find(key);
+  return g != nullptr && g->mBoolValue;
+}
+std::string VornConfigComponent::AdConfigStr(const std::string& key) const {
+  const VornGroup* g = mAdConfigDic.Find(key);
+  return g != nullptr ? g->mStrValue : std::string();
+}
+engine::GameObject* VornConfigComponent::AdConfigObject(const std::string& key) const {
+  const VornGroup* g = mAdConfigDic.Find(key);
+  return g != nullptr ? g->mGameObjcet : nullptr;
+}
+engine::Vector3 VornConfigComponent::AdConfigVec3(const std::string& key) const {
+  const VornGroup* g = Required(mAdConfigDic, key);
+  return g ? g->mVec3Value : engine::Vector3(0, 0, 0);
+}
+std::string VornConfigComponent::AdConfigSprite(const std::string& key) const {
+  const VornGroup* g = Required(mAdConfigDic, key);
+  return g ? g->mSpriteValue : std::string();
+}
+std::string VornConfigComponent::AdConfigFont(const std::string& key) const {
+  const VornGroup* g = Required(mAdConfigDic, key);
+  return g ? g->mFontValue : std::string();
+}
+int VornConfigComponent::AdConfigInt(const std::string& key) const {
+  const VornGroup* g = Required(mAdConfigDic, key);
+  return g ? g->mIntValue : 0;
+}
+float VornConfigComponent::AdConfigFloat(const std::string& key) const {
+  const VornGroup* g = Required(mAdConfigDic, key);
+  return g ? g->mFloatValue : 0.0f;
+}
+
+VornLoadType VornConfigComponent::GetLoadType() const {
+  return LoadType == VornLoadType::OnlyTextInEditor ? VornLoadType::Bytes : LoadType;
+}
+
+std::string VornConfigComponent::DeviceUniqueIdentifier() const {
+  return DeviceIdSource() ? DeviceIdSource()() : std::string();
+}
+
+void VornConfigComponent::SetDeviceIdSource(std::function<std::string()> source) { DeviceIdSource() = std::move(source); }
+
+bool VornConfigComponent::IsShowNetLog() const {
+  if (GameEntryBase::VornConfig == nullptr || GameEntryBase::Platform == nullptr) return false;
+  if (VornLogHelper::PlatformIsDebug()) return true;
+  return CustomBool("ShowNetLog");
+}
+
+void VornConfigComponent::SetCustomBool(const std::string& key, bool value) {
+  VornGroup g;
+  if (const VornGroup* old = mCustomDic.Find(key)) g = *old;
+  g.m_Name = key;
+  g.m_Type = VornGroup::DataType::Bool;
+  g.mBoolValue = value;
+  mCustomDic.Set(key, g);
+}
+
+namespace {
+
+bool ApplyStrings(const OrderedJson& j, VornStringDictionary& dic) {
+  if (!j.is_object()) return false;
+  for (auto it = j.begin(); it != j.end(); ++it)
+    if (it.value().is_string()) dic.Set(it.key(), it.value().get<std::string>());
+  return true;
+}
+
+bool ApplyGroups(const OrderedJson& j, VornGroupDictionary& dic) {
+  if (!j.is_object()) return false;
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    VornGroup g;
+    if (const VornGroup* old = dic.Find(it.key())) g = *old;
+    g.m_Name = it.key();
+    const OrderedJson& v = it.value();
+    if (v.is_boolean()) {
+      g.m_Type = VornGroup::DataType::Bool;
+      g.mBoolValue = v.get<bool>();
+    } else if (v.is_number_integer() && VornJsonValue<int>::Read(v, g.mIntValue, VornJsonMode::FieldMapping)) {
+      g.m_Type = VornGroup::DataType::Int;
+    } else if (v.is_number() && VornJsonValue<float>::Read(v, g.mFloatValue, VornJsonMode::FieldMapping)) {
+      g.m_Type = VornGroup::DataType::Float;
+    } else if (v.is_string()) {
+      g.m_Type = VornGroup::DataType::String;
+      g.mStrValue = v.get<std::string>();
+    } else {
+      continue;
+    }
+    dic.Set(it.key(), g);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool VornConfigComponent::ApplyConfigJson(const std::string& text) {
+  OrderedJson j;
+  if (!VornJson::Parse(text, j) || !j.is_object()) {
+    VornDebug::Error("Configuration override is not a JSON object.");
+    return false;
+  }
+  const VornJsonMode m = VornJsonMode::FieldMapping;
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    const std::string& k = it.key();
+    const OrderedJson& v = it.value();
+    bool ok = true;
+    if (k == "netConfigs") ok = ApplyStrings(v, netConfigs);
+    else if (k == "mAbTestDic") ok = ApplyStrings(v, mAbTestDic);
+    else if (k == "mQrConfigs") ok = ApplyStrings(v, mQrConfigs);
+    else if (k == "mTestDeviceIds") ok = ApplyStrings(v, mTestDeviceIds);
+    else if (k == "mCustomDic") ok = ApplyGroups(v, mCustomDic);
+    else if (k == "mAdConfigDic") ok = ApplyGroups(v, mAdConfigDic);
+    else if (k == "ChannelName") ok = VornJsonValue<std::string>::Read(v, ChannelName, m);
+    else if (k == "LoadType") {
+      int t = 0;
+      ok = VornJsonValue<int>::Read(v, t, m) && t >= 0 && t <= 3;
+      if (ok) LoadType = static_cast<VornLoadType>(t);
+    } else if (k == "DataVersion") ok = VornJsonValue<int>::Read(v, DataVersion, m);
+    else if (k == "CodeVersion") ok = VornJsonValue<int>::Read(v, CodeVersion, m);
+    else if (k == "VersionName") ok = VornJsonValue<std::string>::Read(v, VersionName, m);
+    else if (k == "GameId") ok = VornJsonValue<int>::Read(v, GameId, m);
+    else if (k == "IsDebugTestUrl") ok = VornJsonValue<bool>::Read(v, IsDebugTestUrl, m);
+    else if (k == "IsDebugDeviceID") ok = VornJsonValue<bool>::Read(v, IsDebugDeviceID, m);
+    else if (k == "DebugDeviceUniqueID") ok = VornJsonValue<std::string>::Read(v, DebugDeviceUniqueID, m);
+    else if (k == "IsDebugOpenId") ok = VornJsonValue<bool>::Read(v, IsDebugOpenId, m);
+    else if (k == "DebugOpenId") ok = VornJsonValue<std::string>::Read(v, DebugOpenId, m);
+    else continue;  // members for other parts of the program (for instance "ResourceMode")
+    if (!ok) VornDebug::Error("Configuration override '" + k + "' has a value of the wrong type.");
+  }
+  return true;
+}
+
+}  // namespace Vorn

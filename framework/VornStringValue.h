@@ -1,0 +1,9 @@
+#pragma once
+#include "framework/VornValue.h"
+
+namespace Vorn {
+
+// Declares no field: decoding a response into it gives an empty object.
+class VornStringValue : public VornValue {};
+
+}  // namespace Vorn

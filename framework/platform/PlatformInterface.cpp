@@ -1,0 +1,258 @@
+#include "framework/platform/PlatformInterface.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/native/NativeBridge.h"
+#include "framework/GameEntryBase.h"
+#include "framework/VornConfigComponent.h"
+#include "framework/VornDebug.h"
+#include "framework/platform/AdParam.h"
+#include "framework/platform/NetLoginData.h"
+#include "framework/platform/PlatformComponentBase.h"
+#include "framework/platform/SimAdWidget.h"
+#include "framework/platform/VornAdData.h"
+#include "framework/platform/VornPayData.h"
+
+namespace Vorn {
+
+namespace {
+std::string TypeName(AdsType type) {
+  switch (type) {
+    case AdsType::None: return "None";
+    case AdsType::AT_Banner_Top: return "AT_Banner_Top";
+    case AdsType::AT_Banner_Bottom: return "AT_Banner_Bottom";
+    case AdsType::AT_Interstitial: return "AT_Interstitial";
+    case AdsType::AT_RewardVideo: return "AT_RewardVideo";
+    case AdsType::AT_Native: return "AT_Native";
+    case AdsType::AT_FullScreenVideo: return "AT_FullScreenVideo";
+    case AdsType::AT_SplashAd: return "AT_SplashAd";
+    case AdsType::AT_NativeBanner: return "AT_NativeBanner";
+    case AdsType::AT_Banner_Native_Top: return "AT_Banner_Native_Top";
+    case AdsType::AT_Interstitial_Graphic: return "AT_Interstitial_Graphic";
+    case AdsType::AT_Interactive: return "AT_Interactive";
+    case AdsType::AT_Reward_IntVideo: return "AT_Reward_IntVideo";
+    case AdsType::AT_Native_Int: return "AT_Native_Int";
+    default: return std::to_string(int(type));
+  }
+}
+
+void Post(const char* message, AdsType type, const std::string& placeId, CallBackStatus status) {
+  VornAdData data;
+  data.mType = type;
+  data.mPlaceId = placeId;
+  data.mStatus = status;
+  engine::NativeBridge::Get().PostMessage(message, data.Serialization2());
+}
+
+void SetLabel(engine::GameObject* node, const std::string& text) {
+  if (!node) return;
+  if (auto* label = node->FindChild("Node/Text")) {
+    if (auto* w = label->GetComponent<SimAdWidget>()) w->text = text;
+  }
+}
+
+bool IsBannerKind(AdsType type) {
+  return type == AdsType::AT_Banner_Top || type == AdsType::AT_Banner_Bottom || type == AdsType::AT_NativeBanner;
+}
+}  // namespace
+
+std::string PlatformInterface::After(float seconds, std::function<void()> fn) {
+  std::string name = "PlatformSim_" + std::to_string(++mTimerSerial);
+  if (auto* owner = GameEntryBase::Platform) {
+    owner->Invoke(name, seconds, std::move(fn));
+  } else {
+    fn();  // no component to own the timer: answer at once
+  }
+  return name;
+}
+
+engine::GameObject* PlatformInterface::MakePlaceholder(const std::string& adObjectKey, const std::string& templateName,
+                                                       bool withClose, engine::GameObject* root) {
+  auto* config = GameEntryBase::VornConfig;
+  if (config) {
+    if (auto* set = config->AdConfigObject(adObjectKey)) return set;
+  }
+  // The placeholder: an object with a label and, for the video panel, a close button.
+  auto* node = engine::GameObject::Create(templateName, root ? root->transform() : nullptr);
+  auto* inner = engine::GameObject::Create("Node", node->transform());
+  engine::GameObject::Create("Text", inner->transform())->AddComponent<SimAdWidget>();
+  if (withClose) engine::GameObject::Create("CloseButton", inner->transform())->AddComponent<SimAdWidget>();
+  node->SetActive(false);
+  return node;
+}
+
+void PlatformInterface::InitSdk(int type) {
+  (void)type;
+  engine::GameObject* root = engine::GameObject::Find("Builtin/UI/UI Form Instances");
+  auto* config = GameEntryBase::VornConfig;
+  CanShowVideoView = config && config->AdConfigBool("CanShowVideoView");
+  CanShowBannerView = config && config->AdConfigBool("CanShowBannerView");
+  if (CanShowBannerView) {
+    if (!mBottomBannerNode) mBottomBannerNode = MakePlaceholder("BottomBannerNode", "BottomBannerNode", false, root);
+    if (!mTopBannerNode) mTopBannerNode = MakePlaceholder("TopBannerNode", "TopBannerNode", false, root);
+  }
+  if (CanShowVideoView && !mVideoNode) mVideoNode = MakePlaceholder("AdVideoViewNode", "VideoNode", true, root);
+  After(mBannerDelayInit, [this] {
+    mBottomBannerIsReady = true;
+    mTopBannerIsReady = true;
+    mBottomNativeBannerIsReady = true;
+  });
+}
+
+std::optional<std::string> PlatformInterface::GetChannel() {
+  if (auto* config = GameEntryBase::VornConfig) return config->ChannelName;
+  return std::string();
+}
+
+void PlatformInterface::Login(int type) {
+  (void)type;
+  NetLoginData data;
+  if (auto* config = GameEntryBase::VornConfig) data.openid = config->DeviceUniqueIdentifier();
+  data.name = "";
+  engine::NativeBridge::Get().PostMessage("LoginData", data.Serialization());
+}
+
+void PlatformInterface::ToPay(int payId, VornPayType payType) {
+  VornPayData data;
+  data.mPayId = payId;
+  data.mPayType = payType;
+  data.mStatus = CallBackStatus::CALL_SUCCESS;
+  engine::NativeBridge::Get().PostMessage("PaymentReturnData", data.Serialization2());
+}
+
+bool PlatformInterface::CheckAd(AdsType type, const std::string& placeId) {
+  (void)placeId;
+  switch (type) {
+    case AdsType::AT_Banner_Top: return mTopBannerIsReady;
+    case AdsType::AT_Banner_Bottom: return mBottomBannerIsReady;
+    case AdsType::AT_NativeBanner: return mBottomNativeBannerIsReady;
+    case AdsType::AT_Interstitial:
+    case AdsType::AT_RewardVideo:
+    case AdsType::AT_Reward_IntVideo: return CanShowVideoView ? mVideoNode != nullptr : true;
+    default: return true;
+  }
+}
+
+bool PlatformInterface::CheckConfigAd(const std::string& adParamJson) {
+  auto param = VornModelBase::Create<AdParam>(adParamJson);
+  if (!param) return false;
+  return CheckAd(AdsType(param->mType), param->mCpPlaceId);
+}
+
+void PlatformInterface::ShowAd(AdsType type, const std::string& placeId, int px, int py) {
+  (void)px, (void)py;
+  DoShow(type, placeId);
+}
+
+void PlatformInterface::ShowConfigAd(const std::string& adParamJson) {
+  auto param = VornModelBase::Create<AdParam>(adParamJson);
+  if (!param) return;
+  DoShow(AdsType(param->mType), param->mCpPlaceId);
+}
+
+void PlatformInterface::DoShow(AdsType type, const std::string& placeId) {
+  if (IsBannerKind(type)) {
+    if (CheckAd(type, placeId)) {
+      After(0.01f, [this, type, placeId] { Present(type, placeId); });
+      return;
+    }
+    if (auto it = mDoAdShowTimers.find(type); it != mDoAdShowTimers.end()) {
+      if (auto* owner = GameEntryBase::Platform) owner->CancelInvoke(it->second);
+      mDoAdShowTimers.erase(it);
+    }
+    mDoAdShowTimers[type] = After(mBannerDelay, [this, type, placeId] { Present(type, placeId); });
+    return;
+  }
+  After(0.01f, [this, type, placeId] { Present(type, placeId); });
+}
+
+void PlatformInterface::ReportResult(AdsType type, const std::string& placeId) {
+  Post("OnVideoAdReward", type, placeId, CallBackStatus::CALL_SUCCESS);
+}
+
+void PlatformInterface::Present(AdsType type, const std::string& placeId) {
+  Post("AdStatusListen", type, placeId, CallBackStatus::CALL_AD_SHOW);
+  if (int(type) > 12) return;
+  switch (type) {
+    case AdsType::AT_Interstitial:
+    case AdsType::AT_RewardVideo:
+    case AdsType::AT_Reward_IntVideo: {
+      if (!CanShowVideoView || !mVideoNode) {
+        ReportResult(type, placeId);
+        return;
+      }
+      mVideoNode->SetActive(true);
+      SetLabel(mVideoNode, TypeName(type));
+      engine::GameObject* close = mVideoNode->FindChild("Node/CloseButton");
+      SimAdWidget* button = close ? close->GetComponent<SimAdWidget>() : nullptr;
+      if (!button) {
+        VornDebug::LogDR("未找到编辑器的关闭按钮 默认 不显示了");
+        ReportResult(type, placeId);
+        mVideoNode->SetActive(false);
+        return;
+      }
+      button->onClick = [this, type, placeId] {
+        ReportResult(type, placeId);
+        if (mVideoNode) mVideoNode->SetActive(false);
+        if (auto* c = mVideoNode ? mVideoNode->FindChild("Node/CloseButton") : nullptr)
+          if (auto* b = c->GetComponent<SimAdWidget>()) b->onClick = nullptr;
+      };
+      return;
+    }
+    case AdsType::AT_Banner_Bottom:
+    case AdsType::AT_NativeBanner:
+      ReportResult(type, placeId);
+      if (CanShowBannerView && mBottomBannerNode) {
+        mBottomBannerNode->SetActive(true);
+        SetLabel(mBottomBannerNode, TypeName(type));
+      }
+      return;
+    case AdsType::AT_Banner_Top:
+      ReportResult(type, placeId);
+      if (CanShowBannerView && mTopBannerNode) {
+        mTopBannerNode->SetActive(true);
+        SetLabel(mTopBannerNode, TypeName(type));
+      }
+      return;
+    default: return;
+  }
+}
+
+void PlatformInterface::PressVideoClose() {
+  if (!mVideoNode) return;
+  if (auto* close = mVideoNode->FindChild("Node/CloseButton"))
+    if (auto* b = close->GetComponent<SimAdWidget>()) {
+      auto click = b->onClick;  // the handler clears itself
+      if (click) click();
+    }
+}
+
+void PlatformInterface::CloseAd(int type) {
+  AdsType kind = AdsType(type);
+  if (auto it = mDoAdShowTimers.find(kind); it != mDoAdShowTimers.end()) {
+    std::string name = it->second;
+    mDoAdShowTimers.erase(it);
+    auto* owner = GameEntryBase::Platform;
+    bool fired = !owner || !owner->IsInvoking(name);
+    if (fired) CloseStep(kind);
+    if (owner) owner->CancelInvoke(name);
+    return;
+  }
+  CloseStep(kind);
+}
+
+void PlatformInterface::CloseConfigAd(const std::string& adParamJson) {
+  auto param = VornModelBase::Create<AdParam>(adParamJson);
+  if (!param) return;
+  CloseAd(param->mType);
+}
+
+void PlatformInterface::CloseStep(AdsType type) {
+  Post("AdStatusListen", type, "", CallBackStatus::CALL_CLOSE);
+  if (!CanShowBannerView) return;
+  if (type == AdsType::AT_Banner_Top && mTopBannerNode) mTopBannerNode->SetActive(false);
+  if ((type == AdsType::AT_Banner_Bottom || type == AdsType::AT_NativeBanner) && mBottomBannerNode)
+    mBottomBannerNode->SetActive(false);
+}
+
+}  // namespace Vorn

@@ -1,0 +1,31 @@
+#pragma once
+// The row classes by full type name ("Vorn.Main.VornGameInfo"): how a table name finds the
+// class that parses its rows, and how a row object of it is made.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/datatable/DataRowColumns.h"
+#include "shell/datatable/RowModelBase.h"
+
+namespace Vorn::Main {
+
+struct DataRowType {
+  std::string tableName;  // "GameInfo"
+  std::string fullName;   // "Vorn.Main.VornGameInfo"
+  std::function<std::unique_ptr<RowModelBase>()> create;
+  // The column list of a row made by `create`.
+  std::function<DataRowColumns&(RowModelBase&)> columns;
+};
+
+class DataRowRegistry {
+ public:
+  // The 28 row classes, in the start-up load order.
+  static const std::vector<DataRowType>& All();
+  static const DataRowType* FindByFullName(std::string_view fullTypeName);
+  static const DataRowType* FindByTableName(std::string_view tableName);
+};
+
+}  // namespace Vorn::Main

@@ -1,0 +1,16 @@
+#pragma once
+// Base of the data-table row classes: the model base's row id and both parse operations,
+// carried out by the shared column-driven steps. userData is ignored.
+#include "shell/datatable/DataRowColumns.h"
+#include "shell/datatable/RowModelBase.h"
+
+namespace Vorn::Main {
+
+class VornDataRow : public RowModelBase, public DataRowColumns {
+ public:
+  int Id() const override { return m_Id; }
+  bool ParseDataRow(const std::string& dataRowString, const std::any& userData) override;
+  bool ParseDataRow(const uint8_t* dataRowBytes, int startIndex, int length, const std::any& userData) override;
+};
+
+}  // namespace Vorn::Main

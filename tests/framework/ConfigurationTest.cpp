@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "framework/BuildInfo.h"
+#include "framework/DataManager.h"
+#include "framework/DefaultSettingHelper.h"
+#include "framework/GameEntryBase.h"
+#include "framework/GamePlayerData.h"
+#include "framework/VornConfigComponent.h"
+#include "framework/VornJson.h"
+#include "framework/VornLogHelper.h"
+#include "framework/VornSetting.h"
+#include "LogCapture.h"
+#include "TempDir.h"
+
+namespace Vorn {
+namespace {
+
+TEST(VornConfig, CustomValuesAndLoadType) {
+  VornConfigComponent c;
+  EXPECT_FALSE(c.CustomBool("IsGM"));
+  EXPECT_EQ(c.CustomStr("nothing"), "");
+  EXPECT_EQ(c.CustomObject("nothing"), nullptr);
+  EXPECT_FALSE(c.AdConfigBool("CanShowVideoView"));
+  {
+    Testing::LogCapture log;
+    EXPECT_EQ(c.CustomInt("missing"), 0);  // a caller's error: logged, not a crash
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+  }
+  const std::pair<VornLoadType, VornLoadType> loadTypes[] = {{VornLoadType::OnlyTextInEditor, VornLoadType::Bytes},
+                                                             {VornLoadType::Text, VornLoadType::Text},
+                                                             {VornLoadType::Bytes, VornLoadType::Bytes},
+                                                             {VornLoadType::Json, VornLoadType::Json}};
+  for (auto [set, got] : loadTypes) {
+    c.LoadType = set;
+    EXPECT_EQ(c.GetLoadType(), got);
+  }
+  EXPECT_EQ(c.ChannelName, "default");
+  EXPECT_EQ(c.VersionName, "1.0.0");
+}
+
+TEST(VornConfig, ShowNetLogNeedsBothRegisteredAndFollowsPlatformFirst) {
+  VornConfigComponent c;
+  int platform = 0;
+  bool platformDebug = true;
+  VornLogHelper::SetPlatformBridge([&] { return platformDebug; }, nullptr);
+  EXPECT_FALSE(c.IsShowNetLog());  // nothing registered
+  GameEntryBase::VornConfig = &c;
+  GameEntryBase::Platform = reinterpret_cast<PlatformComponentBase*>(&platform);
+  EXPECT_TRUE(c.IsShowNetLog());  // platform debug wins over an absent "ShowNetLog"
+  platformDebug = false;
+  EXPECT_FALSE(c.IsShowNetLog());
+  c.SetCustomBool("ShowNetLog", true);
+  EXPECT_TRUE(c.IsShowNetLog());
+  GameEntryBase::ClearRegistry();
+  VornLogHelper::SetPlatformBridge(nullptr, nullptr);
+}
+
+TEST(VornConfig, JsonOverrides) {
+  VornConfigComponent c;
+  Testing::LogCapture log;
+  EXPECT_TRUE(c.ApplyConfigJson(
+      R"({"netConfigs":{"CommonUrl":"http://127.0.0.1:8080/"},"mCustomDic":{"ShowAllLog":true,"Speed":2,"Tag":"x"},)"
+      R"("LoadType":1,"VersionName":"2.3.4","GameId":"nine","ResourceMode":"Package"})"));
+  EXPECT_EQ(c.netConfigs.Get("CommonUrl"), "http://127.0.0.1:8080/");
+  EXPECT_TRUE(c.CustomBool("ShowAllLog"));
+  EXPECT_EQ(c.CustomInt("Speed"), 2);
+  EXPECT_EQ(c.CustomStr("Tag"), "x");
+  EXPECT_EQ(c.LoadType, VornLoadType::Bytes);
+  EXPECT_EQ(c.VersionName, "2.3.4");
+  EXPECT_EQ(c.GameId, 1);
+  EXPECT_TRUE(log.Contains("GameId"));
+  EXPECT_FALSE(c.ApplyConfigJson("[1]"));
+}
+
+TEST(BuildInfoTest, ReadsTheRecordAndIgnoresStrangers) {
+  BuildInfo info;
+  ASSERT_TRUE(VornJson::FromJson(
+      R"({"mGameVersion":"1.2.0","mInternalGameVersion":12,"mStronger":1,"mShenhe":0,"mIosAppUrl":"u","other":5,"mEND_OF_JSON":""})",
+      info, VornJsonMode::ObjectMapper));
+  EXPECT_EQ(info.mGameVersion, "1.2.0");
+  EXPECT_EQ(info.InternalGameVersion(), 12);
+  EXPECT_EQ(info.Stronger(), 1);
+  EXPECT_EQ(info.IosAppUrl(), "u");
+}
+
+struct CountingStore : DefaultSettingHelper {
+  using DefaultSettingHelper::DefaultSettingHelper;
+  int saves = 0;
+  bool Save() override {
+    ++saves;
+    return true;
+  }
+};
+
+struct CountingData : IData {
+  int saves = 0;
+  void Save() override { ++saves; }
+};
+
+TEST(GamePlayerDataTest, PauseSavesDataThenTheStoreAndResumeSavesNothing) {
+  Testing::TempDir dir;
+  CountingStore store(dir.str());
+  VornSetting::SetStore(&store);
+  GamePlayerData player;
+  player.OnApplicationPause(true);  // an empty list still saves the store
+  EXPECT_EQ(store.saves, 1);
+  CountingData data;
+  DataManager::Instance()->datas.push_back(&data);
+  player.OnApplicationPause(true);
+  player.OnApplicationPause(false);
+  EXPECT_EQ(data.saves, 1);
+  EXPECT_EQ(store.saves, 2);
+  DataManager::Instance()->datas.clear();
+  VornSetting::SetStore(nullptr);
+}
+
+}  // namespace
+}  // namespace Vorn

@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/Random.h"
+#include "framework/DefaultSettingHelper.h"
+#include "framework/DefaultSettingJsonHelper.h"
+#include "framework/PreferencesSettingHelper.h"
+#include "framework/VornDictionaryData.h"
+#include "framework/VornSetting.h"
+#include "LogCapture.h"
+#include "TempDir.h"
+
+namespace Vorn {
+namespace {
+
+std::vector<uint8_t> ReadAll(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteAll(const std::filesystem::path& p, const std::vector<uint8_t>& bytes) {
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+TEST(SettingsFile, ExactBytesOfASmallSet) {
+  Testing::TempDir dir;
+  DefaultSettingHelper s(dir.str());
+  s.SetString("b", "hi");
+  s.SetBool("a", true);
+  s.SetInt("c", -5);
+  ASSERT_TRUE(s.Save());
+  std::vector<uint8_t> expected = {'G', 'F', 'S', 0, 3,          //
+                                   1,   'a', 1,   '1',           //
+                                   1,   'b', 2,   'h', 'i',      //
+                                   1,   'c', 2,   '-', '5'};
+  EXPECT_EQ(ReadAll(dir.path / "FrameworkSetting.dat"), expected);
+  EXPECT_FALSE(std::filesystem::exists(dir.path / "FrameworkSetting.dat.tmp"));
+}
+
+TEST(SettingsFile, LengthsAndCountUseSevenBitGroups) {
+  std::map<std::string, std::string> many;
+  for (int i = 0; i < 130; ++i) many["k" + std::to_string(1000 + i)] = "";
+  many["k1000"] = std::string(300, 'v');
+  auto bytes = DefaultSettingHelper::Serialize(many);
+  EXPECT_EQ(bytes[4], 0x82);  // 130 = 0b1_0000010
+  EXPECT_EQ(bytes[5], 0x01);
+  // First pair: "k1000" then a 300-byte value: 300 = 0xAC 0x02.
+  EXPECT_EQ(bytes[6], 5);
+  EXPECT_EQ(bytes[12], 0xAC);
+  EXPECT_EQ(bytes[13], 0x02);
+  std::map<std::string, std::string> back;
+  std::string error;
+  ASSERT_TRUE(DefaultSettingHelper::Deserialize(bytes.data(), bytes.size(), back, error)) << error;
+  EXPECT_EQ(back, many);
+}
+
+TEST(SettingsFile, NamesAreOrderedByUtf16CodeUnits) {
+  // U+1F600 is a surrogate pair (D83D DE00) and sorts before U+FF01, unlike its UTF-8 bytes.
+  const std::string smile = "\xF0\x9F\x98\x80", bang = "\xEF\xBC\x81";
+  EXPECT_TRUE(DefaultSettingHelper::OrdinalLess(smile, bang));
+  EXPECT_FALSE(DefaultSettingHelper::OrdinalLess(bang, smile));
+  EXPECT_TRUE(DefaultSettingHelper::OrdinalLess("B", "a"));
+  EXPECT_TRUE(DefaultSettingHelper::OrdinalLess("a", "ab"));
+  EXPECT_FALSE(DefaultSettingHelper::OrdinalLess("a", "a"));
+  auto bytes = DefaultSettingHelper::Serialize({{bang, "1"}, {smile, "2"}});
+  EXPECT_EQ(bytes[6], 0xF0);  // the surrogate-pair name is written first
+}
+
+TEST(SettingsFile, OneRunWritesTheNextReads) {
+  Testing::TempDir dir;
+  {
+    DefaultSettingHelper first(dir.str() + "/");
+    ASSERT_TRUE(first.Load());  // no file yet: empty store
+    EXPECT_EQ(first.Count(), 0);
+    EXPECT_EQ(first.GetInt("missing", 7), 7);
+    EXPECT_EQ(first.GetString("missing", "d"), "d");
+    first.SetBool("Sound", false);
+    first.SetInt("CodeVersion", 12);
+    first.SetFloat("Volume", 0.1f);
+    first.SetString("Language", "简体中文");
+    ASSERT_TRUE(first.Save());
+  }
+  DefaultSettingHelper next(dir.str());
+  ASSERT_TRUE(next.Load());
+  EXPECT_EQ(next.Count(), 4);
+  EXPECT_FALSE(next.GetBool("Sound", true));
+  EXPECT_EQ(next.GetInt("CodeVersion", 0), 12);
+  EXPECT_EQ(next.GetFloat("Volume", 0), 0.1f);
+  EXPECT_EQ(next.GetString("Volume", ""), "0.1");  // invariant text, a point as separator
+  EXPECT_EQ(next.GetString("Language", ""), "简体中文");
+  EXPECT_EQ(next.GetAllSettingNames(), (std::vector<std::string>{"CodeVersion", "Language", "Sound", "Volume"}));
+  EXPECT_TRUE(next.RemoveSetting("Sound"));
+  EXPECT_FALSE(next.RemoveSetting("Sound"));
+  next.RemoveAllSettings();
+  EXPECT_EQ(next.Count(), 0);
+}
+
+TEST(SettingsFile, HeaderOnlyFileIsAnEmptyStore) {
+  Testing::TempDir dir;
+  WriteAll(dir.path / "FrameworkSetting.dat", {'G', 'F', 'S', 0, 0});
+  DefaultSettingHelper s(dir.str());
+  EXPECT_TRUE(s.Load());
+  EXPECT_EQ(s.Count(), 0);
+}
+
+TEST(SettingsFile, DamagedFilesStartEmptyAndAreKeptAside) {
+  std::vector<uint8_t> good;
+  {
+    Testing::TempDir dir;
+    DefaultSettingHelper s(dir.str());
+    s.SetString("PlayerName", "abcdefgh");
+    s.SetInt("Gold", 500);
+    ASSERT_TRUE(s.Save());
+    good = ReadAll(dir.path / "FrameworkSetting.dat");
+  }
+  engine::RandomGenerator rng(99);
+  std::vector<uint8_t> noise(64);
+  for (auto& b : noise) b = uint8_t(rng.NextU64());
+  const std::vector<std::vector<uint8_t>> damaged = {
+      std::vector<uint8_t>(good.begin(), good.begin() + long(good.size() - 3)),  // truncated
+      noise,                                                                     // random bytes
+      {'G', 'F', 'S', 1, 0},                                                     // unknown version
+      {'G', 'F', 'S', 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F},                    // count overflows
+      {'G', 'F', 'S', 0, 1, 0xFF, 0xFF, 0xFF, 0xFF, 0x07},                       // length past the end
+  };
+  for (size_t i = 0; i < damaged.size(); ++i) {
+    Testing::TempDir dir;
+    WriteAll(dir.path / "FrameworkSetting.dat", damaged[i]);
+    DefaultSettingHelper s(dir.str());
+    Testing::LogCapture log;
+    EXPECT_FALSE(s.Load()) << i;
+    EXPECT_EQ(s.Count(), 0) << i;
+    EXPECT_TRUE(log.Contains("Load settings failure with exception")) << i;
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1) << i;
+    EXPECT_FALSE(std::filesystem::exists(dir.path / "FrameworkSetting.dat")) << i;
+    EXPECT_EQ(ReadAll(dir.path / "FrameworkSetting.dat.bad"), damaged[i]) << i;
+    // The store goes on working and the next save writes a sound file.
+    s.SetInt("Gold", 1);
+    ASSERT_TRUE(s.Save());
+    DefaultSettingHelper again(dir.str());
+    EXPECT_TRUE(again.Load());
+    EXPECT_EQ(again.GetInt("Gold", 0), 1);
+  }
+}
+
+TEST(SettingsFile, SaveFailureIsReportedAndKeepsMemory) {
+  Testing::TempDir dir;
+  WriteAll(dir.path / "blocker", {1});
+  DefaultSettingHelper s((dir.path / "blocker").string());  // a file where the folder should be
+  s.SetInt("Gold", 3);
+  Testing::LogCapture log;
+  EXPECT_FALSE(s.Save());
+  EXPECT_TRUE(log.Contains("Save settings failure with exception"));
+  EXPECT_EQ(s.GetInt("Gold", 0), 3);
+}
+
+TEST(PreferencesStore, TypedEntriesPersistAndNamesAreNotListed) {
+  Testing::TempDir dir;
+  {
+    PreferencesSettingHelper p(dir.str());
+    EXPECT_TRUE(p.Load());
+    EXPECT_EQ(p.Count(), -1);
+    p.SetBool("Music", true);
+    p.SetFloat("Volume", 0.25f);
+    p.SetString("Name", "x");
+    EXPECT_TRUE(p.GetAllSettingNames().empty());
+    ASSERT_TRUE(p.Save());
+  }
+  PreferencesSettingHelper p(dir.str());
+  EXPECT_TRUE(p.HasSetting("Music"));
+  EXPECT_TRUE(p.GetBool("Music", false));
+  EXPECT_EQ(p.GetInt("Music", 0), 1);  // booleans are integer entries
+  EXPECT_EQ(p.GetFloat("Volume", 0), 0.25f);
+  EXPECT_EQ(p.GetString("Name", ""), "x");
+  EXPECT_EQ(p.GetInt("Absent", 9), 9);
+  EXPECT_TRUE(p.RemoveSetting("Music"));
+  EXPECT_FALSE(p.RemoveSetting("Music"));
+}
+
+struct Profile {
+  std::string mName = "new";
+  int mLevel = 1;
+  void VisitJson(VornJsonMembers& m) {
+    m.Field("mName", mName);
+    m.Field("mLevel", mLevel);
+  }
+};
+
+TEST(SettingObjects, MissingOrUnreadableObjectsReadAsDefaults) {
+  Testing::TempDir dir;
+  DefaultSettingHelper s(dir.str());
+  EXPECT_EQ(VornSetting::GetObject<Profile>(s, "Profile").mName, "new");
+  Profile given;
+  given.mName = "given";
+  EXPECT_EQ(VornSetting::GetObject<Profile>(s, "Profile", given).mName, "given");
+  Profile p;
+  p.mName = "ann";
+  p.mLevel = 4;
+  VornSetting::SetObject(s, "Profile", p);
+  EXPECT_EQ(s.GetString("Profile", ""), R"({"mName":"ann","mLevel":4})");
+  EXPECT_EQ(VornSetting::GetObject<Profile>(s, "Profile").mLevel, 4);
+  s.SetString("Profile", "{broken");
+  Testing::LogCapture log;
+  EXPECT_EQ(VornSetting::GetObject<Profile>(s, "Profile").mName, "new");
+  EXPECT_EQ(VornSetting::GetObject<Profile>(s, "Profile", given).mName, "given");
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
+}
+
+class DictionaryStoreTest : public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    store_ = GetParam() ? std::make_unique<DefaultSettingJsonHelper>(dir_.str())
+                        : std::make_unique<DefaultSettingHelper>(dir_.str());
+    VornSetting::SetStore(store_.get());
+    VornDictionaryData::Reload();
+  }
+  void TearDown() override {
+    VornSetting::SetStore(nullptr);
+    VornDictionaryData::Reload();
+  }
+  Testing::TempDir dir_;
+  std::unique_ptr<DefaultSettingHelper> store_;
+};
+
+TEST_P(DictionaryStoreTest, PairsAreAddedOnceAndStored) {
+  VornDictionaryData* d = VornDictionaryData::Instance();
+  EXPECT_TRUE(d->list().empty());
+  EXPECT_EQ(d->GetValue("k", "a"), "a");
+  EXPECT_EQ(d->GetValue("k", "b"), "a");
+  EXPECT_EQ(d->GetLong("ShowInterstitial", 0), 0);
+  d->SetValue("OffLineData", "2026-01-01");
+  d->SetValue("k", int64_t(1767225600000));
+  EXPECT_EQ(d->GetDictionary("missing"), nullptr);
+  // Both conversions keep the private list: the stored table is never empty.
+  EXPECT_EQ(store_->GetString("VornDictionaryData", ""),
+            R"({"mList":[{"mKey":"k","mValue":"1767225600000"},{"mKey":"ShowInterstitial","mValue":"0"},)"
+            R"({"mKey":"OffLineData","mValue":"2026-01-01"}]})");
+  ASSERT_TRUE(store_->Save());
+
+  // The next run reads the pairs back from the file.
+  DefaultSettingHelper next(dir_.str());
+  ASSERT_TRUE(next.Load());
+  VornSetting::SetStore(&next);
+  VornDictionaryData::Reload();
+  VornDictionaryData* again = VornDictionaryData::Instance();
+  ASSERT_EQ(again->list().size(), 3u);
+  EXPECT_EQ(again->GetLong("k", 5), 1767225600000);
+  EXPECT_EQ(again->GetValue("OffLineData", "x"), "2026-01-01");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothConversions, DictionaryStoreTest, ::testing::Bool());
+
+TEST(DictionaryStore, DamagedTableKeepsTheFirstOfRepeatedKeys) {
+  Testing::TempDir dir;
+  DefaultSettingHelper s(dir.str());
+  s.SetString("VornDictionaryData",
+              R"({"mList":[{"mKey":"a","mValue":"1"},{"mKey":"a","mValue":"2"},{"mKey":"n","mValue":"x9"}]})");
+  VornSetting::SetStore(&s);
+  VornDictionaryData::Reload();
+  VornDictionaryData* d = VornDictionaryData::Instance();
+  EXPECT_EQ(d->list().size(), 2u);
+  EXPECT_EQ(d->GetValue("a", ""), "1");
+  EXPECT_EQ(d->GetLong("n", 7), 7);  // not a decimal integer
+  VornSetting::SetStore(nullptr);
+  VornDictionaryData::Reload();
+}
+
+}  // namespace
+}  // namespace Vorn
