@@ -100,10 +100,6 @@ void AchievementComponent::UpdateData(const std::vector<std::pair<int, int>>& up
   }
 }
 
-void AchievementComponent::UpdateData(const std::map<int, int>& updateDic, int difficulty, int gameModel) {
-  UpdateData(std::vector<std::pair<int, int>>(updateDic.begin(), updateDic.end()), difficulty, gameModel);
-}
-
 void AchievementComponent::UpdateAchievementData(int achievementID, int achievementCount) {
   if (AchievementData* data = GetData(achievementID)) ApplyProgress(*data, achievementCount, 0);
 }

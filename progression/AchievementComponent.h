@@ -34,7 +34,6 @@ class AchievementComponent : public engine::FrameworkComponent {
   // Ordered pairs (id, amount); a pair is skipped for an unknown id, an all-finished record, a
   // difficulty below the row's, or a mode the row does not list.
   void UpdateData(const std::vector<std::pair<int, int>>& updateDic, int difficulty, int gameModel);
-  void UpdateData(const std::map<int, int>& updateDic, int difficulty, int gameModel);
   void UpdateAchievementData(int achievementID, int achievementCount);
   int GetAchievementLimit(int achievementID) const;
   void GetAchievementFinishList(std::vector<int>& list) const;

@@ -200,10 +200,6 @@ void DailyTaskComponent::UpdateData(const std::vector<std::pair<int, int>>& upda
   }
 }
 
-void DailyTaskComponent::UpdateData(const std::map<int, int>& updateDic, int difficulty, int gameModel) {
-  UpdateData(std::vector<std::pair<int, int>>(updateDic.begin(), updateDic.end()), difficulty, gameModel);
-}
-
 void DailyTaskComponent::ApplyProgress(DailyTaskData& task, int addCount, int totalCount) {
   bool wasFinished = task.isFinish;
   task.AddCount(addCount);

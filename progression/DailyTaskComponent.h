@@ -40,7 +40,6 @@ class DailyTaskComponent : public engine::FrameworkComponent {
 
   bool IsAllTaskFinish();
   void UpdateData(const std::vector<std::pair<int, int>>& updateDic, int difficulty, int gameModel);
-  void UpdateData(const std::map<int, int>& updateDic, int difficulty, int gameModel);
   int GetDailyTaskLimit(int dailyTaskID) const;
   int CurFinishTask() const { return _curFinishTask; }
   // Today's tasks in the order they were added.

@@ -1,6 +1,7 @@
 #include "progression/MessageView.h"
 
 #include "engine/app/LocalizationComponent.h"
+#include "engine/core/Trace.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
@@ -14,6 +15,7 @@ namespace Vorn::Main {
 void MessageView::ShowMessage(const std::string& text, bool isLocalization) {
   std::string shown = text;
   if (isLocalization && GameEntryBase::Localization) shown = GameEntryBase::Localization->GetString(text);
+  engine::Trace::Emit("toast", {{"text", shown}});
   UIExtension::OpenUIForm(GameEntryBase::UI, UIFormId::MessageView, std::any(shown));
 }
 
