@@ -45,7 +45,7 @@ void DailyTaskComponent::Init() {
   _curFinishTask = 0;
   if (GetNextRefreshTime() <= 0) CreateDailyTask(true);
   else CreateDailyTask(false);
-  _nextRefreshTime = static_cast<float>(SecondsToLocalMidnight());
+  _nextRefreshTime = static_cast<double>(static_cast<float>(SecondsToLocalMidnight()));
   auto* events = GameEntryBase::Event;
   if (events && ProgressionEntry::GameStartEventId != 0 && subscribedStartId_ == 0) {
     subscribedStartId_ = ProgressionEntry::GameStartEventId;
@@ -161,7 +161,7 @@ void DailyTaskComponent::FinishSetUp() {
   _isAllFinish = false;
   IsAllTaskFinish();
   if (GameEntryBase::Setting) GameEntryBase::Setting->SetInt(GetTaskDayKey, TodayOfYear());
-  _nextRefreshTime = static_cast<float>(SecondsToLocalMidnight());
+  _nextRefreshTime = static_cast<double>(static_cast<float>(SecondsToLocalMidnight()));
 }
 
 std::string DailyTaskComponent::TaskListText() const {
@@ -282,7 +282,7 @@ bool DailyTaskComponent::HaveCanGetReward() const {
 double DailyTaskComponent::GetNextRefreshTime() {
   int stored = GameEntryBase::Setting ? GameEntryBase::Setting->GetInt(GetTaskDayKey, 0) : 0;
   if (stored != TodayOfYear()) return 0;
-  _nextRefreshTime = static_cast<float>(SecondsToLocalMidnight());
+  _nextRefreshTime = static_cast<double>(static_cast<float>(SecondsToLocalMidnight()));
   return _nextRefreshTime;
 }
 
@@ -290,7 +290,7 @@ void DailyTaskComponent::TryRefreshDailyTask() {
   if (GetNextRefreshTime() > 0) return;
   bool hadRows = !Rows::All().empty();
   CreateDailyTask(true);
-  _nextRefreshTime = static_cast<float>(SecondsToLocalMidnight());
+  _nextRefreshTime = static_cast<double>(static_cast<float>(SecondsToLocalMidnight()));
   if (hadRows) ProgressionEvents::Fire(this, DailyTaskRefreshEventArgs::Create());
 }
 

@@ -53,7 +53,7 @@ class DailyTaskComponent : public engine::FrameworkComponent {
   void TryRefreshDailyTask();
   int GetAllFinishCount() const;
   int GetAchievementLimit(int achievementID) const;
-  float NextRefreshCountdown() const { return _nextRefreshTime; }
+  double NextRefreshCountdown() const { return _nextRefreshTime; }
 
   // The match-start handler.
   void OnGameStart() { _curFinishTask = 0; }
@@ -75,7 +75,9 @@ class DailyTaskComponent : public engine::FrameworkComponent {
   std::vector<std::unique_ptr<DailyTaskData>> _curDailyTaskDic;
   int _curFinishTask = 0;
   bool _isAllFinish = false;
-  float _nextRefreshTime = 3.4028235e38f;
+  // Seconds to the next local midnight. Kept in double: a float near 50000 s loses about a
+  // sixteenth of every 1/60 s step, which would hold the midnight draw back by most of an hour.
+  double _nextRefreshTime = 3.4028235e38;
   int subscribedStartId_ = 0;
 };
 
