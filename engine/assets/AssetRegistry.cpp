@@ -39,6 +39,11 @@ std::string AssetRegistry::DataFilePath(const std::string& assetPath) const {
   // Asset paths name files inside the data folder only.
   std::filesystem::path p = std::filesystem::path(rel).lexically_normal();
   if (p.is_absolute() || (!p.empty() && *p.begin() == "..")) return {};
+  if (!updateRoot_.empty()) {
+    std::error_code ec;
+    auto updated = std::filesystem::path(updateRoot_) / p;
+    if (std::filesystem::is_regular_file(updated, ec)) return updated.string();
+  }
   return (std::filesystem::path(dataRoot_) / p).string();
 }
 

@@ -30,7 +30,12 @@ class AssetRegistry {
   // Data files.
   void SetDataRoot(const std::string& dir);
   const std::string& dataRoot() const { return dataRoot_; }
-  // The file for an asset path: the data root plus the path less the prefix.
+  // Folder of updated resources (the resource component's read-write folder), searched before
+  // the data root; empty for none.
+  void SetUpdateRoot(const std::string& dir) { updateRoot_ = dir; }
+  const std::string& updateRoot() const { return updateRoot_; }
+  // The file for an asset path: the path less the prefix, in the update root when the file is
+  // there, else in the data root. Empty for a path that would leave those folders.
   std::string DataFilePath(const std::string& assetPath) const;
   bool DataFileExists(const std::string& assetPath) const;
   std::optional<std::string> ReadText(const std::string& assetPath) const;
@@ -39,6 +44,7 @@ class AssetRegistry {
  private:
   std::unordered_map<std::string, Builder> builders_;
   std::string dataRoot_;
+  std::string updateRoot_;
 };
 
 }  // namespace engine

@@ -18,6 +18,7 @@
 #include "framework/platform/JniComponent.h"
 #include "framework/platform/NetLoginData.h"
 #include "framework/platform/PlatformEnvironment.h"
+#include "framework/platform/SimulatedNativeBackend.h"
 #include "framework/platform/VornAdData.h"
 #include "framework/platform/VornPayData.h"
 #include "framework/platform/VornPayList.h"
@@ -63,6 +64,8 @@ PlatformInterface* PlatformComponentBase::Platform() {
 }
 
 void PlatformComponentBase::InitPlatform() {
+  // Without a native layer installed, the desktop simulation stands in for it.
+  if (!engine::NativeBridge::Get().backend()) SimulatedNativeBackend::Install();
   ChangingClassName();
   mPlatform = std::make_unique<JniComponent>(mClassName);
 }

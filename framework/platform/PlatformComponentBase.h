@@ -42,12 +42,52 @@ class PlatformComponentBase : public engine::Behaviour {
   PlatformComponentBase();
   ~PlatformComponentBase() override;
 
-  // ---- core -------------------------------------------------------------------------------
-  PlatformInterface* Platform();
+  // ---- virtual operations, in slot order ---------------------------------------------------
   virtual void ChangingClassName() {}
   virtual void InitPlatform();
   virtual void InitSdk(int type);
+  virtual void Vibrate(int time);
+  virtual void EnterForeground();
+  virtual bool CheckAd(AdsType type, const std::string& placeId);
+  virtual void ShowAd(AdsType type, const std::string& placeId, ModelCallBack callBack, int px = 0, int py = 0);
+  virtual void CloseAd(AdsType type);
+  virtual void AdStatusListen(const std::string& dataStr);
+  virtual void OnVideoAdReward(const std::string& dataStr);
+  virtual bool CheckConfigAd(AdParamStruct adParamStruct);
+  virtual void ShowConfigAd(AdParamStruct adParamStruct, ModelCallBack callBack);
+  virtual void CloseConfigAd(AdsType type, const std::string& placeId);
+  virtual void SubmitScore(int type, int64_t score, const std::string& leaderBoardId);
+  virtual void LeaderboardsData(int type);
+  virtual void LocalUserAuthenticate(std::function<void()> callback);
+  virtual void GetMyScore(const std::string& leaderboardID, std::function<void(int64_t)> callback);
+  virtual void LoadTopScores(int type, const std::string& timeSpan, const std::string& collection, int maxResults,
+                             bool forceReload, TextCallBack callBack);
+  virtual void SubmitScoreByCallBack(int type, int64_t score, TextCallBack callBack);
+  virtual void LoadCurrentPlayerScore(int type, const std::string& timeSpan, const std::string& collection,
+                                      TextCallBack callBack);
+  virtual void LoadPlayerCenteredScores(int type, const std::string& timeSpan, const std::string& collection,
+                                        int maxResults, bool forceReload, TextCallBack callBack);
+  virtual void GetLeaderboardPlayIcon(const std::string& playerId, TextCallBack callBack);
+  virtual void ToPay(int pId, ModelCallBack callBack);
+  // The callback waits under its pay id, so an answer reaches the purchase it belongs to.
+  virtual void ToPay(int pId, VornPayType payType, ModelCallBack callBack);
+  virtual void PaymentDataList(const std::string& dataStr);
+  virtual void PaymentReturnData(const std::string& dataStr);
+  virtual void RecheckReturnData(const std::string& dataStr);
+  virtual void LoginData(const std::string& data);
+  virtual void CloudRemoteConfigData(const std::string& dataStr);
+  virtual void RecoveryCheckNetWork();
+  virtual void ShowSavedGamesUI();
+  virtual void OnGetSnapshot(const std::string& json);
+  virtual void OnGetMultipleSnapshots(const std::string& json);
+  virtual void WriteSnapshot(const std::string& saveData, TextCallBack callBack);
+  virtual void ResolvedSnapshot(bool isSaveConflict, TextCallBack callBack);
+  virtual void LoadSnapshot(const std::string& saveName);
+  virtual void LoadSnapshotByPlayerId();
+  virtual void SimulateBackgroundAction(const std::string& dataStr);
 
+  // ---- core -------------------------------------------------------------------------------
+  PlatformInterface* Platform();
   ParamMap ParamDic();
   void RecycleDic(ParamMap dic);
   void CustomMethod(const std::string& eventName, ParamMap param);
@@ -71,15 +111,7 @@ class PlatformComponentBase : public engine::Behaviour {
   void DrainNativeMessages();
 
   // ---- advertising ------------------------------------------------------------------------
-  virtual bool CheckAd(AdsType type, const std::string& placeId);
-  virtual void ShowAd(AdsType type, const std::string& placeId, ModelCallBack callBack, int px = 0, int py = 0);
-  virtual void CloseAd(AdsType type);
-  virtual void AdStatusListen(const std::string& dataStr);
   void AdStatusListen(const VornAdData& adData);
-  virtual void OnVideoAdReward(const std::string& dataStr);
-  virtual bool CheckConfigAd(AdParamStruct adParamStruct);
-  virtual void ShowConfigAd(AdParamStruct adParamStruct, ModelCallBack callBack);
-  virtual void CloseConfigAd(AdsType type, const std::string& placeId);
   void SetChangeBannerCpPlaceId(const std::string& bannerId, const std::string& nativeId);
   std::string GetBannerCpPlaceId(AdsType adType) const;
   void ShowBottomBanner(int uiFormId, AdsType adType, const std::string& sceneId, int gameCount, int roundCount,
@@ -89,36 +121,12 @@ class PlatformComponentBase : public engine::Behaviour {
   void SetAdBlockingStatus(bool isAdBlocking);
   void ShowSplashStatus(bool isShow);
 
-  // ---- leaderboards -----------------------------------------------------------------------
-  virtual void SubmitScore(int type, int64_t score, const std::string& leaderBoardId);
-  virtual void LeaderboardsData(int type);
-  virtual void LocalUserAuthenticate(std::function<void()> callback);
-  virtual void GetMyScore(const std::string& leaderboardID, std::function<void(int64_t)> callback);
-  virtual void LoadTopScores(int type, const std::string& timeSpan, const std::string& collection, int maxResults,
-                             bool forceReload, TextCallBack callBack);
-  virtual void SubmitScoreByCallBack(int type, int64_t score, TextCallBack callBack);
-  virtual void LoadCurrentPlayerScore(int type, const std::string& timeSpan, const std::string& collection,
-                                      TextCallBack callBack);
-  virtual void LoadPlayerCenteredScores(int type, const std::string& timeSpan, const std::string& collection,
-                                        int maxResults, bool forceReload, TextCallBack callBack);
-  virtual void GetLeaderboardPlayIcon(const std::string& playerId, TextCallBack callBack);
-
-  // ---- payments ---------------------------------------------------------------------------
-  virtual void ToPay(int pId, ModelCallBack callBack);
-  // The callback waits under its pay id, so an answer reaches the purchase it belongs to.
-  virtual void ToPay(int pId, VornPayType payType, ModelCallBack callBack);
-  virtual void PaymentDataList(const std::string& dataStr);
-  virtual void PaymentReturnData(const std::string& dataStr);
-  virtual void RecheckReturnData(const std::string& dataStr);
-
   // ---- login ------------------------------------------------------------------------------
   void Login(ModelCallBack action, int type);
-  virtual void LoginData(const std::string& data);
   bool IsVisitor();
   void OnLoginOut();
 
-  // ---- remote configuration ---------------------------------------------------------------
-  virtual void CloudRemoteConfigData(const std::string& dataStr);
+  // ---- remote configuration (a value that does not parse gives the type's default) --------
   std::string GetConfigStr(const std::string& key);
   std::string GetConfigJson(const std::string& key) { return GetConfigStr(key); }
   int32_t GetConfigInt(const std::string& key);
@@ -129,21 +137,6 @@ class PlatformComponentBase : public engine::Behaviour {
   FBCData* GetFBCData(const std::string& key);
 
   // ---- device, application and network ---------------------------------------------------
-  virtual void RecoveryCheckNetWork();
-
-  // ---- cloud saves ------------------------------------------------------------------------
-  virtual void ShowSavedGamesUI();
-  virtual void OnGetSnapshot(const std::string& json);
-  virtual void OnGetMultipleSnapshots(const std::string& json);
-  virtual void WriteSnapshot(const std::string& saveData, TextCallBack callBack);
-  virtual void ResolvedSnapshot(bool isSaveConflict, TextCallBack callBack);
-  virtual void LoadSnapshot(const std::string& saveName);
-  virtual void LoadSnapshotByPlayerId();
-
-  virtual void SimulateBackgroundAction(const std::string& dataStr);
-  virtual void EnterForeground();
-  virtual void Vibrate(int time);
-
   void HideLogo();
   void CheckVersion();
   bool IsIphoneX();
@@ -156,6 +149,7 @@ class PlatformComponentBase : public engine::Behaviour {
   void DownloadApp(const std::string& url);
   void ExitGame();
   void GotoReview(int star);
+  // False for any answer other than "true"/"false" (any letter case).
   bool JoinChatGroup(const std::string& key);
   std::string GetDeviceLevel();
   void PrivacyPolicy();

@@ -1,15 +1,20 @@
 #include "framework/platform/PlatformInterface.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/native/NativeBridge.h"
+#include "engine/tween/TweenLifetime.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "framework/GameEntryBase.h"
 #include "framework/VornConfigComponent.h"
 #include "framework/VornDebug.h"
 #include "framework/platform/AdParam.h"
 #include "framework/platform/NetLoginData.h"
 #include "framework/platform/PlatformComponentBase.h"
-#include "framework/platform/SimAdWidget.h"
 #include "framework/platform/VornAdData.h"
 #include "framework/platform/VornPayData.h"
 
@@ -46,9 +51,24 @@ void Post(const char* message, AdsType type, const std::string& placeId, CallBac
 
 void SetLabel(engine::GameObject* node, const std::string& text) {
   if (!node) return;
-  if (auto* label = node->FindChild("Node/Text")) {
-    if (auto* w = label->GetComponent<SimAdWidget>()) w->text = text;
-  }
+  if (auto* label = node->FindChild("Node/Text"))
+    if (auto* t = label->GetComponent<engine::Text>()) t->SetText(text);
+}
+
+engine::Button* CloseButton(engine::GameObject* node) {
+  engine::GameObject* close = node ? node->FindChild("Node/CloseButton") : nullptr;
+  return close ? close->GetComponent<engine::Button>() : nullptr;
+}
+
+// A UI object under `parent`, anchored between `anchorMin` and `anchorMax` with zero offsets.
+engine::GameObject* UiObject(const std::string& name, engine::Transform* parent, engine::Vector2 anchorMin,
+                             engine::Vector2 anchorMax) {
+  auto* go = engine::GameObject::Create(name, std::make_unique<engine::RectTransform>(), parent);
+  auto* rect = static_cast<engine::RectTransform*>(go->transform());
+  rect->SetAnchors(anchorMin, anchorMax);
+  rect->SetOffsetMin({0, 0});
+  rect->SetOffsetMax({0, 0});
+  return go;
 }
 
 bool IsBannerKind(AdsType type) {
@@ -70,28 +90,55 @@ engine::GameObject* PlatformInterface::MakePlaceholder(const std::string& adObje
                                                        bool withClose, engine::GameObject* root) {
   auto* config = GameEntryBase::VornConfig;
   if (config) {
-    if (auto* set = config->AdConfigObject(adObjectKey)) return set;
+    if (auto* set = config->AdConfigObject(adObjectKey)) {
+      mAlive[set] = engine::TweenLifetime::TokenOf(set);
+      return set;
+    }
   }
-  // The placeholder: an object with a label and, for the video panel, a close button.
-  auto* node = engine::GameObject::Create(templateName, root ? root->transform() : nullptr);
-  auto* inner = engine::GameObject::Create("Node", node->transform());
-  engine::GameObject::Create("Text", inner->transform())->AddComponent<SimAdWidget>();
-  if (withClose) engine::GameObject::Create("CloseButton", inner->transform())->AddComponent<SimAdWidget>();
+  // The placeholder, stretched over the form root: a panel ("Node") with a label and, for the
+  // video, a close button. Bottom and top banners take a strip of the screen, the video all of it.
+  auto* node = UiObject(templateName, root ? root->transform() : nullptr, {0, 0}, {1, 1});
+  engine::Vector2 panelMin{0, 0}, panelMax{1, 1};
+  if (templateName == "BottomBannerNode") panelMax = {1, 0.1f};
+  if (templateName == "TopBannerNode") panelMin = {0, 0.9f};
+  auto* panel = UiObject("Node", node->transform(), panelMin, panelMax);
+  panel->AddComponent<engine::Image>()->SetColor(engine::Color(0.2f, 0.2f, 0.2f, 0.9f));
+  auto* label = UiObject("Text", panel->transform(), {0, 0}, {1, 1})->AddComponent<engine::Text>();
+  label->SetColor(engine::Color::White());
+  label->SetAlignment(engine::TextAnchor::MiddleCenter);
+  if (withClose) {
+    auto* close = UiObject("CloseButton", panel->transform(), {0.85f, 0.85f}, {0.98f, 0.98f});
+    close->AddComponent<engine::Image>();
+    close->AddComponent<engine::Button>();
+  }
   node->SetActive(false);
+  mAlive[node] = engine::TweenLifetime::TokenOf(node);
   return node;
+}
+
+engine::GameObject* PlatformInterface::Live(engine::GameObject*& node) {
+  if (!node) return nullptr;
+  auto it = mAlive.find(node);
+  if (it == mAlive.end()) it = mAlive.emplace(node, engine::TweenLifetime::TokenOf(node)).first;
+  if (*it->second) return node;
+  mAlive.erase(it);
+  node = nullptr;
+  return nullptr;
 }
 
 void PlatformInterface::InitSdk(int type) {
   (void)type;
-  engine::GameObject* root = engine::GameObject::Find("Builtin/UI/UI Form Instances");
   auto* config = GameEntryBase::VornConfig;
   CanShowVideoView = config && config->AdConfigBool("CanShowVideoView");
   CanShowBannerView = config && config->AdConfigBool("CanShowBannerView");
-  if (CanShowBannerView) {
-    if (!mBottomBannerNode) mBottomBannerNode = MakePlaceholder("BottomBannerNode", "BottomBannerNode", false, root);
-    if (!mTopBannerNode) mTopBannerNode = MakePlaceholder("TopBannerNode", "TopBannerNode", false, root);
+  // Placeholders need a scene; without one the ads answer without them.
+  engine::GameObject* root =
+      engine::Engine::Current() ? engine::GameObject::Find("Builtin/UI/UI Form Instances") : nullptr;
+  if (CanShowBannerView && engine::Engine::Current()) {
+    if (!Live(mBottomBannerNode)) mBottomBannerNode = MakePlaceholder("BottomBannerNode", "BottomBannerNode", false, root);
+    if (!Live(mTopBannerNode)) mTopBannerNode = MakePlaceholder("TopBannerNode", "TopBannerNode", false, root);
   }
-  if (CanShowVideoView && !mVideoNode) mVideoNode = MakePlaceholder("AdVideoViewNode", "VideoNode", true, root);
+  if (CanShowVideoView && engine::Engine::Current() && !Live(mVideoNode)) mVideoNode = MakePlaceholder("AdVideoViewNode", "VideoNode", true, root);
   After(mBannerDelayInit, [this] {
     mBottomBannerIsReady = true;
     mTopBannerIsReady = true;
@@ -128,7 +175,7 @@ bool PlatformInterface::CheckAd(AdsType type, const std::string& placeId) {
     case AdsType::AT_NativeBanner: return mBottomNativeBannerIsReady;
     case AdsType::AT_Interstitial:
     case AdsType::AT_RewardVideo:
-    case AdsType::AT_Reward_IntVideo: return CanShowVideoView ? mVideoNode != nullptr : true;
+    case AdsType::AT_Reward_IntVideo: return CanShowVideoView ? Live(mVideoNode) != nullptr : true;
     default: return true;
   }
 }
@@ -177,39 +224,37 @@ void PlatformInterface::Present(AdsType type, const std::string& placeId) {
     case AdsType::AT_Interstitial:
     case AdsType::AT_RewardVideo:
     case AdsType::AT_Reward_IntVideo: {
-      if (!CanShowVideoView || !mVideoNode) {
+      if (!CanShowVideoView || !Live(mVideoNode)) {
         ReportResult(type, placeId);
         return;
       }
       mVideoNode->SetActive(true);
       SetLabel(mVideoNode, TypeName(type));
-      engine::GameObject* close = mVideoNode->FindChild("Node/CloseButton");
-      SimAdWidget* button = close ? close->GetComponent<SimAdWidget>() : nullptr;
+      engine::Button* button = CloseButton(mVideoNode);
       if (!button) {
         VornDebug::LogDR("未找到编辑器的关闭按钮 默认 不显示了");
         ReportResult(type, placeId);
         mVideoNode->SetActive(false);
         return;
       }
-      button->onClick = [this, type, placeId] {
+      button->onClick().RemoveAllListeners();
+      button->onClick().AddListener([this, type, placeId] {
         ReportResult(type, placeId);
-        if (mVideoNode) mVideoNode->SetActive(false);
-        if (auto* c = mVideoNode ? mVideoNode->FindChild("Node/CloseButton") : nullptr)
-          if (auto* b = c->GetComponent<SimAdWidget>()) b->onClick = nullptr;
-      };
+        if (Live(mVideoNode)) mVideoNode->SetActive(false);
+      });
       return;
     }
     case AdsType::AT_Banner_Bottom:
     case AdsType::AT_NativeBanner:
       ReportResult(type, placeId);
-      if (CanShowBannerView && mBottomBannerNode) {
+      if (CanShowBannerView && Live(mBottomBannerNode)) {
         mBottomBannerNode->SetActive(true);
         SetLabel(mBottomBannerNode, TypeName(type));
       }
       return;
     case AdsType::AT_Banner_Top:
       ReportResult(type, placeId);
-      if (CanShowBannerView && mTopBannerNode) {
+      if (CanShowBannerView && Live(mTopBannerNode)) {
         mTopBannerNode->SetActive(true);
         SetLabel(mTopBannerNode, TypeName(type));
       }
@@ -219,12 +264,7 @@ void PlatformInterface::Present(AdsType type, const std::string& placeId) {
 }
 
 void PlatformInterface::PressVideoClose() {
-  if (!mVideoNode) return;
-  if (auto* close = mVideoNode->FindChild("Node/CloseButton"))
-    if (auto* b = close->GetComponent<SimAdWidget>()) {
-      auto click = b->onClick;  // the handler clears itself
-      if (click) click();
-    }
+  if (auto* button = CloseButton(Live(mVideoNode))) button->Press();
 }
 
 void PlatformInterface::CloseAd(int type) {
@@ -250,8 +290,8 @@ void PlatformInterface::CloseConfigAd(const std::string& adParamJson) {
 void PlatformInterface::CloseStep(AdsType type) {
   Post("AdStatusListen", type, "", CallBackStatus::CALL_CLOSE);
   if (!CanShowBannerView) return;
-  if (type == AdsType::AT_Banner_Top && mTopBannerNode) mTopBannerNode->SetActive(false);
-  if ((type == AdsType::AT_Banner_Bottom || type == AdsType::AT_NativeBanner) && mBottomBannerNode)
+  if (type == AdsType::AT_Banner_Top && Live(mTopBannerNode)) mTopBannerNode->SetActive(false);
+  if ((type == AdsType::AT_Banner_Bottom || type == AdsType::AT_NativeBanner) && Live(mBottomBannerNode))
     mBottomBannerNode->SetActive(false);
 }
 

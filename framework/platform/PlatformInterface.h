@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -99,7 +100,11 @@ class PlatformInterface {
   engine::GameObject* MakePlaceholder(const std::string& adObjectKey, const std::string& templateName, bool withClose,
                                       engine::GameObject* root);
 
+  // The placeholder when it still exists (scene objects may go away before the simulation).
+  engine::GameObject* Live(engine::GameObject*& node);
+
   int mTimerSerial = 0;
+  std::map<const engine::GameObject*, std::shared_ptr<const bool>> mAlive;
 };
 
 }  // namespace Vorn

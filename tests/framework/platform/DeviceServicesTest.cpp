@@ -181,14 +181,16 @@ TEST_F(Network, NoConnectionStopsTheProbeWhateverTheFlag) {
 
 TEST_F(Device, ErrorReportGoesToTheNativeLayerOnce) {
   DebugOn();
+  VornLogHelper::LogMessageReceived();  // errors of the log are reported through the component
   const std::string trace = "Game.A.B () (at Assets/A.cs:3)\n";
+  // The report's own error line comes back through the log hook and is not reported again.
   platform->RecordCustomException("E", "r", trace);
-  EXPECT_EQ(fake->exceptions().size(), 1u);
+  ASSERT_EQ(fake->exceptions().size(), 1u);
+  EXPECT_EQ(fake->exceptions()[0].second.message, "E:r");
   ASSERT_FALSE(fake->CallsOf("customMethod").empty());
   EXPECT_EQ(fake->CallsOf("customMethod").back().args[0], engine::NativeValue(std::string("LogNormal")));
-  // An error logged anywhere is reported through the log hook, once.
+  // An error logged anywhere is reported once.
   fake->Clear();
-  VornLogHelper::LogMessageReceived();
   VornDebug::Error("Something: failed", trace);
   VornLogHelper::Shutdown();
   ASSERT_EQ(fake->exceptions().size(), 1u);

@@ -115,6 +115,22 @@ TEST_F(Core, MalformedAnswersAreLoggedAndLeaveCallbacksWaiting) {
   EXPECT_GT(ErrorLines(), 0);
 }
 
+TEST_F(Core, DebugLinesCarryNoUserNamesIdsOrPurchaseRecords) {
+  DebugOn();
+  platform->GetLeaderboardPlayIcon("player-4711", [](const std::string&) {});
+  std::string name = LastParam()["callBackName"];
+  platform->PlatformCallBack(R"({"callBackName":")" + name + R"(","playerName":"Ann Smith","userId":"u-99"})");
+  platform->Login(nullptr, 0);
+  platform->LoginData(R"({"openid":"open-123","name":"Ann Smith"})");
+  platform->LoginData(R"("open-123 Ann Smith")");
+  platform->ToPay(5, [](VornModelBase*) {});
+  platform->PaymentReturnData(R"({"mPayId":6,"purchaseToken":"tok-777"})");
+  platform->PaymentReturnData(R"({"mPayId":5,"purchaseToken":"tok-777"})");
+  ASSERT_FALSE(lines.empty());
+  for (const char* secret : {"player-4711", "Ann Smith", "u-99", "open-123", "tok-777"})
+    EXPECT_FALSE(Logged(secret)) << secret;
+}
+
 TEST_F(Core, UnknownOrBrokenNativeMessagesNeverThrow) {
   for (const char* name : {"AdStatusListen", "OnVideoAdReward", "PaymentDataList", "PaymentReturnData",
                            "RecheckReturnData", "LoginData", "CloudRemoteConfigData", "OnGetSnapshot",
