@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "progression/CurrencyBar.h"
 #include "progression/CurrencyChangedEventArgs.h"
 #include "progression/CurrencyChangedNowEventArgs.h"
 #include "tests/progression/ProgressionFixture.h"
@@ -84,6 +87,25 @@ TEST_F(WalletTest, StartBalanceSeedsOnlyAFreshInstallation) {
   currency->_defaultCurrencyConfig = {{CurrencyType::Gold, 999}};
   currency->SeedDefaults();
   EXPECT_EQ(Gold(), 12);
+}
+
+TEST_F(WalletTest, ABarRereadsTheWalletOnChangesAndWhenEnabledAgain) {
+  SetGold(100);
+  auto* rect = engine::RectTransform::CreateObject("Bar");
+  auto* text = rect->gameObject()->AddComponent<engine::Text>();
+  auto* bar = rect->gameObject()->AddComponent<CurrencyBar>();
+  bar->_txtCurrency = text;
+  Pump();
+  EXPECT_EQ(text->text(), "100");
+  currency->Add(5);
+  Pump();
+  EXPECT_EQ(text->text(), "105");
+  rect->gameObject()->SetActive(false);
+  currency->Add(5);
+  Pump();
+  EXPECT_EQ(text->text(), "105");
+  rect->gameObject()->SetActive(true);
+  EXPECT_EQ(text->text(), "110");
 }
 
 }  // namespace
