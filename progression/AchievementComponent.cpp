@@ -8,6 +8,7 @@
 #include "engine/app/SettingComponent.h"
 #include "framework/GameEntryBase.h"
 #include "framework/VornDebug.h"
+#include "match/GameStartEventArgs.h"
 #include "progression/AchievementGetRewardEventArgs.h"
 #include "progression/AchievementUpdateEventArgs.h"
 #include "progression/ProgressionEntry.h"
@@ -57,10 +58,7 @@ void AchievementComponent::Init() {
 
   if (auto* events = GameEntryBase::Event) {
     events->Subscribe(AchievementUpdateEventArgs::EventId(), this, &AchievementComponent::OnAchievementUpdate);
-    if (ProgressionEntry::GameStartEventId != 0) {
-      subscribedStartId_ = ProgressionEntry::GameStartEventId;
-      events->Subscribe(subscribedStartId_, this, &AchievementComponent::OnGameStartEvent);
-    }
+    events->Subscribe(GameStartEventArgs::EventId(), this, &AchievementComponent::OnGameStartEvent);
     subscribed_ = true;
   }
 }
@@ -73,10 +71,9 @@ void AchievementComponent::Unsubscribe() {
   if (auto* events = GameEntryBase::Event) {
     if (events->Check(AchievementUpdateEventArgs::EventId(), this, &AchievementComponent::OnAchievementUpdate))
       events->Unsubscribe(AchievementUpdateEventArgs::EventId(), this, &AchievementComponent::OnAchievementUpdate);
-    if (subscribedStartId_ && events->Check(subscribedStartId_, this, &AchievementComponent::OnGameStartEvent))
-      events->Unsubscribe(subscribedStartId_, this, &AchievementComponent::OnGameStartEvent);
+    if (events->Check(GameStartEventArgs::EventId(), this, &AchievementComponent::OnGameStartEvent))
+      events->Unsubscribe(GameStartEventArgs::EventId(), this, &AchievementComponent::OnGameStartEvent);
   }
-  subscribedStartId_ = 0;
 }
 
 AchievementData* AchievementComponent::GetData(int achievementID) const {

@@ -68,7 +68,6 @@ class AchievementComponent : public engine::FrameworkComponent {
   std::map<int, int> _curFinishAchievements;
   std::vector<int> _allFinishCountList = {0, 0};
   int _allGoldAchievementCount = 0;
-  int subscribedStartId_ = 0;
   bool subscribed_ = false;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/time/Time.h"
 #include "framework/GameEntryBase.h"
 #include "framework/VornDebug.h"
+#include "match/GameStartEventArgs.h"
 #include "progression/AchievementUpdateEventArgs.h"
 #include "progression/CurrencyComponent.h"
 #include "progression/DailyTaskGetRewardEventArgs.h"
@@ -47,17 +48,14 @@ void DailyTaskComponent::Init() {
   else CreateDailyTask(false);
   _nextRefreshTime = static_cast<double>(static_cast<float>(SecondsToLocalMidnight()));
   auto* events = GameEntryBase::Event;
-  if (events && ProgressionEntry::GameStartEventId != 0 && subscribedStartId_ == 0) {
-    subscribedStartId_ = ProgressionEntry::GameStartEventId;
-    events->Subscribe(subscribedStartId_, this, &DailyTaskComponent::OnGameStartEvent);
-  }
+  if (events && !events->Check(GameStartEventArgs::EventId(), this, &DailyTaskComponent::OnGameStartEvent))
+    events->Subscribe(GameStartEventArgs::EventId(), this, &DailyTaskComponent::OnGameStartEvent);
 }
 
 void DailyTaskComponent::OnDestroy() {
   auto* events = GameEntryBase::Event;
-  if (events && subscribedStartId_ && events->Check(subscribedStartId_, this, &DailyTaskComponent::OnGameStartEvent))
-    events->Unsubscribe(subscribedStartId_, this, &DailyTaskComponent::OnGameStartEvent);
-  subscribedStartId_ = 0;
+  if (events && events->Check(GameStartEventArgs::EventId(), this, &DailyTaskComponent::OnGameStartEvent))
+    events->Unsubscribe(GameStartEventArgs::EventId(), this, &DailyTaskComponent::OnGameStartEvent);
 }
 
 void DailyTaskComponent::OnGameStartEvent(void*, const engine::GameEventArgs&) { OnGameStart(); }

@@ -78,7 +78,6 @@ class DailyTaskComponent : public engine::FrameworkComponent {
   // Seconds to the next local midnight. Kept in double: a float near 50000 s loses about a
   // sixteenth of every 1/60 s step, which would hold the midnight draw back by most of an hour.
   double _nextRefreshTime = 3.4028235e38;
-  int subscribedStartId_ = 0;
 };
 
 }  // namespace Vorn::Main

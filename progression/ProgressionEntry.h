@@ -1,5 +1,5 @@
 #pragma once
-// Where the progression components reach one another, the analytics and the match events. The
+// Where the progression components reach one another and the analytics. The
 // program's entry component fills it when the scene starts; every entry may be null (tests, and
 // start-up before the entry has run), and every caller checks.
 namespace Vorn::Main {
@@ -26,12 +26,6 @@ class ProgressionEntry {
   static inline StatisticComponent* Statistic = nullptr;
   static inline TovraAnalytics* Analytics = nullptr;
 
-  // Event ids of the match flow's start and end events. The components subscribe to them in Init
-  // when they are set (non-zero); the match flow may instead call the components' OnGameStart and
-  // OnGameEnd directly.
-  static inline int GameStartEventId = 0;
-  static inline int GameEndEventId = 0;
-
   static void Clear() {
     Currency = nullptr;
     Reward = nullptr;
@@ -42,8 +36,6 @@ class ProgressionEntry {
     DailyTask = nullptr;
     Statistic = nullptr;
     Analytics = nullptr;
-    GameStartEventId = 0;
-    GameEndEventId = 0;
   }
 };
 

@@ -4,6 +4,7 @@
 #include "engine/app/SettingComponent.h"
 #include "engine/time/Time.h"
 #include "framework/GameEntryBase.h"
+#include "match/GameEndEventArgs.h"
 #include "progression/ProgressionEntry.h"
 #include "shell/DataTableRows.h"
 #include "shell/datatable/VornGradeInfo.h"
@@ -22,17 +23,14 @@ void StatisticComponent::Init() {
   }
   ComputeGrade();
   auto* events = GameEntryBase::Event;
-  if (events && ProgressionEntry::GameEndEventId != 0 && subscribedEndId_ == 0) {
-    subscribedEndId_ = ProgressionEntry::GameEndEventId;
-    events->Subscribe(subscribedEndId_, this, &StatisticComponent::OnGameEndEvent);
-  }
+  if (events && !events->Check(GameEndEventArgs::EventId(), this, &StatisticComponent::OnGameEndEvent))
+    events->Subscribe(GameEndEventArgs::EventId(), this, &StatisticComponent::OnGameEndEvent);
 }
 
 void StatisticComponent::OnDestroy() {
   auto* events = GameEntryBase::Event;
-  if (events && subscribedEndId_ && events->Check(subscribedEndId_, this, &StatisticComponent::OnGameEndEvent))
-    events->Unsubscribe(subscribedEndId_, this, &StatisticComponent::OnGameEndEvent);
-  subscribedEndId_ = 0;
+  if (events && events->Check(GameEndEventArgs::EventId(), this, &StatisticComponent::OnGameEndEvent))
+    events->Unsubscribe(GameEndEventArgs::EventId(), this, &StatisticComponent::OnGameEndEvent);
 }
 
 void StatisticComponent::ComputeGrade() {

@@ -38,7 +38,6 @@ class StatisticComponent : public engine::FrameworkComponent {
   int _playerGameCount = 0;
   int _playerGameTime = 0;
   float _playerGameTimeFloat = 0;
-  int subscribedEndId_ = 0;
 };
 
 }  // namespace Vorn::Main

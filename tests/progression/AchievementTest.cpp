@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "progression/AchievementGetRewardEventArgs.h"
+#include "match/GameStartEventArgs.h"
 #include "progression/AchievementUpdateEventArgs.h"
 #include "tests/progression/ProgressionFixture.h"
 
@@ -23,7 +24,6 @@ class AchievementTest : public ProgressionFixture {
   void Start(const std::string& rows) {
     SetRows<VornAchievementInfo>(rows);
     AddWallet();
-    ProgressionEntry::GameStartEventId = 4242;
     achievements = progression->AddComponent<AchievementComponent>();
     ProgressionEntry::Achievement = achievements;
     achievements->Init();
@@ -120,11 +120,7 @@ TEST_F(AchievementTest, ProgressCountsOnlyInTheRowsModesAndDifficulty) {
   EXPECT_TRUE(achievements->GameHaveCanGetReward(2));
 
   // The next match starts from nothing.
-  struct Start : engine::GameEventArgs {
-    int Id() const override { return 4242; }
-    void Clear() override {}
-  };
-  events->FireNow(nullptr, engine::ReferencePool::Acquire<Start>());
+  events->FireNow(nullptr, GameStartEventArgs::Create());
   finished.clear();
   achievements->GetAchievementFinishList(finished);
   EXPECT_EQ(finished, (std::vector<int>{0, 0}));

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/app/ReferencePool.h"
+#include "match/GameEndEventArgs.h"
 #include "engine/time/Time.h"
 #include "tests/progression/ProgressionFixture.h"
 
@@ -18,16 +18,11 @@ class StatisticTest : public ProgressionFixture {
   void Start() {
     SetRows<VornGradeInfo>(kGrades);
     if (!progression) progression = engine::GameObject::Create("Progression");
-    ProgressionEntry::GameEndEventId = 777;
     statistic = progression->AddComponent<StatisticComponent>();
     statistic->Init();
   }
   void EndMatch() {
-    struct End : engine::GameEventArgs {
-      int Id() const override { return 777; }
-      void Clear() override {}
-    };
-    events->FireNow(nullptr, engine::ReferencePool::Acquire<End>());
+    events->FireNow(nullptr, GameEndEventArgs::Create(1));
   }
   StatisticComponent* statistic = nullptr;
 };
