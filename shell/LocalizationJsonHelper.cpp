@@ -1,7 +1,10 @@
 #include "shell/LocalizationJsonHelper.h"
 
 #include <exception>
+#include <optional>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -33,19 +36,37 @@ bool LocalizationJsonHelper::ParseData(engine::LocalizationComponent& localizati
                                        const std::string& dictionaryString, const std::any&) {
   try {
     const std::string currentLanguage = engine::LanguageName(localizationManager.language());
-    Json document = Json::parse(dictionaryString, nullptr, true);
+    // Each element's members in document order, repeated keys included (the document itself
+    // keeps only one of them), so that a key given twice in one object is refused like any other
+    // key the dictionary holds already.
+    std::vector<std::vector<std::pair<std::string, Json>>> members;
+    std::optional<std::string> key;
+    auto collect = [&](int depth, Json::parse_event_t event, Json& parsed) {
+      using E = Json::parse_event_t;
+      if (depth == 1 && (event == E::object_start || event == E::array_start || event == E::value)) {
+        members.emplace_back();
+      } else if (depth == 2 && event == E::key) {
+        key = parsed.get<std::string>();
+      } else if (depth == 2 && key && (event == E::value || event == E::object_end || event == E::array_end)) {
+        members.back().emplace_back(std::move(*key), parsed);
+        key.reset();
+      }
+      return true;
+    };
+    Json document = Json::parse(dictionaryString, collect, true);
     if (document.is_null()) return true;
     if (!document.is_array()) throw std::runtime_error("The dictionary is not an array of objects.");
-    for (const Json& element : document) {
+    for (size_t i = 0; i < document.size(); ++i) {
+      const Json& element = document[i];
       if (!element.is_object()) throw std::runtime_error("A dictionary element is not an object.");
       auto language = element.find("Language");
       if (language == element.end()) throw std::runtime_error("A dictionary element has no 'Language'.");
       if (ValueText(*language) != currentLanguage) continue;
-      for (auto it = element.begin(); it != element.end(); ++it) {
-        if (it.key() == "Language") continue;
-        if (it.key().empty()) throw std::runtime_error("A dictionary key is empty.");
-        if (!localizationManager.AddRawString(it.key(), ValueText(it.value()))) {
-          engine::Log::Warning("Can not add raw string with key '" + it.key() + "' which may be invalid or duplicate.");
+      for (const auto& [name, value] : members.at(i)) {
+        if (name == "Language") continue;
+        if (name.empty()) throw std::runtime_error("A dictionary key is empty.");
+        if (!localizationManager.AddRawString(name, ValueText(value))) {
+          engine::Log::Warning("Can not add raw string with key '" + name + "' which may be invalid or duplicate.");
           return false;
         }
       }

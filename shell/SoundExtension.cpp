@@ -96,7 +96,12 @@ bool SoundExtension::IsPlayingMusic(engine::SoundComponent*) { return sMusicSeri
 void SoundExtension::PauseMusic(engine::SoundComponent* soundComponent) {
   if (!soundComponent) return;
   if (sMusicSerialId) soundComponent->PauseSound(*sMusicSerialId);
-  if (sGroups.empty()) sGroups = soundComponent->GetAllSoundGroups();
+  // The cache is taken again when it no longer matches the component's groups (a new component).
+  std::vector<engine::SoundGroup*> groups = soundComponent->GetAllSoundGroups();
+  if (sGroups != groups) {
+    sGroups = groups;
+    sPausedVolumes.clear();
+  }
   for (engine::SoundGroup* group : sGroups) {
     // A second pause before the resume must not record the silenced volume as the one to restore.
     if (!sPausedVolumes.count(group)) sPausedVolumes[group] = group->Volume();
@@ -105,9 +110,11 @@ void SoundExtension::PauseMusic(engine::SoundComponent* soundComponent) {
 }
 
 void SoundExtension::ResumeSound(engine::SoundComponent* soundComponent) {
-  for (engine::SoundGroup* group : sGroups) {
-    auto it = sPausedVolumes.find(group);
-    if (it != sPausedVolumes.end()) group->SetVolume(it->second);
+  if (soundComponent && sGroups == soundComponent->GetAllSoundGroups()) {
+    for (engine::SoundGroup* group : sGroups) {
+      auto it = sPausedVolumes.find(group);
+      if (it != sPausedVolumes.end()) group->SetVolume(it->second);
+    }
   }
   sPausedVolumes.clear();
   if (sMusicSerialId) PlayMusic(soundComponent, sMusicInfoId);

@@ -179,6 +179,7 @@ void UIExtension::OnOpenUIFormFailure(void*, const engine::GameEventArgs& e) {
 }
 
 engine::Routine UIExtension::FadeToAlpha(engine::CanvasGroup* canvasGroup, float alpha, float duration) {
+  if (!canvasGroup) co_return;
   float elapsed = 0;
   const float start = canvasGroup->alpha();
   while (duration > elapsed) {
@@ -190,6 +191,7 @@ engine::Routine UIExtension::FadeToAlpha(engine::CanvasGroup* canvasGroup, float
 }
 
 engine::Routine UIExtension::SclaeTo(engine::CanvasGroup* canvasGroup, float value, float duration) {
+  if (!canvasGroup) co_return;
   engine::Transform* t = canvasGroup->gameObject()->transform();
   float elapsed = 0;
   const float start = t->localScale().x;
@@ -203,6 +205,7 @@ engine::Routine UIExtension::SclaeTo(engine::CanvasGroup* canvasGroup, float val
 }
 
 engine::Routine UIExtension::SmoothValue(engine::Slider* slider, float value, float duration) {
+  if (!slider) co_return;
   float elapsed = 0;
   const float start = slider->value();
   while (duration > elapsed) {

@@ -77,6 +77,12 @@ TEST_F(DictionaryTest, ADuplicateKeyFailsAtThatKeyAndKeepsWhatCameBefore) {
   EXPECT_FALSE(loc->HasRawString("z"));
   EXPECT_TRUE(Logged("Can not add raw string with key 'a' which may be invalid or duplicate."));
 
+  // A key given twice in one object is refused at its second place.
+  EXPECT_FALSE(Parse(engine::Language::English, R"([{"Language":"English","a":"A","b":"B","a":"C","z":"Z"}])"));
+  EXPECT_EQ(loc->GetRawString("a"), "A");
+  EXPECT_TRUE(loc->HasRawString("b"));
+  EXPECT_FALSE(loc->HasRawString("z"));
+
   // A key present from an earlier load (the built-in dictionary) fails the same way.
   loc->RemoveAllRawStrings();
   loc->AddRawString("a", "built-in");

@@ -9,6 +9,7 @@
 #include "engine/app/UIGroup.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -58,7 +59,16 @@ engine::GameObject* BuildForm(const std::string& name, engine::Transform* parent
   inner->SetOverrideSorting(true);
   inner->SetSortingOrder(3);
   engine::RectTransform::CreateObject("Flat", rect)->gameObject()->AddComponent<engine::Canvas>();
-  go->AddComponent<TestForm>();
+  auto* spark = engine::RectTransform::CreateObject("Spark", rect)->gameObject();
+  spark->AddComponent<engine::SpriteRenderer>()->sortingOrder = 7;
+  auto* form = go->AddComponent<TestForm>();
+  if (name == "GameOverView") {
+    // A form that turns the notch allowance off, with a background under the notch.
+    form->IsBangsHeight = false;
+    engine::RectTransform* bg = engine::RectTransform::CreateObject("BgImage", rect);
+    bg->SetAnchors({0, 0}, {1, 1});
+    bg->SetSizeDelta({0, 0});
+  }
   return go;
 }
 
@@ -88,7 +98,12 @@ class FormTest : public Testing::PlatformFixture {
     engine::AssetRegistry::Get().UnregisterBuilder(kModuleAsset);
     UIExtension::Init();
     UIExtension::s_UIFormTcs = nullptr;
+    UiFormBase::PortraitSource = nullptr;
+    UiFormBase::NotchSource = nullptr;
     DataTableRows<VornUIFormInfo>::SetSource(nullptr);
+    // The registry must not name components while they are being destroyed.
+    GameEntryBase::Event = nullptr;
+    GameEntryBase::UI = nullptr;
     PlatformFixture::TearDown();
   }
 
@@ -190,16 +205,32 @@ TEST_F(FormTest, DepthIsTemplateOrderPlusGroupDepthAndPlaceAndNestedCanvasesFoll
   UIExtension::OpenUIForm(ui, UIFormId::GameOverView);
   UiForm* form = Form(UIFormId::GameOverView);
   ASSERT_NE(form, nullptr);
-  EXPECT_EQ(form->OriginalDepth(), 5);
+  EXPECT_EQ(form->OriginalDepth, 5);
   struct Case {
-    int group, place, form, inner;
-  } cases[] = {{1, 2, 10205, 10203}, {2, 3, 20305, 20303}, {0, 0, 5, 3}, {1, 1, 10105, 10103}};
+    int group, place, form, inner, sprite;
+  } cases[] = {{1, 2, 10205, 10203, 10207},
+               {2, 3, 20305, 20303, 20307},
+               {0, 0, 5, 3, 7},
+               {1, 1, 10105, 10103, 10107}};
   for (const auto& c : cases) {
     form->OnDepthChanged(c.group, c.place);
     EXPECT_EQ(form->Depth(), c.form) << c.group << "/" << c.place;
     EXPECT_EQ(Order(Child(form, "Inner")), c.inner) << c.group << "/" << c.place;
     EXPECT_EQ(Order(Child(form, "Flat")), c.form) << "an inheriting canvas sorts with its form";
+    EXPECT_EQ(Child(form, "Spark")->GetComponent<engine::SpriteRenderer>()->sortingOrder, c.sprite);
   }
+}
+
+TEST_F(FormTest, TheNotchAllowanceIsAppliedEvenWhenAFormTurnsItOff) {
+  UiFormBase::PortraitSource = [] { return true; };
+  UiFormBase::NotchSource = [] { return true; };
+  UIExtension::OpenUIForm(ui, UIFormId::GameOverView);
+  UiForm* form = Form(UIFormId::GameOverView);
+  ASSERT_NE(form, nullptr);
+  EXPECT_TRUE(form->IsIphoneXDevice);
+  EXPECT_FALSE(form->IsBangsHeight) << "the form's own setting is kept";
+  EXPECT_FLOAT_EQ(engine::RectTransform::Of(form->gameObject())->offsetMax().y, -44.0f);
+  EXPECT_FLOAT_EQ(engine::RectTransform::Of(Child(form, "BgImage"))->offsetMax().y, 44.0f);
 }
 
 TEST_F(FormTest, FormsStackedInAGroupSortByTheirPlaceAboveTheGroupCanvas) {
@@ -223,7 +254,7 @@ TEST_F(FormTest, CloseWithFadeWaitsOneSecondAndWaitCloseRunsItsAction) {
   UIExtension::OpenUIForm(ui, UIFormId::MessageView);
   TestForm* form = Form(UIFormId::MessageView);
   form->Close(false);
-  EXPECT_TRUE(form->IsLeave());
+  EXPECT_TRUE(form->IsLeave);
   eng->StepSeconds(0.95);
   EXPECT_TRUE(UIExtension::HasUIForm(ui, UIFormId::MessageView));
   EXPECT_FLOAT_EQ(form->CanvasGroup()->alpha(), 1.0f);
@@ -234,7 +265,7 @@ TEST_F(FormTest, CloseWithFadeWaitsOneSecondAndWaitCloseRunsItsAction) {
 
   // Reopened, it is no longer leaving; Close(true) closes at once.
   UIExtension::OpenUIForm(ui, UIFormId::MessageView);
-  EXPECT_FALSE(form->IsLeave());
+  EXPECT_FALSE(form->IsLeave);
   EXPECT_EQ(form->opens, 2);
   form->Close(true);
   EXPECT_FALSE(UIExtension::HasUIForm(ui, UIFormId::MessageView));
