@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/app/SoundComponent.h"
+#include "engine/assets/AssetRegistry.h"
+#include "framework/AssetUtility.h"
 #include "engine/app/UIComponent.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
@@ -160,6 +162,44 @@ TEST_F(FormsTest, HomeLeadsToAchievementsWhichOpenOnTheDailyTabAndGameOne) {
   Pump();
   EXPECT_EQ(Form<AchievementView>(UIFormId::AchievementView), nullptr);
   EXPECT_NE(Form<HomeView>(UIFormId::HomeView), nullptr);
+}
+
+// Stands in for the game list, recording what it was opened with.
+struct GameListForm : UiForm {
+  static inline int openedWith = -1;
+  void OnOpen(const std::any& userData) override {
+    UiForm::OnOpen(userData);
+    openedWith = std::any_cast<int32_t>(userData);
+  }
+};
+
+TEST_F(FormsTest, HomeButtonsLeadToTheGameListsQuickPlayAndTheShopToast) {
+  const std::string list = AssetUtility::GetUIFormAsset("GameSelectView");
+  engine::AssetRegistry::Get().RegisterBuilder(list, [](engine::Transform* parent) {
+    auto* rect = engine::RectTransform::CreateObject("GameSelectView", parent);
+    rect->gameObject()->AddComponent<GameListForm>();
+    return rect->gameObject();
+  });
+  localization->AddRawString("Shop/Coming", "Shop soon");
+  daily->UpdateData({{daily->CurDailyTaskDic()[0]->dailyTaskID, 1}}, 4, 1);
+  UIExtension::OpenUIForm(ui, UIFormId::HomeView);
+  auto* home = Form<HomeView>(UIFormId::HomeView);
+  EXPECT_TRUE(Shown(home, "AchievementButton/RedDot")) << "a claimable daily reward";
+  Click(home, "ShopButton");
+  EXPECT_EQ(Toasts(), (std::vector<std::string>{"Shop soon"}));
+  EXPECT_NE(Form<HomeView>(UIFormId::HomeView), nullptr);
+  Click(home, "PlayButton5");
+  Pump();
+  EXPECT_EQ(Form<HomeView>(UIFormId::HomeView), nullptr);
+  EXPECT_EQ(GameListForm::openedWith, 5);
+
+  bool quick = false;
+  MatchLink::QuickGameStart = [&] { quick = true; };
+  UIExtension::OpenUIForm(ui, UIFormId::HomeView);
+  Click(Form<HomeView>(UIFormId::HomeView), "PlayButton0");
+  EXPECT_TRUE(quick);
+  EXPECT_EQ(startType, 3);
+  engine::AssetRegistry::Get().UnregisterBuilder(list);
 }
 
 TEST_F(FormsTest, AfterTheGameOverButtonTheViewOpensAtTheFirstClaimableGame) {
