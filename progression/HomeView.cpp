@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/app/EventComponent.h"
+#include "engine/app/LocalizationComponent.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/ui/Button.h"
 #include "framework/AssetUtility.h"
@@ -112,7 +113,9 @@ void HomeView::OnShopBtnClick() {
   if (row && engine::AssetRegistry::Get().HasBuilder(AssetUtility::GetUIFormAsset(row->AssetName, row->ModuleName, row->RootName))) {
     UIExtension::OpenUIForm(GameEntryBase::UI, UIFormId::ShopView);
   } else {
-    MessageView::ShowMessage("Shop/Coming", true);
+    auto* localization = GameEntryBase::Localization;
+    bool hasText = localization && localization->HasRawString("Shop/Coming");
+    MessageView::ShowMessage(hasText ? localization->GetString("Shop/Coming") : "The shop opens soon", false);
   }
 }
 
