@@ -70,8 +70,10 @@ void SettingView::OnSoundSliderChange() {
 void SettingView::OnLanguageClick(int index) {
   if (index < 0 || index >= static_cast<int>(LanguagesList().size())) return;
   engine::Language language = LanguagesList()[index].second;
-  if (GameEntryBase::Localization) GameEntryBase::Localization->SetLanguage(language);
-  if (ReloadDictionary) ReloadDictionary(language);
+  // The framework's switch reloads the dictionary so every open form relocalises; without the
+  // configuration component only the language changes.
+  if (GameEntryBase::VornConfig) GameEntryBase::SetLanguage(language);
+  else if (GameEntryBase::Localization) GameEntryBase::Localization->SetLanguage(language);
   if (GameEntryBase::Setting) GameEntryBase::Setting->SetString(Constant::Setting::Language, engine::LanguageName(language));
 }
 

@@ -18,8 +18,6 @@ class SettingView : public UiForm {
  public:
   // The selectable languages in drop-down order, with their fixed labels.
   static const std::vector<std::pair<std::string, engine::Language>>& LanguagesList();
-  // Reloads the dictionary after a language change; unset, only the language is switched.
-  static inline std::function<void(engine::Language)> ReloadDictionary;
 
   engine::Slider* _slider = nullptr;                // template child "Slider"
   engine::Dropdown* _languageDropDown = nullptr;    // template child "LanguageDropDown"
