@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/AppOptions.h"
-#include "app/MatchWiring.h"
+#include "app/GameWiring.h"
 #include "app/WindowLoop.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/AppPaths.h"
@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
 
   // The start-up scene; menu forms that have no template yet get plain stand-ins.
   Vorn::Main::StandInForms::RegisterMissing();
-  WireMatchFlow();
+  WireGameLayers();
   if (options.playGameId) {
     if (!RequestMatch(*options.playGameId, options.playMode, options.playDifficulty.value_or(1), error)) {
       std::fprintf(stderr, "partyplay: %s\n", error.c_str());

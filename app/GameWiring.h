@@ -1,12 +1,12 @@
 #pragma once
-// Plugs the match flow into the start-up: the gaming component on the framework root, the match
-// flow's context (framework components, forms by id, the loading view, analytics), the gaming
-// procedure, and the main procedure's game entry and return.
+// Plugs the layers above the shell into the start-up: the match flow (the gaming component on the
+// framework root, the match flow's context, the gaming procedure, the main procedure's game entry
+// and return) and progression (its components, forms and data initialisation).
 
 #include <string>
 
 // Installs the hooks; the entry component runs them when the scene starts.
-void WireMatchFlow();
+void WireGameLayers();
 
 // --play: once the menus are up, enters the game as the game list would. False (with `error`) for
 // a mode that is not a player-count name.

@@ -1,4 +1,4 @@
-#include "app/MatchWiring.h"
+#include "app/GameWiring.h"
 
 #include <memory>
 #include <vector>
@@ -11,6 +11,8 @@
 #include "match/MatchAnalyticsAdapter.h"
 #include "match/MatchContext.h"
 #include "match/ProcedureGaming.h"
+#include "progression/ProgressionEntry.h"
+#include "progression/ProgressionInstaller.h"
 #include "shell/TovraAnalytics.h"
 #include "shell/UIExtension.h"
 #include "shell/entry/GameEntry.h"
@@ -69,10 +71,24 @@ void FindMatchComponents(GameEntry& entry) {
   }
 }
 
+void FindGameComponents(GameEntry& entry) {
+  FindMatchComponents(entry);
+  ProgressionInstaller::Install(entry.gameObject(), GameEntry::Analytics.get());
+  GameEntry::Currency = ProgressionEntry::Currency;
+  GameEntry::Shop = ProgressionEntry::Shop;
+  GameEntry::Reward = ProgressionEntry::Reward;
+  GameEntry::Ad = ProgressionEntry::Ad;
+  GameEntry::GamePackage = ProgressionEntry::GamePackage;
+  GameEntry::Achievement = ProgressionEntry::Achievement;
+  GameEntry::DailyTask = ProgressionEntry::DailyTask;
+  GameEntry::Statistic = ProgressionEntry::Statistic;
+}
+
 }  // namespace
 
-void WireMatchFlow() {
-  GameEntry::Hooks.findComponents = FindMatchComponents;
+void WireGameLayers() {
+  GameEntry::Hooks.findComponents = FindGameComponents;
+  GameEntry::Hooks.initComponents = [] { ProgressionInstaller::InitData(); };
   GameEntry::Hooks.procedures = [] {
     std::vector<std::unique_ptr<engine::ProcedureBase>> procedures;
     procedures.push_back(std::make_unique<ProcedureGaming>());
