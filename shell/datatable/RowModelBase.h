@@ -1,21 +1,22 @@
 #pragma once
-// Stand-in for the framework's model base of data rows until that lands: the engine's data-row
-// base (row id and the two parse operations) plus the error code. Row classes name it only
-// through VornDataRow and VornUIFormInfo, so replacing it is a change of their base.
+// What every row object is: a model of the framework layer (row id, error code) and a row of
+// the engine's data-table component. One override of Id and of each ParseDataRow serves both.
+#include <any>
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "engine/app/DataRowBase.h"
+#include "framework/VornModelBase.h"
 
 namespace Vorn::Main {
 
-class RowModelBase : public engine::DataRowBase {
+class RowModelBase : public Vorn::VornModelBase, public engine::DataRowBase {
  public:
-  int ErrorCode() const { return mErrorCode; }
-  void SetErrorCode(int value) { mErrorCode = value; }
-
- protected:
-  int m_Id = 0;
-
- private:
-  int mErrorCode = 0;
+  int Id() const override = 0;
+  bool ParseDataRow(const std::string& dataRowString, const std::any& userData) override = 0;
+  bool ParseDataRow(const std::vector<uint8_t>& dataRowBytes, int startIndex, int length,
+                    const std::any& userData) override = 0;
 };
 
 }  // namespace Vorn::Main
