@@ -6,12 +6,16 @@
 #include <string>
 
 #include "app/AppOptions.h"
+#include "app/WindowLoop.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/AppPaths.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
+#include "engine/input/Input.h"
 #include "engine/input/ScriptRunner.h"
+#include "engine/platform/Screenshot.h"
+#include "engine/render/RenderService.h"
 
 namespace {
 
@@ -69,14 +73,30 @@ int main(int argc, char** argv) {
                                 {"data", dataDir},
                                 {"saveDir", engine::AppPaths::PersistentDataPath()}});
 
-  double seconds = options.seconds.value_or(options.headless ? 10.0 : 0.0);
-  if (!options.headless) {
-    std::fprintf(stderr, "partyplay: no window support in this build yet; running headless\n");
+  bool windowed = !options.headless && DisplayAvailable();
+  if (!options.headless && !windowed) std::fprintf(stderr, "partyplay: no display; running headless\n");
+  // Frames are drawn only when someone looks at them: the window or a screenshot.
+  if (windowed || !options.screenshotFile.empty()) engine::RenderService::Get();
+  engine::Input::Get().SetScreenSize({options.windowWidth, options.windowHeight});
+
+  int status = 0;
+  if (windowed) {
+    WindowOptions w;
+    w.width = options.windowWidth;
+    w.height = options.windowHeight;
+    // Until the window closes, or for --seconds of real time when given.
+    double limit = options.seconds.value_or(-1.0);
+    status = RunWindowed(w, [&](double dt) {
+      eng.Step(dt);
+      return limit < 0 || eng.time().unscaledTime < limit;
+    });
+  } else {
+    eng.StepSeconds(options.seconds.value_or(10.0));
   }
-  eng.StepSeconds(seconds);
+  if (!options.screenshotFile.empty() && !engine::Screenshot::Write(options.screenshotFile)) status = 1;
 
   int errors = engine::Log::ErrorCount();
   engine::Trace::Emit("end", {{"frames", eng.time().frameCount}, {"errors", errors}});
   engine::Log::Unsubscribe(logHook);
-  return errors > 0 ? 1 : 0;
+  return errors > 0 ? 1 : status;
 }

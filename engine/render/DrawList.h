@@ -7,6 +7,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/MathTypes.h"
+#include "engine/render/MaterialLook.h"
 
 namespace engine {
 
@@ -29,6 +30,8 @@ struct DrawItem {
   // name, with its short label when `label` is set. Empty: plain vertex colours.
   std::string sprite;
   const void* texture = nullptr;  // a run-time texture (engine::Texture2D) when set
+  // The material's looks, applied to the final colour (vertex colour x sprite colour x texture).
+  MaterialLook look;
   bool label = false;
   // Text: drawn in the rectangle [rectMin, rectMax] with the packaged font.
   std::string text;

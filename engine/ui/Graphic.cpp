@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/IMeshModifier.h"
 #include "engine/ui/RectTransform.h"
@@ -52,6 +53,7 @@ void Graphic::EmitMesh(DrawList& list, const UiDrawState& state, const VertexHel
   item.order = state.order;
   item.sprite = sprite;
   item.label = label;
+  if (material_) item.look = material_->look();  // gray, tint, alpha and fill looks
   Matrix4x4 m = transform()->localToWorldMatrix();
   item.vertices.reserve(vh.vertices().size());
   for (const UIVertex& v : vh.vertices()) {

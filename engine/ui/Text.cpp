@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include "engine/render/Material.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -326,6 +328,7 @@ void Text::EmitDraw(DrawList& list, const UiDrawState& state) {
     item.textColor = c * rendererTint();
     item.textColor.a *= a;
     item.alignment = align;
+    if (material()) item.look = material()->look();
     if (state.clipped) {
       item.clipMin = state.clipMin;
       item.clipMax = state.clipMax;

@@ -1,0 +1,19 @@
+#include "engine/platform/Screenshot.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/PngCodec.h"
+#include "engine/render/RenderService.h"
+
+namespace engine {
+
+bool Screenshot::Write(const std::string& path) {
+  auto& rs = RenderService::Get();
+  if (rs.framesBuilt() == 0) rs.BuildFrame();
+  if (!PngCodec::WriteFile(path, rs.RenderImage())) {
+    Log::Error("Cannot write the screenshot " + path);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,190 @@
+#include "engine/platform/Window.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
+
+namespace engine {
+
+bool Window::DisplayAvailable() {
+  const char* x = std::getenv("DISPLAY");
+  const char* wl = std::getenv("WAYLAND_DISPLAY");
+  if ((!x || !*x) && (!wl || !*wl)) return false;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  bool ok = SDL_GetNumVideoDisplays() > 0;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return ok;
+}
+
+Window::~Window() { Close(); }
+
+bool Window::Open(const WindowOptions& options) {
+  if (window_) return true;
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // fingers arrive as fingers only
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    Log::Error(std::string("Cannot start the video system: ") + SDL_GetError());
+    return false;
+  }
+  videoStarted_ = true;
+  int w = options.width > 0 ? options.width : 720, h = options.height > 0 ? options.height : 1280;
+  Uint32 flags = SDL_WINDOW_SHOWN | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  if (!window_) {
+    Log::Error(std::string("Cannot open the window: ") + SDL_GetError());
+    Close();
+    return false;
+  }
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    Log::Error(std::string("Cannot draw in the window: ") + SDL_GetError());
+    Close();
+    return false;
+  }
+  int cw = w, ch = h;
+  SDL_GetWindowSize(window_, &cw, &ch);
+  SetSize(cw, ch);
+  Screen::SetResolutionHandler([this](int rw, int rh, bool) {
+    // Full screen is not forced on a desktop; the window takes the size.
+    if (window_) SDL_SetWindowSize(window_, rw, rh);
+    SetSize(rw, rh);
+  });
+  return true;
+}
+
+void Window::Close() {
+  if (window_) Screen::SetResolutionHandler(nullptr);
+  if (texture_) SDL_DestroyTexture(texture_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  texture_ = nullptr;
+  renderer_ = nullptr;
+  window_ = nullptr;
+  textureSize_ = {0, 0};
+  fingers_.clear();
+  mouseDown_ = false;
+  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  videoStarted_ = false;
+}
+
+void Window::SetSize(int w, int h) {
+  size_ = {w > 0 ? w : 1, h > 0 ? h : 1};
+  if (Engine::Current()) Input::Get().SetScreenSize(size_);
+}
+
+int Window::FingerPointer(int64_t fingerId, bool allocate) {
+  auto it = fingers_.find(fingerId);
+  if (it != fingers_.end()) return it->second;
+  if (!allocate) return -1;
+  int id = 1;
+  for (;;) {
+    bool taken = false;
+    for (auto& [f, p] : fingers_) taken |= p == id;
+    if (!taken) break;
+    ++id;
+  }
+  fingers_[fingerId] = id;
+  return id;
+}
+
+bool Window::PumpEvents() {
+  SDL_Event e;
+  bool keepOpen = true;
+  while (SDL_PollEvent(&e))
+    if (!HandleEvent(e)) keepOpen = false;
+  return keepOpen;
+}
+
+bool Window::HandleEvent(const SDL_Event& e) {
+  Input* input = Engine::Current() ? &Input::Get() : nullptr;
+  auto feed = [&](int id, PointerPhase phase, float x, float y) {
+    if (input) input->Feed({id, phase, {x, y}});
+  };
+  // Window units to screen points: origin bottom-left, at the pixel's centre.
+  auto sx = [&](int x) { return static_cast<float>(x) + 0.5f; };
+  auto sy = [&](int y) { return static_cast<float>(size_.y) - (static_cast<float>(y) + 0.5f); };
+  switch (e.type) {
+    case SDL_QUIT:
+      return false;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
+        SetSize(e.window.data1, e.window.data2);
+      else if (e.window.event == SDL_WINDOWEVENT_CLOSE)
+        return false;
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && !mouseDown_) {
+        mouseDown_ = true;
+        feed(0, PointerPhase::Down, sx(e.button.x), sy(e.button.y));
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which != SDL_TOUCH_MOUSEID && mouseDown_) feed(0, PointerPhase::Move, sx(e.motion.x), sy(e.motion.y));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
+        mouseDown_ = false;
+        feed(0, PointerPhase::Up, sx(e.button.x), sy(e.button.y));
+      }
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      float x = e.tfinger.x * size_.x, y = (1.0f - e.tfinger.y) * size_.y;
+      if (e.type == SDL_FINGERDOWN) {
+        feed(FingerPointer(e.tfinger.fingerId, true), PointerPhase::Down, x, y);
+      } else if (e.type == SDL_FINGERMOTION) {
+        int id = FingerPointer(e.tfinger.fingerId, false);
+        if (id > 0) feed(id, PointerPhase::Move, x, y);
+      } else {
+        int id = FingerPointer(e.tfinger.fingerId, false);
+        if (id > 0) {
+          feed(id, PointerPhase::Up, x, y);
+          fingers_.erase(e.tfinger.fingerId);
+        }
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  return true;
+}
+
+void Window::Present(const RasterImage& image) {
+  if (!renderer_ || image.empty()) return;
+  if (!texture_ || textureSize_.x != image.width() || textureSize_.y != image.height()) {
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, image.width(), image.height());
+    textureSize_ = {image.width(), image.height()};
+    if (!texture_) {
+      Log::Error(std::string("Cannot make the window's picture: ") + SDL_GetError());
+      return;
+    }
+  }
+  SDL_UpdateTexture(texture_, nullptr, image.data(), image.width() * 4);
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
+}
+
+RasterImage Window::ReadBack() {
+  RasterImage out;
+  if (!renderer_ || !texture_) return out;
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return out;
+  // Draw the last picture again without presenting, and read it.
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  out.Resize(w, h);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), w * 4) != 0) return RasterImage();
+  return out;
+}
+
+}  // namespace engine

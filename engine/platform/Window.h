@@ -1,0 +1,66 @@
+#pragma once
+// The program's window (SDL2): shows the software renderer's picture, and turns the mouse and
+// touch-screen fingers into engine pointers (mouse is pointer 0, fingers 1, 2, ... by the lowest
+// free number, so several players can share a touch screen). Screen points have their origin at
+// the bottom-left, in window units; the screen size follows the window when it is resized.
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "engine/math/MathTypes.h"
+#include "engine/render/RasterImage.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+union SDL_Event;
+
+namespace engine {
+
+struct WindowOptions {
+  int width = 720;
+  int height = 1280;
+  std::string title = "partyplay";
+  bool resizable = true;
+};
+
+class Window {
+ public:
+  Window() = default;
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Whether a window can be opened here (a display is set and the video system starts).
+  static bool DisplayAvailable();
+
+  bool Open(const WindowOptions& options);
+  void Close();
+  bool isOpen() const { return window_ != nullptr; }
+  Vector2Int size() const { return size_; }
+
+  // Handles pending events, feeding pointers to the current engine's Input; false once the
+  // window was asked to close.
+  bool PumpEvents();
+  // Handles one event (exposed for tests); false when it asks to close.
+  bool HandleEvent(const SDL_Event& e);
+  // Shows the picture, scaled to the window.
+  void Present(const RasterImage& image);
+  // The pixels last presented, read back from the window (RGBA rows top to bottom); empty when
+  // the window cannot read back.
+  RasterImage ReadBack();
+
+ private:
+  int FingerPointer(int64_t fingerId, bool allocate);
+  void SetSize(int w, int h);
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  Vector2Int textureSize_{0, 0};
+  Vector2Int size_{0, 0};
+  bool mouseDown_ = false;
+  std::map<int64_t, int> fingers_;  // SDL finger id -> pointer id
+  bool videoStarted_ = false;
+};
+
+}  // namespace engine

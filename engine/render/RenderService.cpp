@@ -1,0 +1,168 @@
+#include "engine/render/RenderService.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/CanvasManager.h"
+#include "engine/ui/UiCameraBridge.h"
+
+namespace engine {
+
+namespace {
+std::map<std::string, int>& Layers() {
+  static std::map<std::string, int> layers{{"Default", 0}};
+  return layers;
+}
+
+struct Drawable {
+  Renderer* renderer = nullptr;
+  ParticleSystem* bareParticles = nullptr;  // a particle system without a renderer of its own
+  int layer = 0;
+};
+
+void Collect(GameObject* go, std::vector<Drawable>& out) {
+  if (!go->activeSelf() || go->IsDestroyed()) return;
+  bool hasParticleRenderer = false;
+  ParticleSystem* ps = nullptr;
+  for (auto& c : go->components()) {
+    if (c->IsDestroyed()) continue;
+    if (auto* r = dynamic_cast<Renderer*>(c.get())) {
+      if (dynamic_cast<ParticleSystemRenderer*>(r)) hasParticleRenderer = true;
+      if (r->enabled()) out.push_back({r, nullptr, go->layer()});
+    } else if (auto* p = dynamic_cast<ParticleSystem*>(c.get())) {
+      ps = p;
+    }
+  }
+  if (ps && !hasParticleRenderer && ps->enabled()) out.push_back({nullptr, ps, go->layer()});
+  for (Transform* child : go->transform()->children()) Collect(child->gameObject(), out);
+}
+}  // namespace
+
+RenderService& RenderService::Get() {
+  auto& self = Engine::Get().Service<RenderService>();
+  if (!self.hooked_) {
+    self.hooked_ = true;
+    RenderService* raw = &self;
+    Engine::Get().AddSystem(FramePhase::Render, kRenderOrder, [raw] { raw->BuildFrame(); });
+    // The UI's canvases draw after the scene (in their own sorting order, at their own layer).
+    self.AddContributor(0, [](DrawList& list) {
+      if (CanvasManager::Find()) EmitUi(list);
+    });
+    // World-space canvases convert through cameras.
+    if (!UiCameraBridge::installed())
+      UiCameraBridge::Install(
+          [](const Camera* cam, const Vector2& screen, Vector3& origin, Vector3& direction) {
+            if (!cam) return false;
+            Ray r = cam->ScreenPointToRay({screen.x, screen.y, 0});
+            origin = r.origin;
+            direction = r.direction;
+            return true;
+          },
+          [](const Camera* cam, const Vector3& world) { return cam ? cam->WorldToScreenPoint(world) : world; });
+  }
+  return self;
+}
+
+void RenderService::SetSortingLayers(const std::vector<std::string>& names) {
+  auto& l = Layers();
+  l.clear();
+  int i = 0;
+  bool hasDefault = false;
+  for (auto& n : names) {
+    l[n] = i++;
+    hasDefault |= n == "Default";
+  }
+  if (!hasDefault) l["Default"] = 0;
+}
+
+int RenderService::SortingLayerValue(const std::string& name) {
+  auto& l = Layers();
+  auto it = l.find(name);
+  return it == l.end() ? 0 : it->second;
+}
+
+RenderService::ContributorId RenderService::AddContributor(std::function<int64_t()> sortKey, Contributor draw) {
+  ContributorId id = nextId_++;
+  contributors_.push_back({id, std::move(sortKey), std::move(draw)});
+  return id;
+}
+
+void RenderService::RemoveContributor(ContributorId id) {
+  contributors_.erase(std::remove_if(contributors_.begin(), contributors_.end(),
+                                     [id](const ContributorRec& c) { return c.id == id; }),
+                      contributors_.end());
+}
+
+void RenderService::BuildFrame() {
+  frame_.Clear();
+  keepAlive_.clear();
+  ++framesBuilt_;
+  Engine* engine = Engine::Current();
+  if (!engine) return;
+
+  std::vector<Camera*> cameras = Camera::allCameras();
+  std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  std::vector<Drawable> drawables;
+  if (!cameras.empty())
+    for (GameObject* root : engine->roots()) Collect(root, drawables);
+
+  std::vector<SceneDrawItem> items;
+  for (size_t rank = 0; rank < cameras.size(); ++rank) {
+    Camera* cam = cameras[rank];
+    CameraView view = cam->View();
+    if (view.pixelRect.width <= 0 || view.pixelRect.height <= 0) continue;
+    const int64_t layer = kSceneLayerBase + static_cast<int64_t>(rank);
+    int64_t order = 0;
+    Vector2 clipMin(view.pixelRect.x, view.pixelRect.y);
+    Vector2 clipMax(view.pixelRect.x + view.pixelRect.width, view.pixelRect.y + view.pixelRect.height);
+    if (cam->clearFlags == CameraClearFlags::SolidColor || cam->clearFlags == CameraClearFlags::Skybox) {
+      Vector2 corners[4] = {clipMin, {clipMin.x, clipMax.y}, clipMax, {clipMax.x, clipMin.y}};
+      Color bg = cam->backgroundColor;
+      bg.a = 1;
+      DrawItem& clear = frame_.AddQuad(corners, bg, layer, order++);
+      clear.clipMin = clipMin;
+      clear.clipMax = clipMax;
+    }
+    items.clear();
+    for (auto& d : drawables) {
+      if (!view.Sees(d.layer)) continue;
+      if (d.renderer) d.renderer->Emit(view, items);
+      else d.bareParticles->EmitDraw(view, items, 0, 0, nullptr);
+    }
+    std::stable_sort(items.begin(), items.end(), [](const SceneDrawItem& a, const SceneDrawItem& b) {
+      if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
+      if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+      return a.depth > b.depth;
+    });
+    for (auto& sd : items) {
+      sd.item.layer = layer;
+      sd.item.order = order++;
+      sd.item.clipMin = clipMin;
+      sd.item.clipMax = clipMax;
+      if (sd.texture) keepAlive_.push_back(sd.texture);
+      frame_.Add(std::move(sd.item));
+    }
+  }
+
+  // Contributors, in ascending key; a contributor may remove itself or others while drawing.
+  std::vector<std::pair<int64_t, size_t>> keys;
+  for (size_t i = 0; i < contributors_.size(); ++i) keys.push_back({contributors_[i].key ? contributors_[i].key() : 0, i});
+  std::stable_sort(keys.begin(), keys.end(), [](auto& a, auto& b) { return a.first < b.first; });
+  std::vector<ContributorRec> snapshot = contributors_;
+  for (auto& [key, index] : keys)
+    if (snapshot[index].draw) snapshot[index].draw(frame_);
+}
+
+const RasterImage& RenderService::RenderImage() {
+  Vector2Int s = Input::Get().screenSize();
+  if (image_.width() != s.x || image_.height() != s.y) image_.Resize(std::max(1, s.x), std::max(1, s.y));
+  rasterizer_.Render(frame_, image_, clearColor);
+  return image_;
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+// Builds each frame's DrawList in the Render phase: first the scene, camera by camera in
+// ascending depth (each camera's clear colour, then its renderers' items ordered by sorting
+// layer, sorting order and distance, clipped to its viewport), then the draw contributors
+// (the UI's canvases) in ascending sort key. Scene items use layers below kContributorLayer so
+// contributors draw above them with any layer >= kContributorLayer (0).
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RasterImage.h"
+#include "engine/render/SoftwareRenderer.h"
+
+namespace engine {
+
+class Texture2D;
+
+class RenderService : public EngineService {
+ public:
+  static constexpr int64_t kSceneLayerBase = -(int64_t(1) << 40);
+  static constexpr int64_t kContributorLayer = 0;
+  static constexpr int kRenderOrder = 1000;  // the Render-phase system's order (late: after layout)
+
+  // That of the current engine; hooks the Render-phase system on first use.
+  static RenderService& Get();
+
+  // Sorting layers by name, lowest first; "Default" is 0 unless listed. Unknown names count as 0.
+  static void SetSortingLayers(const std::vector<std::string>& namesLowestFirst);
+  static int SortingLayerValue(const std::string& name);
+
+  using Contributor = std::function<void(DrawList&)>;
+  using ContributorId = uint64_t;
+  // `sortKey` is asked every frame (a canvas's sorting order may change); ties in the order added.
+  ContributorId AddContributor(std::function<int64_t()> sortKey, Contributor draw);
+  ContributorId AddContributor(int64_t sortKey, Contributor draw) {
+    return AddContributor([sortKey] { return sortKey; }, std::move(draw));
+  }
+  void RemoveContributor(ContributorId id);
+
+  // Rebuilds the frame's list now (the Render-phase system calls it every frame).
+  void BuildFrame();
+  const DrawList& frame() const { return frame_; }
+  int64_t framesBuilt() const { return framesBuilt_; }
+
+  // Where no camera clears the screen.
+  Color32 clearColor{0, 0, 0, 255};
+  // The frame rasterised at the current screen size.
+  const RasterImage& RenderImage();
+  SoftwareRenderer& rasterizer() { return rasterizer_; }
+
+ private:
+  struct ContributorRec {
+    ContributorId id;
+    std::function<int64_t()> key;
+    Contributor draw;
+  };
+  DrawList frame_;
+  std::vector<std::shared_ptr<Texture2D>> keepAlive_;
+  std::vector<ContributorRec> contributors_;
+  ContributorId nextId_ = 1;
+  int64_t framesBuilt_ = 0;
+  bool hooked_ = false;
+  RasterImage image_;
+  SoftwareRenderer rasterizer_;
+};
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+// Base of the scene's renderers (sprites, meshes, lines, particles, 3D text). Each frame the
+// render service asks every enabled renderer on an active object, for each camera that sees its
+// object's layer, to add its draw items; items are then ordered by sorting layer, sorting order
+// and distance from the camera (farther first), ties in scene order.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/render/Bounds.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+// One renderer's item for one camera, with what it sorts by.
+struct SceneDrawItem {
+  DrawItem item;
+  int sortingLayer = 0;
+  int sortingOrder = 0;
+  float depth = 0;
+  std::shared_ptr<Texture2D> texture;  // keeps item.texture alive until the frame is drawn
+};
+
+class Renderer : public Component {
+ public:
+  Renderer() = default;
+  Renderer(const Renderer& o);
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool e) { enabled_ = e; }
+
+  std::string sortingLayerName = "Default";
+  int sortingOrder = 0;
+  // The value of the sorting layer (its place in the render service's list of layers).
+  int sortingLayerID() const;
+
+  // The shared material (may be nullptr: plain look).
+  const std::shared_ptr<Material>& sharedMaterial() const { return sharedMaterial_; }
+  void SetSharedMaterial(std::shared_ptr<Material> m) { sharedMaterial_ = std::move(m); ownMaterial_ = false; }
+  // This renderer's own instance: made on first use as a copy of the shared material (a new
+  // default material when there is none), and kept.
+  std::shared_ptr<Material> material();
+  void SetMaterial(std::shared_ptr<Material> m) { SetSharedMaterial(std::move(m)); }
+
+  // World-space bounds of what it draws.
+  virtual Bounds bounds() const { return Bounds(transform() ? transformPosition() : Vector3(0), Vector3(0)); }
+
+  // Adds this renderer's items as seen by `view`.
+  virtual void Emit(const CameraView& view, std::vector<SceneDrawItem>& out) = 0;
+
+ protected:
+  Vector3 transformPosition() const;
+  // The material's looks for this renderer's items.
+  MaterialLook Look() const { return sharedMaterial_ ? sharedMaterial_->look() : MaterialLook{}; }
+  // Alive while the renderer exists; late callbacks check it before touching the renderer.
+  std::shared_ptr<int> lifeToken_ = std::make_shared<int>(0);
+
+ private:
+  bool enabled_ = true;
+  std::shared_ptr<Material> sharedMaterial_;
+  bool ownMaterial_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,525 @@
+#include "engine/render/SoftwareRenderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <cctype>
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+#include <numeric>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+namespace {
+
+inline void Blend(uint8_t* d, float r, float g, float b, float a) {
+  if (a <= 0.0f) return;
+  if (a >= 1.0f) {
+    d[0] = static_cast<uint8_t>(std::clamp(r, 0.0f, 1.0f) * 255.0f + 0.5f);
+    d[1] = static_cast<uint8_t>(std::clamp(g, 0.0f, 1.0f) * 255.0f + 0.5f);
+    d[2] = static_cast<uint8_t>(std::clamp(b, 0.0f, 1.0f) * 255.0f + 0.5f);
+    d[3] = 255;
+    return;
+  }
+  float ia = 1.0f - a;
+  auto mix = [&](uint8_t dst, float src) {
+    float v = std::clamp(src, 0.0f, 1.0f) * 255.0f * a + dst * ia;
+    return static_cast<uint8_t>(std::clamp(v + 0.5f, 0.0f, 255.0f));
+  };
+  d[0] = mix(d[0], r);
+  d[1] = mix(d[1], g);
+  d[2] = mix(d[2], b);
+  d[3] = static_cast<uint8_t>(std::clamp(a * 255.0f + d[3] * ia + 0.5f, 0.0f, 255.0f));
+}
+
+uint32_t Fnv1a(const std::string& s) {
+  uint32_t h = 2166136261u;
+  for (unsigned char c : s) {
+    h ^= c;
+    h *= 16777619u;
+  }
+  return h;
+}
+
+// Text split into runs of one colour by <color=#RRGGBB[AA]>...</color> (and <color=name>);
+// other tags of the rich-text form (<b>, <i>, <size=..>) are dropped.
+struct Run {
+  std::string text;
+  Color color;
+};
+std::vector<Run> ParseRuns(const std::string& line, const Color& base) {
+  std::vector<Run> runs;
+  std::vector<Color> stack{base};
+  std::string cur;
+  auto flush = [&] {
+    if (!cur.empty()) runs.push_back({cur, stack.back()});
+    cur.clear();
+  };
+  size_t i = 0;
+  while (i < line.size()) {
+    if (line[i] == '<') {
+      size_t close = line.find('>', i);
+      if (close != std::string::npos) {
+        std::string tag = line.substr(i + 1, close - i - 1);
+        bool known = false;
+        if (tag.rfind("color=", 0) == 0) {
+          std::string v = tag.substr(6);
+          if (!v.empty() && (v.front() == '"' || v.front() == '\'')) v = v.substr(1, v.size() >= 2 ? v.size() - 2 : 0);
+          std::optional<Color> c;
+          if (!v.empty() && v[0] == '#') c = Color::FromHex(v);
+          else if (v == "red") c = Color::Red();
+          else if (v == "green") c = Color::Green();
+          else if (v == "blue") c = Color::Blue();
+          else if (v == "white") c = Color::White();
+          else if (v == "black") c = Color::Black();
+          else if (v == "yellow") c = Color::Yellow();
+          if (c) {
+            flush();
+            Color cc = *c;
+            cc.a *= base.a;
+            stack.push_back(cc);
+            known = true;
+          }
+        } else if (tag == "/color") {
+          flush();
+          if (stack.size() > 1) stack.pop_back();
+          known = true;
+        } else if (tag == "b" || tag == "/b" || tag == "i" || tag == "/i" || tag.rfind("size=", 0) == 0 || tag == "/size") {
+          known = true;
+        }
+        if (known) {
+          i = close + 1;
+          continue;
+        }
+      }
+    }
+    cur += line[i++];
+  }
+  flush();
+  return runs;
+}
+
+std::string StripTags(const std::string& line) {
+  std::string out;
+  for (auto& r : ParseRuns(line, Color::White())) out += r.text;
+  return out;
+}
+
+}  // namespace
+
+Color32 SoftwareRenderer::SpriteColor(const std::string& name) {
+  uint32_t h = Fnv1a(name);
+  // Hue from the hash; saturation and value kept in a band that reads well with a white or black label.
+  float hue = (h % 360) / 60.0f;
+  float s = 0.45f + ((h >> 9) % 40) / 100.0f;
+  float v = 0.60f + ((h >> 17) % 35) / 100.0f;
+  float c = v * s, x = c * (1 - std::fabs(std::fmod(hue, 2.0f) - 1)), m = v - c;
+  float r = 0, g = 0, b = 0;
+  switch (static_cast<int>(hue)) {
+    case 0: r = c; g = x; break;
+    case 1: r = x; g = c; break;
+    case 2: g = c; b = x; break;
+    case 3: g = x; b = c; break;
+    case 4: r = x; b = c; break;
+    default: r = c; b = x; break;
+  }
+  return Color(r + m, g + m, b + m, 1).ToColor32();
+}
+
+std::string SoftwareRenderer::SpriteLabel(const std::string& name) {
+  // The first letter of each '_' or '/' separated part, upper case, followed by that part's
+  // trailing digits: "menorycards_3" -> "M3", "Player2_1" -> "P21".
+  std::string base = name.substr(name.find_last_of('/') == std::string::npos ? 0 : name.find_last_of('/') + 1);
+  std::string out;
+  size_t i = 0;
+  while (i < base.size() && out.size() < 6) {
+    size_t j = base.find('_', i);
+    if (j == std::string::npos) j = base.size();
+    std::string part = base.substr(i, j - i);
+    if (!part.empty()) {
+      unsigned char c0 = static_cast<unsigned char>(part[0]);
+      if (c0 < 0x80) out += static_cast<char>(std::toupper(c0));
+      size_t d = part.size();
+      while (d > 1 && std::isdigit(static_cast<unsigned char>(part[d - 1]))) --d;
+      if (d < part.size()) out += part.substr(d);
+    }
+    i = j + 1;
+  }
+  if (out.size() > 6) out.resize(6);
+  return out;
+}
+
+SoftwareRenderer::Clip SoftwareRenderer::ClipOf(const DrawItem& item, const RasterImage& target, const Clip& band) const {
+  Clip c{std::max(0, band.x0), std::max(0, band.y0), std::min(target.width(), band.x1), std::min(target.height(), band.y1)};
+  if (item.clipMin.x <= item.clipMax.x && item.clipMin.y <= item.clipMax.y) {
+    c.x0 = std::max(c.x0, static_cast<int>(std::ceil(item.clipMin.x - 0.5f)));
+    c.y0 = std::max(c.y0, static_cast<int>(std::ceil(item.clipMin.y - 0.5f)));
+    c.x1 = std::min(c.x1, static_cast<int>(std::ceil(item.clipMax.x - 0.5f)));
+    c.y1 = std::min(c.y1, static_cast<int>(std::ceil(item.clipMax.y - 0.5f)));
+  }
+  return c;
+}
+
+void SoftwareRenderer::Render(const DrawList& list, RasterImage& target, Color32 clear) {
+  target.Fill(clear);
+  fonts_.Trim();
+  const auto& items = list.items();
+  std::vector<const DrawItem*> order;
+  order.reserve(items.size());
+  for (auto& it : items) order.push_back(&it);
+  std::stable_sort(order.begin(), order.end(), [](const DrawItem* a, const DrawItem* b) {
+    if (a->layer != b->layer) return a->layer < b->layer;
+    return a->order < b->order;
+  });
+  int n = std::clamp(threads, 1, 16);
+  if (target.height() < 256 || order.size() < 64) n = 1;
+  if (n == 1) {
+    DrawBand(order, target, {0, 0, target.width(), target.height()});
+    return;
+  }
+  // Row bands drawn side by side; every item is clipped to each band, so the result is the same
+  // picture as one pass.
+  std::vector<std::thread> workers;
+  int rows = (target.height() + n - 1) / n;
+  for (int i = 0; i < n; ++i) {
+    Clip band{0, i * rows, target.width(), std::min(target.height(), (i + 1) * rows)};
+    if (band.y0 >= band.y1) break;
+    workers.emplace_back([this, &order, &target, band] { DrawBand(order, target, band); });
+  }
+  for (auto& w : workers) w.join();
+}
+
+void SoftwareRenderer::DrawBand(const std::vector<const DrawItem*>& items, RasterImage& target, const Clip& band) {
+  for (const DrawItem* item : items) {
+    if (item->kind == DrawItem::Kind::Text) DrawText(*item, target, band);
+    else DrawTriangles(*item, target, band);
+  }
+}
+
+void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, const Clip& band) {
+  const auto& vs = item.vertices;
+  if (vs.empty() || item.indices.size() < 3) return;
+  Clip clip = ClipOf(item, target, band);
+  if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) return;
+  {
+    // Nothing of the item inside this band: skip it (and its label) whole.
+    float lo = vs[0].position.y, hi = lo;
+    for (auto& v : vs) {
+      lo = std::min(lo, v.position.y);
+      hi = std::max(hi, v.position.y);
+    }
+    if (hi < clip.y0 - 1 || lo > clip.y1 + 1) return;
+  }
+  const int H = target.height(), W = target.width();
+  uint8_t* px = target.data();
+
+  const bool isSprite = !item.sprite.empty() && !item.texture;
+  const bool hasLook = !item.look.identity();
+  const Texture2D* tex = static_cast<const Texture2D*>(item.texture);
+  Color base = Color::White();
+  float rimU = -1, rimV = -1;
+  Color32 base32{255, 255, 255, 255};
+  if (isSprite) {
+    base32 = SpriteColor(item.sprite);
+    base = base32.ToColor();
+    if (vs.size() == 4) {
+      // A quad: a rim of 2 pixels, found through the texture coordinates.
+      float w = glm::length(vs[3].position - vs[0].position), h = glm::length(vs[1].position - vs[0].position);
+      if (w >= 8 && h >= 8) {
+        rimU = 2.0f / w;
+        rimV = 2.0f / h;
+      }
+    }
+  }
+
+  // Axis-aligned rectangles of one colour (most sprites and UI panels): filled row by row.
+  if (vs.size() == 4 && item.indices.size() == 6 && !tex && vs[0].color == vs[1].color && vs[1].color == vs[2].color &&
+      vs[2].color == vs[3].color) {
+    const uint32_t quad[6] = {0, 1, 2, 0, 2, 3};
+    bool isQuad = std::equal(item.indices.begin(), item.indices.end(), quad);
+    const Vector2 &p0 = vs[0].position, &p1 = vs[1].position, &p2 = vs[2].position, &p3 = vs[3].position;
+    bool aligned = (p0.x == p1.x && p2.x == p3.x && p0.y == p3.y && p1.y == p2.y) ||
+                   (p0.y == p1.y && p2.y == p3.y && p0.x == p3.x && p1.x == p2.x);
+    if (isQuad && aligned) {
+      float lx = std::min(p0.x, p2.x), hx = std::max(p0.x, p2.x), ly = std::min(p0.y, p2.y), hy = std::max(p0.y, p2.y);
+      // Pixels whose centres lie inside [lx, hx) x [ly, hy).
+      int rx0 = std::max(clip.x0, static_cast<int>(std::ceil(lx - 0.5f)));
+      int rx1 = std::min(clip.x1, static_cast<int>(std::ceil(hx - 0.5f)));
+      int ry0 = std::max(clip.y0, static_cast<int>(std::ceil(ly - 0.5f)));
+      int ry1 = std::min(clip.y1, static_cast<int>(std::ceil(hy - 0.5f)));
+      Color fillC = vs[0].color * base;
+      Color rimC{fillC.r * 0.6f, fillC.g * 0.6f, fillC.b * 0.6f, fillC.a};
+      if (hasLook) {
+        fillC = item.look.Apply(fillC);
+        rimC = item.look.Apply(rimC);
+      }
+      const bool rim = rimU > 0;
+      const float edge = 2.0f;
+      const uint8_t fb[4] = {static_cast<uint8_t>(std::clamp(fillC.r, 0.0f, 1.0f) * 255.0f + 0.5f),
+                             static_cast<uint8_t>(std::clamp(fillC.g, 0.0f, 1.0f) * 255.0f + 0.5f),
+                             static_cast<uint8_t>(std::clamp(fillC.b, 0.0f, 1.0f) * 255.0f + 0.5f), 255};
+      const bool opaque = fillC.a >= 1.0f;
+      for (int y = ry0; y < ry1; ++y) {
+        float cy = y + 0.5f;
+        bool rimRow = rim && (cy - ly < edge || hy - cy < edge);
+        uint8_t* d = px + (static_cast<size_t>(H - 1 - y) * W + rx0) * 4;
+        for (int x = rx0; x < rx1; ++x, d += 4) {
+          float cx = x + 0.5f;
+          if (rimRow || (rim && (cx - lx < edge || hx - cx < edge))) Blend(d, rimC.r, rimC.g, rimC.b, rimC.a);
+          else if (opaque) std::memcpy(d, fb, 4);
+          else Blend(d, fillC.r, fillC.g, fillC.b, fillC.a);
+        }
+      }
+      if (isSprite && item.label) DrawLabel(item, target, base32, band);
+      return;
+    }
+  }
+
+  for (size_t t = 0; t + 2 < item.indices.size(); t += 3) {
+    uint32_t i0 = item.indices[t], i1 = item.indices[t + 1], i2 = item.indices[t + 2];
+    if (i0 >= vs.size() || i1 >= vs.size() || i2 >= vs.size()) continue;
+    const DrawVertex* a = &vs[i0];
+    const DrawVertex* b = &vs[i1];
+    const DrawVertex* c = &vs[i2];
+    // Edge functions in exact fixed point (1/256 pixel), so the two triangles of a shared edge
+    // agree on every pixel along it: each pixel is drawn once, none is missed.
+    auto fix = [](float v) { return static_cast<int64_t>(std::llround(std::clamp(v, -1.0e6f, 1.0e6f) * 256.0f)); };
+    int64_t ax = fix(a->position.x), ay = fix(a->position.y), bx = fix(b->position.x), by = fix(b->position.y);
+    int64_t cx = fix(c->position.x), cy = fix(c->position.y);
+    auto edge = [](int64_t px0, int64_t py0, int64_t px1, int64_t py1, int64_t qx, int64_t qy) {
+      return (px1 - px0) * (qy - py0) - (py1 - py0) * (qx - px0);
+    };
+    int64_t area = edge(ax, ay, bx, by, cx, cy);
+    if (area == 0) continue;
+    if (area < 0) {
+      std::swap(b, c);
+      std::swap(bx, cx);
+      std::swap(by, cy);
+      area = -area;
+    }
+    int x0 = std::max(clip.x0, static_cast<int>(std::min({ax, bx, cx}) >> 8));
+    int x1 = std::min(clip.x1 - 1, static_cast<int>(std::max({ax, bx, cx}) >> 8));
+    int y0 = std::max(clip.y0, static_cast<int>(std::min({ay, by, cy}) >> 8));
+    int y1 = std::min(clip.y1 - 1, static_cast<int>(std::max({ay, by, cy}) >> 8));
+    if (x0 > x1 || y0 > y1) continue;
+    // An edge owns the pixels exactly on it from one side only, so shared edges are drawn once.
+    auto owns = [](int64_t dx, int64_t dy) { return dy > 0 || (dy == 0 && dx > 0); };
+    const bool own0 = owns(cx - bx, cy - by), own1 = owns(ax - cx, ay - cy), own2 = owns(bx - ax, by - ay);
+    const float inv = static_cast<float>(1.0 / static_cast<double>(area));
+    // Stepping one pixel right adds ex to an edge function.
+    const int64_t ex0 = -(cy - by) * 256, ex1 = -(ay - cy) * 256, ex2 = -(by - ay) * 256;
+    const bool sameColor = a->color == b->color && b->color == c->color;
+    const bool flat = sameColor && !tex && rimU < 0;
+    const bool flatRim = sameColor && !tex && rimU > 0;
+    Color flatColor = a->color * base;
+    Color rimColor{flatColor.r * 0.6f, flatColor.g * 0.6f, flatColor.b * 0.6f, flatColor.a};
+    if (hasLook) {
+      flatColor = item.look.Apply(flatColor);
+      rimColor = item.look.Apply(rimColor);
+    }
+    auto pack = [](const Color& c) {
+      return std::array<float, 4>{std::clamp(c.r, 0.0f, 1.0f), std::clamp(c.g, 0.0f, 1.0f), std::clamp(c.b, 0.0f, 1.0f),
+                                  std::clamp(c.a, 0.0f, 1.0f)};
+    };
+    const auto fc = pack(flatColor), rc = pack(rimColor);
+    auto bytes = [](const std::array<float, 4>& k) {
+      return std::array<uint8_t, 4>{static_cast<uint8_t>(k[0] * 255.0f + 0.5f), static_cast<uint8_t>(k[1] * 255.0f + 0.5f),
+                                    static_cast<uint8_t>(k[2] * 255.0f + 0.5f), 255};
+    };
+    const bool opaque = fc[3] >= 1.0f;
+    const auto fb = bytes(fc), rb = bytes(rc);
+    for (int y = y0; y <= y1; ++y) {
+      const int64_t pyc = static_cast<int64_t>(y) * 256 + 128, pxc = static_cast<int64_t>(x0) * 256 + 128;
+      int64_t w0 = edge(bx, by, cx, cy, pxc, pyc);
+      int64_t w1 = edge(cx, cy, ax, ay, pxc, pyc);
+      int64_t w2 = edge(ax, ay, bx, by, pxc, pyc);
+      // Trim the row to the span where every edge function is non-negative.
+      int xs = x0, xe = x1;
+      auto trim = [&](int64_t w, int64_t ex) {
+        if (ex > 0) {
+          if (w < 0) xs = static_cast<int>(std::max<int64_t>(xs, x0 + (-w + ex - 1) / ex));
+        } else if (ex < 0) {
+          xe = static_cast<int>(std::min<int64_t>(xe, w < 0 ? x0 - 1 : x0 + w / -ex));
+        } else if (w < 0) {
+          xe = xs - 1;
+        }
+      };
+      trim(w0, ex0);
+      trim(w1, ex1);
+      trim(w2, ex2);
+      if (xs > xe) continue;
+      int64_t skip = xs - x0;
+      w0 += ex0 * skip;
+      w1 += ex1 * skip;
+      w2 += ex2 * skip;
+      uint8_t* d = px + (static_cast<size_t>(H - 1 - y) * W + xs) * 4;
+      if (flatRim) {
+        // Texture coordinates are linear along the row too.
+        float l0 = static_cast<float>(w0) * inv, l1 = static_cast<float>(w1) * inv;
+        float u = c->uv.x + (a->uv.x - c->uv.x) * l0 + (b->uv.x - c->uv.x) * l1;
+        float v = c->uv.y + (a->uv.y - c->uv.y) * l0 + (b->uv.y - c->uv.y) * l1;
+        const float du = ((a->uv.x - c->uv.x) * ex0 + (b->uv.x - c->uv.x) * ex1) * inv;
+        const float dv = ((a->uv.y - c->uv.y) * ex0 + (b->uv.y - c->uv.y) * ex1) * inv;
+        for (int x = xs; x <= xe; ++x, d += 4, w0 += ex0, w1 += ex1, w2 += ex2, u += du, v += dv) {
+          if (w0 < 0 || w1 < 0 || w2 < 0) continue;
+          if ((w0 == 0 && !own0) || (w1 == 0 && !own1) || (w2 == 0 && !own2)) continue;
+          bool rim = u < rimU || u > 1 - rimU || v < rimV || v > 1 - rimV;
+          if (opaque) std::memcpy(d, rim ? rb.data() : fb.data(), 4);
+          else if (rim) Blend(d, rc[0], rc[1], rc[2], rc[3]);
+          else Blend(d, fc[0], fc[1], fc[2], fc[3]);
+        }
+        continue;
+      }
+      for (int x = xs; x <= xe; ++x, d += 4, w0 += ex0, w1 += ex1, w2 += ex2) {
+        if (w0 < 0 || w1 < 0 || w2 < 0) continue;
+        if ((w0 == 0 && !own0) || (w1 == 0 && !own1) || (w2 == 0 && !own2)) continue;
+        if (flat) {
+          if (opaque) std::memcpy(d, fb.data(), 4);
+          else Blend(d, fc[0], fc[1], fc[2], fc[3]);
+          continue;
+        }
+        float l0 = static_cast<float>(w0) * inv, l1 = static_cast<float>(w1) * inv, l2 = 1.0f - l0 - l1;
+        float u = a->uv.x * l0 + b->uv.x * l1 + c->uv.x * l2;
+        float v = a->uv.y * l0 + b->uv.y * l1 + c->uv.y * l2;
+        Color col{a->color.r * l0 + b->color.r * l1 + c->color.r * l2, a->color.g * l0 + b->color.g * l1 + c->color.g * l2,
+                  a->color.b * l0 + b->color.b * l1 + c->color.b * l2, a->color.a * l0 + b->color.a * l1 + c->color.a * l2};
+        if (tex) {
+          Color32 smp = tex->SampleUploaded(u, v);
+          col = col * smp.ToColor();
+        } else if (isSprite) {
+          col = col * base;
+          if (rimU > 0 && (u < rimU || u > 1 - rimU || v < rimV || v > 1 - rimV)) {
+            col.r *= 0.6f;
+            col.g *= 0.6f;
+            col.b *= 0.6f;
+          }
+        }
+        if (hasLook) col = item.look.Apply(col);
+        Blend(d, col.r, col.g, col.b, col.a);
+      }
+    }
+  }
+  if (isSprite && item.label) DrawLabel(item, target, base32, band);
+}
+
+void SoftwareRenderer::DrawLabel(const DrawItem& item, RasterImage& target, Color32 base, const Clip& band) {
+  std::string label = SpriteLabel(item.sprite);
+  if (label.empty()) return;
+  Vector2 lo = item.vertices[0].position, hi = lo;
+  for (auto& v : item.vertices) {
+    lo = glm::min(lo, v.position);
+    hi = glm::max(hi, v.position);
+  }
+  float w = hi.x - lo.x, h = hi.y - lo.y;
+  if (w < 24 || h < 16) return;
+  if (hi.y < band.y0 || lo.y > band.y1) return;
+  float alpha = 0;
+  for (auto& v : item.vertices) alpha = std::max(alpha, v.color.a);
+  if (alpha <= 0) return;
+  // In the upper-left corner, so that a caption centred on a button stays readable.
+  int size = static_cast<int>(std::min({h * 0.3f, (w * 0.5f) / (0.62f * label.size() + 0.2f), 18.0f}));
+  if (size < 8) return;
+  float lum = 0.299f * base.r + 0.587f * base.g + 0.114f * base.b;
+  Color ink = lum > 140 ? Color(0.05f, 0.05f, 0.05f, alpha) : Color(1, 1, 1, alpha);
+  const TextMask* mask = fonts_.Render(label, size);
+  if (!mask) return;
+  Clip clip = ClipOf(item, target, band);
+  if (clip.y0 >= clip.y1) return;
+  clip.x0 = std::max(clip.x0, static_cast<int>(lo.x));
+  clip.y0 = std::max(clip.y0, static_cast<int>(lo.y));
+  clip.x1 = std::min(clip.x1, static_cast<int>(std::ceil(hi.x)));
+  clip.y1 = std::min(clip.y1, static_cast<int>(std::ceil(hi.y)));
+  int left = static_cast<int>(std::lround(lo.x + 4));
+  int top = static_cast<int>(std::lround(hi.y - 2));
+  BlitMask(*mask, left, top, ink, clip, target);
+}
+
+void SoftwareRenderer::BlitMask(const TextMask& mask, int left, int top, Color color, const Clip& clip, RasterImage& target) {
+  // (left, top) is the mask's top-left corner in screen pixels (origin bottom-left).
+  const int H = target.height(), W = target.width();
+  uint8_t* px = target.data();
+  for (int my = 0; my < mask.height; ++my) {
+    int sy = top - 1 - my;
+    if (sy < clip.y0 || sy >= clip.y1) continue;
+    uint8_t* row = px + static_cast<size_t>(H - 1 - sy) * W * 4;
+    for (int mx = 0; mx < mask.width; ++mx) {
+      int sx = left + mx;
+      if (sx < clip.x0 || sx >= clip.x1) continue;
+      uint8_t m = mask.alpha[static_cast<size_t>(my) * mask.width + mx];
+      if (!m) continue;
+      Blend(row + static_cast<size_t>(sx) * 4, color.r, color.g, color.b, color.a * (m / 255.0f));
+    }
+  }
+}
+
+void SoftwareRenderer::DrawText(const DrawItem& item, RasterImage& target, const Clip& band) {
+  if (item.text.empty() || item.textColor.a <= 0) return;
+  int px = static_cast<int>(std::lround(item.fontSize));
+  if (px < 1 || !fonts_.available()) return;
+  Clip clip = ClipOf(item, target, band);
+  if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) return;
+  float rectW = item.rectMax.x - item.rectMin.x;
+
+  // Lines: explicit breaks, then greedy wrapping at spaces when a line is wider than the rect.
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start <= item.text.size()) {
+    size_t nl = item.text.find('\n', start);
+    std::string line = item.text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+    if (rectW > 0 && fonts_.MeasureWidth(StripTags(line), px) > rectW && line.find(' ') != std::string::npos) {
+      std::string cur;
+      size_t p = 0;
+      while (p <= line.size()) {
+        size_t sp = line.find(' ', p);
+        std::string word = line.substr(p, sp == std::string::npos ? std::string::npos : sp - p);
+        std::string tryLine = cur.empty() ? word : cur + " " + word;
+        if (!cur.empty() && fonts_.MeasureWidth(StripTags(tryLine), px) > rectW) {
+          lines.push_back(cur);
+          cur = word;
+        } else {
+          cur = tryLine;
+        }
+        if (sp == std::string::npos) break;
+        p = sp + 1;
+      }
+      lines.push_back(cur);
+    } else {
+      lines.push_back(line);
+    }
+    if (nl == std::string::npos) break;
+    start = nl + 1;
+  }
+
+  int lineH = fonts_.LineHeight(px);
+  int totalH = lineH * static_cast<int>(lines.size());
+  int col = std::clamp(item.alignment, 0, 8) % 3, rowAlign = std::clamp(item.alignment, 0, 8) / 3;
+  float top;
+  if (rowAlign == 0) top = item.rectMax.y;
+  else if (rowAlign == 1) top = (item.rectMin.y + item.rectMax.y) * 0.5f + totalH * 0.5f;
+  else top = item.rectMin.y + totalH;
+  for (size_t li = 0; li < lines.size(); ++li) {
+    auto runs = ParseRuns(lines[li], item.textColor);
+    if (!item.look.identity())
+      for (auto& r : runs) r.color = item.look.Apply(r.color);
+    int lineW = 0;
+    for (auto& r : runs) lineW += fonts_.MeasureWidth(r.text, px);
+    float left;
+    if (col == 0) left = item.rectMin.x;
+    else if (col == 1) left = (item.rectMin.x + item.rectMax.x) * 0.5f - lineW * 0.5f;
+    else left = item.rectMax.x - lineW;
+    int x = static_cast<int>(std::lround(left));
+    int y = static_cast<int>(std::lround(top)) - lineH * static_cast<int>(li);
+    for (auto& r : runs) {
+      if (const TextMask* m = fonts_.Render(r.text, px)) BlitMask(*m, x, y, r.color, clip, target);
+      x += fonts_.MeasureWidth(r.text, px);
+    }
+  }
+}
+
+}  // namespace engine

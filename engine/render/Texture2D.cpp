@@ -1,0 +1,97 @@
+#include "engine/render/Texture2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/platform/PngCodec.h"
+#include "engine/render/RasterImage.h"
+
+namespace engine {
+
+Texture2D::Texture2D(int width, int height)
+    : width_(std::clamp(width, 1, kMaxSize)), height_(std::clamp(height, 1, kMaxSize)),
+      pixels_(static_cast<size_t>(width_) * height_, Color(0, 0, 0, 0)),
+      uploaded_(pixels_.size(), Color32{0, 0, 0, 0}) {
+  if (width != width_ || height != height_)
+    Log::Warning("Texture size " + std::to_string(width) + "x" + std::to_string(height) + " clamped to " +
+                 std::to_string(width_) + "x" + std::to_string(height_));
+}
+
+int Texture2D::Wrap(int v, int size) const {
+  if (wrapMode == TextureWrapMode::Repeat) {
+    int m = v % size;
+    return m < 0 ? m + size : m;
+  }
+  return std::clamp(v, 0, size - 1);
+}
+
+Color Texture2D::GetPixel(int x, int y) const {
+  return pixels_[static_cast<size_t>(Wrap(y, height_)) * width_ + Wrap(x, width_)];
+}
+
+void Texture2D::SetPixel(int x, int y, const Color& c) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  pixels_[static_cast<size_t>(y) * width_ + x] = c;
+}
+
+void Texture2D::SetPixels(const std::vector<Color>& colors) {
+  if (colors.size() != pixels_.size()) return;
+  pixels_ = colors;
+}
+
+Color Texture2D::GetPixelBilinear(float u, float v) const {
+  float fx = u * width_ - 0.5f, fy = v * height_ - 0.5f;
+  int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
+  float tx = fx - x0, ty = fy - y0;
+  Color a = Color::Lerp(GetPixel(x0, y0), GetPixel(x0 + 1, y0), tx);
+  Color b = Color::Lerp(GetPixel(x0, y0 + 1), GetPixel(x0 + 1, y0 + 1), tx);
+  return Color::Lerp(a, b, ty);
+}
+
+void Texture2D::Apply() {
+  for (size_t i = 0; i < pixels_.size(); ++i) uploaded_[i] = pixels_[i].ToColor32();
+  ++applyCount_;
+}
+
+Color32 Texture2D::SampleUploaded(float u, float v) const {
+  int x = Wrap(static_cast<int>(std::floor(u * width_)), width_);
+  int y = Wrap(static_cast<int>(std::floor(v * height_)), height_);
+  return uploaded_[static_cast<size_t>(y) * width_ + x];
+}
+
+std::vector<uint8_t> Texture2D::EncodeToPNG() const {
+  RasterImage img(width_, height_);
+  for (int y = 0; y < height_; ++y)
+    for (int x = 0; x < width_; ++x) img.Set(x, height_ - 1 - y, pixels_[static_cast<size_t>(y) * width_ + x].ToColor32());
+  auto bytes = PngCodec::Encode(img);
+  return bytes ? *bytes : std::vector<uint8_t>{};
+}
+
+bool Texture2D::LoadImage(const std::vector<uint8_t>& png) {
+  auto img = PngCodec::Decode(png);
+  if (!img) return false;
+  if (img->width() > kMaxSize || img->height() > kMaxSize) {
+    Log::Error("Picture too large for a texture: " + std::to_string(img->width()) + "x" + std::to_string(img->height()));
+    return false;
+  }
+  width_ = img->width();
+  height_ = img->height();
+  pixels_.assign(static_cast<size_t>(width_) * height_, Color());
+  uploaded_.assign(pixels_.size(), Color32{});
+  for (int y = 0; y < height_; ++y)
+    for (int x = 0; x < width_; ++x) pixels_[static_cast<size_t>(y) * width_ + x] = img->At(x, height_ - 1 - y).ToColor();
+  Apply();
+  return true;
+}
+
+void Texture2D::ReadPixels(const RasterImage& screen, int x, int y, int w, int h, int destX, int destY) {
+  for (int j = 0; j < h; ++j)
+    for (int i = 0; i < w; ++i) {
+      int sx = x + i, sy = y + j;
+      if (sx < 0 || sy < 0 || sx >= screen.width() || sy >= screen.height()) continue;
+      SetPixel(destX + i, destY + j, screen.AtScreen(sx, sy).ToColor());
+    }
+}
+
+}  // namespace engine
