@@ -29,9 +29,9 @@ TEST(ShippedRowsTest, EveryNamedFormIdHasARowInAKnownGroup) {
   for (auto& row : rows) {
     ids.insert(row->Id());
     EXPECT_NE(UIFormIdName(row->Id()), std::to_string(row->Id())) << "row without a form id: " << row->Id();
-    EXPECT_TRUE(row->UIGroupName == "First" || row->UIGroupName == "Second" || row->UIGroupName == "Third")
-        << row->Id() << " " << row->UIGroupName;
-    EXPECT_FALSE(row->AssetName.empty()) << row->Id();
+    EXPECT_TRUE(row->UIGroupName() == "First" || row->UIGroupName() == "Second" || row->UIGroupName() == "Third")
+        << row->Id() << " " << row->UIGroupName();
+    EXPECT_FALSE(row->AssetName().empty()) << row->Id();
   }
   for (int id = 1; id <= 400002; ++id) {
     if (UIFormIdName(id) != std::to_string(id)) {
