@@ -1,0 +1,42 @@
+#include "games/aim/RevolverDuel/RevolverDuelBuffEntity.h"
+
+#include "engine/app/EntityComponent.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/SpriteRenderer.h"
+#include "games/aim/RevolverDuel/RevolverDuelBuffEntityData.h"
+#include "games/aim/RevolverDuel/RevolverDuelManager.h"
+
+namespace Vorn::Main {
+
+void RevolverDuelBuffEntity::OnInit(const std::any& userData) {
+  engine::EntityLogic::OnInit(userData);
+  _spriteRenderer = gameObject()->GetComponentInChildren<engine::SpriteRenderer>(true);
+}
+
+void RevolverDuelBuffEntity::OnShow(const std::any& userData) {
+  engine::EntityLogic::OnShow(userData);
+  const auto* data = std::any_cast<std::shared_ptr<RevolverDuelBuffEntityData>>(&userData);
+  if (data != nullptr && *data != nullptr) {
+    buffType = static_cast<RevolverDuelBuffType>((*data)->buffType);
+    transform()->SetLocalPosition((*data)->position);
+    transform()->SetLocalRotation((*data)->rotation);
+  }
+  SetName("[Entity " + std::to_string(Id()) + "]");
+  const char* sprite = buffType == RevolverDuelBuffType::cowboyBoots       ? "revolverduel_maci"
+                       : buffType == RevolverDuelBuffType::unlimitedBullet ? "revolverduel_wszd"
+                                                                           : "revolverduel_sfa";
+  if (_spriteRenderer != nullptr) _spriteRenderer->SetSprite("RevolverDuel", sprite);
+  if (RevolverDuelManager* manager = RevolverDuelManager::Instance()) manager->AddBuff(this);
+}
+
+void RevolverDuelBuffEntity::OnHit(int playerIndex) {
+  if (!Available()) return;
+  if (RevolverDuelManager* manager = RevolverDuelManager::Instance()) {
+    manager->OnBuffHit(playerIndex, buffType, Id());
+    manager->RemoveBuff(this);
+  }
+  if (entityManager() != nullptr) entityManager()->HideEntity(this);
+}
+
+}  // namespace Vorn::Main

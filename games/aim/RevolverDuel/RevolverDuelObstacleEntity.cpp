@@ -1,0 +1,63 @@
+#include "games/aim/RevolverDuel/RevolverDuelObstacleEntity.h"
+
+#include "engine/app/EntityComponent.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics3d/Collider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
+#include "games/aim/RevolverDuel/RevolverDuelManager.h"
+#include "games/aim/RevolverDuel/RevolverDuelObstacleEntityData.h"
+
+namespace Vorn::Main {
+
+void RevolverDuelObstacleEntity::OnInit(const std::any& userData) {
+  engine::EntityLogic::OnInit(userData);
+  _spriteRenderer = gameObject()->GetComponentInChildren<engine::SpriteRenderer>(true);
+  _collider = gameObject()->GetComponent<engine::Collider>();
+}
+
+void RevolverDuelObstacleEntity::OnShow(const std::any& userData) {
+  engine::EntityLogic::OnShow(userData);
+  const auto* data = std::any_cast<std::shared_ptr<RevolverDuelObstacleEntityData>>(&userData);
+  std::string sprite;
+  if (data != nullptr && *data != nullptr) {
+    sprite = (*data)->resPath;
+    transform()->SetLocalPosition((*data)->position);
+    transform()->SetLocalRotation((*data)->rotation);
+  }
+  SetName("[Entity " + std::to_string(Id()) + "]");
+  if (_spriteRenderer != nullptr) {
+    _spriteRenderer->SetSprite("RevolverDuel", sprite);
+    _spriteRenderer->color = engine::Color(1, 1, 1, 1);
+  }
+  if (_collider != nullptr) _collider->SetEnabled(true);
+}
+
+void RevolverDuelObstacleEntity::OnHit() {
+  if (RevolverDuelManager* manager = RevolverDuelManager::Instance()) manager->OnObstacleHide(Id());
+  if (_collider != nullptr) _collider->SetEnabled(false);
+  if (_spriteRenderer == nullptr) {
+    HideEntity();
+    return;
+  }
+  _spriteRenderer->SetSprite("RevolverDuel", "huo");
+  engine::SpriteRenderer* sprite = _spriteRenderer;
+  engine::Tweens::Fade([sprite] { return sprite->color; }, [sprite](const engine::Color& c) { sprite->color = c; }, 0.0f,
+                       burnTime)
+      ->SetTarget(sprite)
+      ->SetLink(gameObject())
+      ->OnComplete([this] { HideEntity(); });
+}
+
+void RevolverDuelObstacleEntity::HideEntity() {
+  if (entityManager() != nullptr && Available()) entityManager()->HideEntity(this);
+}
+
+void RevolverDuelObstacleEntity::OnHide(bool isShutdown, const std::any& userData) {
+  if (_spriteRenderer != nullptr) engine::Tweens::Kill(_spriteRenderer);
+  engine::EntityLogic::OnHide(isShutdown, userData);
+}
+
+}  // namespace Vorn::Main

@@ -1,0 +1,15 @@
+#pragma once
+// Show data of a cowboy; the manager keeps one per seat and reuses it over restarts.
+#include "games/aim/RevolverDuel/RevolverDuelEntityData.h"
+
+namespace Vorn::Main {
+
+class RevolverDuelPlayerEntityData : public RevolverDuelEntityData {
+ public:
+  int playerIndex = 0;
+  int playerTeamIndex = 0;
+  int aiType = 0;
+  float startAngle = 0;  // radians
+};
+
+}  // namespace Vorn::Main
