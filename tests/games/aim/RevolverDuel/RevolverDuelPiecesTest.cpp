@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "RevolverDuelFixture.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/physics3d/Collider.h"
 #include "engine/ui/Image.h"
@@ -298,6 +300,43 @@ TEST_F(RevolverDuelPieces, HudFollowsCountsBuffsDeathsAndRestarts) {
     EXPECT_EQ(shownBullets(item), 5);
     EXPECT_FALSE(item->buffIcon->gameObject()->activeSelf());
   }
+}
+
+}  // namespace Vorn::Main
+
+namespace Vorn::Main {
+
+TEST_F(RevolverDuelPieces, ExtraComputerWithNothingInLineTapsOnceEveryFiveSeconds) {
+  StartMatch(PlayerCountType::OnePlayer, GameAIType::Extra, 1);
+  FreezeCowboys();
+  // The human a quarter turn away from the computer, so neither stands across from the other.
+  float a = 3.14159265f / 4;
+  Player(1)->transform()->SetPosition({3.2f * std::cos(a), 0, 3.2f * std::sin(a)});
+  double from = MatchTime();
+  auto shots = [this] { return static_cast<int>(std::count(sounds.begin(), sounds.end(), 13)); };
+  StepToMatchTime(from + 5.0 - 3.0 / 60);
+  EXPECT_EQ(shots(), 0);
+  StepToMatchTime(from + 5.0 + 3.0 / 60);
+  EXPECT_EQ(shots(), 1);
+  StepToMatchTime(from + 10.0 - 3.0 / 60);
+  EXPECT_EQ(shots(), 1);
+  StepToMatchTime(from + 10.0 + 3.0 / 60);
+  EXPECT_EQ(shots(), 2);
+}
+
+TEST_F(RevolverDuelPieces, ASeededComputerMatchPlaysTheSameTwice) {
+  auto play = [this] {
+    engine::Random::InitState(11);
+    StartMatch(PlayerCountType::OnePlayer, GameAIType::Hard, 3);
+    for (int i = 0; i < 120 * 60 && manager()->isGaming; ++i) eng.Step();
+    std::vector<std::vector<int>> rows;
+    for (const auto& r : manager()->gameResults) rows.push_back({r.playerIndex, r.rankid, r.playerScore});
+    gaming->ExitGame();
+    return rows;
+  };
+  std::vector<std::vector<int>> first = play();
+  ASSERT_EQ(first.size(), 4u);
+  EXPECT_EQ(play(), first);
 }
 
 }  // namespace Vorn::Main
