@@ -35,6 +35,8 @@ class RevolverDuelAI : public engine::Behaviour {
 
   GameAIType aiType = GameAIType::NotAI;
   bool isGaming = false;
+  // Dropped by its cowboy and waiting for destruction; never reused.
+  bool retired = false;
 
  private:
   float _minShootTime = 0;

@@ -48,7 +48,11 @@ void RevolverDuelPlayerEntity::OnShow(const std::any& userData) {
   manager->OnPlayerLoaded(playerIndex, this);
 
   if (data_->aiType >= 1 && data_->aiType <= 4) {
-    if (_ai == nullptr) _ai = gameObject()->GetComponent<RevolverDuelAI>();
+    // A computer player dropped at the last hide is destroyed only at the end of its frame; one
+    // shown again before that gets a fresh component.
+    for (RevolverDuelAI* carried : gameObject()->GetComponents<RevolverDuelAI>()) {
+      if (_ai == nullptr && !carried->retired) _ai = carried;
+    }
     if (_ai == nullptr) _ai = gameObject()->AddComponent<RevolverDuelAI>();
     _ai->SetEnabled(true);
     _ai->OnInit(aiType, this);
@@ -75,6 +79,9 @@ void RevolverDuelPlayerEntity::OnShow(const std::any& userData) {
 
 void RevolverDuelPlayerEntity::OnHide(bool isShutdown, const std::any& userData) {
   if (_ai != nullptr) {
+    _ai->retired = true;
+    _ai->isGaming = false;
+    _ai->SetEnabled(false);
     engine::GameObject::Destroy(_ai);
     _ai = nullptr;
   }
