@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "games/aim/RevolverDuel/RevolverDuelBuffEntityData.h"
 #include "games/aim/RevolverDuel/RevolverDuelManager.h"
+#include "games/aim/RevolverDuel/RevolverDuelSprite.h"
 
 namespace Vorn::Main {
 
@@ -26,7 +27,7 @@ void RevolverDuelBuffEntity::OnShow(const std::any& userData) {
   const char* sprite = buffType == RevolverDuelBuffType::cowboyBoots       ? "revolverduel_maci"
                        : buffType == RevolverDuelBuffType::unlimitedBullet ? "revolverduel_wszd"
                                                                            : "revolverduel_sfa";
-  if (_spriteRenderer != nullptr) _spriteRenderer->SetSprite("RevolverDuel", sprite);
+  if (_spriteRenderer != nullptr) RevolverDuelSprite::Set(_spriteRenderer, sprite);
   if (RevolverDuelManager* manager = RevolverDuelManager::Instance()) manager->AddBuff(this);
 }
 

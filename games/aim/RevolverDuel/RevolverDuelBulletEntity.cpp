@@ -9,6 +9,7 @@
 #include "games/aim/RevolverDuel/RevolverDuelBuffEntity.h"
 #include "games/aim/RevolverDuel/RevolverDuelBulletEntityData.h"
 #include "games/aim/RevolverDuel/RevolverDuelManager.h"
+#include "games/aim/RevolverDuel/RevolverDuelSprite.h"
 #include "games/aim/RevolverDuel/RevolverDuelObstacleEntity.h"
 #include "games/aim/RevolverDuel/RevolverDuelPlayerEntity.h"
 #include "match/GameCommonUtils.h"
@@ -33,7 +34,7 @@ void RevolverDuelBulletEntity::OnShow(const std::any& userData) {
   }
   SetName("[Entity " + std::to_string(Id()) + "]");
   _tempTime = lifeTime;
-  if (_spriteIcon != nullptr) _spriteIcon->SetSprite("RevolverDuel", "revolverduel_" + std::to_string(playerIndex) + "pzidan");
+  if (_spriteIcon != nullptr) RevolverDuelSprite::Set(_spriteIcon, "revolverduel_" + std::to_string(playerIndex) + "pzidan");
   if (_bulletParticle != nullptr) {
     _bulletParticle->main.startColor = GameCommonUtils::GetPlayerNoAlphaColor(playerIndex);
     _bulletParticle->Clear();

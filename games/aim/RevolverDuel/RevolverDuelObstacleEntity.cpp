@@ -8,6 +8,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "games/aim/RevolverDuel/RevolverDuelManager.h"
+#include "games/aim/RevolverDuel/RevolverDuelSprite.h"
 #include "games/aim/RevolverDuel/RevolverDuelObstacleEntityData.h"
 
 namespace Vorn::Main {
@@ -29,7 +30,7 @@ void RevolverDuelObstacleEntity::OnShow(const std::any& userData) {
   }
   SetName("[Entity " + std::to_string(Id()) + "]");
   if (_spriteRenderer != nullptr) {
-    _spriteRenderer->SetSprite("RevolverDuel", sprite);
+    RevolverDuelSprite::Set(_spriteRenderer, sprite);
     _spriteRenderer->color = engine::Color(1, 1, 1, 1);
   }
   if (_collider != nullptr) _collider->SetEnabled(true);
@@ -42,7 +43,7 @@ void RevolverDuelObstacleEntity::OnHit() {
     HideEntity();
     return;
   }
-  _spriteRenderer->SetSprite("RevolverDuel", "huo");
+  RevolverDuelSprite::Set(_spriteRenderer, "huo");
   engine::SpriteRenderer* sprite = _spriteRenderer;
   engine::Tweens::Fade([sprite] { return sprite->color; }, [sprite](const engine::Color& c) { sprite->color = c; }, 0.0f,
                        burnTime)

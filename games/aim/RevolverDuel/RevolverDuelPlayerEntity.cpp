@@ -7,9 +7,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics3d/Collider.h"
+#include "engine/render/SpriteRenderer.h"
 #include "games/aim/RevolverDuel/RevolverDuelAI.h"
 #include "games/aim/RevolverDuel/RevolverDuelBuffChangeEventArgs.h"
 #include "games/aim/RevolverDuel/RevolverDuelManager.h"
+#include "games/aim/RevolverDuel/RevolverDuelSprite.h"
 #include "games/aim/RevolverDuel/RevolverDuelObstacleEntity.h"
 #include "games/aim/RevolverDuel/RevolverDuelPlayerEntityData.h"
 #include "match/GameEndEventArgs.h"
@@ -62,6 +64,9 @@ void RevolverDuelPlayerEntity::OnShow(const std::any& userData) {
   SetSortingOrder(2);
   if (_skeletonAnimation != nullptr) {
     _skeletonAnimation->SetSkin("cowboy" + std::to_string(playerIndex));
+    // The stand-in art draws the skin as the body's sprite.
+    RevolverDuelSprite::Set(_skeletonAnimation->gameObject()->GetComponent<engine::SpriteRenderer>(),
+                            "cowboy" + std::to_string(playerIndex));
     _skeletonAnimation->SetAnimation(0, "idle", true);
   }
   _angle = data_->startAngle;
@@ -202,7 +207,9 @@ void RevolverDuelPlayerEntity::ResetPlayer() {
 }
 
 void RevolverDuelPlayerEntity::SetSortingOrder(int order) {
-  if (_skeletonAnimation != nullptr) _skeletonAnimation->SetSortingOrder(order);
+  if (_skeletonAnimation == nullptr) return;
+  _skeletonAnimation->SetSortingOrder(order);
+  if (auto* body = _skeletonAnimation->gameObject()->GetComponent<engine::SpriteRenderer>()) body->sortingOrder = order;
 }
 
 void RevolverDuelPlayerEntity::AddBuff(RevolverDuelBuffType buffType) {

@@ -1,22 +1,28 @@
 #include "games/aim/RevolverDuel/RevolverDuelTemplates.h"
 
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include "engine/anim/SkeletonAnimator.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/assets/AssetRegistry.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quat.h"
 #include "engine/physics3d/BoxCollider.h"
 #include "engine/physics3d/Rigidbody.h"
 #include "engine/physics3d/SphereCollider.h"
+#include "engine/render/AtlasRegistry.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/AssetUtility.h"
 #include "games/aim/RevolverDuel/RevolverDuelManager.h"
+#include "games/aim/RevolverDuel/RevolverDuelSprite.h"
 #include "games/aim/RevolverDuel/RevolverDuelManagerEntity.h"
 #include "games/aim/RevolverDuel/RevolverDuelTuning.h"
 #include "games/aim/RevolverDuel/RevolverDuelUIItem.h"
@@ -29,7 +35,6 @@ namespace Vorn::Main {
 namespace {
 
 constexpr const char* kModule = "RevolverDuel";
-constexpr const char* kAtlas = "RevolverDuel";
 
 engine::SpriteRenderer* AddSprite(engine::GameObject* parent, const std::string& name, const std::string& sprite,
                                   engine::Vector2 size) {
@@ -38,13 +43,25 @@ engine::SpriteRenderer* AddSprite(engine::GameObject* parent, const std::string&
   child->transform()->SetLocalEulerAngles({90, 0, 0});
   auto* renderer = child->AddComponent<engine::SpriteRenderer>();
   renderer->SetSize(size);
-  if (!sprite.empty()) renderer->SetSprite(kAtlas, sprite);
+  if (!sprite.empty()) RevolverDuelSprite::Set(renderer, sprite);
   return renderer;
 }
 
 engine::GameObject* BuildManager(const RevolverDuelTuning& tuning, engine::Transform* parent) {
   engine::GameObject* root = engine::GameObject::Create("RevolverDuelManager", parent);
   engine::GameObject* spawns = engine::GameObject::Create("ObstacleSpawnList", root->transform());
+  // The ring the cowboys run on, drawn as a closed line.
+  auto* ring = engine::GameObject::Create("Ring", root->transform())->AddComponent<engine::LineRenderer>();
+  constexpr int kRingPoints = 64;
+  std::vector<engine::Vector3> points;
+  for (int i = 0; i < kRingPoints; ++i) {
+    float a = 6.2831853f * static_cast<float>(i) / kRingPoints;
+    points.emplace_back(tuning.playerRadius * std::cos(a), 0, tuning.playerRadius * std::sin(a));
+  }
+  ring->SetPositions(points);
+  ring->loop = true;
+  ring->SetWidth(0.05f, 0.05f);
+  ring->SetColors(engine::Color(0.55f, 0.4f, 0.25f, 1), engine::Color(0.55f, 0.4f, 0.25f, 1));
   auto* manager = root->AddComponent<RevolverDuelManager>();
   for (const auto& spawn : tuning.obstacleSpawnList) {
     engine::GameObject* point = engine::GameObject::Create(spawn.name, spawns->transform());
@@ -165,6 +182,8 @@ void RevolverDuelTemplates::Register(const RevolverDuelTuning& tuning) {
                          [tuning](engine::Transform* p) { return BuildObstacle(tuning, p); });
   assets.RegisterBuilder(ViewPath(), [](engine::Transform* p) { return BuildView(p); });
   GamingComponent::RegisterManagerEntity<RevolverDuelManagerEntity>(GameID::RevolverDuel);
+  // Loaded ahead, so the pieces of the first match are drawn at their template sizes from the start.
+  if (engine::Engine::Current() != nullptr) engine::AtlasRegistry::Get().RequestAtlas(RevolverDuelSprite::atlasName, nullptr);
   MatchContext::RegisterForm(RevolverDuelManager::RevolverDuelViewFormId, {ViewPath(), "First"});
 }
 
