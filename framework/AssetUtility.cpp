@@ -1,5 +1,7 @@
 #include "framework/AssetUtility.h"
 
+#include "engine/app/LocalizationComponent.h"
+#include "framework/GameEntryBase.h"
 #include "framework/VornString.h"
 
 namespace Vorn {
@@ -12,7 +14,9 @@ std::function<std::string()>& LanguageSource() {
 }  // namespace
 
 std::string AssetUtility::CurrentLanguageName() {
-  return LanguageSource() ? LanguageSource()() : std::string("English");
+  if (LanguageSource()) return LanguageSource()();
+  if (GameEntryBase::Localization != nullptr) return engine::LanguageName(GameEntryBase::Localization->language());
+  return "English";
 }
 
 void AssetUtility::SetLanguageSource(std::function<std::string()> source) { LanguageSource() = std::move(source); }

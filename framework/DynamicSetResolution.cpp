@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Screen.h"
 
 namespace Vorn::Main {
 
@@ -17,7 +18,7 @@ std::string DynamicSetResolution::LevelName(RAMRunLevel level) {
 }
 
 void DynamicSetResolution::CheckRAMRunLevel() {
-  int m = SystemMemorySource ? SystemMemorySource() : 0;
+  int m = SystemMemorySource ? SystemMemorySource() : engine::SystemInfo::systemMemorySize();
   if (m <= 1024) mRAMLevel = RAMRunLevel::RAM5M;
   else if (m <= 2048) mRAMLevel = RAMRunLevel::RAM1G;
   else if (m <= 3072) mRAMLevel = RAMRunLevel::RAM2G;
@@ -32,7 +33,8 @@ void DynamicSetResolution::CheckRAMRunLevel() {
 void DynamicSetResolution::SetDesignContentScale() {
   mDoDesignContentScale = true;
   CheckRAMRunLevel();
-  engine::Vector2Int screen = ScreenSource ? ScreenSource() : engine::Vector2Int(0, 0);
+  engine::Vector2Int screen =
+      ScreenSource ? ScreenSource() : engine::Vector2Int(engine::Screen::width(), engine::Screen::height());
   const int w = screen.x, h = screen.y;
   if (ScaleWidth == 0 && ScaleHeight != 0) return;
   if (ScaleWidth == 0 && ScaleHeight == 0) {
@@ -50,7 +52,10 @@ void DynamicSetResolution::SetDesignContentScale() {
   ScaleWidth += (ScaleWidth % 2 != 0) ? -1 : 1;
   engine::Log::Info("强制降低分辨率 目标分辨率为：" + std::to_string(ScaleWidth) + " " + std::to_string(ScaleHeight) +
                     "  当前分辨率：" + std::to_string(w) + " " + std::to_string(h));
-  if (SetResolution) SetResolution(ScaleWidth, ScaleHeight, true);
+  if (SetResolution)
+    SetResolution(ScaleWidth, ScaleHeight, true);
+  else
+    engine::Screen::SetResolution(ScaleWidth, ScaleHeight, true);
 }
 
 void DynamicSetResolution::OnApplicationPause(bool pause) {

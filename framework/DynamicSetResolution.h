@@ -14,7 +14,8 @@ class DynamicSetResolution : public engine::Behaviour {
  public:
   enum class RAMRunLevel { Default = 0, RAM5M = 1, RAM1G = 2, RAM2G = 3, RAM3G = 4 };
 
-  // The device facts and the screen, as the platform layer provides them.
+  // Replacements of the device's memory, the screen size and the resolution request (tests);
+  // unset, the engine's screen and system facts are used.
   static inline std::function<int()> SystemMemorySource;  // megabytes
   static inline std::function<engine::Vector2Int()> ScreenSource;
   static inline std::function<void(int width, int height, bool fullScreen)> SetResolution;

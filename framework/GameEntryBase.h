@@ -4,6 +4,7 @@
 // component fills them when the scene starts.
 #include <string>
 
+#include "engine/app/Language.h"
 #include "engine/core/Behaviour.h"
 
 namespace engine {
@@ -46,8 +47,17 @@ class GameEntryBase : public engine::Behaviour {
   static inline engine::Camera* MainCamera = nullptr;
   static inline engine::CanvasScaler* CanvasScaler = nullptr;
 
+  // Sets the localisation's language, then reloads the "Default" dictionary.
+  static void SetLanguage(engine::Language language);
+
   // Empties every entry (the end of a scene, and tests).
   static void ClearRegistry();
+
+  // While enabled, sprite atlases that images and renderers ask for late are resolved under
+  // the "Modules" root; when destroyed, the sprite caches and the registry are emptied.
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
 };
 
 }  // namespace Vorn

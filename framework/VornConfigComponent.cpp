@@ -1,6 +1,12 @@
 #include "framework/VornConfigComponent.h"
 
+#include "engine/app/EventComponent.h"
+#include "engine/app/LoadDictionaryFailureEventArgs.h"
+#include "engine/app/LoadDictionarySuccessEventArgs.h"
+#include "engine/app/LocalizationComponent.h"
+#include "framework/AssetUtility.h"
 #include "framework/GameEntryBase.h"
+#include "framework/VornNotification.h"
 #include "framework/VornDebug.h"
 #include "framework/VornJson.h"
 #include "framework/VornLogHelper.h"
@@ -17,7 +23,55 @@ std::function<std::string()>& DeviceIdSource() {
 VornConfigComponent::VornConfigComponent() = default;
 
 VornConfigComponent::~VornConfigComponent() {
+  // Subscribed only while a dictionary load is pending.
+  if (mLoadingDictionary) UnsubscribeDictionaryEvents();
   if (GameEntryBase::VornConfig == this) GameEntryBase::VornConfig = nullptr;
+}
+
+void VornConfigComponent::LoadDictionary(const std::string& dictionaryName) {
+  engine::LocalizationComponent* localization = GameEntryBase::Localization;
+  engine::EventComponent* events = GameEntryBase::Event;
+  if (localization == nullptr || events == nullptr) {
+    VornDebug::Error("LoadDictionary needs the localisation and event components.");
+    return;
+  }
+  localization->RemoveAllRawStrings();
+  // Subscribed once, however often this is called before the answer.
+  VornNotification::AddNotification(engine::LoadDictionarySuccessEventArgs::EventId(), this,
+                                    &VornConfigComponent::OnLoadDictionarySuccess);
+  VornNotification::AddNotification(engine::LoadDictionaryFailureEventArgs::EventId(), this,
+                                    &VornConfigComponent::OnLoadDictionaryFailure);
+  mLoadingDictionary = true;
+  std::string asset = AssetUtility::GetDictionaryAsset(dictionaryName, VornLoadType::Json);
+  VornDebug::Log(asset, "FFCC00");
+  localization->ReadData(asset, 0, std::any(this));
+}
+
+void VornConfigComponent::UnsubscribeDictionaryEvents() {
+  if (GameEntryBase::Event == nullptr) return;
+  VornNotification::RemoveNotification(engine::LoadDictionarySuccessEventArgs::EventId(), this,
+                                       &VornConfigComponent::OnLoadDictionarySuccess);
+  VornNotification::RemoveNotification(engine::LoadDictionaryFailureEventArgs::EventId(), this,
+                                       &VornConfigComponent::OnLoadDictionaryFailure);
+}
+
+void VornConfigComponent::OnLoadDictionarySuccess(void*, const engine::LoadDictionarySuccessEventArgs& e) {
+  auto* owner = std::any_cast<VornConfigComponent*>(&e.UserData);
+  if (owner == nullptr || *owner != this) return;
+  // Requests made while one was pending share its answer; later answers find nobody subscribed.
+  UnsubscribeDictionaryEvents();
+  mLoadingDictionary = false;
+  VornNotification::Push(this, 90000, "Language");
+  VornDebug::Info("Load dictionary '" + e.DictionaryAssetName + "' OK.", "3CE310", "");
+}
+
+void VornConfigComponent::OnLoadDictionaryFailure(void*, const engine::LoadDictionaryFailureEventArgs& e) {
+  auto* owner = std::any_cast<VornConfigComponent*>(&e.UserData);
+  if (owner == nullptr || *owner != this) return;
+  UnsubscribeDictionaryEvents();
+  mLoadingDictionary = false;
+  VornDebug::Error("Can not load dictionary '" + e.DictionaryAssetName + "' from '" + e.DictionaryAssetName +
+                   "' with error message '" + e.ErrorMessage + "'.");
 }
 
 const VornGroup* VornConfigComponent::Required(const VornGroupDictionary& dic, const std::string& key) {

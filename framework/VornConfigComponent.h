@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Behaviour.h"
+#include "engine/app/FrameworkComponent.h"
 #include "engine/math/MathTypes.h"
 #include "framework/VornGroupDictionary.h"
 #include "framework/VornLoadType.h"
@@ -13,11 +13,13 @@
 
 namespace engine {
 class GameObject;
+class LoadDictionaryFailureEventArgs;
+class LoadDictionarySuccessEventArgs;
 }
 
 namespace Vorn {
 
-class VornConfigComponent : public engine::Behaviour {
+class VornConfigComponent : public engine::FrameworkComponent {
  public:
   VornConfigComponent();
   ~VornConfigComponent() override;
@@ -89,6 +91,20 @@ class VornConfigComponent : public engine::Behaviour {
   // Dictionary members set the keys they name; unknown members and members of the wrong type
   // are logged and skipped. False when the text is not a JSON object.
   bool ApplyConfigJson(const std::string& text);
+
+  // Empties the localisation's dictionary and reads the dictionary `dictionaryName` of the
+  // current language; when it has loaded, every open form relocalises (event 90000, "Language").
+  // A second call before the answer waits for the same answer.
+  void LoadDictionary(const std::string& dictionaryName);
+  bool IsLoadingDictionary() const { return mLoadingDictionary; }
+
+ private:
+  void OnLoadDictionarySuccess(void* sender, const engine::LoadDictionarySuccessEventArgs& e);
+  void OnLoadDictionaryFailure(void* sender, const engine::LoadDictionaryFailureEventArgs& e);
+  void UnsubscribeDictionaryEvents();
+  bool mLoadingDictionary = false;
+
+ public:
 
  private:
   static const VornGroup* Required(const VornGroupDictionary& dic, const std::string& key);

@@ -6,19 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/DataRowBase.h"
 #include "framework/VornJson.h"
 
 namespace Vorn {
 
-class VornModelBase {
+class VornModelBase : public engine::DataRowBase {
  public:
-  virtual ~VornModelBase() = default;
+  ~VornModelBase() override = default;
 
-  virtual int Id() const = 0;
+  int Id() const override = 0;
   // The base versions log a warning and return false; row classes override them.
-  virtual bool ParseDataRow(const std::string& dataRowString, const std::any& userData);
-  virtual bool ParseDataRow(const std::vector<uint8_t>& dataRowBytes, int startIndex, int length,
-                            const std::any& userData);
+  bool ParseDataRow(const std::string& dataRowString, const std::any& userData) override;
+  bool ParseDataRow(const std::vector<uint8_t>& dataRowBytes, int startIndex, int length,
+                    const std::any& userData) override;
 
   int ErrorCode() const { return mErrorCode; }
   void SetErrorCode(int value) { mErrorCode = value; }

@@ -1,7 +1,7 @@
 #pragma once
 // Object values of the settings store: JSON text in a string setting, converted with the
 // field-mapping conversion by the plain back ends and with the object mapper by the Json ones.
-// The store is the settings component's back end, set by the entry component at start.
+// The store is the registry's settings component's back end, unless one is set explicitly.
 #include <string>
 
 #include "engine/app/SettingBackend.h"
@@ -12,7 +12,7 @@ namespace Vorn {
 class VornSetting {
  public:
   static void SetStore(engine::SettingBackend* store) { mStore = store; }
-  static engine::SettingBackend* Store() { return mStore; }
+  static engine::SettingBackend* Store();
   static VornJsonMode ObjectMode(const engine::SettingBackend& store);
 
   // The stored object, or a fresh default object when it is absent or unreadable (logged).

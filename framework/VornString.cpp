@@ -86,24 +86,24 @@ std::optional<Number> AsNumber(const VornString::Arg& arg) {
   return std::nullopt;
 }
 
-int Precision(const std::string& spec, int fallback) {
-  if (spec.size() <= 1) return fallback;
+int Precision(const std::string& pattern, int fallback) {
+  if (pattern.size() <= 1) return fallback;
   int p = 0;
-  for (size_t i = 1; i < spec.size(); ++i) {
-    if (!std::isdigit(static_cast<unsigned char>(spec[i]))) return -1;
-    p = p * 10 + (spec[i] - '0');
+  for (size_t i = 1; i < pattern.size(); ++i) {
+    if (!std::isdigit(static_cast<unsigned char>(pattern[i]))) return -1;
+    p = p * 10 + (pattern[i] - '0');
     if (p > 99) return -1;
   }
   return p;
 }
 
 // Custom numeric patterns such as "0", "00", "0.00", "#.##", "#,##0.0".
-std::optional<std::string> CustomNumber(const Number& n, const std::string& spec) {
-  for (char c : spec)
+std::optional<std::string> CustomNumber(const Number& n, const std::string& pattern) {
+  for (char c : pattern)
     if (c != '0' && c != '#' && c != '.' && c != ',') return std::nullopt;
-  size_t dot = spec.find('.');
-  std::string intPart = spec.substr(0, dot);
-  std::string fracPart = dot == std::string::npos ? "" : spec.substr(dot + 1);
+  size_t dot = pattern.find('.');
+  std::string intPart = pattern.substr(0, dot);
+  std::string fracPart = dot == std::string::npos ? "" : pattern.substr(dot + 1);
   int minInt = 0, maxFrac = 0, minFrac = 0;
   for (char c : intPart)
     if (c == '0') ++minInt;
@@ -127,15 +127,15 @@ std::optional<std::string> CustomNumber(const Number& n, const std::string& spec
   return out;
 }
 
-std::string FormatOne(const VornString::Arg& arg, const std::string& spec) {
-  if (spec.empty()) return arg.ToString();
+std::string FormatOne(const VornString::Arg& arg, const std::string& pattern) {
+  if (pattern.empty()) return arg.ToString();
   auto num = AsNumber(arg);
   if (!num) return arg.ToString();
-  char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(spec[0])));
+  char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(pattern[0])));
   switch (kind) {
     case 'D': {
       if (!num->isInteger) break;
-      int p = Precision(spec, 0);
+      int p = Precision(pattern, 0);
       if (p < 0) break;
       std::string digits = fmt::format("{}", num->magnitude);
       while (int(digits.size()) < p) digits.insert(digits.begin(), '0');
@@ -143,7 +143,7 @@ std::string FormatOne(const VornString::Arg& arg, const std::string& spec) {
     }
     case 'F':
     case 'N': {
-      int p = Precision(spec, 2);
+      int p = Precision(pattern, 2);
       if (p < 0) break;
       if (!std::isfinite(num->real)) return arg.ToString();
       std::string s = fmt::format("{:.{}f}", num->real, p);
@@ -152,26 +152,26 @@ std::string FormatOne(const VornString::Arg& arg, const std::string& spec) {
     }
     case 'X': {
       if (!num->isInteger) break;
-      int p = Precision(spec, 0);
+      int p = Precision(pattern, 0);
       if (p < 0) break;
       uint64_t bits = num->magnitude;
       if (num->negative) bits = uint64_t(0) - bits;
-      std::string s = spec[0] == 'x' ? fmt::format("{:x}", bits) : fmt::format("{:X}", bits);
+      std::string s = pattern[0] == 'x' ? fmt::format("{:x}", bits) : fmt::format("{:X}", bits);
       while (int(s.size()) < p) s.insert(s.begin(), '0');
       return s;
     }
     case 'P': {
-      int p = Precision(spec, 2);
+      int p = Precision(pattern, 2);
       if (p < 0 || !std::isfinite(num->real)) break;
       return Group(fmt::format("{:.{}f}", num->real * 100.0, p)) + " %";
     }
     case 'G':
     case 'R':
-      if (spec.size() == 1) return arg.ToString();
+      if (pattern.size() == 1) return arg.ToString();
       break;
     default:
       if (std::isfinite(num->real))
-        if (auto c = CustomNumber(*num, spec)) return *c;
+        if (auto c = CustomNumber(*num, pattern)) return *c;
       break;
   }
   return arg.ToString();
@@ -222,7 +222,7 @@ bool VornString::TryFormat(const std::string& format, const std::vector<Arg>& ar
     i = close + 1;
     // index[,alignment][:format]
     size_t colon = item.find(':');
-    std::string spec = colon == std::string::npos ? "" : item.substr(colon + 1);
+    std::string pattern = colon == std::string::npos ? "" : item.substr(colon + 1);
     std::string head = item.substr(0, colon);
     size_t comma = head.find(',');
     std::string indexText = Trim(head.substr(0, comma));
@@ -245,7 +245,7 @@ bool VornString::TryFormat(const std::string& format, const std::vector<Arg>& ar
       }
       if (neg) align = -align;
     }
-    std::string text = FormatOne(args[index], spec);
+    std::string text = FormatOne(args[index], pattern);
     size_t width = size_t(align < 0 ? -align : align);
     if (text.size() < width) {
       if (align > 0)

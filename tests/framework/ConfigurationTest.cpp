@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "engine/app/SettingComponent.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "framework/BuildInfo.h"
 #include "framework/DataManager.h"
 #include "framework/DefaultSettingHelper.h"
 #include "framework/GameEntryBase.h"
 #include "framework/GamePlayerData.h"
 #include "framework/VornConfigComponent.h"
+#include "framework/VornDictionaryData.h"
 #include "framework/VornJson.h"
 #include "framework/VornLogHelper.h"
 #include "framework/VornSetting.h"
@@ -112,6 +116,23 @@ TEST(GamePlayerDataTest, PauseSavesDataThenTheStoreAndResumeSavesNothing) {
   EXPECT_EQ(store.saves, 2);
   DataManager::Instance()->datas.clear();
   VornSetting::SetStore(nullptr);
+}
+
+TEST(SettingStoreTest, TheRegistrySettingsComponentIsTheDefaultStore) {
+  Testing::TempDir dir;
+  engine::Engine engine;
+  auto* settings = engine::GameObject::Create("Framework")->AddComponent<engine::SettingComponent>();
+  settings->SetBackend(std::make_unique<DefaultSettingHelper>(dir.str()));
+  GameEntryBase::Setting = settings;
+  ASSERT_EQ(VornSetting::Store(), &settings->backend());
+  VornDictionaryData::Reload();
+  VornDictionaryData::Instance()->SetValue("OffLineData", "t");
+  GamePlayerData().OnApplicationPause(true);
+  DefaultSettingHelper next(dir.str());
+  ASSERT_TRUE(next.Load());
+  EXPECT_EQ(next.GetString("VornDictionaryData", ""), R"({"mList":[{"mKey":"OffLineData","mValue":"t"}]})");
+  GameEntryBase::ClearRegistry();
+  VornDictionaryData::Reload();
 }
 
 }  // namespace
