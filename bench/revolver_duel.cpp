@@ -31,6 +31,7 @@ void BM_RevolverDuelComputerMatch(benchmark::State& state) {
   auto* events = fw->AddComponent<engine::EventComponent>();
   auto* entities = fw->AddComponent<engine::EntityComponent>();
   entities->AddEntityGroup("Game");
+  entities->AddEntityGroup("Effect");
   auto* ui = fw->AddComponent<engine::UIComponent>();
   ui->AddUIGroup("First", 1);
   auto* settings = fw->AddComponent<engine::SettingComponent>();

@@ -11,19 +11,15 @@
 namespace Vorn::Main {
 
 void RevolverDuelBuffEntity::OnInit(const std::any& userData) {
-  engine::EntityLogic::OnInit(userData);
+  Vorn::Entity::OnInit(userData);
   _spriteRenderer = gameObject()->GetComponentInChildren<engine::SpriteRenderer>(true);
 }
 
 void RevolverDuelBuffEntity::OnShow(const std::any& userData) {
-  engine::EntityLogic::OnShow(userData);
-  const auto* data = std::any_cast<std::shared_ptr<RevolverDuelBuffEntityData>>(&userData);
-  if (data != nullptr && *data != nullptr) {
-    buffType = static_cast<RevolverDuelBuffType>((*data)->buffType);
-    transform()->SetLocalPosition((*data)->position);
-    transform()->SetLocalRotation((*data)->rotation);
+  Vorn::Entity::OnShow(userData);
+  if (auto* data = dynamic_cast<RevolverDuelBuffEntityData*>(m_EntityData)) {
+    buffType = static_cast<RevolverDuelBuffType>(data->buffType);
   }
-  SetName("[Entity " + std::to_string(Id()) + "]");
   const char* sprite = buffType == RevolverDuelBuffType::cowboyBoots       ? "revolverduel_maci"
                        : buffType == RevolverDuelBuffType::unlimitedBullet ? "revolverduel_wszd"
                                                                            : "revolverduel_sfa";

@@ -2,7 +2,7 @@
 // A buff pickup standing on the ring; the seat whose bullet hits it takes its buff.
 #include <any>
 
-#include "engine/app/EntityLogic.h"
+#include "framework/Entity.h"
 #include "games/aim/RevolverDuel/RevolverDuelBuffType.h"
 
 namespace engine {
@@ -11,7 +11,7 @@ class SpriteRenderer;
 
 namespace Vorn::Main {
 
-class RevolverDuelBuffEntity : public engine::EntityLogic {
+class RevolverDuelBuffEntity : public Vorn::Entity {
  public:
   void OnInit(const std::any& userData) override;
   void OnShow(const std::any& userData) override;

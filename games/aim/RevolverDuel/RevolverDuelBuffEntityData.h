@@ -1,11 +1,13 @@
 #pragma once
 // Show data of a buff pickup.
-#include "games/aim/RevolverDuel/RevolverDuelEntityData.h"
+#include "framework/EntityDataAutoId.h"
 
 namespace Vorn::Main {
 
-class RevolverDuelBuffEntityData : public RevolverDuelEntityData {
+class RevolverDuelBuffEntityData : public Vorn::EntityDataAutoId {
  public:
+  RevolverDuelBuffEntityData() : Vorn::EntityDataAutoId(0) {}
+
   int buffType = 0;
 };
 

@@ -17,22 +17,18 @@
 namespace Vorn::Main {
 
 void RevolverDuelBulletEntity::OnInit(const std::any& userData) {
-  engine::EntityLogic::OnInit(userData);
+  Vorn::Entity::OnInit(userData);
   _spriteIcon = gameObject()->GetComponentInChildren<engine::SpriteRenderer>(true);
   _bulletParticle = gameObject()->GetComponentInChildren<engine::ParticleSystem>(true);
 }
 
 void RevolverDuelBulletEntity::OnShow(const std::any& userData) {
-  engine::EntityLogic::OnShow(userData);
+  Vorn::Entity::OnShow(userData);
   hidden_ = false;
-  const auto* data = std::any_cast<std::shared_ptr<RevolverDuelBulletEntityData>>(&userData);
-  if (data != nullptr && *data != nullptr) {
-    playerIndex = (*data)->playerIndex;
-    teamIndex = (*data)->teamIndex;
-    transform()->SetLocalPosition((*data)->position);
-    transform()->SetLocalRotation((*data)->rotation);
+  if (auto* data = dynamic_cast<RevolverDuelBulletEntityData*>(m_EntityData)) {
+    playerIndex = data->playerIndex;
+    teamIndex = data->teamIndex;
   }
-  SetName("[Entity " + std::to_string(Id()) + "]");
   _tempTime = lifeTime;
   if (_spriteIcon != nullptr) RevolverDuelSprite::Set(_spriteIcon, "revolverduel_" + std::to_string(playerIndex) + "pzidan");
   if (_bulletParticle != nullptr) {
@@ -43,7 +39,7 @@ void RevolverDuelBulletEntity::OnShow(const std::any& userData) {
 }
 
 void RevolverDuelBulletEntity::OnUpdate(float elapseSeconds, float realElapseSeconds) {
-  engine::EntityLogic::OnUpdate(elapseSeconds, realElapseSeconds);
+  Vorn::Entity::OnUpdate(elapseSeconds, realElapseSeconds);
   if (hidden_) return;
   transform()->SetPosition(transform()->position() + transform()->forward() * (speed * elapseSeconds));
   _tempTime -= elapseSeconds;

@@ -3,7 +3,7 @@
 // then a cowboy of another team, then a pickup; it passes its own cowboy, teammates and bullets.
 #include <any>
 
-#include "engine/app/EntityLogic.h"
+#include "framework/Entity.h"
 #include "engine/physics3d/ICollisionHandler.h"
 
 namespace engine {
@@ -15,7 +15,7 @@ namespace Vorn::Main {
 
 class RevolverDuelPlayerEntity;
 
-class RevolverDuelBulletEntity : public engine::EntityLogic, public engine::ICollisionHandler {
+class RevolverDuelBulletEntity : public Vorn::Entity, public engine::ICollisionHandler {
  public:
   void OnInit(const std::any& userData) override;
   void OnShow(const std::any& userData) override;

@@ -1,10 +1,10 @@
 #pragma once
-// Show data of a single bullet.
-#include "games/aim/RevolverDuel/RevolverDuelEntityData.h"
+// Show data of a single bullet; the manager gives it a fresh serial entity id.
+#include "framework/EntityData.h"
 
 namespace Vorn::Main {
 
-class RevolverDuelBulletEntityData : public RevolverDuelEntityData {
+class RevolverDuelBulletEntityData : public Vorn::EntityData {
  public:
   int playerIndex = 0;
   int teamIndex = 0;

@@ -8,8 +8,7 @@
 namespace Vorn::Main {
 
 void RevolverDuelDoubleBulletEntity::OnShow(const std::any& userData) {
-  const auto* data = std::any_cast<std::shared_ptr<RevolverDuelBulletEntityData>>(&userData);
-  auto* paired = data != nullptr ? dynamic_cast<RevolverDuelDoubleBulletEntityData*>(data->get()) : nullptr;
+  auto* paired = dynamic_cast<RevolverDuelDoubleBulletEntityData*>(Vorn::EntityData::From(userData));
   otherDoubleBulletID = paired != nullptr ? paired->otherDoubleBulletID : 0;
   otherAttackPlayer = false;
   RevolverDuelBulletEntity::OnShow(userData);

@@ -12,6 +12,7 @@
 #include "engine/math/MathTypes.h"
 #include "engine/math/Quat.h"
 #include "engine/time/Time.h"
+#include "framework/EntityExtensionBase.h"
 #include "games/aim/RevolverDuel/RevolverDuelAI.h"
 #include "games/aim/RevolverDuel/RevolverDuelBuffChangeEventArgs.h"
 #include "games/aim/RevolverDuel/RevolverDuelBuffEntity.h"
@@ -56,11 +57,6 @@ int TimeMs(float seconds) { return static_cast<int>(seconds * 1000.0f); }
 
 void RevolverDuelManager::PlaySound(int soundId) {
   if (PlaySoundHook) PlaySoundHook(soundId);
-}
-
-void RevolverDuelManager::ShowEffect(const std::string& effectName, engine::Vector3 position,
-                                     engine::Quaternion rotation) {
-  if (ShowEffectHook) ShowEffectHook(effectName, position, rotation);
 }
 
 RevolverDuelManager::~RevolverDuelManager() {
@@ -114,8 +110,8 @@ void RevolverDuelManager::CreatePlayer(const GamingData& gamingData) {
         _revolverDuelPlayerEntityDatas.push_back(data);
       }
       if (MatchContext::Entity != nullptr) {
-        MatchContext::Entity->ShowEntity<RevolverDuelPlayerEntity>(data->id, revolverDuelPlayerPath, entityGroupName,
-                                                                   data);
+        MatchContext::Entity->ShowEntity<RevolverDuelPlayerEntity>(data->Id(), revolverDuelPlayerPath, entityGroupName,
+                                                                   Vorn::EntityData::Of(data));
       }
     }
     _playerBulletDic[s] = RevolverDuelPlayerBulletData{s, defaultMaxBulletCount, 0, 0, false};
@@ -129,12 +125,12 @@ void RevolverDuelManager::CreateObstacles() {
     engine::GameObject* spawn = _obstacleSpawnList[i];
     auto data = std::make_shared<RevolverDuelObstacleEntityData>();
     data->resPath = spawn->name();
-    data->position = spawn->transform()->position();
-    data->rotation = spawn->transform()->rotation();
-    (*_obstaclesEntityIds)[i] = data->id;
+    data->SetPosition(spawn->transform()->position());
+    data->SetRotation(spawn->transform()->rotation());
+    (*_obstaclesEntityIds)[i] = data->Id();
     if (MatchContext::Entity != nullptr) {
-      MatchContext::Entity->ShowEntity<RevolverDuelObstacleEntity>(data->id, revolverDuelObstaclePath,
-                                                                   entityGroupName, data);
+      MatchContext::Entity->ShowEntity<RevolverDuelObstacleEntity>(data->Id(), revolverDuelObstaclePath,
+                                                                   entityGroupName, Vorn::EntityData::Of(data));
     }
   }
   _sceneObstacleCount = static_cast<int>(_obstaclesEntityIds->size());
@@ -251,12 +247,13 @@ void RevolverDuelManager::CreateBullet(int playerIndex, int teamIndex, engine::V
   auto data = std::make_shared<RevolverDuelBulletEntityData>();
   data->playerIndex = playerIndex;
   data->teamIndex = teamIndex;
-  data->position = position;
-  data->rotation = engine::Quat::Euler(eulerAngle);
-  _bulletEntityIds.push_back(data->id);
+  data->SetPosition(position);
+  data->SetRotation(engine::Quat::Euler(eulerAngle));
+  data->SetEntityId(Vorn::EntityExtensionBase::GenerateSerialId(MatchContext::Entity));
+  _bulletEntityIds.push_back(data->Id());
   if (MatchContext::Entity != nullptr) {
-    MatchContext::Entity->ShowEntity<RevolverDuelBulletEntity>(data->id, revolverDuelBulletPath, entityGroupName,
-                                                               std::shared_ptr<RevolverDuelBulletEntityData>(data));
+    MatchContext::Entity->ShowEntity<RevolverDuelBulletEntity>(data->Id(), revolverDuelBulletPath, entityGroupName,
+                                                               Vorn::EntityData::Of(data));
   }
 }
 
@@ -264,21 +261,23 @@ void RevolverDuelManager::CreateDoubleBullet(int playerIndex, int teamIndex, eng
                                              engine::Vector3 eulerAngle1, engine::Vector3 eulerAngle2) {
   auto first = std::make_shared<RevolverDuelDoubleBulletEntityData>();
   auto second = std::make_shared<RevolverDuelDoubleBulletEntityData>();
-  first->otherDoubleBulletID = second->id;
-  second->otherDoubleBulletID = first->id;
+  first->SetEntityId(Vorn::EntityExtensionBase::GenerateSerialId(MatchContext::Entity));
+  second->SetEntityId(Vorn::EntityExtensionBase::GenerateSerialId(MatchContext::Entity));
+  first->otherDoubleBulletID = second->Id();
+  second->otherDoubleBulletID = first->Id();
   engine::Vector3 angles[2] = {eulerAngle1, eulerAngle2};
   std::shared_ptr<RevolverDuelDoubleBulletEntityData> pair[2] = {first, second};
   for (int i = 0; i < 2; ++i) {
     pair[i]->playerIndex = playerIndex;
     pair[i]->teamIndex = teamIndex;
-    pair[i]->position = position;
-    pair[i]->rotation = engine::Quat::Euler(angles[i]);
-    _bulletEntityIds.push_back(pair[i]->id);
+    pair[i]->SetPosition(position);
+    pair[i]->SetRotation(engine::Quat::Euler(angles[i]));
+    _bulletEntityIds.push_back(pair[i]->Id());
   }
   if (MatchContext::Entity == nullptr) return;
   for (int i = 0; i < 2; ++i) {
     MatchContext::Entity->ShowEntity<RevolverDuelDoubleBulletEntity>(
-        pair[i]->id, revolverDuelBulletPath, entityGroupName, std::shared_ptr<RevolverDuelBulletEntityData>(pair[i]));
+        pair[i]->Id(), revolverDuelBulletPath, entityGroupName, Vorn::EntityData::Of(pair[i]));
   }
 }
 
@@ -352,10 +351,11 @@ void RevolverDuelManager::CreateBuff(RevolverDuelBuffType buffEnum, engine::Vect
   _sceneObstacleCount += 1;
   auto data = std::make_shared<RevolverDuelBuffEntityData>();
   data->buffType = static_cast<int>(buffEnum);
-  data->position = position;
-  _buffEntityIds.push_back(data->id);
+  data->SetPosition(position);
+  _buffEntityIds.push_back(data->Id());
   if (MatchContext::Entity != nullptr) {
-    MatchContext::Entity->ShowEntity<RevolverDuelBuffEntity>(data->id, revolverDuelBuffPath, entityGroupName, data);
+    MatchContext::Entity->ShowEntity<RevolverDuelBuffEntity>(data->Id(), revolverDuelBuffPath, entityGroupName,
+                                                             Vorn::EntityData::Of(data));
   }
 }
 

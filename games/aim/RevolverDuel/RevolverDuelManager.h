@@ -38,12 +38,9 @@ class RevolverDuelManager : public BaseGamingManager {
   static constexpr int TouchControllerViewFormId = 200001;
   static constexpr int defaultMaxBulletCount = 5;
 
-  // Sounds and effects go through these when plugged in (sound ids of the sound table).
+  // Sounds go through this when plugged in (ids of the sound table).
   static inline std::function<void(int soundId)> PlaySoundHook;
-  static inline std::function<void(const std::string& effectName, engine::Vector3 position, engine::Quaternion rotation)>
-      ShowEffectHook;
   static void PlaySound(int soundId);
-  static void ShowEffect(const std::string& effectName, engine::Vector3 position, engine::Quaternion rotation);
 
   ~RevolverDuelManager() override;
 

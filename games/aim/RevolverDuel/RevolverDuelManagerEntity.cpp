@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "framework/EntityData.h"
 #include "games/aim/RevolverDuel/RevolverDuelManager.h"
 #include "match/GameControllerViewData.h"
 #include "match/GamingComponent.h"
@@ -19,14 +20,14 @@ RevolverDuelManager* RevolverDuelManagerEntity::manager() const {
 void RevolverDuelManagerEntity::OnShow(const std::any& userData) {
   engine::EntityLogic::OnShow(userData);
   RevolverDuelManager* gameManager = manager();
-  const auto* data = std::any_cast<std::shared_ptr<GamingData>>(&userData);
-  if (gameManager == nullptr || data == nullptr || *data == nullptr) {
+  const auto* data = dynamic_cast<const GamingData*>(Vorn::EntityData::From(userData));
+  if (gameManager == nullptr || data == nullptr) {
     engine::Log::Error("RevolverDuelManagerEntity shown without its manager or match data.");
     return;
   }
   if (MatchContext::Gaming != nullptr) MatchContext::Gaming->curGameManager = gameManager;
   auto view = std::make_shared<GameControllerViewData>();
-  view->countType = (*data)->playerCountType;
+  view->countType = data->playerCountType;
   view->uiType = ControllerUIType::Round;
   view->pauseButtonPosition = ControllerPositionData{{0.5f, 0}, {0, 0}, {0, 0, 0}, {0, 100}};
   MatchContext::OpenUIForm(RevolverDuelManager::TouchControllerViewFormId, view);

@@ -14,21 +14,15 @@
 namespace Vorn::Main {
 
 void RevolverDuelObstacleEntity::OnInit(const std::any& userData) {
-  engine::EntityLogic::OnInit(userData);
+  Vorn::Entity::OnInit(userData);
   _spriteRenderer = gameObject()->GetComponentInChildren<engine::SpriteRenderer>(true);
   _collider = gameObject()->GetComponent<engine::Collider>();
 }
 
 void RevolverDuelObstacleEntity::OnShow(const std::any& userData) {
-  engine::EntityLogic::OnShow(userData);
-  const auto* data = std::any_cast<std::shared_ptr<RevolverDuelObstacleEntityData>>(&userData);
+  Vorn::Entity::OnShow(userData);
   std::string sprite;
-  if (data != nullptr && *data != nullptr) {
-    sprite = (*data)->resPath;
-    transform()->SetLocalPosition((*data)->position);
-    transform()->SetLocalRotation((*data)->rotation);
-  }
-  SetName("[Entity " + std::to_string(Id()) + "]");
+  if (auto* data = dynamic_cast<RevolverDuelObstacleEntityData*>(m_EntityData)) sprite = data->resPath;
   if (_spriteRenderer != nullptr) {
     RevolverDuelSprite::Set(_spriteRenderer, sprite);
     _spriteRenderer->color = engine::Color(1, 1, 1, 1);
@@ -58,7 +52,7 @@ void RevolverDuelObstacleEntity::HideEntity() {
 
 void RevolverDuelObstacleEntity::OnHide(bool isShutdown, const std::any& userData) {
   if (_spriteRenderer != nullptr) engine::Tweens::Kill(_spriteRenderer);
-  engine::EntityLogic::OnHide(isShutdown, userData);
+  Vorn::Entity::OnHide(isShutdown, userData);
 }
 
 }  // namespace Vorn::Main

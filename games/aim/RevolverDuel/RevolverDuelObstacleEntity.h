@@ -2,7 +2,7 @@
 // A piece of cover: stops one bullet, then burns away in 0.5 s while letting later bullets pass.
 #include <any>
 
-#include "engine/app/EntityLogic.h"
+#include "framework/Entity.h"
 
 namespace engine {
 class Collider;
@@ -11,7 +11,7 @@ class SpriteRenderer;
 
 namespace Vorn::Main {
 
-class RevolverDuelObstacleEntity : public engine::EntityLogic {
+class RevolverDuelObstacleEntity : public Vorn::Entity {
  public:
   static constexpr float burnTime = 0.5f;
 

@@ -2,12 +2,14 @@
 // Show data of a piece of cover: the sprite it is drawn with.
 #include <string>
 
-#include "games/aim/RevolverDuel/RevolverDuelEntityData.h"
+#include "framework/EntityDataAutoId.h"
 
 namespace Vorn::Main {
 
-class RevolverDuelObstacleEntityData : public RevolverDuelEntityData {
+class RevolverDuelObstacleEntityData : public Vorn::EntityDataAutoId {
  public:
+  RevolverDuelObstacleEntityData() : Vorn::EntityDataAutoId(0) {}
+
   std::string resPath;
 };
 

@@ -12,8 +12,10 @@
 #include "games/aim/RevolverDuel/RevolverDuelBuffChangeEventArgs.h"
 #include "games/aim/RevolverDuel/RevolverDuelManager.h"
 #include "games/aim/RevolverDuel/RevolverDuelSprite.h"
+#include "games/aim/RevolverDuel/RevolverDuelTemplates.h"
 #include "games/aim/RevolverDuel/RevolverDuelObstacleEntity.h"
 #include "games/aim/RevolverDuel/RevolverDuelPlayerEntityData.h"
+#include "match/EntityExtension.h"
 #include "match/GameEndEventArgs.h"
 #include "match/GameStartEventArgs.h"
 #include "match/MatchContext.h"
@@ -26,19 +28,18 @@ const engine::Vector3 kOrigin{0, 0, 0};
 }  // namespace
 
 void RevolverDuelPlayerEntity::OnInit(const std::any& userData) {
-  engine::EntityLogic::OnInit(userData);
+  Vorn::Entity::OnInit(userData);
   _skeletonAnimation = gameObject()->GetComponentInChildren<engine::SkeletonAnimator>(true);
   _collider = gameObject()->GetComponent<engine::Collider>();
   transShootPoint = transform()->Find("ShootPoint");
 }
 
 void RevolverDuelPlayerEntity::OnShow(const std::any& userData) {
-  engine::EntityLogic::OnShow(userData);
-  const auto* data = std::any_cast<std::shared_ptr<RevolverDuelPlayerEntityData>>(&userData);
+  Vorn::Entity::OnShow(userData);
+  auto* data = dynamic_cast<RevolverDuelPlayerEntityData*>(m_EntityData);
   RevolverDuelManager* manager = RevolverDuelManager::Instance();
-  if (data == nullptr || *data == nullptr || manager == nullptr) return;
-  data_ = *data;
-  SetName("[Entity " + std::to_string(Id()) + "]");
+  if (data == nullptr || manager == nullptr) return;
+  data_ = data;
 
   if (_collider != nullptr) _collider->SetEnabled(true);
   isDie = false;
@@ -97,7 +98,7 @@ void RevolverDuelPlayerEntity::OnHide(bool isShutdown, const std::any& userData)
                                      &RevolverDuelPlayerEntity::OnBuffChange);
   }
   subscribed_ = false;
-  engine::EntityLogic::OnHide(isShutdown, userData);
+  Vorn::Entity::OnHide(isShutdown, userData);
 }
 
 void RevolverDuelPlayerEntity::OnGameStart(void*, const engine::GameEventArgs&) { SetGamingState(true); }
@@ -134,7 +135,7 @@ void RevolverDuelPlayerEntity::CircleMove(engine::Vector3 center, float radius, 
 }
 
 void RevolverDuelPlayerEntity::OnUpdate(float elapseSeconds, float realElapseSeconds) {
-  engine::EntityLogic::OnUpdate(elapseSeconds, realElapseSeconds);
+  Vorn::Entity::OnUpdate(elapseSeconds, realElapseSeconds);
   if (isGaming && !isDie && collisionTime <= 1) CircleMove(kOrigin, _radius, _curMoveSpeed * elapseSeconds);
   collisionTime = 0;
 }
@@ -191,7 +192,8 @@ void RevolverDuelPlayerEntity::OnHit(int attackPlayerIndex) {
   manager->OnPlayerHide(playerIndex, attackPlayerIndex);
   if (_skeletonAnimation != nullptr) _skeletonAnimation->SetAnimation(0, "die", false);
   SetSortingOrder(1);
-  RevolverDuelManager::ShowEffect("BloodSplatDirectional2D", transform()->position(), transform()->rotation());
+  EntityExtension::ShowEffect(entityManager(), RevolverDuelTemplates::bloodEffectName, transform()->position(),
+                              transform()->rotation(), false);
 }
 
 void RevolverDuelPlayerEntity::ResetPlayer() {

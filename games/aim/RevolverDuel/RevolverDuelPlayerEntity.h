@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/app/EntityLogic.h"
+#include "framework/Entity.h"
 #include "engine/math/MathTypes.h"
 #include "engine/physics3d/ICollisionHandler.h"
 #include "games/aim/RevolverDuel/RevolverDuelBuffType.h"
@@ -24,7 +24,7 @@ namespace Vorn::Main {
 class RevolverDuelAI;
 class RevolverDuelPlayerEntityData;
 
-class RevolverDuelPlayerEntity : public engine::EntityLogic, public engine::ICollisionHandler {
+class RevolverDuelPlayerEntity : public Vorn::Entity, public engine::ICollisionHandler {
  public:
   void OnInit(const std::any& userData) override;
   void OnShow(const std::any& userData) override;
@@ -49,7 +49,7 @@ class RevolverDuelPlayerEntity : public engine::EntityLogic, public engine::ICol
   RevolverDuelAI* ai() const { return _ai; }
   engine::SkeletonAnimator* skeletonAnimation() const { return _skeletonAnimation; }
   engine::Collider* collider() const { return _collider; }
-  const RevolverDuelPlayerEntityData* data() const { return data_.get(); }
+  const RevolverDuelPlayerEntityData* data() const { return data_; }
 
   int playerIndex = 0;
   int teamIndex = 0;
@@ -73,7 +73,7 @@ class RevolverDuelPlayerEntity : public engine::EntityLogic, public engine::ICol
   engine::SkeletonAnimator* _skeletonAnimation = nullptr;
   engine::Transform* transShootPoint = nullptr;
   engine::Collider* _collider = nullptr;
-  std::shared_ptr<RevolverDuelPlayerEntityData> data_;
+  RevolverDuelPlayerEntityData* data_ = nullptr;  // kept alive by the manager's list
   bool subscribed_ = false;
 };
 

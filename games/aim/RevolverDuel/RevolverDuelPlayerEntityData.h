@@ -1,11 +1,13 @@
 #pragma once
 // Show data of a cowboy; the manager keeps one per seat and reuses it over restarts.
-#include "games/aim/RevolverDuel/RevolverDuelEntityData.h"
+#include "framework/EntityDataAutoId.h"
 
 namespace Vorn::Main {
 
-class RevolverDuelPlayerEntityData : public RevolverDuelEntityData {
+class RevolverDuelPlayerEntityData : public Vorn::EntityDataAutoId {
  public:
+  RevolverDuelPlayerEntityData() : Vorn::EntityDataAutoId(0) {}
+
   int playerIndex = 0;
   int playerTeamIndex = 0;
   int aiType = 0;

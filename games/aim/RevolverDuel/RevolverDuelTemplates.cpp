@@ -27,6 +27,7 @@
 #include "games/aim/RevolverDuel/RevolverDuelTuning.h"
 #include "games/aim/RevolverDuel/RevolverDuelUIItem.h"
 #include "games/aim/RevolverDuel/RevolverDuelView.h"
+#include "match/EntityExtension.h"
 #include "match/GamingComponent.h"
 #include "match/MatchContext.h"
 
@@ -160,6 +161,22 @@ engine::GameObject* BuildView(engine::Transform* parent) {
   return root->gameObject();
 }
 
+// The blood splash of a cowboy that is hit: a short red burst.
+engine::GameObject* BuildBloodSplat(engine::Transform* parent) {
+  engine::GameObject* root = engine::GameObject::Create("BloodSplatDirectional2D", parent);
+  auto* particles = root->AddComponent<engine::ParticleSystem>();
+  particles->main.loop = false;
+  particles->main.duration = 0.5f;
+  particles->main.startLifetime = 0.4f;
+  particles->main.startSpeed = 2;
+  particles->main.startSize = 0.15f;
+  particles->main.startColor = engine::Color(0.7f, 0.05f, 0.05f, 1);
+  particles->emission.rateOverTime = 0;
+  particles->emission.bursts = {{0, 12}};
+  particles->shape.shapeType = engine::ParticleSystemShapeType::Sphere;
+  return root;
+}
+
 std::string TemplatePath(const char* name) { return AssetUtility::GetUIFormAsset(name, kModule, "Modules"); }
 
 }  // namespace
@@ -181,6 +198,8 @@ void RevolverDuelTemplates::Register(const RevolverDuelTuning& tuning) {
   assets.RegisterBuilder(RevolverDuelManager::revolverDuelObstaclePath,
                          [tuning](engine::Transform* p) { return BuildObstacle(tuning, p); });
   assets.RegisterBuilder(ViewPath(), [](engine::Transform* p) { return BuildView(p); });
+  std::string blood = EntityExtension::EffectAssetPath(bloodEffectName);
+  if (!assets.HasBuilder(blood)) assets.RegisterBuilder(blood, BuildBloodSplat);
   GamingComponent::RegisterManagerEntity<RevolverDuelManagerEntity>(GameID::RevolverDuel);
   // Loaded ahead, so the pieces of the first match are drawn at their template sizes from the start.
   if (engine::Engine::Current() != nullptr) engine::AtlasRegistry::Get().RequestAtlas(RevolverDuelSprite::atlasName, nullptr);

@@ -18,6 +18,7 @@ void RevolverDuelFixture::SetUp() {
   events = fw->AddComponent<engine::EventComponent>();
   entities = fw->AddComponent<engine::EntityComponent>();
   entities->AddEntityGroup("Game");
+  entities->AddEntityGroup("Effect");
   ui = fw->AddComponent<engine::UIComponent>();
   ui->AddUIGroup("First", 1);
   settings = fw->AddComponent<engine::SettingComponent>();
