@@ -1,9 +1,8 @@
 #pragma once
-// Sprites of the game's atlas drawn at the size their template gave them, whatever the picture's
-// own size.
+// Sprites of the game's atlas ("RevolverDuel" under "Modules"), drawn at their atlas size.
 #include <string>
 
-#include "engine/render/SpriteRenderer.h"
+#include "framework/UIUtils.h"
 
 namespace Vorn::Main {
 
@@ -12,10 +11,7 @@ class RevolverDuelSprite {
   static constexpr const char* atlasName = "RevolverDuel";
 
   static void Set(engine::SpriteRenderer* renderer, const std::string& spriteName) {
-    if (renderer == nullptr) return;
-    engine::Vector2 size = renderer->size();
-    renderer->SetSprite(atlasName, spriteName);
-    renderer->SetSize(size);
+    if (renderer != nullptr) Vorn::UIUtils::ReplaceSpriteRendererInAtlas(renderer, atlasName, spriteName, true, "Modules");
   }
 };
 

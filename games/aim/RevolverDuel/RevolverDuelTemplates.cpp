@@ -14,13 +14,13 @@
 #include "engine/physics3d/BoxCollider.h"
 #include "engine/physics3d/Rigidbody.h"
 #include "engine/physics3d/SphereCollider.h"
-#include "engine/render/AtlasRegistry.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/AssetUtility.h"
+#include "framework/UIUtils.h"
 #include "games/aim/RevolverDuel/RevolverDuelManager.h"
 #include "games/aim/RevolverDuel/RevolverDuelSprite.h"
 #include "games/aim/RevolverDuel/RevolverDuelManagerEntity.h"
@@ -144,7 +144,7 @@ engine::GameObject* BuildView(engine::Transform* parent) {
       bullet->SetSizeDelta({28, 40});
       bullet->SetAnchoredPosition({20.0f + 32.0f * static_cast<float>(k), 0});
       auto* image = bullet->gameObject()->AddComponent<engine::Image>();
-      image->SetSprite(RevolverDuelView::nomalBulletResPath);
+      Vorn::UIUtils::ReplaceImageAtlasInModules(image, RevolverDuelView::nomalBulletResPath);
       bullets.push_back(image);
     }
     engine::RectTransform* boots = engine::RectTransform::CreateObject("BuffIcon", itemRect);
@@ -202,7 +202,7 @@ void RevolverDuelTemplates::Register(const RevolverDuelTuning& tuning) {
   if (!assets.HasBuilder(blood)) assets.RegisterBuilder(blood, BuildBloodSplat);
   GamingComponent::RegisterManagerEntity<RevolverDuelManagerEntity>(GameID::RevolverDuel);
   // Loaded ahead, so the pieces of the first match are drawn at their template sizes from the start.
-  if (engine::Engine::Current() != nullptr) engine::AtlasRegistry::Get().RequestAtlas(RevolverDuelSprite::atlasName, nullptr);
+  if (engine::Engine::Current() != nullptr) Vorn::UIUtils::LoadAtlas(RevolverDuelSprite::atlasName, "Modules");
   MatchContext::RegisterForm(RevolverDuelManager::RevolverDuelViewFormId, {ViewPath(), "First"});
 }
 

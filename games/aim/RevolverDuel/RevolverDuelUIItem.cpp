@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/UIUtils.h"
 
 namespace Vorn::Main {
 
@@ -17,12 +18,12 @@ void RevolverDuelUIItem::SetBulletCount(int count) {
 void RevolverDuelUIItem::SetBuffIcon(bool active, const std::string& resPath) {
   if (buffIcon == nullptr) return;
   buffIcon->gameObject()->SetActive(active);
-  if (active) buffIcon->SetSprite(resPath);
+  if (active) Vorn::UIUtils::ReplaceImageAtlasInModules(buffIcon, resPath);
 }
 
 void RevolverDuelUIItem::SetBulletIcon(const std::string& resPath) {
   for (engine::Image* image : imgBullets) {
-    if (image != nullptr) image->SetSprite(resPath);
+    if (image != nullptr) Vorn::UIUtils::ReplaceImageAtlasInModules(image, resPath);
   }
 }
 

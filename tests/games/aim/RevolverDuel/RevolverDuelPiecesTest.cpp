@@ -280,11 +280,11 @@ TEST_F(RevolverDuelPieces, HudFollowsCountsBuffsDeathsAndRestarts) {
   MatchContext::Fire(nullptr, RevolverDuelBuffChangeEventArgs::Create(1, 2, true));
   MatchContext::Fire(nullptr, RevolverDuelBuffChangeEventArgs::Create(1, 0, true));
   eng.Step();
-  EXPECT_EQ(mine->imgBullets[0]->spriteName(), RevolverDuelView::doubleBulletResPath);
+  EXPECT_EQ(mine->imgBullets[0]->spriteName(), "revolverduel_sfa");
   EXPECT_TRUE(mine->buffIcon->gameObject()->activeSelf());
   MatchContext::Fire(nullptr, RevolverDuelBuffChangeEventArgs::Create(1, 1, false));
   eng.Step();
-  EXPECT_EQ(mine->imgBullets[0]->spriteName(), RevolverDuelView::nomalBulletResPath);  // though double is held
+  EXPECT_EQ(mine->imgBullets[0]->spriteName(), "revolverduel_zidan");  // though double is held
 
   Player(3)->OnHit(1);
   eng.Step();
