@@ -340,3 +340,23 @@ TEST_F(RevolverDuelPieces, ASeededComputerMatchPlaysTheSameTwice) {
 }
 
 }  // namespace Vorn::Main
+
+namespace Vorn::Main {
+
+TEST_F(RevolverDuelPieces, LeavingTheMatchHidesEveryPieceOfIt) {
+  StartMatch(PlayerCountType::ThreePlayer);
+  FreezeCowboys();
+  ShootAwayAllCover();
+  StepToMatchTime(2.2);  // a pickup stands, the cover has burnt away
+  ASSERT_NE(Pickup(), nullptr);
+  Tap(1);  // a bullet in flight
+  ASSERT_FALSE(manager()->bulletEntityIds().empty());
+  gaming->ExitGame();
+  EXPECT_EQ(entities->GetEntityGroup("Game")->EntityCount(), 0);
+  EXPECT_TRUE(manager()->playerEntities().empty());
+  EXPECT_TRUE(manager()->buffEntityList().empty());
+  EXPECT_EQ(manager()->obstaclesEntityIds(), nullptr);
+  EXPECT_EQ(View(), nullptr);
+}
+
+}  // namespace Vorn::Main
