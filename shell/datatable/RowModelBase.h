@@ -5,6 +5,7 @@
 #include <any>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Vorn::Main {
 
@@ -13,7 +14,8 @@ class RowModelBase {
   virtual ~RowModelBase() = default;
   virtual int Id() const = 0;
   virtual bool ParseDataRow(const std::string& dataRowString, const std::any& userData) = 0;
-  virtual bool ParseDataRow(const uint8_t* dataRowBytes, int startIndex, int length, const std::any& userData) = 0;
+  virtual bool ParseDataRow(const std::vector<uint8_t>& dataRowBytes, int startIndex, int length,
+                            const std::any& userData) = 0;
 
   int ErrorCode() const { return mErrorCode; }
   void SetErrorCode(int value) { mErrorCode = value; }
