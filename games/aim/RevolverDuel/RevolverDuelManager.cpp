@@ -13,6 +13,7 @@
 #include "engine/math/Quat.h"
 #include "engine/time/Time.h"
 #include "framework/EntityExtensionBase.h"
+#include "framework/GameEntryBase.h"
 #include "games/aim/RevolverDuel/RevolverDuelAI.h"
 #include "games/aim/RevolverDuel/RevolverDuelBuffChangeEventArgs.h"
 #include "games/aim/RevolverDuel/RevolverDuelBuffEntity.h"
@@ -32,6 +33,8 @@
 #include "match/GamingComponent.h"
 #include "match/MatchContext.h"
 #include "match/SetControllerViewEventArgs.h"
+#include "shell/SoundExtension.h"
+#include "shell/SoundID.h"
 
 namespace Vorn::Main {
 
@@ -39,11 +42,10 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
-// Sound ids of the sound table.
-constexpr int kSoundBoxBreakVersion1 = 7;
-constexpr int kSoundBoot = 10;
-constexpr int kSoundDoubleBullets = 11;
-constexpr int kSoundInfiniteBullets = 12;
+constexpr int kSoundBoxBreakVersion1 = static_cast<int>(SoundID::BoxBreakVersion1);
+constexpr int kSoundBoot = static_cast<int>(SoundID::Boot);
+constexpr int kSoundDoubleBullets = static_cast<int>(SoundID::DoubleBullets);
+constexpr int kSoundInfiniteBullets = static_cast<int>(SoundID::InfiniteBullets);
 
 // Achievement and daily-task ids this game reports.
 constexpr int kAchievement1 = 1;
@@ -56,7 +58,11 @@ int TimeMs(float seconds) { return static_cast<int>(seconds * 1000.0f); }
 }  // namespace
 
 void RevolverDuelManager::PlaySound(int soundId) {
-  if (PlaySoundHook) PlaySoundHook(soundId);
+  if (PlaySoundHook) {
+    PlaySoundHook(soundId);
+  } else if (GameEntryBase::Sound != nullptr) {
+    SoundExtension::PlaySound(GameEntryBase::Sound, soundId);
+  }
 }
 
 RevolverDuelManager::~RevolverDuelManager() {

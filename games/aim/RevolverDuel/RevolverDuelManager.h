@@ -38,7 +38,7 @@ class RevolverDuelManager : public BaseGamingManager {
   static constexpr int TouchControllerViewFormId = 200001;
   static constexpr int defaultMaxBulletCount = 5;
 
-  // Sounds go through this when plugged in (ids of the sound table).
+  // Sounds (ids of the sound table) go to this hook when set, else to the framework's sound component.
   static inline std::function<void(int soundId)> PlaySoundHook;
   static void PlaySound(int soundId);
 

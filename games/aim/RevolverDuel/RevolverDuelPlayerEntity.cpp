@@ -19,11 +19,12 @@
 #include "match/GameEndEventArgs.h"
 #include "match/GameStartEventArgs.h"
 #include "match/MatchContext.h"
+#include "shell/SoundID.h"
 
 namespace Vorn::Main {
 
 namespace {
-constexpr int kSoundRevolver = 13;
+constexpr int kSoundRevolver = static_cast<int>(SoundID::Revolver);
 const engine::Vector3 kOrigin{0, 0, 0};
 }  // namespace
 
