@@ -113,7 +113,8 @@ int main(int argc, char** argv) {
   Vorn::Main::StandInForms::RegisterMissing();
   WireGameLayers();
   if (options.playGameId) {
-    if (!RequestMatch(*options.playGameId, options.playMode, options.playDifficulty.value_or(1), error)) {
+    if (!RequestMatch(*options.playGameId, options.playMode, options.playDifficulty.value_or(1),
+                      options.playOpponents.value_or(-1), error)) {
       std::fprintf(stderr, "partyplay: %s\n", error.c_str());
       return 2;
     }
