@@ -1,0 +1,29 @@
+#include "match/CommonScoreItem.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "match/GameCommonUtils.h"
+
+namespace Vorn::Main {
+
+void CommonScoreItem::Awake() {
+  cacheRectTransform = engine::RectTransform::Of(gameObject());
+  _scoreTxt = gameObject()->GetComponentInChildren<engine::Text>(true);
+  _scoreBg = gameObject()->GetComponentInChildren<engine::Image>(true);
+}
+
+void CommonScoreItem::SetScore(int score) {
+  if (_scoreTxt != nullptr) _scoreTxt->SetText(std::to_string(score));
+}
+
+void CommonScoreItem::SetBgColor(int playerIndex) {
+  if (_scoreBg != nullptr) _scoreBg->SetColor(GameCommonUtils::GetPlayerColor(playerIndex));
+}
+
+void CommonScoreItem::ResetItem() {
+  if (_scoreTxt != nullptr) _scoreTxt->SetText("0");
+}
+
+}  // namespace Vorn::Main

@@ -1,0 +1,174 @@
+#include "match/GamingComponent.h"
+
+#include "engine/app/BaseComponent.h"
+#include "engine/app/SettingComponent.h"
+#include "engine/core/Log.h"
+#include "engine/physics3d/Physics.h"
+#include "framework/AssetUtility.h"
+#include "framework/EntityExtensionBase.h"
+#include "framework/VornString.h"
+#include "match/GameCommonUtils.h"
+#include "match/GameEnterEventArgs.h"
+#include "match/GameExitEventArgs.h"
+#include "match/GamePauseEventArgs.h"
+#include "match/IGamingManager.h"
+#include "match/MatchContext.h"
+
+namespace Vorn::Main {
+
+namespace {
+
+using CT = GameControllerType;
+using UT = ControllerUIType;
+constexpr std::nullopt_t no = std::nullopt;
+
+}  // namespace
+
+const std::vector<GamingComponent::GameRow>& GamingComponent::GameTable() {
+  static const std::vector<GameRow> rows = {
+      {GameID::RevolverDuel, CT::Touch, UT::Round, no, false, "RevolverDuelManagerEntity", "RevolverDuel",
+       "RevolverDuelManager"},
+      {GameID::ArcheryMaster, CT::None, UT::VerticalCenter, no, false, "ArcheryMasterManagerEntity", "ArcheryMaster",
+       "ArcheryMasterManager"},
+      {GameID::VovOrIdavudor, CT::None, UT::VerticalCenter, no, false, "VovOridavudorManagerEntity", "VovOridavudor",
+       "VovOridavudorManager"},
+      {GameID::FlipCow, CT::Touch, UT::Round, GameOrientation::horizontal, false, "FlipCowManagerEntity", "FlipCow",
+       "FilpCowManager"},
+      {GameID::MonsterRush, CT::JoyStick, UT::Round, no, false, "MonsterRushManagerEntity", "MonsterRush",
+       "MonsterRushManager"},
+      {GameID::MemoryCards, CT::None, UT::Round2, no, true, "MenoryCardsManagerEntity", "MenoryCards",
+       "MenoryCardsManager"},
+      {GameID::WhackAMole, CT::JoyStick, UT::Round, no, false, "WhackAMoleManagerEntity", "WhackAMole",
+       "WhackAMoleManager"},
+      {GameID::SpotItDifference, CT::JoyStick, UT::Round, no, false, "SpotItDifferenceManagerEntity",
+       "SpotItDifference", "SpotItDifferenceManager"},
+      {GameID::SlapTheFace, CT::Touch, UT::Round, no, false, "SlapTheFaceManagerEntity", "SlapTheFace",
+       "SlapTheFaceManager"},
+      {GameID::TrajectoryMaster, CT::None, UT::Round, no, false, "TrajectoryMasterManagerEntity", "TrajectoryMaster",
+       "TrajectoryMasterManager"},
+      {GameID::KingdomWars, CT::None, no, no, false, "KingdomWarsManagerEntity", "KingdomWars", "KingdomWarsManager"},
+      {GameID::BumperCars, CT::JoyStick, UT::Round, no, false, "BumperCarsManagerEntity", "BumperCars",
+       "BumperCarsManager"},
+      {GameID::VirusShooting, CT::JoyStick, UT::Round, no, false, "VirusShootingManagerEntity", "VirusShooting",
+       "VirusShootingManager"},
+      {GameID::GoldMiner, CT::Touch, UT::Round, no, false, "GoldMinerManagerEntity", "GoldMiner", "GoldMinerManager"},
+      {GameID::ZombieSurvival, CT::JoyStick, UT::Round, no, false, "ZombieSurvivalManagerEntity", "ZombieSurvival",
+       "ZombieSurvivalManager"},
+      {GameID::Realty, CT::None, UT::Round, no, true, "RealtyManagerEntity", "Realty", "RealtyManager"},
+      {GameID::Coloring, CT::JoyStick, UT::Round, no, false, "ColoringManagerEntity", "Coloring", "ColoringManager"},
+      {GameID::MemoryMaze, CT::JoyStick, UT::Round, no, false, "MemoryMazeManagerEntity", "MemoryMaze",
+       "MemoryMazeManager"},
+      {GameID::TableSoccer, CT::JoyStick, UT::Round, no, false, "TableSoccerManagerEntity", "TableSoccer",
+       "TableSoccerManager"},
+      {GameID::Pool, CT::None, UT::Round, no, true, "PoolManagerEntity", "Pool", "PoolManager"},
+      {GameID::Racing, CT::JoyStick, UT::Round, no, false, "RacingManagerEntity", "Racing", "RacingManager"},
+  };
+  return rows;
+}
+
+const GamingComponent::GameRow* GamingComponent::FindGameRow(GameID gameID) {
+  for (const GameRow& row : GameTable()) {
+    if (row.gameID == gameID) return &row;
+  }
+  return nullptr;
+}
+
+std::string GamingComponent::ManagerAssetPath(const GameRow& row) {
+  return AssetUtility::GetUIFormAsset(row.templateName, row.moduleFolder, "Modules");
+}
+
+std::map<GameID, GamingComponent::ManagerEntityType>& GamingComponent::ManagerEntities() {
+  static std::map<GameID, ManagerEntityType> entities;
+  return entities;
+}
+
+bool GamingComponent::FailEnter(const std::string& error) {
+  engine::Log::Error(error);
+  MatchContext::ShowMessage(error);
+  // The exit event takes the player back to the main procedure, as a quit would.
+  MatchContext::Fire(this, GameExitEventArgs::Create());
+  return false;
+}
+
+bool GamingComponent::EnterGame() {
+  entered_ = false;
+  if (!curGamingData_) return FailEnter("EnterGame: no match data.");
+  GamingData& data = *curGamingData_;
+  _curGameEntityId = EntityExtensionBase::GenerateSerialId(MatchContext::Entity);
+  data.gameAINum = GameCommonUtils::GetDefaultAINum(data.gameID, data.playerCountType);
+  engine::Log::Info("EnterGame:" + ToString(data.gameID));
+  const GameRow* row = FindGameRow(data.gameID);
+  if (row == nullptr) return FailEnter("EnterGame: unknown game id " + std::to_string(static_cast<int>(data.gameID)));
+  if (row->controllerType) data.gameControllerType = *row->controllerType;
+  if (row->layout) data.controllerUIType = *row->layout;
+  if (row->orientation) data.gameOrientation = *row->orientation;
+  if (row->dice) data.gameNeedDice = true;
+  auto it = ManagerEntities().find(data.gameID);
+  if (it == ManagerEntities().end()) {
+    return FailEnter(std::string("EnterGame: ") + row->managerEntity + " is not available.");
+  }
+  if (MatchContext::Entity == nullptr) return FailEnter("EnterGame: no entity component.");
+  if (data.gameID == GameID::Pool) engine::Physics::SetDefaultContactOffset(0.0001f);
+  bool shown = MatchContext::Entity->ShowEntity(_curGameEntityId, it->second.logicType, it->second.factory,
+                                                ManagerAssetPath(*row), "Game", 0,
+                                                EntityData::Of(curGamingData_));
+  if (!shown) return FailEnter(std::string("EnterGame: ") + row->managerEntity + " could not be shown.");
+  entered_ = true;
+  return true;
+}
+
+void GamingComponent::ExitGame() {
+  if (curGameManager != nullptr && entered_) curGameManager->ExitGame();
+  entered_ = false;
+  if (MatchContext::Entity != nullptr && MatchContext::Entity->HasEntity(_curGameEntityId)) {
+    MatchContext::Entity->HideEntity(_curGameEntityId);
+  }
+  isAiChange_ = false;
+}
+
+void GamingComponent::PauseGame() {
+  if (MatchContext::Base != nullptr) MatchContext::Base->PauseGame();
+  MatchContext::Fire(this, GamePauseEventArgs::Create(true));
+}
+
+void GamingComponent::ResumeGame() {
+  if (MatchContext::Base != nullptr) MatchContext::Base->ResumeGame();
+  MatchContext::Fire(this, GamePauseEventArgs::Create(false));
+}
+
+void GamingComponent::RestartGame() {
+  ExitGame();
+  EnterGame();
+}
+
+void GamingComponent::GameRestart() {
+  if (isAiChange_) {
+    isAiChange_ = false;
+    ExitGame();
+    EnterGame();
+  } else if (curGameManager != nullptr) {
+    curGameManager->GameRestart();
+  }
+}
+
+void GamingComponent::StartRandomGame() {
+  if (curGameManager == nullptr) return;
+  ExitGame();
+  if (auto next = MatchContext::gameSelect().GetRandomGamingData()) curGamingData_ = std::move(next);
+  // Without a random pick the same match data is entered again, so the player is never left in an
+  // empty match.
+  EnterGame();
+}
+
+void GamingComponent::GoToGame(GameID gameID, PlayerCountType playerCountType, GameAIType aIType) {
+  int difficulty = static_cast<int>(aIType);
+  if (MatchContext::Setting != nullptr) {
+    std::string key = VornString::Format("GameDifficulty{0}", static_cast<int>(gameID));
+    difficulty = std::max(MatchContext::Setting->GetInt(key, 2), difficulty);
+    MatchContext::Setting->SetInt(key, difficulty);
+  }
+  auto* e = GameEnterEventArgs::Create(gameID, playerCountType, static_cast<GameAIType>(difficulty));
+  MatchContext::Fire(reinterpret_cast<void*>(static_cast<intptr_t>(GameEnterEventArgs::EventId())), e);
+}
+
+}  // namespace Vorn::Main

@@ -1,0 +1,46 @@
+#include "match/ProcedureGaming.h"
+
+#include "engine/app/EventComponent.h"
+#include "engine/app/ProcedureFsm.h"
+#include "engine/core/Log.h"
+#include "match/GameExitEventArgs.h"
+#include "match/GamingComponent.h"
+#include "match/MatchContext.h"
+
+namespace Vorn::Main {
+
+void ProcedureGaming::OnInit(engine::ProcedureFsm& procedureOwner) {
+  engine::ProcedureBase::OnInit(procedureOwner);
+  m_procedureOwner = &procedureOwner;
+  if (MatchContext::Event != nullptr) {
+    subscribed_ = MatchContext::Event->Subscribe(GameExitEventArgs::EventId(), this, &ProcedureGaming::OnGameExitEvent);
+  }
+}
+
+void ProcedureGaming::OnEnter(engine::ProcedureFsm& procedureOwner) {
+  engine::ProcedureBase::OnEnter(procedureOwner);
+  m_procedureOwner = &procedureOwner;
+  if (MatchContext::Gaming != nullptr) {
+    MatchContext::Gaming->EnterGame();
+  } else {
+    engine::Log::Error("ProcedureGaming: no gaming component.");
+    MatchContext::Fire(this, GameExitEventArgs::Create());
+  }
+}
+
+void ProcedureGaming::OnGameExitEvent(void*, const engine::GameEventArgs& e) {
+  if (dynamic_cast<const GameExitEventArgs*>(&e) == nullptr) return;
+  if (m_procedureOwner == nullptr || m_procedureOwner->CurrentProcedure() != this) return;
+  if (MatchContext::Gaming != nullptr) MatchContext::Gaming->ExitGame();
+  if (MatchContext::MainProcedure) ChangeState(*m_procedureOwner, *MatchContext::MainProcedure);
+}
+
+void ProcedureGaming::OnDestroy(engine::ProcedureFsm& procedureOwner) {
+  if (subscribed_ && MatchContext::Event != nullptr) {
+    MatchContext::Event->Unsubscribe(GameExitEventArgs::EventId(), this, &ProcedureGaming::OnGameExitEvent);
+  }
+  subscribed_ = false;
+  engine::ProcedureBase::OnDestroy(procedureOwner);
+}
+
+}  // namespace Vorn::Main

@@ -1,0 +1,25 @@
+#pragma once
+// The procedure while a match runs: entering it enters the current game; the quit event exits the
+// game and returns to the main procedure.
+#include "engine/app/ProcedureBase.h"
+
+namespace engine {
+class GameEventArgs;
+}
+
+namespace Vorn::Main {
+
+class ProcedureGaming : public engine::ProcedureBase {
+ public:
+  bool UseNativeDialog() const { return false; }
+  void OnInit(engine::ProcedureFsm& procedureOwner) override;
+  void OnEnter(engine::ProcedureFsm& procedureOwner) override;
+  void OnDestroy(engine::ProcedureFsm& procedureOwner) override;
+  void OnGameExitEvent(void* sender, const engine::GameEventArgs& e);
+
+ private:
+  engine::ProcedureFsm* m_procedureOwner = nullptr;
+  bool subscribed_ = false;
+};
+
+}  // namespace Vorn::Main

@@ -1,0 +1,23 @@
+#pragma once
+// Moves the pause button of the controller form.
+#include <memory>
+
+#include "match/MatchEnums.h"
+#include "match/MatchEventArgs.h"
+#include "match/ControllerPositionData.h"
+
+namespace Vorn::Main {
+
+class SetControllerViewPauseBtnEventArgs : public MatchEventArgs<SetControllerViewPauseBtnEventArgs> {
+ public:
+  ControllerPositionData pauseBtnPositionData;
+
+  static SetControllerViewPauseBtnEventArgs* Create(const ControllerPositionData& data) {
+    SetControllerViewPauseBtnEventArgs* e = Take();
+    e->pauseBtnPositionData = data;
+    return e;
+  }
+  void Clear() override {}
+};
+
+}  // namespace Vorn::Main
