@@ -1,23 +1,21 @@
 #pragma once
-// Row of the table "UIFormInfo". A form id: where its asset lies, its group, and its
-// multi-instance and pause flags. The six properties are the form descriptor's; this class
-// reads them from a table row.
-#include <any>
+// Row of the table "UIFormInfo". A form id: where its asset lies, its group, and its multi-instance and pause flags.
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "framework/VornUIFormInfoBase.h"
-#include "shell/datatable/DataRowColumns.h"
+#include "shell/datatable/VornDataRow.h"
 
 namespace Vorn::Main {
 
-class VornUIFormInfo : public Vorn::VornUIFormInfoBase, public DataRowColumns {
+class VornUIFormInfo : public VornDataRow {
  public:
-  int Id() const override { return m_Id; }
-  bool ParseDataRow(const std::string& dataRowString, const std::any& userData) override;
-  bool ParseDataRow(const std::vector<uint8_t>& dataRowBytes, int startIndex, int length,
-                    const std::any& userData) override;
+  std::string RootName;
+  std::string ModuleName;
+  std::string AssetName;
+  std::string UIGroupName;
+  bool AllowMultiInstance = false;
+  bool PauseCoveredUIForm = false;
 
   void Columns(DataRowFields& fields) override;
 };
