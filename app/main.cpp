@@ -76,6 +76,9 @@ int main(int argc, char** argv) {
   std::string dataDir = options.dataDir.empty() ? DefaultDataDir(argv[0]) : options.dataDir;
   engine::AppPaths::SetDataPath(dataDir);
   engine::AssetRegistry::Get().SetDataRoot(dataDir);
+#ifdef VORN_BUILD_DATA_DIR
+  engine::AssetRegistry::Get().SetGeneratedRoot(VORN_BUILD_DATA_DIR);  // the binary tables
+#endif
   if (!options.saveDir.empty()) {
     engine::AppPaths::SetPersistentDataPath(options.saveDir);
     Vorn::VornApplication::SetPersistentDataPath(options.saveDir);

@@ -44,7 +44,14 @@ std::string AssetRegistry::DataFilePath(const std::string& assetPath) const {
     auto updated = std::filesystem::path(updateRoot_) / p;
     if (std::filesystem::is_regular_file(updated, ec)) return updated.string();
   }
-  return (std::filesystem::path(dataRoot_) / p).string();
+  auto packaged = std::filesystem::path(dataRoot_) / p;
+  if (!generatedRoot_.empty()) {
+    std::error_code ec;
+    auto generated = std::filesystem::path(generatedRoot_) / p;
+    if (!std::filesystem::exists(packaged, ec) && std::filesystem::is_regular_file(generated, ec))
+      return generated.string();
+  }
+  return packaged.string();
 }
 
 bool AssetRegistry::DataFileExists(const std::string& assetPath) const {

@@ -33,9 +33,12 @@ class AssetRegistry {
   // Folder of updated resources (the resource component's read-write folder), searched before
   // the data root; empty for none.
   void SetUpdateRoot(const std::string& dir) { updateRoot_ = dir; }
+  // Folder of files the build generates (the binary tables), searched after the data root.
+  void SetGeneratedRoot(const std::string& dir) { generatedRoot_ = dir; }
   const std::string& updateRoot() const { return updateRoot_; }
   // The file for an asset path: the path less the prefix, in the update root when the file is
-  // there, else in the data root. Empty for a path that would leave those folders.
+  // there, else in the data root, else in the generated root when it is there. Empty for a path
+  // that would leave those folders.
   std::string DataFilePath(const std::string& assetPath) const;
   bool DataFileExists(const std::string& assetPath) const;
   std::optional<std::string> ReadText(const std::string& assetPath) const;
@@ -45,6 +48,7 @@ class AssetRegistry {
   std::unordered_map<std::string, Builder> builders_;
   std::string dataRoot_;
   std::string updateRoot_;
+  std::string generatedRoot_;
 };
 
 }  // namespace engine

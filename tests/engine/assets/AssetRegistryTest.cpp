@@ -30,6 +30,12 @@ TEST(AssetRegistry, DataFilesMirrorAssetPathsAndUpdatesComeFirst) {
   EXPECT_EQ(reg.ReadText("Assets/GameMain/VResources/DataTables/Txt/A.txt").value_or(""), "updated");
   EXPECT_EQ(reg.ReadText("Assets/GameMain/VResources/DataTables/Txt/B.txt").value_or(""), "packaged B");
   EXPECT_FALSE(reg.ReadText("Assets/GameMain/VResources/DataTables/Txt/None.txt").has_value());
+  // Generated files (the binary tables) come after the packaged ones.
+  Write(root / "gen/DataTables/Bytes/A.bytes", "generated");
+  Write(root / "gen/DataTables/Txt/B.txt", "generated B");
+  reg.SetGeneratedRoot((root / "gen").string());
+  EXPECT_EQ(reg.ReadText("Assets/GameMain/VResources/DataTables/Bytes/A.bytes").value_or(""), "generated");
+  EXPECT_EQ(reg.ReadText("Assets/GameMain/VResources/DataTables/Txt/B.txt").value_or(""), "packaged B");
   // Paths never leave the data folders.
   EXPECT_EQ(reg.DataFilePath("Assets/GameMain/VResources/../../etc/passwd"), "");
   EXPECT_EQ(reg.DataFilePath("/etc/passwd"), "");
