@@ -6,6 +6,7 @@
 #include "engine/app/SettingComponent.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Trace.h"
 #include "engine/time/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
@@ -56,8 +57,12 @@ const char* ModeSuffix(PlayerCountType mode) {
 
 void BaseGamingManager::InitGame(const std::any& userData) {
   MatchContext::HideLoading();
-  const auto* data = std::any_cast<std::shared_ptr<GamingData>>(&userData);
-  cacheGamingData = data != nullptr ? *data : nullptr;
+  cacheGamingData = nullptr;
+  if (const auto* data = std::any_cast<std::shared_ptr<GamingData>>(&userData)) {
+    cacheGamingData = *data;
+  } else if (const auto* shown = std::any_cast<std::shared_ptr<EntityData>>(&userData)) {
+    cacheGamingData = std::dynamic_pointer_cast<GamingData>(*shown);
+  }
   if (cacheGamingData == nullptr) {
     // Every later step reads the match data; without it there is no match to run.
     engine::Log::Error("InitGame without match data.");
@@ -142,6 +147,12 @@ void BaseGamingManager::StartGame() {
   }
   achievementUpdateList.clear();
   dailyTaskUpdateList.clear();
+  if (cacheGamingData && engine::Trace::enabled()) {
+    engine::Trace::Emit("match_start", {{"gameID", static_cast<int>(cacheGamingData->gameID)},
+                                        {"mode", ToString(cacheGamingData->playerCountType)},
+                                        {"difficulty", static_cast<int>(cacheGamingData->gameAIType)},
+                                        {"opponents", cacheGamingData->gameAINum}});
+  }
   MatchContext::Fire(this, GameStartEventArgs::Create());
 }
 
@@ -209,6 +220,19 @@ void BaseGamingManager::GameEnd(int winTeamIndex) {
         row.playerName.clear();
         break;
     }
+  }
+  if (engine::Trace::enabled()) {
+    nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+    for (const GameResultData& row : gameResults) {
+      rows.push_back({{"rankid", row.rankid},
+                      {"playerName", row.playerName},
+                      {"isWin", row.isWin},
+                      {"playerIndex", row.playerIndex},
+                      {"scoreType", static_cast<int>(row.scoreType)},
+                      {"playerScore", row.playerScore},
+                      {"aiType", static_cast<int>(row.aiType)}});
+    }
+    engine::Trace::Emit("match_end", {{"teamIndex", winTeamIndex}, {"results", rows}});
   }
   ShowGameWinView();
   Invoke("GameEndInvoke", _startEndTime, [this] { GameEndInvoke(); });

@@ -24,10 +24,9 @@ void CountDownItem::StartCountDownTime(std::function<void()> action) {
 
 void CountDownItem::StartCountDown() {
   if (_countDownTime < 1) {
-    // Reset first: the callback may start a new count on this widget.
-    auto callback = std::move(_callback);
+    // A copy: the callback may replace the widget's callback while it runs.
+    if (auto callback = _callback) callback();
     ResetCountDown();
-    if (callback) callback();
     return;
   }
   Show(std::to_string(_countDownTime));

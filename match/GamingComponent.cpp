@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics3d/Physics.h"
 #include "framework/AssetUtility.h"
+#include "framework/EntityExtensionBase.h"
 #include "framework/VornString.h"
 #include "match/GameCommonUtils.h"
 #include "match/GameEnterEventArgs.h"
@@ -93,7 +94,7 @@ bool GamingComponent::EnterGame() {
   entered_ = false;
   if (!curGamingData_) return FailEnter("EnterGame: no match data.");
   GamingData& data = *curGamingData_;
-  _curGameEntityId = MatchContext::GenerateSerialId();
+  _curGameEntityId = EntityExtensionBase::GenerateSerialId(MatchContext::Entity);
   data.gameAINum = GameCommonUtils::GetDefaultAINum(data.gameID, data.playerCountType);
   engine::Log::Info("EnterGame:" + ToString(data.gameID));
   const GameRow* row = FindGameRow(data.gameID);
@@ -109,7 +110,8 @@ bool GamingComponent::EnterGame() {
   if (MatchContext::Entity == nullptr) return FailEnter("EnterGame: no entity component.");
   if (data.gameID == GameID::Pool) engine::Physics::SetDefaultContactOffset(0.0001f);
   bool shown = MatchContext::Entity->ShowEntity(_curGameEntityId, it->second.logicType, it->second.factory,
-                                                ManagerAssetPath(*row), "Game", 0, curGamingData_);
+                                                ManagerAssetPath(*row), "Game", 0,
+                                                EntityData::Of(curGamingData_));
   if (!shown) return FailEnter(std::string("EnterGame: ") + row->managerEntity + " could not be shown.");
   entered_ = true;
   return true;

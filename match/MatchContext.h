@@ -78,15 +78,11 @@ class MatchContext {
   static IMatchAnalytics& analytics();
   static IMatchGameSelect& gameSelect();
 
-  // A new entity id: negative and decreasing over the whole run.
-  static int GenerateSerialId() { return --serialId_; }
-
   // Forgets every component, layer, hook and form (tests).
   static void Reset();
 
  private:
   static inline std::map<int, FormInfo> forms_;
-  static inline int serialId_ = 0;
 };
 
 }  // namespace Vorn::Main

@@ -1,10 +1,11 @@
 #pragma once
-// Base of the match forms: a form that closes itself at once (no fade) through its UI component.
-#include "engine/app/UIFormLogic.h"
+// Base of the match forms: the framework's form base, plus closing at once (no fade) through the
+// form's UI component.
+#include "framework/UiFormBase.h"
 
 namespace Vorn::Main {
 
-class MatchUiForm : public engine::UIFormLogic {
+class MatchUiForm : public Vorn::UiFormBase {
  public:
   // Closes the form now, when it is open.
   void CloseNow();

@@ -60,7 +60,6 @@ class Sequence : public Tween {
   double lastStart_ = 0;  // where the last appended or inserted tween starts (for Join)
   double end_ = 0;        // end of the time line so far (intervals included)
   double pos_ = 0;        // position on the time line last set
-  int loop_ = 0;          // the loop pos_ belongs to
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include "match/GamePlayerDeathEventArgs.h"
 #include "match/GameResultSystemInfo.h"
 #include "match/GameStartEventArgs.h"
+#include "match/MatchAnalyticsAdapter.h"
 #include "match/PlayerTouchEventArgs.h"
 #include "match/ScoreChangeEventArgs.h"
 #include "match/SetControllerViewEventArgs.h"
@@ -95,6 +96,34 @@ TEST(MatchData, RecordScoreAlwaysShowsTheRecordLine) {
   EXPECT_FALSE(info.IsNewRecord);
   EXPECT_EQ(info.RecordScore, 61234);
   EXPECT_EQ(info.scoreType, GameScoreType::Time);
+}
+
+// The adapter reaches an analytics object by its own operations, overloads included.
+TEST(MatchData, AnalyticsAdapterForwardsEveryCall) {
+  struct Target {
+    std::vector<std::string> calls;
+    void OnGameStartEvent(const std::string& n, int, int, int, int) { calls.push_back(n + "/5"); }
+    void OnGameStartEvent(const std::string& n, int, int, int) { calls.push_back(n + "/4"); }
+    void On1PGameOverEvent(const std::string& n, int, int, bool, int, bool, int) { calls.push_back(n); }
+    void On2PGameOverEvent(const std::string& n, int, const std::string& r, int, bool, int) {
+      calls.push_back(n + " " + r);
+    }
+    void OnInsightGameStartEvent(const std::string& n, int, int, int, int, int) { calls.push_back(n); }
+    void OnInsightGameEndEvent(const std::string& n, int, int, int, int, int, int) { calls.push_back(n); }
+    void OnInsightUserAddDic(const std::string& n, int v) { calls.push_back(n + " " + std::to_string(v)); }
+  } target;
+  MatchAnalyticsAdapter<Target> adapter(&target);
+  IMatchAnalytics& a = adapter;
+  a.OnGameStartEvent("gamestart_1P", 1, 2, 3, 4);
+  a.OnGameStartEvent("gamestart_2P", 1, 3, 4);
+  a.On1PGameOverEvent("gameover_1P", 1, 2, true, 5, true, 0);
+  a.On2PGameOverEvent("gameover_2P", 1, "r2_1_2", 5, true, 0);
+  a.OnInsightGameStartEvent("game_start", 1, 2, 3, 4, 5);
+  a.OnInsightGameEndEvent("game_end", 1, 2, 3, 4, 5, 6);
+  a.OnInsightUserAddDic("total_game", 1);
+  EXPECT_EQ(target.calls, (std::vector<std::string>{"gamestart_1P/5", "gamestart_2P/4", "gameover_1P",
+                                                    "gameover_2P r2_1_2", "game_start", "game_end",
+                                                    "total_game 1"}));
 }
 
 }  // namespace

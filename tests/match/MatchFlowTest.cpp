@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "MatchFixture.h"
 #include "StubGame.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Trace.h"
 #include "engine/physics3d/Physics.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
@@ -269,6 +271,51 @@ TEST_F(MatchFlowTest, ContinueAfterTheEndPlaysAgainInPlace) {
   ASSERT_TRUE(StepUntil([&] { return startTimes.size() == 2; }, 4));
   EXPECT_NEAR(startTimes[1] - restartedAt, 3.0f, 2 * kFrame);
   EXPECT_EQ(Manager(), manager);
+  // Quitting the replayed match before its end counts no second end with the game selection.
+  events->Fire(this, GameExitEventArgs::Create());
+  eng.Step();
+  EXPECT_EQ(gameSelect.calls,
+            (std::vector<std::string>{"start SlapTheFace", "end SlapTheFace", "start SlapTheFace"}));
+}
+
+TEST_F(MatchFlowTest, ProgressionCountsRespectLimitsAndFinishedTasks) {
+  struct LimitedProgression : RecordingProgression {
+    int GetAchievementLimit(int id) override { return id == 1 ? 10 : INT_MAX; }
+    int GetDailyTaskLimit(int id) override { return id == 2 ? 5 : INT_MAX; }
+  } limited;
+  MatchContext::Progression = &limited;
+  StubGameManager manager;
+  manager.AddAchievenmentData(1, 1, 9);   // below the target: not counted
+  manager.AddAchievenmentData(1, 2, 10);  // reaches it
+  manager.AddAchievenmentData(3, 1, 1000);  // unknown achievement: the largest target is never reached
+  manager.AddDailyTaskData(2, 4, 5);
+  manager.AddDailyTaskData(2, 1);
+  EXPECT_EQ(manager.achievementUpdateList, (IMatchProgression::UpdateList{{1, 2}}));
+  EXPECT_EQ(manager.dailyTaskUpdateList, (IMatchProgression::UpdateList{{2, 5}}));
+  MatchContext::Progression = &progression;
+
+  // With every task of the day finished, only the achievements are handed over.
+  NoOpponents(GameID::SlapTheFace, "TwoPlayer");
+  progression.allTasksFinished = true;
+  StubGameManager::achievementCounts = {{4, 1}};
+  StubGameManager::dailyTaskCounts = {{8, 1}};
+  EnterMatch(GameID::SlapTheFace, PlayerCountType::TwoPlayer);
+  eng.StepSeconds(3.1);
+  for (int player : {1, 2, 1}) Manager()->OnPlayerTouchDown(player);
+  EXPECT_EQ(progression.achievementUpdates.size(), 1u);
+  EXPECT_TRUE(progression.dailyTaskUpdates.empty());
+}
+
+TEST_F(MatchFlowTest, ManagerRestartTakesTheStoredDifficulty) {
+  NoOpponents(GameID::SlapTheFace, "TwoPlayer");
+  EnterMatch(GameID::SlapTheFace, PlayerCountType::TwoPlayer, GameAIType::Easy);
+  settings->SetInt("GameDifficulty9", 3);
+  Manager()->RestartGame();
+  EXPECT_EQ(gaming->CurGamingData()->gameAIType, GameAIType::Hard);
+  EXPECT_TRUE(FormOpen(MatchFormId::GameCountDownView));
+  eng.StepSeconds(3.1);
+  EXPECT_EQ(startTimes.size(), 1u);
+  EXPECT_EQ(Manager()->gameDifficulty, 3);
 }
 
 TEST_F(MatchFlowTest, AGameThatCannotBeEnteredSendsThePlayerBackWithAToast) {
@@ -356,6 +403,61 @@ TEST_F(MatchFlowTest, WinBadgesSitAtTheWinnersSeats) {
   // Only one of four humans pressed: not a real match.
   EXPECT_FALSE(Manager()->gameTrue);
   EXPECT_TRUE(Has(analytics.calls, "gameover_2v2 9 r22_1_2 3 0 0"));
+}
+
+TEST_F(MatchFlowTest, TraceShowsTheMatchStartAndTheResultRows) {
+  NoOpponents(GameID::SlapTheFace, "TwoPlayer");
+  std::vector<nlohmann::json> lines;
+  engine::Trace::SetSink([&](const std::string& line) { lines.push_back(nlohmann::json::parse(line)); });
+  engine::Trace::Enable(true);
+  EnterMatch(GameID::SlapTheFace, PlayerCountType::TwoPlayer, GameAIType::Hard);
+  eng.StepSeconds(3.1);
+  for (int player : {1, 2, 1}) Manager()->OnPlayerTouchDown(player);
+  engine::Trace::Enable(false);
+  engine::Trace::SetSink(nullptr);
+  std::vector<nlohmann::json> match;
+  for (auto& l : lines) {
+    if (l["ev"] == "match_start" || l["ev"] == "match_end") match.push_back(l);
+  }
+  ASSERT_EQ(match.size(), 2u);
+  EXPECT_EQ(match[0]["gameID"], 9);
+  EXPECT_EQ(match[0]["mode"], "TwoPlayer");
+  EXPECT_EQ(match[0]["difficulty"], 3);
+  EXPECT_EQ(match[0]["opponents"], 0);
+  EXPECT_EQ(match[1]["teamIndex"], 2);
+  ASSERT_EQ(match[1]["results"].size(), 2u);
+  EXPECT_EQ(match[1]["results"][0]["playerName"], "Player2");
+  EXPECT_EQ(match[1]["results"][0]["isWin"], true);
+  EXPECT_EQ(match[1]["results"][1]["rankid"], 2);
+}
+
+TEST_F(MatchFlowTest, PauseFormRestartReadsTheOpponentCountAgainAndRandomNextGameReplacesTheMatch) {
+  settings->SetInt("GameAINum9_OnePlayer", 1);
+  EnterMatch(GameID::SlapTheFace, PlayerCountType::OnePlayer, GameAIType::Easy);
+  int firstEntity = gaming->_curGameEntityId;
+  EXPECT_EQ(gaming->CurGamingData()->gameAINum, 1);
+  settings->SetInt("GameAINum9_OnePlayer", 3);
+  gaming->RestartGame();
+  EXPECT_EQ(gaming->CurGamingData()->gameAINum, 3);
+  EXPECT_NE(gaming->_curGameEntityId, firstEntity);
+  EXPECT_FALSE(entities->HasEntity(firstEntity));
+
+  struct PoolPick : RecordingGameSelect {
+    std::shared_ptr<GamingData> GetRandomGamingData() override {
+      auto d = std::make_shared<GamingData>();
+      d->gameID = GameID::Pool;
+      d->playerCountType = PlayerCountType::OnePlayer;
+      return d;
+    }
+  } pick;
+  MatchContext::GameSelect = &pick;
+  settings->SetInt("GameAINum20_OnePlayer", 1);
+  gaming->StartRandomGame();
+  EXPECT_EQ(gaming->CurGameID(), GameID::Pool);
+  EXPECT_TRUE(gaming->CurGamingData()->gameNeedDice);
+  EXPECT_TRUE(FormOpen(MatchFormId::GameDiceView));
+  EXPECT_EQ(entities->EntityCount(), 1);
+  MatchContext::GameSelect = &gameSelect;
 }
 
 TEST_F(MatchFlowTest, GameEndTimeRoundsHalvesToEven) {
