@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "match/ControllerUI.h"
@@ -24,7 +25,10 @@ namespace Vorn::Main {
 
 void TouchControllerView::BuildDefaultTemplate() {
   engine::Transform* root = transform();
-  if (gameObject()->GetComponentInParent<engine::Canvas>() == nullptr) gameObject()->AddComponent<engine::Canvas>();
+  if (gameObject()->GetComponentInParent<engine::Canvas>() == nullptr) {
+    gameObject()->AddComponent<engine::Canvas>();
+    gameObject()->AddComponent<engine::GraphicRaycaster>();
+  }
   if (auto* self = engine::RectTransform::Of(gameObject())) {
     self->SetAnchors({0, 0}, {1, 1});
     self->SetSizeDelta({0, 0});

@@ -4,6 +4,7 @@
 
 #include "../menu/MenuFixture.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"
 #include "match/GamePlayerDeathEventArgs.h"
 #include "match/SetControllerViewEventArgs.h"
@@ -187,6 +188,42 @@ TEST_F(JoystickFormTest, PackageButtonShowsOnlyForGamesWithPackages) {
   data->gameID = GameID::Racing;
   view = Open(PlayerCountType::OnePlayer, ControllerUIType::Round);
   EXPECT_FALSE(view->_packageBtn->gameObject()->activeSelf());
+}
+
+}  // namespace
+}  // namespace Vorn::Main
+
+namespace Vorn::Main {
+namespace {
+
+engine::Vector2 ScreenCentre(engine::RectTransform* rect) {
+  engine::Vector3 corners[4];
+  rect->GetWorldCorners(corners);
+  return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+}
+
+TEST_F(JoystickFormTest, TwoPlayersSteerAtOnceWithTheirOwnPointers) {
+  JoyStickControllerView* view = Open(PlayerCountType::FourPlayer, ControllerUIType::Round);
+  ASSERT_NE(view, nullptr);
+  eng.Step();
+  TovraJoystick* first = view->_btnJoyStickItem[0]->joystick;
+  TovraJoystick* third = view->_btnJoyStickItem[2]->joystick;
+  const engine::Vector2 a = ScreenCentre(engine::RectTransform::Of(first->gameObject()));
+  const engine::Vector2 c = ScreenCentre(engine::RectTransform::Of(third->gameObject()));
+  engine::EventSystem& es = engine::EventSystem::Get();
+  es.ProcessEvent({1, engine::PointerPhase::Down, a});
+  es.ProcessEvent({2, engine::PointerPhase::Down, c});
+  es.ProcessEvent({1, engine::PointerPhase::Move, a + engine::Vector2(50, 0)});
+  es.ProcessEvent({2, engine::PointerPhase::Move, c + engine::Vector2(0, -50)});
+  EXPECT_NEAR(first->Direction().x, 0.5f, 1e-4);
+  EXPECT_NEAR(first->Direction().y, 0, 1e-4);
+  EXPECT_NEAR(third->Direction().y, -0.5f, 1e-4);
+  EXPECT_EQ(view->_btnJoyStickItem[1]->joystick->Direction(), engine::Vector2(0, 0));
+  es.ProcessEvent({1, engine::PointerPhase::Up, a + engine::Vector2(50, 0)});
+  EXPECT_EQ(first->Direction(), engine::Vector2(0, 0));
+  EXPECT_NEAR(third->Direction().y, -0.5f, 1e-4);
+  EXPECT_NE(std::find(manager.calls.begin(), manager.calls.end(), "down 3"), manager.calls.end());
+  EXPECT_EQ(manager.calls.back(), "up 1");
 }
 
 }  // namespace
