@@ -8,6 +8,8 @@
 #include "engine/ui/PointerEventData.h"
 #include "match/GamePlayerDeathEventArgs.h"
 #include "match/SetControllerViewEventArgs.h"
+#include "engine/input/ScriptRunner.h"
+#include "match/controller/ControllerScriptVerbs.h"
 #include "match/controller/JoyStickControllerItem.h"
 #include "match/controller/JoyStickControllerView.h"
 #include "match/controller/TovraJoystick.h"
@@ -224,6 +226,27 @@ TEST_F(JoystickFormTest, TwoPlayersSteerAtOnceWithTheirOwnPointers) {
   EXPECT_NEAR(third->Direction().y, -0.5f, 1e-4);
   EXPECT_NE(std::find(manager.calls.begin(), manager.calls.end(), "down 3"), manager.calls.end());
   EXPECT_EQ(manager.calls.back(), "up 1");
+}
+
+}  // namespace
+}  // namespace Vorn::Main
+
+namespace Vorn::Main {
+namespace {
+
+TEST_F(JoystickFormTest, ScriptLinesHoldAndReleaseAPlayersStick) {
+  ControllerScriptVerbs::Register();
+  Open(PlayerCountType::TwoPlayer, ControllerUIType::VerticalCenter);
+  std::string error;
+  ASSERT_TRUE(engine::ScriptRunner::Get().Load("0 stick 2 0.5 0\n0.05 release 2\n0.05 stick 3 1 1\n", &error)) << error;
+  manager.calls.clear();
+  eng.Step();
+  eng.Step();
+  EXPECT_NE(std::find(manager.calls.begin(), manager.calls.end(), "move 2 0.50 0.00"), manager.calls.end());
+  for (int i = 0; i < 4; ++i) eng.Step();
+  EXPECT_EQ(manager.calls.back(), "move 2 0.00 0.00");
+  EXPECT_NE(std::find(manager.calls.begin(), manager.calls.end(), "up 2"), manager.calls.end());
+  for (const char* verb : {"touch", "stick", "release"}) engine::ScriptRunner::UnregisterVerb(verb);
 }
 
 }  // namespace
