@@ -1,11 +1,16 @@
-// partyplay: starts the engine, runs the frame loop (headless on a fixed 1/60 s step, or in a
-// window) and exits. Status 0 when the run ended normally, 1 when an error was logged, 2 on a
-// bad command line.
+// partyplay: starts the engine, builds the start-up scene (the framework root and the entry
+// component, which runs the start-up procedures up to the home form), runs the frame loop
+// (headless on a fixed 1/60 s step, or in a window) and exits. Status 0 when the run ended
+// normally, 1 when an error was logged, 2 on a bad command line.
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <string>
 
 #include "app/AppOptions.h"
+#include "app/GameWiring.h"
 #include "app/WindowLoop.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/AppPaths.h"
@@ -16,6 +21,13 @@
 #include "engine/input/ScriptRunner.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/render/RenderService.h"
+#include "engine/app/BaseComponent.h"
+#include "engine/app/SettingComponent.h"
+#include "engine/core/GameObject.h"
+#include "framework/VornApplication.h"
+#include "shell/entry/GameEntry.h"
+#include "shell/entry/StandInForms.h"
+#include "shell/entry/StartupScene.h"
 
 namespace {
 
@@ -26,6 +38,14 @@ std::string DefaultDataDir(const char* argv0) {
   auto beside = exe.parent_path() / "data";
   if (!ec && std::filesystem::is_directory(beside / "DataTables", ec)) return beside.string();
   return VORN_SOURCE_DATA_DIR;
+}
+
+std::optional<std::string> ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 }  // namespace
@@ -54,8 +74,24 @@ int main(int argc, char** argv) {
   std::string dataDir = options.dataDir.empty() ? DefaultDataDir(argv[0]) : options.dataDir;
   engine::AppPaths::SetDataPath(dataDir);
   engine::AssetRegistry::Get().SetDataRoot(dataDir);
-  if (!options.saveDir.empty()) engine::AppPaths::SetPersistentDataPath(options.saveDir);
+  if (!options.saveDir.empty()) {
+    engine::AppPaths::SetPersistentDataPath(options.saveDir);
+    Vorn::VornApplication::SetPersistentDataPath(options.saveDir);
+  }
   engine::AppPaths::EnsureDirectory(engine::AppPaths::PersistentDataPath());
+
+  // The configuration: data/Config, then the --config override.
+  Vorn::Main::StartupScene::Options sceneOptions;
+  sceneOptions.configText = ReadFile(dataDir + "/Config").value_or("");
+  if (!options.configFile.empty()) {
+    auto text = ReadFile(options.configFile);
+    if (!text) {
+      std::fprintf(stderr, "partyplay: cannot read the configuration file %s\n", options.configFile.c_str());
+      return 2;
+    }
+    sceneOptions.overrideText = *text;
+  }
+  sceneOptions.settingsFolder = engine::AppPaths::PersistentDataPath();
 
   engine::Engine::Options engineOptions;
   if (options.seed) engineOptions.seed = *options.seed;
@@ -73,6 +109,20 @@ int main(int argc, char** argv) {
                                 {"data", dataDir},
                                 {"saveDir", engine::AppPaths::PersistentDataPath()}});
 
+  // The start-up scene; menu forms that have no template yet get plain stand-ins.
+  Vorn::Main::StandInForms::RegisterMissing();
+  WireGameLayers();
+  if (options.playGameId) {
+    if (!RequestMatch(*options.playGameId, options.playMode, options.playDifficulty.value_or(1), error)) {
+      std::fprintf(stderr, "partyplay: %s\n", error.c_str());
+      return 2;
+    }
+  }
+  engine::GameObject* root = Vorn::Main::StartupScene::Create(sceneOptions);
+  bool quit = false;
+  if (auto* base = root->GetComponent<engine::BaseComponent>())
+    base->SetShutdownHandler([&quit](engine::ShutdownType) { quit = true; });
+
   bool windowed = !options.headless && DisplayAvailable();
   if (!options.headless && !windowed) std::fprintf(stderr, "partyplay: no display; running headless\n");
   // Frames are drawn only when someone looks at them: the window or a screenshot.
@@ -84,16 +134,25 @@ int main(int argc, char** argv) {
     WindowOptions w;
     w.width = options.windowWidth;
     w.height = options.windowHeight;
-    // Until the window closes, or for --seconds of real time when given.
+    // Until the window closes, the game quits, or for --seconds of real time when given.
     double limit = options.seconds.value_or(-1.0);
     status = RunWindowed(w, [&](double dt) {
       eng.Step(dt);
-      return limit < 0 || eng.time().unscaledTime < limit;
+      StartRequestedMatch();
+      return !quit && (limit < 0 || eng.time().unscaledTime < limit);
     });
   } else {
-    eng.StepSeconds(options.seconds.value_or(10.0));
+    const double seconds = options.seconds.value_or(10.0);
+    const auto frames = static_cast<long long>(seconds / engine::Engine::kFrameSeconds + 0.5);
+    for (long long i = 0; i < frames && !quit; ++i) {
+      eng.Step();
+      StartRequestedMatch();
+    }
   }
   if (!options.screenshotFile.empty() && !engine::Screenshot::Write(options.screenshotFile)) status = 1;
+
+  if (auto* entry = root->GetComponent<Vorn::Main::GameEntry>()) entry->OnApplicationQuit();
+  if (Vorn::GameEntryBase::Setting) Vorn::GameEntryBase::Setting->Save();
 
   int errors = engine::Log::ErrorCount();
   engine::Trace::Emit("end", {{"frames", eng.time().frameCount}, {"errors", errors}});

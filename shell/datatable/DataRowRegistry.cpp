@@ -28,6 +28,7 @@
 #include "shell/datatable/VornZombieBossSkillInfo.h"
 #include "shell/datatable/VornZombieInfo.h"
 #include "shell/datatable/VornZombieShootWeaponInfo.h"
+#include "engine/app/DataTableComponent.h"
 #include "shell/datatable/DataTableExtension.h"
 
 namespace Vorn::Main {
@@ -41,6 +42,9 @@ DataRowType Make(const char* tableName) {
   type.fullName = std::string(DataTableExtension::DataRowClassPrefixName) + tableName;
   type.create = [] { return std::unique_ptr<RowModelBase>(new T()); };
   type.columns = [](RowModelBase& row) -> DataRowColumns& { return static_cast<T&>(row); };
+  type.createTable = [](engine::DataTableComponent& component, const std::string& name) -> engine::DataTableBase* {
+    return component.CreateDataTable<T>(name);
+  };
   return type;
 }
 

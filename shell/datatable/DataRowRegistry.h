@@ -7,8 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/app/DataTableBase.h"
 #include "shell/datatable/DataRowColumns.h"
 #include "shell/datatable/RowModelBase.h"
+
+namespace engine {
+class DataTableComponent;
+}
 
 namespace Vorn::Main {
 
@@ -18,6 +23,8 @@ struct DataRowType {
   std::function<std::unique_ptr<RowModelBase>()> create;
   // The column list of a row made by `create`.
   std::function<DataRowColumns&(RowModelBase&)> columns;
+  // The component's table of this row type and name ("" = unnamed); nullptr when it exists.
+  std::function<engine::DataTableBase*(engine::DataTableComponent&, const std::string&)> createTable;
 };
 
 class DataRowRegistry {

@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "engine/app/DataTableComponent.h"
+#include "engine/core/Log.h"
+
 namespace Vorn::Main {
 
 std::optional<DataTableTarget> DataTableExtension::ResolveDataTable(const std::string* dataTableName,
@@ -33,6 +36,23 @@ std::optional<DataTableTarget> DataTableExtension::ResolveDataTable(const std::s
   target.rowType = type;
   if (parts.size() == 2) target.tableName = parts[1];
   return target;
+}
+
+void DataTableExtension::LoadDataTable(engine::DataTableComponent* dataTableComponent, const std::string* dataTableName,
+                                       const std::string& dataTableAssetName, std::any userData) {
+  std::string warning;
+  auto target = ResolveDataTable(dataTableName, warning);
+  if (!target) {
+    engine::Log::Warning(warning);
+    return;
+  }
+  if (!dataTableComponent) {
+    engine::Log::Warning("Data table component is invalid.");
+    return;
+  }
+  engine::DataTableBase* table = target->rowType->createTable(*dataTableComponent, target->tableName.value_or(""));
+  if (!table) return;  // the component logged that the table exists already
+  dataTableComponent->ReadData(table, dataTableAssetName, 100, std::move(userData));
 }
 
 }  // namespace Vorn::Main

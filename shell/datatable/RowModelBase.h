@@ -1,20 +1,13 @@
 #pragma once
-// Stand-in for the framework's model base of data rows until that lands, with the same
-// virtual operations: the row id and the two parse operations. Row classes name it only
+// Stand-in for the framework's model base of data rows until that lands: the engine's data-row
+// base (row id and the two parse operations) plus the error code. Row classes name it only
 // through VornDataRow and VornUIFormInfo, so replacing it is a change of their base.
-#include <any>
-#include <cstdint>
-#include <string>
+#include "engine/app/DataRowBase.h"
 
 namespace Vorn::Main {
 
-class RowModelBase {
+class RowModelBase : public engine::DataRowBase {
  public:
-  virtual ~RowModelBase() = default;
-  virtual int Id() const = 0;
-  virtual bool ParseDataRow(const std::string& dataRowString, const std::any& userData) = 0;
-  virtual bool ParseDataRow(const uint8_t* dataRowBytes, int startIndex, int length, const std::any& userData) = 0;
-
   int ErrorCode() const { return mErrorCode; }
   void SetErrorCode(int value) { mErrorCode = value; }
 

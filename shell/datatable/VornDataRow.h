@@ -10,7 +10,8 @@ class VornDataRow : public RowModelBase, public DataRowColumns {
  public:
   int Id() const override { return m_Id; }
   bool ParseDataRow(const std::string& dataRowString, const std::any& userData) override;
-  bool ParseDataRow(const uint8_t* dataRowBytes, int startIndex, int length, const std::any& userData) override;
+  bool ParseDataRow(const std::vector<uint8_t>& dataRowBytes, int startIndex, int length,
+                    const std::any& userData) override;
 };
 
 }  // namespace Vorn::Main

@@ -124,7 +124,7 @@ TEST(GeneralRows, BinaryLayoutByHand) {
   form.push_back(0);
   form.push_back(1);
   VornUIFormInfo row;
-  ASSERT_TRUE(row.ParseDataRow(form.data(), 0, int(form.size()), {})) << row.parseError();
+  ASSERT_TRUE(row.ParseDataRow(form, 0, int(form.size()), {})) << row.parseError();
   EXPECT_EQ(row.Id(), 1011);
   EXPECT_EQ(row.UIGroupName, "Third");
   EXPECT_FALSE(row.AllowMultiInstance);

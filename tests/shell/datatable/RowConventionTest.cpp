@@ -188,10 +188,10 @@ TEST(RowConvention, BinaryRows) {
   std::vector<uint8_t> buffer = {9, 9, 9};
   buffer.insert(buffer.end(), row.begin(), row.end());
   VornAIinfo ranged;
-  EXPECT_TRUE(ranged.ParseDataRow(buffer.data(), 3, int(row.size()), {}));
+  EXPECT_TRUE(ranged.ParseDataRow(buffer, 3, int(row.size()), {}));
   EXPECT_EQ(ranged.DumpRow(), source.DumpRow());
-  EXPECT_FALSE(ranged.ParseDataRow(buffer.data(), -1, 4, {}));
-  EXPECT_FALSE(ranged.ParseBinaryRow(buffer, 4, int(row.size())));
+  EXPECT_FALSE(ranged.ParseDataRow(buffer, -1, 4, {}));
+  EXPECT_FALSE(ranged.ParseDataRow(buffer, 4, int(row.size()), {}));
 }
 
 TEST(RowConvention, DuplicateIdsFailTheTable) {

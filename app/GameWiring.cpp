@@ -1,0 +1,123 @@
+#include "app/GameWiring.h"
+
+#include <memory>
+#include <vector>
+
+#include "engine/app/EventComponent.h"
+#include "engine/app/ProcedureComponent.h"
+#include "engine/core/GameObject.h"
+#include "match/GameEnterEventArgs.h"
+#include "match/GamingComponent.h"
+#include "match/MatchAnalyticsAdapter.h"
+#include "match/MatchContext.h"
+#include "match/ProcedureGaming.h"
+#include "progression/ProgressionEntry.h"
+#include "progression/ProgressionInstaller.h"
+#include "shell/TovraAnalytics.h"
+#include "shell/UIExtension.h"
+#include "shell/entry/GameEntry.h"
+#include "shell/procedure/ProcedureMain.h"
+#include "shell/startup/LoadingView.h"
+
+namespace {
+
+using namespace Vorn::Main;
+
+std::unique_ptr<MatchAnalyticsAdapter<TovraAnalytics>> sAnalytics;
+struct Request {
+  bool pending = false;
+  int gameId = 0;
+  PlayerCountType mode = PlayerCountType::OnePlayer;
+  int difficulty = 1;
+};
+Request sRequest;
+constexpr const char* kGameEnterKey = "MatchWiring.OnGameEnterEvent";
+
+void FindMatchComponents(GameEntry& entry) {
+  auto* gaming = entry.gameObject()->GetComponent<GamingComponent>();
+  if (!gaming) {
+    gaming = entry.gameObject()->AddComponent<GamingComponent>();
+    gaming->SetEventComponent(GameEntry::Event);
+  }
+  GameEntry::Gaming = gaming;
+  MatchContext::Event = GameEntry::Event;
+  MatchContext::Entity = GameEntry::Entity;
+  MatchContext::UI = GameEntry::UI;
+  MatchContext::Setting = GameEntry::Setting;
+  MatchContext::Base = GameEntry::Base;
+  MatchContext::Gaming = gaming;
+  MatchContext::MainProcedure = std::type_index(typeid(ProcedureMain));
+  MatchContext::OpenUIFormHook = [](int formId, std::any userData) {
+    return UIExtension::OpenUIForm(GameEntry::UI, formId, std::move(userData));
+  };
+  MatchContext::CloseUIFormHook = [](int formId) { UIExtension::CloseUIForm(GameEntry::UI, formId); };
+  MatchContext::HasUIFormHook = [](int formId) { return UIExtension::HasUIForm(GameEntry::UI, formId); };
+  MatchContext::ShowLoadingHook = [] { LoadingView::OpenView(); };
+  MatchContext::HideLoadingHook = [] { LoadingView::CloseView(); };
+  sAnalytics = std::make_unique<MatchAnalyticsAdapter<TovraAnalytics>>(GameEntry::Analytics.get());
+  MatchContext::Analytics = sAnalytics.get();
+
+  // A chosen game: keep its match data and change to the gaming procedure.
+  if (GameEntry::Event) {
+    GameEntry::Event->Subscribe(GameEnterEventArgs::EventId(), gaming, kGameEnterKey,
+                                [](void*, const engine::GameEventArgs& e) {
+                                  const auto& enter = static_cast<const GameEnterEventArgs&>(e);
+                                  if (!GameEntry::Gaming || !GameEntry::Procedure) return;
+                                  auto* main = GameEntry::Procedure->fsm().GetProcedure<ProcedureMain>();
+                                  if (!main || !main->ProcedureOwner()) return;
+                                  GameEntry::Gaming->SetCurGamingData(enter.GamingData());
+                                  main->EnterGame(std::type_index(typeid(ProcedureGaming)));
+                                });
+  }
+}
+
+void FindGameComponents(GameEntry& entry) {
+  FindMatchComponents(entry);
+  ProgressionInstaller::Install(entry.gameObject(), GameEntry::Analytics.get());
+  GameEntry::Currency = ProgressionEntry::Currency;
+  GameEntry::Shop = ProgressionEntry::Shop;
+  GameEntry::Reward = ProgressionEntry::Reward;
+  GameEntry::Ad = ProgressionEntry::Ad;
+  GameEntry::GamePackage = ProgressionEntry::GamePackage;
+  GameEntry::Achievement = ProgressionEntry::Achievement;
+  GameEntry::DailyTask = ProgressionEntry::DailyTask;
+  GameEntry::Statistic = ProgressionEntry::Statistic;
+}
+
+}  // namespace
+
+void WireGameLayers() {
+  GameEntry::Hooks.findComponents = FindGameComponents;
+  GameEntry::Hooks.initComponents = [] { ProgressionInstaller::InitData(); };
+  GameEntry::Hooks.procedures = [] {
+    std::vector<std::unique_ptr<engine::ProcedureBase>> procedures;
+    procedures.push_back(std::make_unique<ProcedureGaming>());
+    return procedures;
+  };
+  ProcedureMain::Hooks.openUIList = []() -> std::vector<int>* {
+    return GameEntry::Gaming ? &GameEntry::Gaming->ProcedureMainOpenUIList : nullptr;
+  };
+  ProcedureMain::Hooks.lastPlayerCount = []() -> std::any {
+    if (!GameEntry::Gaming || !GameEntry::Gaming->CurGamingData()) return {};
+    return GameEntry::Gaming->CurGamingData()->playerCountType;
+  };
+}
+
+bool RequestMatch(int gameId, const std::string& mode, int difficulty, std::string& error) {
+  for (int v = 1; v <= 6; ++v) {
+    if (ToString(static_cast<PlayerCountType>(v)) != mode) continue;
+    sRequest = {true, gameId, static_cast<PlayerCountType>(v), difficulty};
+    return true;
+  }
+  error = "--mode needs a player count name (OnePlayer ... TwoPlayerVsTwoPlayer)";
+  return false;
+}
+
+void StartRequestedMatch() {
+  if (!sRequest.pending || !GameEntry::Procedure || !GameEntry::Event) return;
+  auto* current = GameEntry::Procedure->CurrentProcedure();
+  if (!current || current->Name() != "ProcedureMain") return;
+  sRequest.pending = false;
+  GameEntry::Event->Fire(nullptr, GameEnterEventArgs::Create(static_cast<GameID>(sRequest.gameId), sRequest.mode,
+                                                             static_cast<GameAIType>(sRequest.difficulty)));
+}

@@ -1,0 +1,66 @@
+// Start-up to the home form, headless: the scene is built, the procedures run in package mode and
+// the 28 tables and the dictionary load, until the home form has opened.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+#include "engine/app/UIComponent.h"
+#include "engine/assets/AssetRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "framework/VornLogHelper.h"
+#include "framework/VornSetting.h"
+#include "framework/platform/PlatformComponentBase.h"
+#include "framework/platform/PlatformEnvironment.h"
+#include "shell/UIExtension.h"
+#include "shell/entry/GameEntry.h"
+#include "shell/entry/StandInForms.h"
+#include "shell/entry/StartupScene.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void StartUpToHomeForm(benchmark::State& state) {
+  const fs::path data = VORN_SOURCE_DATA_DIR;
+  std::ifstream in(data / "Config");
+  std::ostringstream config;
+  config << in.rdbuf();
+  const fs::path save = fs::temp_directory_path() / ("vorn_bench_startup_" + std::to_string(::getpid()));
+  engine::AssetRegistry::Get().SetDataRoot(data.string());
+  Vorn::Main::StandInForms::RegisterMissing();
+  int64_t frames = 0;
+  for (auto _ : state) {
+    fs::remove_all(save);
+    fs::create_directories(save);
+    {
+      engine::Engine eng;
+      Vorn::Main::StartupScene::Options options;
+      options.configText = config.str();
+      options.settingsFolder = save.string();
+      Vorn::Main::StartupScene::Create(options);
+      int i = 0;
+      for (; i < 600; ++i) {
+        eng.Step();
+        if (Vorn::Main::UIExtension::HasUIForm(Vorn::GameEntryBase::UI, 1001)) break;
+      }
+      frames += i + 1;
+      if (i == 600) state.SkipWithError("the home form did not open");
+    }
+    Vorn::Main::GameEntry::ClearEntries();
+    Vorn::Main::UIExtension::Init();
+    Vorn::VornSetting::SetStore(nullptr);
+    Vorn::VornLogHelper::Shutdown();
+    Vorn::PlatformComponentBase::ResetStatics();
+    Vorn::PlatformEnvironment::Reset();
+  }
+  state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+  fs::remove_all(save);
+}
+BENCHMARK(StartUpToHomeForm)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,42 @@
+#include "progression/AchievementGameIconItem.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "progression/ProgressionWidgets.h"
+
+namespace Vorn::Main {
+
+AchievementGameIconItem* AchievementGameIconItem::Create(engine::Transform* parent) {
+  engine::Button* button = ProgressionWidgets::Button(parent, "GameIcon", "", {0, 0}, _unSelectSize);
+  auto* item = button->gameObject()->AddComponent<AchievementGameIconItem>();
+  item->_rect = button->gameObject()->GetComponent<engine::RectTransform>();
+  item->_imgBG = ProgressionWidgets::Picture(item->_rect, "BG", {0, 0}, _selectSize);
+  item->_imgIcon = ProgressionWidgets::Picture(item->_rect, "Icon", {0, 0}, _unSelectSizeIcon);
+  item->_objReddot = ProgressionWidgets::Picture(item->_rect, "RedDot", {40, 40}, {20, 20})->gameObject();
+  button->onClick().AddListener([item] { item->OnItemClick(); });
+  return item;
+}
+
+void AchievementGameIconItem::SetData(int game) {
+  gameID = game;
+  _imgIcon->SetSprite(game <= 0 ? std::string("GameSelectView/gameIcon") : "GameSelectView/Icon" + std::to_string(game));
+}
+
+void AchievementGameIconItem::SetSelect(bool select) {
+  isSelected = select;
+  _imgBG->gameObject()->SetActive(select);
+  _rect->SetSizeDelta(select ? _selectSize : _unSelectSize);
+  _imgIcon->rectTransform()->SetSizeDelta(select ? _selectSizeIcon : _unSelectSizeIcon);
+}
+
+void AchievementGameIconItem::SetRedDot(bool on) { _objReddot->SetActive(on); }
+
+void AchievementGameIconItem::OnItemClick() {
+  if (isSelected) return;
+  SetSelect(true);
+  if (OnClick) OnClick(this);
+}
+
+}  // namespace Vorn::Main

@@ -1,0 +1,30 @@
+#pragma once
+// Shows one balance on a form and follows its changes while enabled.
+#include "engine/core/Behaviour.h"
+#include "progression/CurrencyType.h"
+
+namespace engine {
+class GameEventArgs;
+class Text;
+}  // namespace engine
+
+namespace Vorn::Main {
+
+class CurrencyBar : public engine::Behaviour {
+ public:
+  CurrencyType _currencyType = CurrencyType::Gold;
+  engine::Text* _txtCurrency = nullptr;
+  bool UpdateOnEnable = true;
+
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  // Shows a number without reading the wallet.
+  void SetCurrency(int currency);
+
+ private:
+  void Refresh();
+  void OnCurrencyChanged(void* sender, const engine::GameEventArgs& e);
+};
+
+}  // namespace Vorn::Main

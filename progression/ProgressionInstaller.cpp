@@ -1,0 +1,74 @@
+#include "progression/ProgressionInstaller.h"
+
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "match/GamingComponent.h"
+#include "match/MatchContext.h"
+#include "progression/AchievementComponent.h"
+#include "progression/AdComponent.h"
+#include "progression/CurrencyComponent.h"
+#include "progression/DailyTaskComponent.h"
+#include "progression/GamePackageComponent.h"
+#include "progression/MatchLink.h"
+#include "progression/MatchProgression.h"
+#include "progression/MessageView.h"
+#include "progression/ProgressionEntry.h"
+#include "progression/ProgressionTemplates.h"
+#include "progression/RewardComponent.h"
+#include "progression/ShopComponent.h"
+#include "progression/StatisticComponent.h"
+
+namespace Vorn::Main {
+
+namespace {
+MatchProgression& View() {
+  static MatchProgression view;
+  return view;
+}
+}  // namespace
+
+void ProgressionInstaller::Install(engine::GameObject* root, TovraAnalytics* analytics,
+                                   std::vector<CurrencyInfo> startBalances) {
+  if (!root) return;
+  ProgressionEntry::Currency = root->AddComponent<CurrencyComponent>();
+  ProgressionEntry::Currency->_defaultCurrencyConfig = std::move(startBalances);
+  ProgressionEntry::Reward = root->AddComponent<RewardComponent>();
+  ProgressionEntry::Ad = root->AddComponent<AdComponent>();
+  ProgressionEntry::Shop = root->AddComponent<ShopComponent>();
+  ProgressionEntry::GamePackage = root->AddComponent<GamePackageComponent>();
+  ProgressionEntry::Achievement = root->AddComponent<AchievementComponent>();
+  ProgressionEntry::DailyTask = root->AddComponent<DailyTaskComponent>();
+  ProgressionEntry::Statistic = root->AddComponent<StatisticComponent>();
+  ProgressionEntry::Analytics = analytics;
+
+  MatchContext::Progression = &View();
+  MatchContext::ShowMessageHook = [](const std::string& text) { MessageView::ShowMessage(text, false); };
+  MatchLink::SetGameStartType = [](int type) {
+    if (MatchContext::Gaming) MatchContext::Gaming->GameStartType = type;
+  };
+  MatchLink::GoToGame = [](int game, int mode, int difficulty) {
+    if (MatchContext::Gaming)
+      MatchContext::Gaming->GoToGame(static_cast<GameID>(game), static_cast<PlayerCountType>(mode),
+                                     static_cast<GameAIType>(difficulty));
+  };
+  ProgressionTemplates::Register();
+}
+
+void ProgressionInstaller::InitData() {
+  if (ProgressionEntry::Shop) ProgressionEntry::Shop->Init();
+  if (ProgressionEntry::GamePackage) ProgressionEntry::GamePackage->Init();
+  if (ProgressionEntry::Achievement) ProgressionEntry::Achievement->Init();
+  if (ProgressionEntry::DailyTask) ProgressionEntry::DailyTask->Init();
+  if (ProgressionEntry::Statistic) ProgressionEntry::Statistic->Init();
+}
+
+void ProgressionInstaller::Uninstall() {
+  ProgressionTemplates::Unregister();
+  if (MatchContext::Progression == &View()) MatchContext::Progression = nullptr;
+  MatchContext::ShowMessageHook = nullptr;
+  MatchLink::Clear();
+  ProgressionEntry::Clear();
+}
+
+}  // namespace Vorn::Main

@@ -1,0 +1,67 @@
+#include "progression/StatisticComponent.h"
+
+#include "engine/app/EventComponent.h"
+#include "engine/app/SettingComponent.h"
+#include "engine/time/Time.h"
+#include "framework/GameEntryBase.h"
+#include "match/GameEndEventArgs.h"
+#include "progression/ProgressionEntry.h"
+#include "shell/DataTableRows.h"
+#include "shell/datatable/VornGradeInfo.h"
+
+namespace Vorn::Main {
+
+void StatisticComponent::Init() {
+  auto* setting = GameEntryBase::Setting;
+  _playerGameCount = setting ? setting->GetInt(PlayerGameCountKey, 0) : 0;
+  _playerGameTime = setting ? setting->GetInt(PlayerGameTimeKey, 0) : 0;
+  // Beyond the last row the grade stays the last row's.
+  auto rows = DataTableRows<VornGradeInfo>::All();
+  if (!rows.empty() && rows.back()) {
+    _playerGrade = rows.back()->Id();
+    _nextGradeCount = rows.back()->Gamenem;
+  }
+  ComputeGrade();
+  auto* events = GameEntryBase::Event;
+  if (events && !events->Check(GameEndEventArgs::EventId(), this, &StatisticComponent::OnGameEndEvent))
+    events->Subscribe(GameEndEventArgs::EventId(), this, &StatisticComponent::OnGameEndEvent);
+}
+
+void StatisticComponent::OnDestroy() {
+  auto* events = GameEntryBase::Event;
+  if (events && events->Check(GameEndEventArgs::EventId(), this, &StatisticComponent::OnGameEndEvent))
+    events->Unsubscribe(GameEndEventArgs::EventId(), this, &StatisticComponent::OnGameEndEvent);
+}
+
+void StatisticComponent::ComputeGrade() {
+  for (VornGradeInfo* row : DataTableRows<VornGradeInfo>::All()) {
+    if (row && row->Gamenem >= _playerGameCount) {
+      _playerGrade = row->Id();
+      _nextGradeCount = row->Gamenem;
+      return;
+    }
+  }
+}
+
+void StatisticComponent::OnGameEndEvent(void*, const engine::GameEventArgs&) { OnGameEnd(); }
+
+void StatisticComponent::OnGameEnd() {
+  ++_playerGameCount;
+  if (_playerGameCount >= _nextGradeCount) ComputeGrade();
+  if (GameEntryBase::Setting) GameEntryBase::Setting->SetInt(PlayerGameCountKey, _playerGameCount);
+}
+
+void StatisticComponent::Update() {
+  _playerGameTimeFloat += engine::Time::deltaTime();
+  if (_playerGameTimeFloat > PlayerGameTimeAddInterval) {
+    AddGameTime(PlayerGameTimeAddInterval);
+    _playerGameTimeFloat -= PlayerGameTimeAddInterval;
+  }
+}
+
+void StatisticComponent::AddGameTime(int time) {
+  _playerGameTime += time;
+  if (GameEntryBase::Setting) GameEntryBase::Setting->SetInt(PlayerGameTimeKey, _playerGameTime);
+}
+
+}  // namespace Vorn::Main

@@ -1,0 +1,219 @@
+#include "shell/UIExtension.h"
+
+#include <algorithm>
+
+#include "engine/app/EventComponent.h"
+#include "engine/app/OpenUIFormFailureEventArgs.h"
+#include "engine/app/OpenUIFormSuccessEventArgs.h"
+#include "engine/app/UIComponent.h"
+#include "engine/app/UIGroup.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/time/Time.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Slider.h"
+#include "framework/AssetUtility.h"
+#include "framework/GameEntryBase.h"
+#include "framework/VornDebug.h"
+#include "shell/DataTableRows.h"
+#include "shell/UiForm.h"
+#include "shell/datatable/VornUIFormInfo.h"
+
+namespace Vorn::Main {
+
+namespace {
+
+const char* kSuccessKey = "UIExtension.OnOpenUIFormSuccess";
+const char* kFailureKey = "UIExtension.OnOpenUIFormFailure";
+
+// One step of a timed routine: the value `elapsed` seconds into a move from `start` to `target`.
+float Step(float start, float target, float elapsed, float duration) {
+  return start + std::clamp(elapsed / duration, 0.0f, 1.0f) * (target - start);
+}
+
+}  // namespace
+
+void UIExtension::Init() {
+  IsShowForm = false;
+  s_UIFormSerialId.reset();
+}
+
+std::string UIExtension::AssetOf(const VornUIFormInfo& row) {
+  return AssetUtility::GetUIFormAsset(row.AssetName, row.ModuleName, row.RootName);
+}
+
+VornUIFormInfo* UIExtension::GetUIFormInfo(int uiFormId) {
+  return DataTableRows<VornUIFormInfo>::Get(uiFormId);
+}
+
+std::optional<int> UIExtension::OpenUIForm(engine::UIComponent* uiComponent, int uiFormId, std::any userData) {
+  VornUIFormInfo* row = GetUIFormInfo(uiFormId);
+  if (!row) {
+    VornDebug::LogWarning("Can not load UI form '" + std::to_string(uiFormId) + "' from data table.");
+    return std::nullopt;
+  }
+  if (!uiComponent) return std::nullopt;
+  const bool third = row->UIGroupName == ThirdGroupName;
+  if (third) {
+    if (IsShowForm) return std::nullopt;
+    IsShowForm = true;
+  }
+  const std::string asset = AssetOf(*row);
+  // A single-instance form is not opened again while it is open or loading.
+  if (!row->AllowMultiInstance && (uiComponent->IsLoadingUIForm(asset) || uiComponent->HasUIForm(asset))) {
+    // Nothing was opened, so the "Third" slot taken above is given back.
+    if (third) IsShowForm = false;
+    return std::nullopt;
+  }
+  int serialId = uiComponent->OpenUIForm(asset, row->UIGroupName, row->PauseCoveredUIForm, std::move(userData));
+  // The UI component makes forms at once: a serial id that is neither open nor loading has failed
+  // (no template, no form logic, no such group), and must not keep the "Third" slot.
+  if (third && !uiComponent->HasUIForm(serialId) && !uiComponent->IsLoadingUIForm(serialId)) IsShowForm = false;
+  return serialId;
+}
+
+bool UIExtension::HasUIForm(engine::UIComponent* uiComponent, int uiFormId, const std::string& uiGroupName) {
+  VornUIFormInfo* row = GetUIFormInfo(uiFormId);
+  if (!row || !uiComponent) return false;
+  const std::string asset = AssetOf(*row);
+  if (uiGroupName.empty()) return uiComponent->HasUIForm(asset);
+  engine::UIGroup* group = uiComponent->GetUIGroup(uiGroupName);
+  return group && group->HasUIForm(asset);
+}
+
+bool UIExtension::IsLoadingUIForm(engine::UIComponent* uiComponent, int uiFormId) {
+  VornUIFormInfo* row = GetUIFormInfo(uiFormId);
+  if (!row || !uiComponent) return false;
+  return uiComponent->IsLoadingUIForm(AssetOf(*row));
+}
+
+UiForm* UIExtension::GetUIForm(engine::UIComponent* uiComponent, int uiFormId, const std::string& uiGroupName) {
+  VornUIFormInfo* row = GetUIFormInfo(uiFormId);
+  if (!row || !uiComponent) return nullptr;
+  const std::string asset = AssetOf(*row);
+  engine::UIFormLogic* form = nullptr;
+  if (uiGroupName.empty()) {
+    form = uiComponent->GetUIForm(asset);
+  } else if (engine::UIGroup* group = uiComponent->GetUIGroup(uiGroupName)) {
+    form = group->GetUIForm(asset);
+  }
+  return dynamic_cast<UiForm*>(form);
+}
+
+std::vector<engine::UIFormLogic*> UIExtension::GetUIForms(engine::UIComponent* uiComponent, UIFormId uiFormId) {
+  VornUIFormInfo* row = GetUIFormInfo(uiFormId);
+  if (!row) {
+    engine::Log::Warning("Can not load UI form '" + UIFormIdName(uiFormId) + "' from data table.");
+    return {};
+  }
+  if (!uiComponent) return {};
+  return uiComponent->GetUIForms(AssetOf(*row));
+}
+
+void UIExtension::CloseUIForm(engine::UIComponent* uiComponent, UIFormId uiFormId) {
+  UiForm* form = GetUIForm(uiComponent, uiFormId);
+  if (!form) {
+    engine::Log::Warning("Can not close UI form '" + UIFormIdName(uiFormId) + "'");
+    return;
+  }
+  CloseUIForm(uiComponent, form);
+}
+
+void UIExtension::CloseUIForm(engine::UIComponent* uiComponent, engine::UIFormLogic* uiForm) {
+  if (!uiComponent || !uiForm) return;
+  engine::UIGroup* group = uiForm->uiGroup();
+  const bool third = group && group->Name() == ThirdGroupName;
+  uiComponent->CloseUIForm(uiForm);
+  if (third) IsShowForm = false;
+}
+
+int UIExtension::GetIUIGroup(engine::UIComponent* uiComponent) {
+  return GetIUICount(uiComponent, SecondGroupName) + GetIUICount(uiComponent, ThirdGroupName);
+}
+
+int UIExtension::GetIUICount(engine::UIComponent* uiComponent, const std::string& GroupName) {
+  engine::UIGroup* group = uiComponent ? uiComponent->GetUIGroup(GroupName) : nullptr;
+  return group ? group->UIFormCount() : 0;
+}
+
+int UIExtension::GetIUIGroup(engine::UIComponent* uiComponent, const std::string* uiGroupName) {
+  if (!uiGroupName) return 0;
+  return GetIUICount(uiComponent, *uiGroupName);
+}
+
+void UIExtension::InitEvent(engine::UIComponent*) {
+  engine::EventComponent* events = GameEntryBase::Event;
+  if (!events) return;
+  const void* owner = &s_UIFormTcs;
+  int success = engine::OpenUIFormSuccessEventArgs::EventId();
+  int failure = engine::OpenUIFormFailureEventArgs::EventId();
+  if (!events->Check(success, owner, kSuccessKey)) events->Subscribe(success, owner, kSuccessKey, OnOpenUIFormSuccess);
+  if (!events->Check(failure, owner, kFailureKey)) events->Subscribe(failure, owner, kFailureKey, OnOpenUIFormFailure);
+}
+
+std::shared_ptr<UIExtension::UIFormTask> UIExtension::AwaitOpenUIForm(engine::UIComponent* uiComponent, int uiFormId,
+                                                                     std::any userData) {
+  auto task = std::make_shared<UIFormTask>();
+  s_UIFormTcs = task;
+  s_UIFormSerialId = OpenUIForm(uiComponent, uiFormId, std::move(userData));
+  return task;
+}
+
+void UIExtension::OnOpenUIFormSuccess(void*, const engine::GameEventArgs& e) {
+  const auto* args = dynamic_cast<const engine::OpenUIFormSuccessEventArgs*>(&e);
+  if (!args || !s_UIFormTcs || !s_UIFormSerialId || *s_UIFormSerialId != args->SerialId) return;
+  auto task = std::move(s_UIFormTcs);
+  s_UIFormTcs = nullptr;
+  task->Result = args->UIForm;
+  task->IsCompleted = true;
+}
+
+void UIExtension::OnOpenUIFormFailure(void*, const engine::GameEventArgs& e) {
+  const auto* args = dynamic_cast<const engine::OpenUIFormFailureEventArgs*>(&e);
+  if (!args || !s_UIFormTcs || !s_UIFormSerialId || *s_UIFormSerialId != args->SerialId) return;
+  auto task = std::move(s_UIFormTcs);
+  s_UIFormTcs = nullptr;
+  task->ErrorMessage = args->ErrorMessage;
+  task->IsFaulted = true;
+  task->IsCompleted = true;
+}
+
+engine::Routine UIExtension::FadeToAlpha(engine::CanvasGroup* canvasGroup, float alpha, float duration) {
+  if (!canvasGroup) co_return;
+  float elapsed = 0;
+  const float start = canvasGroup->alpha();
+  while (duration > elapsed) {
+    elapsed += engine::Time::deltaTime();
+    canvasGroup->SetAlpha(Step(start, alpha, elapsed, duration));
+    co_await engine::WaitForEndOfFrame();
+  }
+  canvasGroup->SetAlpha(alpha);
+}
+
+engine::Routine UIExtension::SclaeTo(engine::CanvasGroup* canvasGroup, float value, float duration) {
+  if (!canvasGroup) co_return;
+  engine::Transform* t = canvasGroup->gameObject()->transform();
+  float elapsed = 0;
+  const float start = t->localScale().x;
+  while (duration > elapsed) {
+    elapsed += engine::Time::deltaTime();
+    float v = Step(start, value, elapsed, duration);
+    t->SetLocalScale({v, v, v});
+    co_await engine::WaitForEndOfFrame();
+  }
+  t->SetLocalScale({value, value, value});
+}
+
+engine::Routine UIExtension::SmoothValue(engine::Slider* slider, float value, float duration) {
+  if (!slider) co_return;
+  float elapsed = 0;
+  const float start = slider->value();
+  while (duration > elapsed) {
+    elapsed += engine::Time::deltaTime();
+    slider->SetValue(Step(start, value, elapsed, duration));
+    co_await engine::WaitForEndOfFrame();
+  }
+  slider->SetValue(value);
+}
+
+}  // namespace Vorn::Main

@@ -1,0 +1,55 @@
+#pragma once
+// Loads the 28 data tables and the dictionary "Default" of the current language, all at once, and
+// hands over to the init-data procedure in the first update after every one has loaded. A load
+// that fails is logged and offered again through a retry dialog.
+#include <any>
+#include <map>
+#include <set>
+#include <string>
+
+#include "shell/procedure/ProcedureBase.h"
+
+namespace engine {
+class GameEventArgs;
+}
+
+namespace Vorn::Main {
+
+class ConfirmForm;
+
+class ProcedurePreload : public ProcedureBase {
+ public:
+  bool UseNativeDialog() const override { return true; }
+  void OnEnter(engine::ProcedureFsm& procedureOwner) override;
+  void OnUpdate(engine::ProcedureFsm& procedureOwner, float elapseSeconds, float realElapseSeconds) override;
+  void OnLeave(engine::ProcedureFsm& procedureOwner, bool isShutdown) override;
+  std::string Name() const override { return "ProcedurePreload"; }
+
+  // Asset path -> loaded.
+  const std::map<std::string, bool>& LoadedFlags() const { return m_LoadedFlag; }
+
+  static constexpr const char* RetryMessage = "资源加载失败，请重试";
+  static constexpr const char* RetryConfirm = "重试";
+  static constexpr const char* RetryCancel = "取消";
+
+ private:
+  void LoadDataTable(const std::string& dataTableName);
+  void LoadDictionary(const std::string& dictionaryName);
+  void OnLoadDataTableSuccess(void* sender, const engine::GameEventArgs& e);
+  void OnLoadDataTableFailure(void* sender, const engine::GameEventArgs& e);
+  void OnLoadDictionarySuccess(void* sender, const engine::GameEventArgs& e);
+  void OnLoadDictionaryFailure(void* sender, const engine::GameEventArgs& e);
+  bool IsMine(const std::any& userData) const;
+  // One dialog for every failure so far; its button starts the failed loads again.
+  void ShowRetry();
+  void Retry();
+
+  std::map<std::string, bool> m_LoadedFlag;
+  // Failed loads: asset path -> table name ("" for the dictionary).
+  std::map<std::string, std::string> failed_;
+  std::map<std::string, std::string> tableOfAsset_;
+  bool retryShown_ = false;
+  bool subscribed_ = false;
+};
+
+}  // namespace Vorn::Main

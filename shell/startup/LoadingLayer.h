@@ -1,0 +1,44 @@
+#pragma once
+// The loading layer over the start-up: a tip for each start-up stage and a scripted progress bar
+// that runs from the preload on and closes when the start-up is done.
+#include <functional>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+
+namespace engine {
+class EventComponent;
+class GameEventArgs;
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace Vorn::Main {
+
+class LoadingLayer : public engine::Behaviour {
+ public:
+  engine::GameObject* LoadNode = nullptr;  // "LoadSlider"
+  engine::Image* LoadSlider = nullptr;     // "LoadSlider/Fill Area/Fill"
+  engine::Text* TipText = nullptr;         // "LoadSlider/ProgressTxt"
+
+  void Start() override;
+  void OnDisable() override;
+
+  void ShowTip(const std::string& tip);
+  void OnEventHandle(void* sender, const engine::GameEventArgs& args);
+
+ private:
+  engine::Routine ScriptedBar();
+  engine::Routine ClosingBar(std::function<void()> complete);
+  void StopBars();
+
+  engine::RoutineHandle bar_;
+  bool barRunning_ = false;
+  engine::RoutineHandle closing_;
+  bool closingRunning_ = false;
+  bool subscribed_ = false;
+  engine::EventComponent* events_ = nullptr;
+};
+
+}  // namespace Vorn::Main

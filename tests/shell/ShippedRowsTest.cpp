@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "shell/SoundID.h"
+#include "shell/UIFormId.h"
+#include "shell/datatable/VornSoundInfo.h"
+#include "shell/datatable/VornUIFormInfo.h"
+#include "tests/shell/RowFixture.h"
+
+namespace Vorn::Main {
+namespace {
+
+std::string TableText(const std::string& name) {
+  std::ifstream in(std::string(VORN_SOURCE_DATA_DIR) + "/DataTables/Txt/" + name + ".txt");
+  EXPECT_TRUE(in) << name;
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Every form id that code opens has its row, in one of the game's groups; every row is a known id.
+TEST(ShippedRowsTest, EveryNamedFormIdHasARowInAKnownGroup) {
+  auto rows = ReadRows<VornUIFormInfo>(TableText("UIFormInfo"));
+  std::set<int> ids;
+  for (auto& row : rows) {
+    ids.insert(row->Id());
+    EXPECT_NE(UIFormIdName(row->Id()), std::to_string(row->Id())) << "row without a form id: " << row->Id();
+    EXPECT_TRUE(row->UIGroupName == "First" || row->UIGroupName == "Second" || row->UIGroupName == "Third")
+        << row->Id() << " " << row->UIGroupName;
+    EXPECT_FALSE(row->AssetName.empty()) << row->Id();
+  }
+  for (int id = 1; id <= 400002; ++id) {
+    if (UIFormIdName(id) != std::to_string(id)) {
+      EXPECT_TRUE(ids.count(id)) << UIFormIdName(id);
+    }
+  }
+}
+
+TEST(ShippedRowsTest, EveryNamedSoundIdHasAPlayableRow) {
+  auto rows = ReadRows<VornSoundInfo>(TableText("SoundInfo"));
+  for (int id = static_cast<int>(SoundID::Attach); id <= static_cast<int>(SoundID::LaserGun); ++id) {
+    const VornSoundInfo* found = nullptr;
+    for (auto& row : rows)
+      if (row->Id() == id) found = row.get();
+    ASSERT_NE(found, nullptr) << "sound " << id;
+    EXPECT_TRUE(found->Type == 1 || found->Type == 2) << "sound " << id;
+  }
+}
+
+}  // namespace
+}  // namespace Vorn::Main

@@ -1,0 +1,194 @@
+// The start-up in package resource mode: no network, the procedures in order, the home form.
+#include <gtest/gtest.h>
+
+#include "engine/app/LocalizationComponent.h"
+#include "engine/app/SettingComponent.h"
+#include "engine/app/SoundComponent.h"
+#include "engine/app/SoundGroup.h"
+#include "engine/ui/Canvas.h"
+#include "framework/AssetUtility.h"
+#include "framework/DefaultSettingHelper.h"
+#include "engine/ui/RectTransform.h"
+#include "shell/UiForm.h"
+#include "shell/procedure/ProcedureMain.h"
+#include "engine/app/UIComponent.h"
+#include "shell/UIExtension.h"
+#include "shell/procedure/ProcedurePreload.h"
+#include "shell/startup/LoadingLayer.h"
+#include "shell/startup/LoadingView.h"
+#include "tests/shell/startup/StartupFixture.h"
+
+namespace Vorn::Main::Testing {
+namespace {
+
+class PackageStartTest : public StartupFixture {};
+
+TEST_F(PackageStartTest, FreshSaveFolderRunsTheProceduresInOrderToTheHomeForm) {
+  Boot();
+  ASSERT_TRUE(RunUntil([&] { return FormOpened(1001); }, 600));
+  const std::vector<std::string> expected = {"ProcedureLaunch",   "ProcedureSplash",   "ProcedureCheckVersion",
+                                             "ProcedurePreload",  "ProcedureInitData", "ProcedureMain"};
+  EXPECT_EQ(Procedures(), expected);
+  EXPECT_EQ(Current(), "ProcedureMain");
+  // Package mode never touches the network.
+  EXPECT_EQ(NativeCallsMentioning("hotter"), 0);
+
+  // The first run is marked and reported once; the mark is on disk from the preload's save on.
+  EXPECT_TRUE(GameEntry::Setting->GetBool("first_start_time"));
+  EXPECT_EQ(NativeCallsMentioning("first_start_time"), 1);
+
+  // The loading layer goes away and the loading view lies under the forms: the home form is on top.
+  eng->StepFrames(120);
+  auto* layer = root->GetComponentInChildren<LoadingLayer>(true);
+  ASSERT_NE(layer, nullptr);
+  EXPECT_FALSE(layer->gameObject()->activeInHierarchy());
+  EXPECT_TRUE(UIExtension::HasUIForm(GameEntry::UI, 1001));
+  ASSERT_NE(LoadingView::loadingView, nullptr);
+  EXPECT_LT(LoadingView::loadingView->GetComponent<engine::Canvas>()->sortingOrder(), 10000);
+  EXPECT_FALSE(Logged("", engine::LogLevel::Error));
+
+  // A second run over the same save folder does not report the first start again.
+  Stop();
+  trace.clear();
+  Boot();
+  ASSERT_TRUE(RunUntil([&] { return FormOpened(1001); }, 600));
+  EXPECT_EQ(NativeCallsMentioning("first_start_time"), 0);
+}
+
+TEST_F(PackageStartTest, LaunchReadsLanguageAndSoundFromTheStore) {
+  struct Case {
+    const char* stored;
+    const char* language;
+    const char* variant;
+    const char* storedAfter;
+  };
+  // An unknown name reads as English and stays; a language the game does not offer is replaced.
+  const Case cases[] = {{"", "English", "en-us", ""},
+                        {"French", "English", "en-us", "English"},
+                        {"Japanese", "Japanese", "zh-cn", "Japanese"},
+                        {"Korean", "Korean", "ko-kr", "Korean"},
+                        {"ChineseTraditional", "ChineseTraditional", "zh-tw", "ChineseTraditional"},
+                        {"Klingon", "English", "en-us", "Klingon"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    fs::remove_all(save.path);
+    fs::create_directories(save.path);
+    {
+      Vorn::DefaultSettingHelper store(save.str());
+      if (*c.stored) store.SetString("Setting.Language", c.stored);
+      store.SetFloat("Setting.SoundVolume", 0);
+      store.Save();
+    }
+    Boot();
+    eng->StepFrames(2);
+    EXPECT_EQ(engine::LanguageName(GameEntry::Localization->language()), c.language);
+    EXPECT_EQ(GameEntry::Resource->currentVariant(), c.variant);
+    EXPECT_EQ(GameEntry::Setting->GetString("Setting.Language"), c.storedAfter);
+    // Mute flags are written back; a stored volume of 0 stays 0, an absent one is 0.7.
+    EXPECT_TRUE(GameEntry::Setting->HasSetting("Setting.MusicMuted"));
+    EXPECT_FLOAT_EQ(GameEntry::Sound->GetSoundGroup("Music")->Volume(), 0.7f);
+    EXPECT_FLOAT_EQ(GameEntry::Sound->GetSoundGroup("Sound")->Volume(), 0.0f);
+    Stop();
+  }
+}
+
+TEST_F(PackageStartTest, CorruptSettingsFileStillReachesTheHomeForm) {
+  {
+    std::ofstream bad(save.path / "FrameworkSetting.dat", std::ios::binary);
+    bad << "GFS\x07not a settings file at all";
+  }
+  Boot();
+  ASSERT_TRUE(RunUntil([&] { return FormOpened(1001); }, 600));
+  EXPECT_TRUE(fs::exists(save.path / "FrameworkSetting.dat.bad"));
+  EXPECT_TRUE(GameEntry::Setting->GetBool("first_start_time"));
+}
+
+TEST_F(PackageStartTest, LaterEntriesOpenTheQueuedFormsOnceThenTheGameList) {
+  const std::string achievement = Vorn::AssetUtility::GetUIFormAsset("AchievementView");
+  engine::AssetRegistry::Get().RegisterBuilder(achievement, [](engine::Transform* parent) {
+    engine::GameObject* go = engine::RectTransform::CreateObject("AchievementView", parent)->gameObject();
+    go->AddComponent<engine::Canvas>();
+    go->AddComponent<UiForm>();
+    return go;
+  });
+  struct StubGaming : engine::ProcedureBase {
+    std::string Name() const override { return "StubGaming"; }
+  };
+  GameEntry::Hooks.procedures = [] {
+    std::vector<std::unique_ptr<engine::ProcedureBase>> extra;
+    extra.push_back(std::make_unique<StubGaming>());
+    return extra;
+  };
+  std::vector<int> queue;
+  ProcedureMain::Hooks.openUIList = [&] { return &queue; };
+  ProcedureMain::Hooks.lastPlayerCount = [] { return std::any(3); };
+  Boot();
+  ASSERT_TRUE(RunUntil([&] { return FormOpened(1001); }, 600));
+  engine::ProcedureFsm& fsm = GameEntry::Procedure->fsm();
+  // Entering a game marks the run, even when the match is left at once.
+  fsm.GetProcedure<ProcedureMain>()->EnterGame(typeid(StubGaming));
+  EXPECT_EQ(Current(), "StubGaming");
+  EXPECT_FALSE(fsm.GetData<bool>("IsFirstEnter", true));
+
+  queue = {1013};
+  fsm.ChangeState<ProcedureMain>();
+  eng->StepFrames(2);
+  EXPECT_TRUE(FormOpened(1013));
+  EXPECT_FALSE(FormOpened(1002));
+  EXPECT_TRUE(queue.empty());
+
+  fsm.ChangeState<ProcedureMain>();
+  eng->StepFrames(2);
+  EXPECT_TRUE(FormOpened(1002));
+  auto* list = UIExtension::GetUIForm(GameEntry::UI, 1002);
+  ASSERT_NE(list, nullptr);
+  ProcedureMain::Hooks = {};
+  engine::AssetRegistry::Get().UnregisterBuilder(achievement);
+}
+
+class MissingTableTest : public StartupFixture {
+ protected:
+  void SetUp() override {
+    StartupFixture::SetUp();
+    // A copy of the data folder with one table missing.
+    copy = std::make_unique<Vorn::Testing::TempDir>();
+    fs::copy(VORN_SOURCE_DATA_DIR, copy->path, fs::copy_options::recursive);
+    dataDir = copy->path;
+    table = dataDir / "DataTables" / "Txt" / "Shop.txt";
+    kept = ReadAll(table);
+    fs::remove(table);
+  }
+  std::unique_ptr<Vorn::Testing::TempDir> copy;
+  fs::path table;
+  std::string kept;
+};
+
+TEST_F(MissingTableTest, ShowsTheRetryDialogAndLogsTheTableThenRetries) {
+  Boot();
+  ASSERT_TRUE(RunUntil([&] { return !Dialogs().empty(); }, 600));
+  EXPECT_EQ(Current(), "ProcedurePreload");
+  EXPECT_TRUE(Logged("Can not load data table 'Assets/GameMain/VResources/DataTables/Txt/Shop.txt'",
+                     engine::LogLevel::Error));
+  ASSERT_EQ(Dialogs().size(), 1u);
+  ConfirmForm* dialog = Dialogs()[0];
+  EXPECT_EQ(dialog->MessageText->text(), ProcedurePreload::RetryMessage);
+  EXPECT_EQ(dialog->ConfirmText->text(), "重试");
+  EXPECT_FALSE(dialog->CancelText->transform()->parent()->gameObject()->activeSelf());
+  bool traced = false;
+  for (const auto& j : trace)
+    traced |= j.value("ev", "") == "dialog" && j.value("message", "") == ProcedurePreload::RetryMessage;
+  EXPECT_TRUE(traced);
+  // Waiting longer changes nothing: no second dialog, no hand-over.
+  eng->StepFrames(120);
+  EXPECT_EQ(Dialogs().size(), 1u);
+  EXPECT_FALSE(Reached("ProcedureInitData"));
+
+  // With the file back, the button loads it again and the start-up goes on.
+  { std::ofstream(table, std::ios::binary) << kept; }
+  dialog->OnClick(true);
+  ASSERT_TRUE(RunUntil([&] { return FormOpened(1001); }, 600));
+  EXPECT_EQ(Dialogs().size(), 0u);
+}
+
+}  // namespace
+}  // namespace Vorn::Main::Testing
