@@ -109,7 +109,12 @@ void DifficultySelectView::OnReturnBtnClick() { CloseNow(); }
 void DifficultySelectView::OnPlayBtnClick() {
   if (!_gameData) return;
   const GameSelectData data = *_gameData;
-  MatchContext::CloseUIForm(MenuFormId::GameSelectView);
+  // The list is a match-layer form: closed directly when open, else through the form operations.
+  if (auto* list = dynamic_cast<MatchUiForm*>(MatchContext::GetUIForm(MenuFormId::GameSelectView))) {
+    list->CloseNow();
+  } else {
+    MatchContext::CloseUIForm(MenuFormId::GameSelectView);
+  }
   GameSelectManager::SetStoredDifficulty(data.gameID, _aiType);
   if (MatchContext::Setting != nullptr) {
     MatchContext::Setting->SetInt(GameSelectManager::AINumKey(data.gameID, data.gameType), _aiNumItem->gameAINum);

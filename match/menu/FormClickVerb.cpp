@@ -10,6 +10,7 @@
 #include "engine/input/ScriptRunner.h"
 #include "engine/ui/Button.h"
 #include "match/MatchContext.h"
+#include "shell/UIExtension.h"
 
 namespace Vorn::Main {
 
@@ -21,7 +22,13 @@ bool FormClickVerb::Click(const char* formId, const char* path) {
     engine::Log::Warning(std::string("click: not a form id: ") + formId);
     return false;
   }
+  // The match layer's forms by id, else any open form of that id in the UIFormInfo table (the
+  // home form and the other shell forms); the top one when several are open.
   engine::UIFormLogic* form = MatchContext::GetUIForm(id);
+  if (form == nullptr && MatchContext::UI != nullptr) {
+    std::vector<engine::UIFormLogic*> open = UIExtension::GetUIForms(MatchContext::UI, id);
+    if (!open.empty()) form = open.back();
+  }
   if (form == nullptr) {
     engine::Log::Warning("click: form " + std::to_string(id) + " is not open");
     return false;

@@ -1,7 +1,7 @@
 #pragma once
 // The script line "click <formId> <child/path>": presses the button at that path of the open form
 // with that form id, so a whole road through the menus can be played from a script. Forms are
-// found through the match layer's forms by id.
+// found among the match layer's forms by id, then among the open forms of the UIFormInfo table.
 namespace Vorn::Main {
 
 class FormClickVerb {
