@@ -110,7 +110,7 @@ void HomeView::OnSettingBtnClick() { UIExtension::OpenUIForm(GameEntryBase::UI, 
 void HomeView::OnShopBtnClick() {
   // Until the shop form has a template, the player is told so rather than shown nothing.
   VornUIFormInfo* row = UIExtension::GetUIFormInfo(UIFormId::ShopView);
-  if (row && engine::AssetRegistry::Get().HasBuilder(AssetUtility::GetUIFormAsset(row->AssetName, row->ModuleName, row->RootName))) {
+  if (row && engine::AssetRegistry::Get().HasBuilder(row->AssetPath())) {
     UIExtension::OpenUIForm(GameEntryBase::UI, UIFormId::ShopView);
   } else {
     auto* localization = GameEntryBase::Localization;

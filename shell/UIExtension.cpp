@@ -12,8 +12,8 @@
 #include "engine/time/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
-#include "framework/AssetUtility.h"
 #include "framework/GameEntryBase.h"
+#include "framework/UIExtensionBase.h"
 #include "framework/VornDebug.h"
 #include "shell/DataTableRows.h"
 #include "shell/UiForm.h"
@@ -38,10 +38,6 @@ void UIExtension::Init() {
   s_UIFormSerialId.reset();
 }
 
-std::string UIExtension::AssetOf(const VornUIFormInfo& row) {
-  return AssetUtility::GetUIFormAsset(row.AssetName, row.ModuleName, row.RootName);
-}
-
 VornUIFormInfo* UIExtension::GetUIFormInfo(int uiFormId) {
   return DataTableRows<VornUIFormInfo>::Get(uiFormId);
 }
@@ -53,51 +49,34 @@ std::optional<int> UIExtension::OpenUIForm(engine::UIComponent* uiComponent, int
     return std::nullopt;
   }
   if (!uiComponent) return std::nullopt;
-  const bool third = row->UIGroupName == ThirdGroupName;
+  const bool third = row->UIGroupName() == ThirdGroupName;
   if (third) {
     if (IsShowForm) return std::nullopt;
     IsShowForm = true;
   }
-  const std::string asset = AssetOf(*row);
-  // A single-instance form is not opened again while it is open or loading.
-  if (!row->AllowMultiInstance && (uiComponent->IsLoadingUIForm(asset) || uiComponent->HasUIForm(asset))) {
-    // Nothing was opened, so the "Third" slot taken above is given back.
-    if (third) IsShowForm = false;
-    return std::nullopt;
-  }
-  int serialId = uiComponent->OpenUIForm(asset, row->UIGroupName, row->PauseCoveredUIForm, std::move(userData));
-  // The UI component makes forms at once: a serial id that is neither open nor loading has failed
-  // (no template, no form logic, no such group), and must not keep the "Third" slot.
-  if (third && !uiComponent->HasUIForm(serialId) && !uiComponent->IsLoadingUIForm(serialId)) IsShowForm = false;
+  std::optional<int> serialId = UIExtensionBase::OpenUIForm(uiComponent, *row, std::move(userData));
+  // A refused open (a single-instance form already open or loading) opened nothing, and a serial id
+  // that is neither open nor loading has failed at once (no template, no form logic, no such
+  // group): neither may keep the "Third" slot taken above.
+  if (third && (!serialId || (!uiComponent->HasUIForm(*serialId) && !uiComponent->IsLoadingUIForm(*serialId))))
+    IsShowForm = false;
   return serialId;
 }
 
 bool UIExtension::HasUIForm(engine::UIComponent* uiComponent, int uiFormId, const std::string& uiGroupName) {
   VornUIFormInfo* row = GetUIFormInfo(uiFormId);
-  if (!row || !uiComponent) return false;
-  const std::string asset = AssetOf(*row);
-  if (uiGroupName.empty()) return uiComponent->HasUIForm(asset);
-  engine::UIGroup* group = uiComponent->GetUIGroup(uiGroupName);
-  return group && group->HasUIForm(asset);
+  return row && UIExtensionBase::HasUIForm(uiComponent, *row, uiGroupName);
 }
 
 bool UIExtension::IsLoadingUIForm(engine::UIComponent* uiComponent, int uiFormId) {
   VornUIFormInfo* row = GetUIFormInfo(uiFormId);
-  if (!row || !uiComponent) return false;
-  return uiComponent->IsLoadingUIForm(AssetOf(*row));
+  return row && UIExtensionBase::IsLoadingUIForm(uiComponent, *row);
 }
 
 UiForm* UIExtension::GetUIForm(engine::UIComponent* uiComponent, int uiFormId, const std::string& uiGroupName) {
   VornUIFormInfo* row = GetUIFormInfo(uiFormId);
-  if (!row || !uiComponent) return nullptr;
-  const std::string asset = AssetOf(*row);
-  engine::UIFormLogic* form = nullptr;
-  if (uiGroupName.empty()) {
-    form = uiComponent->GetUIForm(asset);
-  } else if (engine::UIGroup* group = uiComponent->GetUIGroup(uiGroupName)) {
-    form = group->GetUIForm(asset);
-  }
-  return dynamic_cast<UiForm*>(form);
+  if (!row) return nullptr;
+  return dynamic_cast<UiForm*>(UIExtensionBase::GetUIForm(uiComponent, *row, uiGroupName));
 }
 
 std::vector<engine::UIFormLogic*> UIExtension::GetUIForms(engine::UIComponent* uiComponent, UIFormId uiFormId) {
@@ -106,8 +85,7 @@ std::vector<engine::UIFormLogic*> UIExtension::GetUIForms(engine::UIComponent* u
     engine::Log::Warning("Can not load UI form '" + UIFormIdName(uiFormId) + "' from data table.");
     return {};
   }
-  if (!uiComponent) return {};
-  return uiComponent->GetUIForms(AssetOf(*row));
+  return UIExtensionBase::GetUIForms(uiComponent, *row);
 }
 
 void UIExtension::CloseUIForm(engine::UIComponent* uiComponent, UIFormId uiFormId) {

@@ -104,7 +104,6 @@ class UIExtension {
   static engine::Routine SmoothValue(engine::Slider* slider, float value, float duration);
 
  private:
-  static std::string AssetOf(const VornUIFormInfo& row);
   static void OnOpenUIFormSuccess(void* sender, const engine::GameEventArgs& e);
   static void OnOpenUIFormFailure(void* sender, const engine::GameEventArgs& e);
 };

@@ -40,8 +40,8 @@ DataRowType Make(const char* tableName) {
   DataRowType type;
   type.tableName = tableName;
   type.fullName = std::string(DataTableExtension::DataRowClassPrefixName) + tableName;
-  type.create = [] { return std::unique_ptr<RowModelBase>(new T()); };
-  type.columns = [](RowModelBase& row) -> DataRowColumns& { return static_cast<T&>(row); };
+  type.create = [] { return std::unique_ptr<engine::DataRowBase>(new T()); };
+  type.columns = [](engine::DataRowBase& row) -> DataRowColumns& { return static_cast<T&>(row); };
   type.createTable = [](engine::DataTableComponent& component, const std::string& name) -> engine::DataTableBase* {
     return component.CreateDataTable<T>(name);
   };

@@ -9,7 +9,7 @@
 
 #include "engine/app/DataTableBase.h"
 #include "shell/datatable/DataRowColumns.h"
-#include "shell/datatable/RowModelBase.h"
+#include "engine/app/DataRowBase.h"
 
 namespace engine {
 class DataTableComponent;
@@ -20,9 +20,9 @@ namespace Vorn::Main {
 struct DataRowType {
   std::string tableName;  // "GameInfo"
   std::string fullName;   // "Vorn.Main.VornGameInfo"
-  std::function<std::unique_ptr<RowModelBase>()> create;
+  std::function<std::unique_ptr<engine::DataRowBase>()> create;
   // The column list of a row made by `create`.
-  std::function<DataRowColumns&(RowModelBase&)> columns;
+  std::function<DataRowColumns&(engine::DataRowBase&)> columns;
   // The component's table of this row type and name ("" = unnamed); nullptr when it exists.
   std::function<engine::DataTableBase*(engine::DataTableComponent&, const std::string&)> createTable;
 };

@@ -6,7 +6,7 @@ namespace Vorn::Main {
 
 namespace {
 
-bool Add(const DataRowType& type, std::unique_ptr<RowModelBase> row, size_t index, std::unordered_set<int>& ids,
+bool Add(const DataRowType& type, std::unique_ptr<engine::DataRowBase> row, size_t index, std::unordered_set<int>& ids,
          DataTableReader::Rows& rows, std::string* error) {
   if (!ids.insert(row->Id()).second) {
     if (error)
@@ -30,7 +30,7 @@ bool DataTableReader::ReadText(const DataRowType& type, std::string_view text, R
   std::unordered_set<int> ids;
   std::vector<std::string_view> lines = DataRowCodec::SplitTextRows(text);
   for (size_t i = 0; i < lines.size(); ++i) {
-    std::unique_ptr<RowModelBase> row = type.create();
+    std::unique_ptr<engine::DataRowBase> row = type.create();
     DataRowColumns& columns = type.columns(*row);
     if (!columns.ParseTextRow(lines[i])) return RowFailed(type, i, columns.parseError(), error);
     if (!Add(type, std::move(row), i, ids, rows, error)) return false;
@@ -49,7 +49,7 @@ bool DataTableReader::ReadBinary(const DataRowType& type, const uint8_t* data, s
   }
   std::unordered_set<int> ids;
   for (size_t i = 0; i < spans.size(); ++i) {
-    std::unique_ptr<RowModelBase> row = type.create();
+    std::unique_ptr<engine::DataRowBase> row = type.create();
     DataRowColumns& columns = type.columns(*row);
     if (!columns.ParseBinaryRow(data + spans[i].offset, spans[i].length))
       return RowFailed(type, i, columns.parseError(), error);

@@ -16,7 +16,7 @@ namespace Vorn::Main {
 
 class DataTableReader {
  public:
-  using Rows = std::vector<std::unique_ptr<RowModelBase>>;
+  using Rows = std::vector<std::unique_ptr<engine::DataRowBase>>;
 
   static bool ReadText(const DataRowType& type, std::string_view text, Rows& rows, std::string* error = nullptr);
   static bool ReadBinary(const DataRowType& type, const uint8_t* data, size_t size, Rows& rows,

@@ -1,12 +1,12 @@
 #pragma once
 // Base of the data-table row classes: the model base's row id and both parse operations,
 // carried out by the shared column-driven steps. userData is ignored.
+#include "framework/VornModelBase.h"
 #include "shell/datatable/DataRowColumns.h"
-#include "shell/datatable/RowModelBase.h"
 
 namespace Vorn::Main {
 
-class VornDataRow : public RowModelBase, public DataRowColumns {
+class VornDataRow : public Vorn::VornModelBase, public DataRowColumns {
  public:
   int Id() const override { return m_Id; }
   bool ParseDataRow(const std::string& dataRowString, const std::any& userData) override;

@@ -56,7 +56,7 @@ T* Find(engine::GameObject* root) {
 // The form id whose row names this asset (0 when none does).
 int FormIdOf(const std::string& assetPath) {
   for (VornUIFormInfo* row : DataTableRows<VornUIFormInfo>::All())
-    if (row && Vorn::AssetUtility::GetUIFormAsset(row->AssetName, row->ModuleName, row->RootName) == assetPath)
+    if (row && row->AssetPath() == assetPath)
       return row->Id();
   return 0;
 }

@@ -5,7 +5,13 @@
 #include <sstream>
 #include <string>
 
+#include "engine/app/DataTableComponent.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "framework/GameEntryBase.h"
+#include "shell/SoundExtension.h"
 #include "shell/SoundID.h"
+#include "shell/UIExtension.h"
 #include "shell/UIFormId.h"
 #include "shell/datatable/VornSoundInfo.h"
 #include "shell/datatable/VornUIFormInfo.h"
@@ -29,9 +35,9 @@ TEST(ShippedRowsTest, EveryNamedFormIdHasARowInAKnownGroup) {
   for (auto& row : rows) {
     ids.insert(row->Id());
     EXPECT_NE(UIFormIdName(row->Id()), std::to_string(row->Id())) << "row without a form id: " << row->Id();
-    EXPECT_TRUE(row->UIGroupName == "First" || row->UIGroupName == "Second" || row->UIGroupName == "Third")
-        << row->Id() << " " << row->UIGroupName;
-    EXPECT_FALSE(row->AssetName.empty()) << row->Id();
+    EXPECT_TRUE(row->UIGroupName() == "First" || row->UIGroupName() == "Second" || row->UIGroupName() == "Third")
+        << row->Id() << " " << row->UIGroupName();
+    EXPECT_FALSE(row->AssetName().empty()) << row->Id();
   }
   for (int id = 1; id <= 400002; ++id) {
     if (UIFormIdName(id) != std::to_string(id)) {
@@ -49,6 +55,25 @@ TEST(ShippedRowsTest, EveryNamedSoundIdHasAPlayableRow) {
     ASSERT_NE(found, nullptr) << "sound " << id;
     EXPECT_TRUE(found->Type == 1 || found->Type == 2) << "sound " << id;
   }
+}
+
+// Without a source set, form and sound rows are those of the data-table component's tables.
+TEST(ShippedRowsTest, FormsAndSoundsFindTheirRowsInTheDataTableComponent) {
+  engine::Engine eng;
+  GameEntryBase::ClearRegistry();
+  SoundExtension::Reset();
+  auto* tables = engine::GameObject::Create("Tables")->AddComponent<engine::DataTableComponent>();
+  GameEntryBase::DataTable = tables;
+  ASSERT_TRUE(tables->ParseData(tables->CreateDataTable<VornUIFormInfo>(), TableText("UIFormInfo")));
+  ASSERT_TRUE(tables->ParseData(tables->CreateDataTable<VornSoundInfo>(), TableText("SoundInfo")));
+  VornUIFormInfo* pause = UIExtension::GetUIFormInfo(UIFormId::PauseView);
+  ASSERT_NE(pause, nullptr);
+  EXPECT_EQ(pause->UIGroupName(), "Second");
+  EXPECT_EQ(UIExtension::GetUIFormInfo(123), nullptr);
+  ASSERT_NE(SoundExtension::GetSoundInfoById(static_cast<int>(SoundID::Click)), nullptr);
+  EXPECT_EQ(SoundExtension::GetSoundInfoById(static_cast<int>(SoundID::Click))->Type, 2);
+  SoundExtension::Reset();
+  GameEntryBase::ClearRegistry();
 }
 
 }  // namespace

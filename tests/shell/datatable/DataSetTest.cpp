@@ -185,7 +185,7 @@ TEST(DataSet, FormsSoundsAndScenes) {
   for (int game = 1; game <= 21; ++game) named.push_back(300001 + 1000 * game);
   for (int id : named) EXPECT_TRUE(forms.count(id)) << id;
   int third = 0;
-  for (const auto& [id, row] : forms) third += row->UIGroupName == "Third";
+  for (const auto& [id, row] : forms) third += row->UIGroupName() == "Third";
   EXPECT_GT(third, 0);
 
   auto soundRows = LoadText("SoundInfo");

@@ -126,9 +126,9 @@ TEST(GeneralRows, BinaryLayoutByHand) {
   VornUIFormInfo row;
   ASSERT_TRUE(row.ParseDataRow(form, 0, int(form.size()), {})) << row.parseError();
   EXPECT_EQ(row.Id(), 1011);
-  EXPECT_EQ(row.UIGroupName, "Third");
-  EXPECT_FALSE(row.AllowMultiInstance);
-  EXPECT_TRUE(row.PauseCoveredUIForm);
+  EXPECT_EQ(row.UIGroupName(), "Third");
+  EXPECT_FALSE(row.AllowMultiInstance());
+  EXPECT_TRUE(row.PauseCoveredUIForm());
 }
 
 TEST(GeneralRows, EmptyListRules) {

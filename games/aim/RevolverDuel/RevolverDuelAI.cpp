@@ -1,0 +1,148 @@
+#include "games/aim/RevolverDuel/RevolverDuelAI.h"
+
+#include <cmath>
+
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/time/Time.h"
+#include "games/aim/RevolverDuel/RevolverDuelBuffEntity.h"
+#include "games/aim/RevolverDuel/RevolverDuelManager.h"
+#include "games/aim/RevolverDuel/RevolverDuelPlayerEntity.h"
+#include "match/GamingComponent.h"
+#include "match/IGamingManager.h"
+#include "match/MatchContext.h"
+
+namespace Vorn::Main {
+
+namespace {
+
+// Normalised, or zero for a vector too short to have a direction.
+engine::Vector3 Normalized(engine::Vector3 v) {
+  float length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+  if (length < 0.00001f) return {0, 0, 0};
+  return v / length;
+}
+
+void TapSeat(int seat) {
+  if (MatchContext::Gaming != nullptr && MatchContext::Gaming->curGameManager != nullptr) {
+    MatchContext::Gaming->curGameManager->OnPlayerTouchDown(seat);
+  }
+}
+
+}  // namespace
+
+void RevolverDuelAI::OnInit(GameAIType gameAIType, RevolverDuelPlayerEntity* playerEntity) {
+  aiType = gameAIType;
+  _playerEntity = playerEntity;
+  int row = gameAIType == GameAIType::Hard ? 2 : gameAIType == GameAIType::Medium ? 1 : 0;
+  RevolverDuelManager* manager = RevolverDuelManager::Instance();
+  if (manager != nullptr && row < static_cast<int>(manager->aiShootSpeed.size())) {
+    _minShootTime = manager->aiShootSpeed[static_cast<size_t>(row)].x;
+    _maxShootTime = manager->aiShootSpeed[static_cast<size_t>(row)].y;
+  }
+  _tempShootTime = engine::Random::Range(_minShootTime, _maxShootTime);
+  isGaming = false;
+}
+
+void RevolverDuelAI::OnStartGame() {
+  isGaming = true;
+  RevolverDuelManager* manager = RevolverDuelManager::Instance();
+  if (manager != nullptr && _playerEntity != nullptr) _enemyList = manager->GetAllenemies(_playerEntity->playerIndex);
+  _tempExtraShootTime = 0;
+  _tempCheckTime = _extraAICheckTime;
+}
+
+void RevolverDuelAI::Shoot() {
+  if (_playerEntity != nullptr) TapSeat(_playerEntity->playerIndex);
+  _tempExtraShootTime = 0;
+}
+
+void RevolverDuelAI::Update() {
+  if (!isGaming || _playerEntity == nullptr) return;
+  float dt = engine::Time::deltaTime();
+  if (aiType != GameAIType::Extra) {
+    _tempShootTime -= dt;
+    if (_tempShootTime <= 0) {
+      TapSeat(_playerEntity->playerIndex);
+      _tempShootTime = engine::Random::Range(_minShootTime, _maxShootTime);
+    }
+    return;
+  }
+  _tempCheckTime -= dt;
+  _tempExtraShootTime += dt;
+  if (_tempCheckTime <= 0) {
+    std::vector<RevolverDuelPlayerEntity*> enemies = _enemyList;
+    for (RevolverDuelPlayerEntity* enemy : enemies) {
+      if (enemy->isDie) continue;
+      if (IsEnemyInShootAngle(enemy, _checkAngle)) {
+        Shoot();
+        break;
+      }
+    }
+    _tempCheckTime = _extraAICheckTime;
+  }
+  if (RevolverDuelManager* manager = RevolverDuelManager::Instance()) {
+    std::vector<RevolverDuelBuffEntity*> pickups = manager->buffEntityList();
+    engine::Vector3 own = _playerEntity->transform()->position();
+    for (RevolverDuelBuffEntity* pickup : pickups) {
+      if (IsAIOnItemDiagonal(own, pickup->transform()->position())) {
+        Shoot();
+        break;
+      }
+    }
+  }
+  if (_tempExtraShootTime >= _extraShootTime) Shoot();
+}
+
+float RevolverDuelAI::GetAngleOnCircle(engine::Vector3 position) {
+  float degrees = std::atan2(position.z, position.x) * 57.29578f;
+  if (degrees < 0) degrees += 360;
+  return degrees;
+}
+
+float RevolverDuelAI::GetAngleDifference(float angle1, float angle2) {
+  float d = std::fmod(std::fabs(angle1 - angle2), 360.0f);
+  return d > 180 ? 360 - d : d;
+}
+
+bool RevolverDuelAI::IsEnemyInShootAngle(const RevolverDuelPlayerEntity* enemy, float shootAngle) const {
+  if (enemy == nullptr || _playerEntity == nullptr) return false;
+  float own = GetAngleOnCircle(_playerEntity->transform()->position());
+  float theirs = GetAngleOnCircle(enemy->transform()->position());
+  return std::fabs(GetAngleDifference(own, theirs) - 180) <= shootAngle;
+}
+
+bool RevolverDuelAI::IsAIOnItemDiagonal(engine::Vector3 aiPosition, engine::Vector3 itemPosition) {
+  engine::Vector3 a = Normalized(aiPosition), b = Normalized(itemPosition);
+  return std::fabs(a.x * b.x + a.y * b.y + a.z * b.z) > 0.99f;
+}
+
+engine::Vector3 RevolverDuelAI::CalculateBulletPathIntersection(engine::Vector3 shooterPosition) {
+  engine::Vector3 dir = Normalized(engine::Vector3(0, 0, 0) - shooterPosition);
+  RevolverDuelManager* manager = RevolverDuelManager::Instance();
+  float radius = manager != nullptr ? manager->playerRadius : 3.2f;
+  return shooterPosition + dir * radius * 2.0f;
+}
+
+bool RevolverDuelAI::IsPointInFront(engine::Vector3 point) const {
+  if (_playerEntity == nullptr) return false;
+  engine::Vector3 own = _playerEntity->transform()->position();
+  engine::Vector3 c = Normalized(engine::Vector3(0, 0, 0) - own);
+  engine::Vector3 d = Normalized(point - own);
+  float tx, tz;
+  if (_playerEntity->curMoveSpeed() >= 0) {
+    tx = -c.z;
+    tz = c.x;
+  } else {
+    tx = c.z;
+    tz = -c.x;
+  }
+  return d.x * tx + d.z * tz > 0;
+}
+
+bool RevolverDuelAI::WillBulletHitAI(const RevolverDuelPlayerEntity* entity) const {
+  if (entity == nullptr) return false;
+  return IsPointInFront(CalculateBulletPathIntersection(entity->transform()->position()));
+}
+
+}  // namespace Vorn::Main

@@ -1,0 +1,220 @@
+#include "games/aim/RevolverDuel/RevolverDuelTemplates.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "engine/anim/SkeletonAnimator.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/assets/AssetRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Quat.h"
+#include "engine/physics3d/BoxCollider.h"
+#include "engine/physics3d/Rigidbody.h"
+#include "engine/physics3d/SphereCollider.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/AssetUtility.h"
+#include "framework/UIUtils.h"
+#include "games/aim/RevolverDuel/RevolverDuelManager.h"
+#include "games/aim/RevolverDuel/RevolverDuelSprite.h"
+#include "games/aim/RevolverDuel/RevolverDuelManagerEntity.h"
+#include "games/aim/RevolverDuel/RevolverDuelTuning.h"
+#include "games/aim/RevolverDuel/RevolverDuelUIItem.h"
+#include "games/aim/RevolverDuel/RevolverDuelView.h"
+#include "match/EntityExtension.h"
+#include "match/GamingComponent.h"
+#include "match/MatchContext.h"
+
+namespace Vorn::Main {
+
+namespace {
+
+constexpr const char* kModule = "RevolverDuel";
+
+engine::SpriteRenderer* AddSprite(engine::GameObject* parent, const std::string& name, const std::string& sprite,
+                                  engine::Vector2 size) {
+  engine::GameObject* child = engine::GameObject::Create(name, parent->transform());
+  // Drawn lying on the ground, seen from the camera above.
+  child->transform()->SetLocalEulerAngles({90, 0, 0});
+  auto* renderer = child->AddComponent<engine::SpriteRenderer>();
+  renderer->SetSize(size);
+  if (!sprite.empty()) RevolverDuelSprite::Set(renderer, sprite);
+  return renderer;
+}
+
+engine::GameObject* BuildManager(const RevolverDuelTuning& tuning, engine::Transform* parent) {
+  engine::GameObject* root = engine::GameObject::Create("RevolverDuelManager", parent);
+  engine::GameObject* spawns = engine::GameObject::Create("ObstacleSpawnList", root->transform());
+  // The ring the cowboys run on, drawn as a closed line.
+  auto* ring = engine::GameObject::Create("Ring", root->transform())->AddComponent<engine::LineRenderer>();
+  constexpr int kRingPoints = 64;
+  std::vector<engine::Vector3> points;
+  for (int i = 0; i < kRingPoints; ++i) {
+    float a = 6.2831853f * static_cast<float>(i) / kRingPoints;
+    points.emplace_back(tuning.playerRadius * std::cos(a), 0, tuning.playerRadius * std::sin(a));
+  }
+  ring->SetPositions(points);
+  ring->loop = true;
+  ring->SetWidth(0.05f, 0.05f);
+  ring->SetColors(engine::Color(0.55f, 0.4f, 0.25f, 1), engine::Color(0.55f, 0.4f, 0.25f, 1));
+  auto* manager = root->AddComponent<RevolverDuelManager>();
+  for (const auto& spawn : tuning.obstacleSpawnList) {
+    engine::GameObject* point = engine::GameObject::Create(spawn.name, spawns->transform());
+    point->transform()->SetLocalPosition(spawn.position);
+    point->transform()->SetLocalRotation(engine::Quat::Euler(0, spawn.rotationY, 0));
+    manager->_obstacleSpawnList.push_back(point);
+  }
+  manager->playerRadius = tuning.playerRadius;
+  manager->playerMoveSpeed = tuning.playerMoveSpeed;
+  manager->aiShootSpeed = tuning.aiShootSpeed;
+  return root;
+}
+
+engine::GameObject* BuildPlayer(const RevolverDuelTuning& tuning, engine::Transform* parent) {
+  engine::GameObject* root = engine::GameObject::Create("RevolverDuelPlayer", parent);
+  root->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+  auto* body = root->AddComponent<engine::SphereCollider>();
+  body->SetRadius(tuning.cowboyBodyRadius);
+  body->SetIsTrigger(true);
+  engine::SpriteRenderer* sprite =
+      AddSprite(root, "Skeleton", "cowboy", {tuning.cowboyBodyRadius * 2, tuning.cowboyBodyRadius * 2});
+  auto data = std::make_shared<engine::SkeletonData>();
+  for (int seat = 1; seat <= 4; ++seat) data->AddSkin("cowboy" + std::to_string(seat));
+  for (const auto& [name, length] : tuning.animations) data->AddAnimation(name, length);
+  sprite->gameObject()->AddComponent<engine::SkeletonAnimator>()->SetData(data);
+  engine::GameObject* shootPoint = engine::GameObject::Create("ShootPoint", root->transform());
+  shootPoint->transform()->SetLocalPosition({0, 0, tuning.shootPointForward});
+  return root;
+}
+
+engine::GameObject* BuildBullet(const RevolverDuelTuning& tuning, engine::Transform* parent) {
+  engine::GameObject* root = engine::GameObject::Create("RevolverDuelBullet", parent);
+  root->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+  auto* body = root->AddComponent<engine::SphereCollider>();
+  body->SetRadius(tuning.bulletRadius);
+  body->SetIsTrigger(true);
+  AddSprite(root, "Icon", "", {tuning.bulletRadius * 3, tuning.bulletRadius * 3});
+  engine::GameObject* trail = engine::GameObject::Create("Trail", root->transform());
+  auto* particles = trail->AddComponent<engine::ParticleSystem>();
+  particles->main.startLifetime = 0.15f;
+  particles->main.startSpeed = 0;
+  particles->main.startSize = tuning.bulletRadius * 2;
+  particles->main.maxParticles = 16;
+  particles->emission.rateOverTime = 40;
+  particles->shape.enabled = false;
+  return root;
+}
+
+engine::GameObject* BuildBuff(const RevolverDuelTuning& tuning, engine::Transform* parent) {
+  engine::GameObject* root = engine::GameObject::Create("RevolverDuelBuff", parent);
+  auto* body = root->AddComponent<engine::SphereCollider>();
+  body->SetRadius(tuning.pickupRadius);
+  body->SetIsTrigger(true);
+  AddSprite(root, "Icon", "", {tuning.pickupRadius * 2, tuning.pickupRadius * 2});
+  return root;
+}
+
+engine::GameObject* BuildObstacle(const RevolverDuelTuning& tuning, engine::Transform* parent) {
+  engine::GameObject* root = engine::GameObject::Create("RevolverDuelObstacle", parent);
+  root->AddComponent<engine::BoxCollider>()->SetSize(tuning.coverSize);
+  AddSprite(root, "Icon", "", {tuning.coverSize.x, tuning.coverSize.z});
+  return root;
+}
+
+engine::GameObject* BuildView(engine::Transform* parent) {
+  engine::RectTransform* root = engine::RectTransform::CreateObject("RevolverDuelView", parent);
+  root->SetAnchors({0, 0}, {1, 1});
+  root->SetSizeDelta({0, 0});
+  const engine::Vector2 corners[4] = {{1, 0}, {0, 1}, {0, 0}, {1, 1}};
+  for (int seat = 1; seat <= 4; ++seat) {
+    engine::RectTransform* itemRect = engine::RectTransform::CreateObject("Item" + std::to_string(seat), root);
+    itemRect->SetAnchors(corners[seat - 1], corners[seat - 1]);
+    itemRect->SetPivot(corners[seat - 1]);
+    itemRect->SetSizeDelta({200, 60});
+    std::vector<engine::Image*> bullets;
+    for (int k = 0; k < RevolverDuelManager::defaultMaxBulletCount; ++k) {
+      engine::RectTransform* bullet = engine::RectTransform::CreateObject("Bullet" + std::to_string(k + 1), itemRect);
+      bullet->SetAnchors({0, 0.5f}, {0, 0.5f});
+      bullet->SetSizeDelta({28, 40});
+      bullet->SetAnchoredPosition({20.0f + 32.0f * static_cast<float>(k), 0});
+      auto* image = bullet->gameObject()->AddComponent<engine::Image>();
+      Vorn::UIUtils::ReplaceImageAtlasInModules(image, RevolverDuelView::nomalBulletResPath);
+      bullets.push_back(image);
+    }
+    engine::RectTransform* boots = engine::RectTransform::CreateObject("BuffIcon", itemRect);
+    boots->SetAnchors({1, 0.5f}, {1, 0.5f});
+    boots->SetSizeDelta({44, 44});
+    boots->SetAnchoredPosition({-22, 0});
+    auto* bootsImage = boots->gameObject()->AddComponent<engine::Image>();
+    boots->gameObject()->SetActive(false);
+    auto* item = itemRect->gameObject()->AddComponent<RevolverDuelUIItem>();
+    item->imgBullets = bullets;
+    item->buffIcon = bootsImage;
+  }
+  root->gameObject()->AddComponent<RevolverDuelView>();
+  return root->gameObject();
+}
+
+// The blood splash of a cowboy that is hit: a short red burst.
+engine::GameObject* BuildBloodSplat(engine::Transform* parent) {
+  engine::GameObject* root = engine::GameObject::Create("BloodSplatDirectional2D", parent);
+  auto* particles = root->AddComponent<engine::ParticleSystem>();
+  particles->main.loop = false;
+  particles->main.duration = 0.5f;
+  particles->main.startLifetime = 0.4f;
+  particles->main.startSpeed = 2;
+  particles->main.startSize = 0.15f;
+  particles->main.startColor = engine::Color(0.7f, 0.05f, 0.05f, 1);
+  particles->emission.rateOverTime = 0;
+  particles->emission.bursts = {{0, 12}};
+  particles->shape.shapeType = engine::ParticleSystemShapeType::Sphere;
+  return root;
+}
+
+std::string TemplatePath(const char* name) { return AssetUtility::GetUIFormAsset(name, kModule, "Modules"); }
+
+}  // namespace
+
+std::string RevolverDuelTemplates::ManagerPath() { return TemplatePath("RevolverDuelManager"); }
+std::string RevolverDuelTemplates::ViewPath() { return TemplatePath("RevolverDuelView"); }
+
+void RevolverDuelTemplates::Register() { Register(RevolverDuelTuning::Load()); }
+
+void RevolverDuelTemplates::Register(const RevolverDuelTuning& tuning) {
+  engine::AssetRegistry& assets = engine::AssetRegistry::Get();
+  assets.RegisterBuilder(ManagerPath(), [tuning](engine::Transform* p) { return BuildManager(tuning, p); });
+  assets.RegisterBuilder(RevolverDuelManager::revolverDuelPlayerPath,
+                         [tuning](engine::Transform* p) { return BuildPlayer(tuning, p); });
+  assets.RegisterBuilder(RevolverDuelManager::revolverDuelBulletPath,
+                         [tuning](engine::Transform* p) { return BuildBullet(tuning, p); });
+  assets.RegisterBuilder(RevolverDuelManager::revolverDuelBuffPath,
+                         [tuning](engine::Transform* p) { return BuildBuff(tuning, p); });
+  assets.RegisterBuilder(RevolverDuelManager::revolverDuelObstaclePath,
+                         [tuning](engine::Transform* p) { return BuildObstacle(tuning, p); });
+  assets.RegisterBuilder(ViewPath(), [](engine::Transform* p) { return BuildView(p); });
+  std::string blood = EntityExtension::EffectAssetPath(bloodEffectName);
+  if (!assets.HasBuilder(blood)) assets.RegisterBuilder(blood, BuildBloodSplat);
+  GamingComponent::RegisterManagerEntity<RevolverDuelManagerEntity>(GameID::RevolverDuel);
+  // Loaded ahead, so the pieces of the first match are drawn at their template sizes from the start.
+  if (engine::Engine::Current() != nullptr) Vorn::UIUtils::LoadAtlas(RevolverDuelSprite::atlasName, "Modules");
+  MatchContext::RegisterForm(RevolverDuelManager::RevolverDuelViewFormId, {ViewPath(), "First"});
+}
+
+void RevolverDuelTemplates::Unregister() {
+  engine::AssetRegistry& assets = engine::AssetRegistry::Get();
+  for (const std::string& path :
+       {ManagerPath(), std::string(RevolverDuelManager::revolverDuelPlayerPath),
+        std::string(RevolverDuelManager::revolverDuelBulletPath), std::string(RevolverDuelManager::revolverDuelBuffPath),
+        std::string(RevolverDuelManager::revolverDuelObstaclePath), ViewPath()}) {
+    assets.UnregisterBuilder(path);
+  }
+  GamingComponent::UnregisterManagerEntity(GameID::RevolverDuel);
+}
+
+}  // namespace Vorn::Main
