@@ -5,11 +5,17 @@
 
 #include "engine/app/EventComponent.h"
 #include "engine/app/ProcedureComponent.h"
+#include "engine/app/SettingComponent.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "games/aim/RevolverDuel/RevolverDuelTemplates.h"
 #include "match/GameEnterEventArgs.h"
 #include "match/GamingComponent.h"
 #include "match/MatchAnalyticsAdapter.h"
 #include "match/MatchContext.h"
+#include "match/MatchTemplates.h"
+#include "shell/DataTableRows.h"
+#include "shell/datatable/VornAIinfo.h"
 #include "match/ProcedureGaming.h"
 #include "progression/ProgressionEntry.h"
 #include "progression/ProgressionInstaller.h"
@@ -29,6 +35,7 @@ struct Request {
   int gameId = 0;
   PlayerCountType mode = PlayerCountType::OnePlayer;
   int difficulty = 1;
+  int opponents = -1;  // -1: the game's default
 };
 Request sRequest;
 constexpr const char* kGameEnterKey = "MatchWiring.OnGameEnterEvent";
@@ -47,11 +54,17 @@ void FindMatchComponents(GameEntry& entry) {
   MatchContext::Base = GameEntry::Base;
   MatchContext::Gaming = gaming;
   MatchContext::MainProcedure = std::type_index(typeid(ProcedureMain));
+  if (engine::Camera* camera = engine::Camera::main()) MatchContext::MainCamera = camera->transform();
   MatchContext::OpenUIFormHook = [](int formId, std::any userData) {
     return UIExtension::OpenUIForm(GameEntry::UI, formId, std::move(userData));
   };
   MatchContext::CloseUIFormHook = [](int formId) { UIExtension::CloseUIForm(GameEntry::UI, formId); };
   MatchContext::HasUIFormHook = [](int formId) { return UIExtension::HasUIForm(GameEntry::UI, formId); };
+  MatchContext::AIinfoDefaultHook = [](int gameID) -> std::optional<std::vector<int>> {
+    VornAIinfo* row = DataTableRows<VornAIinfo>::Get(gameID);
+    if (!row) return std::nullopt;
+    return std::vector<int>(row->Default.begin(), row->Default.end());
+  };
   MatchContext::ShowLoadingHook = [] { LoadingView::OpenView(); };
   MatchContext::HideLoadingHook = [] { LoadingView::CloseView(); };
   sAnalytics = std::make_unique<MatchAnalyticsAdapter<TovraAnalytics>>(GameEntry::Analytics.get());
@@ -87,6 +100,10 @@ void FindGameComponents(GameEntry& entry) {
 }  // namespace
 
 void WireGameLayers() {
+  // The games that are in: each registers its templates, manager entity and HUD form.
+  MatchTemplates::Register();
+  RevolverDuelTemplates::Register();
+
   GameEntry::Hooks.findComponents = FindGameComponents;
   GameEntry::Hooks.initComponents = [] { ProgressionInstaller::InitData(); };
   GameEntry::Hooks.procedures = [] {
@@ -103,10 +120,10 @@ void WireGameLayers() {
   };
 }
 
-bool RequestMatch(int gameId, const std::string& mode, int difficulty, std::string& error) {
+bool RequestMatch(int gameId, const std::string& mode, int difficulty, int opponents, std::string& error) {
   for (int v = 1; v <= 6; ++v) {
     if (ToString(static_cast<PlayerCountType>(v)) != mode) continue;
-    sRequest = {true, gameId, static_cast<PlayerCountType>(v), difficulty};
+    sRequest = {true, gameId, static_cast<PlayerCountType>(v), difficulty, opponents};
     return true;
   }
   error = "--mode needs a player count name (OnePlayer ... TwoPlayerVsTwoPlayer)";
@@ -118,6 +135,10 @@ void StartRequestedMatch() {
   auto* current = GameEntry::Procedure->CurrentProcedure();
   if (!current || current->Name() != "ProcedureMain") return;
   sRequest.pending = false;
+  // The opponent count is stored where the difficulty form keeps it for this game and mode.
+  if (sRequest.opponents >= 0 && GameEntry::Setting)
+    GameEntry::Setting->SetInt("GameAINum" + std::to_string(sRequest.gameId) + "_" + ToString(sRequest.mode),
+                               sRequest.opponents);
   GameEntry::Event->Fire(nullptr, GameEnterEventArgs::Create(static_cast<GameID>(sRequest.gameId), sRequest.mode,
                                                              static_cast<GameAIType>(sRequest.difficulty)));
 }

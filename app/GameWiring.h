@@ -10,6 +10,6 @@ void WireGameLayers();
 
 // --play: once the menus are up, enters the game as the game list would. False (with `error`) for
 // a mode that is not a player-count name.
-bool RequestMatch(int gameId, const std::string& mode, int difficulty, std::string& error);
+bool RequestMatch(int gameId, const std::string& mode, int difficulty, int opponents, std::string& error);
 // Run every frame: fires the requested match the first time the main procedure is current.
 void StartRequestedMatch();

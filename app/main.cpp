@@ -19,7 +19,9 @@
 #include "engine/core/Trace.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptRunner.h"
+#include "engine/app/SoundComponent.h"
 #include "engine/platform/Screenshot.h"
+#include "engine/platform/SdlAudioBackend.h"
 #include "engine/render/RenderService.h"
 #include "engine/app/BaseComponent.h"
 #include "engine/app/SettingComponent.h"
@@ -113,7 +115,8 @@ int main(int argc, char** argv) {
   Vorn::Main::StandInForms::RegisterMissing();
   WireGameLayers();
   if (options.playGameId) {
-    if (!RequestMatch(*options.playGameId, options.playMode, options.playDifficulty.value_or(1), error)) {
+    if (!RequestMatch(*options.playGameId, options.playMode, options.playDifficulty.value_or(1),
+                      options.playOpponents.value_or(-1), error)) {
       std::fprintf(stderr, "partyplay: %s\n", error.c_str());
       return 2;
     }
@@ -131,6 +134,11 @@ int main(int argc, char** argv) {
 
   int status = 0;
   if (windowed) {
+    // Sound groups play through the speakers when a window is open.
+    if (auto* sound = root->GetComponentInChildren<engine::SoundComponent>(true)) {
+      auto speakers = std::make_unique<engine::SdlAudioBackend>();
+      if (speakers->Open()) sound->SetAudioBackend(std::move(speakers));
+    }
     WindowOptions w;
     w.width = options.windowWidth;
     w.height = options.windowHeight;

@@ -16,6 +16,7 @@
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/net/WebRequestComponent.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
@@ -87,7 +88,9 @@ engine::GameObject* StartupScene::Create(const Options& options) {
   auto* base = Add<engine::BaseComponent>(root, events);
   Add<engine::DataNodeComponent>(root, events);
   Add<engine::DataTableComponent>(root, events);
-  Add<engine::EntityComponent>(root, events);
+  auto* entities = Add<engine::EntityComponent>(root, events);
+  entities->AddEntityGroup("Game");    // games' own entities
+  entities->AddEntityGroup("Effect");  // effects shown by the match flow
   auto* localization = Add<engine::LocalizationComponent>(root, events);
   LocalizationJsonHelper::Install(*localization);
   auto* web = Add<engine::WebRequestComponent>(root, events);
@@ -129,6 +132,14 @@ engine::GameObject* StartupScene::Create(const Options& options) {
   builtinGame->m_ConfirmFormTemplate = StartupTemplates::BuildConfirmForm;
   builtinGame->m_LoadFormTemplate = StartupTemplates::BuildLoadWaitForm;
   builtinGame->m_UpdateResourceFormTemplate = StartupTemplates::BuildUpdateResourceForm;
+
+  // The scene camera the games place (top-down or side-on) for their play area.
+  engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
+  cameraObject->SetTag("MainCamera");
+  auto* camera = cameraObject->AddComponent<engine::Camera>();
+  camera->orthographic = true;
+  camera->orthographicSize = 6.5f;  // fits the widest play area on a 9:16 screen
+  cameraObject->transform()->SetPosition({0, 10, 0});
 
   // Forms: "Builtin/UI" holds the UI component, the camera object and the form root.
   engine::GameObject* ui = engine::GameObject::Create("UI", root->transform());
