@@ -1,0 +1,224 @@
+#include "match/controller/JoyStickControllerView.h"
+
+#include <string>
+
+#include "engine/app/EventComponent.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "match/ControllerUI.h"
+#include "match/ControllerUIEffectEventArgs.h"
+#include "match/GamePlayerDeathEventArgs.h"
+#include "match/GamingComponent.h"
+#include "match/IGamingManager.h"
+#include "match/MatchContext.h"
+#include "match/SetControllerViewEventArgs.h"
+#include "match/SetControllerViewPauseBtnEventArgs.h"
+#include "match/controller/JoyStickControllerItem.h"
+#include "match/controller/PauseButton.h"
+#include "match/controller/TovraJoystick.h"
+#include "match/menu/MenuServices.h"
+
+namespace Vorn::Main {
+
+namespace {
+
+IGamingManager* Manager() { return MatchContext::Gaming != nullptr ? MatchContext::Gaming->curGameManager : nullptr; }
+
+engine::RectTransform* UiChild(const std::string& name, engine::Transform* parent) {
+  return engine::RectTransform::CreateObject(name, parent);
+}
+
+}  // namespace
+
+void JoyStickControllerView::BuildDefaultTemplate() {
+  engine::Transform* root = transform();
+  if (gameObject()->GetComponentInParent<engine::Canvas>() == nullptr) {
+    gameObject()->AddComponent<engine::Canvas>();
+    gameObject()->AddComponent<engine::GraphicRaycaster>();
+  }
+  if (auto* self = engine::RectTransform::Of(gameObject())) {
+    self->SetAnchors({0, 0}, {1, 1});
+    self->SetSizeDelta({0, 0});
+  }
+  for (int k = 0; k < 4; ++k) {
+    engine::RectTransform* slot = UiChild("Stick" + std::to_string(k + 1), root);
+    engine::RectTransform* stick = UiChild("Joystick", slot->transform());
+    stick->SetSizeDelta({400, 400});
+    stick->gameObject()->AddComponent<engine::Image>()->SetColor({1, 1, 1, 0});
+    engine::RectTransform* base = UiChild("Background", stick->transform());
+    base->SetSizeDelta({200, 200});
+    base->gameObject()->AddComponent<engine::Image>();
+    engine::RectTransform* knob = UiChild("Handle", base->transform());
+    knob->SetSizeDelta({80, 80});
+    knob->gameObject()->AddComponent<engine::Image>();
+    auto* joystick = stick->gameObject()->AddComponent<TovraJoystick>();
+    joystick->background = base;
+    joystick->handle = knob;
+    slot->gameObject()->AddComponent<JoyStickControllerItem>()->joystick = joystick;
+  }
+  engine::RectTransform* pause = UiChild("PauseBtn", root);
+  pause->SetSizeDelta({100, 100});
+  pause->gameObject()->AddComponent<engine::Image>();
+  pause->gameObject()->AddComponent<engine::Button>();
+  pause->gameObject()->AddComponent<PauseButton>();
+  engine::RectTransform* package = UiChild("PackageBtn", root);
+  package->SetSizeDelta({100, 100});
+  package->gameObject()->AddComponent<engine::Image>();
+  package->gameObject()->AddComponent<engine::Button>();
+}
+
+void JoyStickControllerView::OnInit(const std::any& userData) {
+  MatchUiForm::OnInit(userData);
+  _btnJoyStickItem = gameObject()->GetComponentsInChildren<JoyStickControllerItem>(true);
+  if (_btnJoyStickItem.empty()) {
+    BuildDefaultTemplate();
+    _btnJoyStickItem = gameObject()->GetComponentsInChildren<JoyStickControllerItem>(true);
+  }
+  if (_pauseBtn == nullptr) {
+    if (engine::Transform* t = transform()->Find("PauseBtn")) _pauseBtn = engine::RectTransform::Of(t->gameObject());
+  }
+  if (_packageBtn == nullptr) {
+    if (engine::Transform* t = transform()->Find("PackageBtn")) _packageBtn = engine::RectTransform::Of(t->gameObject());
+  }
+  if (twoPlayerJoyStickFillData.empty()) {
+    twoPlayerJoyStickFillData = {{{0, 0}, {1, 0.5f}}, {{0, 0.5f}, {1, 1}}};
+  }
+  if (fourJoyStickFillData.empty()) {
+    // Bottom right, top left, bottom left, top right, as the seats of the layout tables.
+    fourJoyStickFillData = {{{0.5f, 0}, {1, 0.5f}}, {{0, 0.5f}, {0.5f, 1}}, {{0, 0}, {0.5f, 0.5f}}, {{0.5f, 0.5f}, {1, 1}}};
+  }
+  for (size_t k = 0; k < _btnJoyStickItem.size(); ++k) {
+    JoyStickControllerItem* slot = _btnJoyStickItem[k];
+    slot->playerIndex = static_cast<int>(k) + 1;
+    if (slot->joystick == nullptr) slot->joystick = slot->gameObject()->GetComponentInChildren<TovraJoystick>(true);
+    if (slot->joystick == nullptr) continue;
+    slot->joystick->playerIndex = static_cast<int>(k) + 1;
+    slot->joystick->downCallback = [this](int p) { OnJoystickPointDown(p); };
+    slot->joystick->upCallback = [this](int p) { OnJoystickPointUp(p); };
+  }
+}
+
+void JoyStickControllerView::OnOpen(const std::any& userData) {
+  MatchUiForm::OnOpen(userData);
+  if (_packageBtn != nullptr) {
+    _packageBtn->gameObject()->SetActive(
+        MenuServices::HasPackage(MatchContext::Gaming != nullptr ? static_cast<int>(MatchContext::Gaming->CurGameID()) : 0));
+  }
+  const GameControllerViewData* data = std::any_cast<GameControllerViewData>(&userData);
+  if (data == nullptr) {
+    if (auto* shared = std::any_cast<std::shared_ptr<GameControllerViewData>>(&userData)) data = shared->get();
+  }
+  if (data != nullptr) {
+    ApplyLayout(*data);
+    SetPauseButtonPosition(data->pauseButtonPosition);
+  }
+  ResetAll();
+  if (MatchContext::Event != nullptr && !subscribed_) {
+    MatchContext::Event->Subscribe(GamePlayerDeathEventArgs::EventId(), this, &JoyStickControllerView::OnGamePlayerDeathEvent);
+    MatchContext::Event->Subscribe(SetControllerViewEventArgs::EventId(), this, &JoyStickControllerView::OnSetControllerViewEvent);
+    MatchContext::Event->Subscribe(ControllerUIEffectEventArgs::EventId(), this, &JoyStickControllerView::OnControllerUIEffectEvent);
+    MatchContext::Event->Subscribe(SetControllerViewPauseBtnEventArgs::EventId(), this,
+                                   &JoyStickControllerView::OnSetControllerViewPauseBtnEvent);
+    subscribed_ = true;
+  }
+}
+
+void JoyStickControllerView::OnUpdate(float elapseSeconds, float realElapseSeconds) {
+  MatchUiForm::OnUpdate(elapseSeconds, realElapseSeconds);
+  for (JoyStickControllerItem* slot : _btnJoyStickItem) {
+    if (!slot->gameObject()->activeInHierarchy() || slot->joystick == nullptr) continue;
+    if (IGamingManager* m = Manager()) m->OnPlayerJoystickMove(slot->playerIndex, slot->joystick->Direction());
+  }
+}
+
+void JoyStickControllerView::OnClose(bool isShutdown, const std::any& userData) {
+  if (MatchContext::Event != nullptr && subscribed_) {
+    MatchContext::Event->Unsubscribe(GamePlayerDeathEventArgs::EventId(), this, &JoyStickControllerView::OnGamePlayerDeathEvent);
+    MatchContext::Event->Unsubscribe(SetControllerViewEventArgs::EventId(), this, &JoyStickControllerView::OnSetControllerViewEvent);
+    MatchContext::Event->Unsubscribe(ControllerUIEffectEventArgs::EventId(), this, &JoyStickControllerView::OnControllerUIEffectEvent);
+    MatchContext::Event->Unsubscribe(SetControllerViewPauseBtnEventArgs::EventId(), this,
+                                     &JoyStickControllerView::OnSetControllerViewPauseBtnEvent);
+  }
+  subscribed_ = false;
+  MatchUiForm::OnClose(isShutdown, userData);
+}
+
+void JoyStickControllerView::ApplyLayout(const GameControllerViewData& data) {
+  if (data.uiType == ControllerUIType::VerticalCenter) SetVerticalCenterController(data.countType);
+  else if (data.uiType == ControllerUIType::Round) SetRoundController(data.countType);
+}
+
+void JoyStickControllerView::ResetAll() {
+  for (JoyStickControllerItem* slot : _btnJoyStickItem) slot->ResetItem();
+}
+
+void JoyStickControllerView::SetRoundController(PlayerCountType countType) {
+  const int count = static_cast<int>(countType);
+  if (count < 1 || count > 5) return;
+  const auto& places = ControllerUI::joystickFourPlayerPositionData;
+  for (size_t k = 0; k < _btnJoyStickItem.size(); ++k) {
+    const bool shown = static_cast<int>(k) < count;
+    _btnJoyStickItem[k]->gameObject()->SetActive(shown);
+    if (!shown) continue;
+    if (k < fourJoyStickFillData.size()) _btnJoyStickItem[k]->SetPosition(fourJoyStickFillData[k]);
+    if (k < places.size()) _btnJoyStickItem[k]->SetChildPosition(places[k]);
+  }
+}
+
+void JoyStickControllerView::SetVerticalCenterController(PlayerCountType countType) {
+  if (countType != PlayerCountType::OnePlayer && countType != PlayerCountType::TwoPlayer) return;
+  const int count = static_cast<int>(countType);
+  const auto& places = ControllerUI::joystickTwoPlayerPositionData;
+  for (size_t k = 0; k < _btnJoyStickItem.size(); ++k) {
+    const bool shown = static_cast<int>(k) < count;
+    _btnJoyStickItem[k]->gameObject()->SetActive(shown);
+    if (!shown) continue;
+    if (k < twoPlayerJoyStickFillData.size()) _btnJoyStickItem[k]->SetPosition(twoPlayerJoyStickFillData[k]);
+    if (k < places.size()) _btnJoyStickItem[k]->SetChildPosition(places[k]);
+  }
+}
+
+void JoyStickControllerView::SetPauseButtonPosition(const ControllerPositionData& data) {
+  if (_pauseBtn == nullptr) return;
+  _pauseBtn->SetPivot(data.pivot);
+  _pauseBtn->SetAnchors(data.anchors, data.anchors);
+  _pauseBtn->SetLocalEulerAngles(data.eulerAngles);
+  _pauseBtn->SetAnchoredPosition(data.anchoredPosition);
+}
+
+void JoyStickControllerView::OnGamePlayerDeathEvent(void*, const engine::GameEventArgs& e) {
+  const auto* death = dynamic_cast<const GamePlayerDeathEventArgs*>(&e);
+  if (death == nullptr) return;
+  const int k = death->playerIndex - 1;
+  if (k < 0 || k >= static_cast<int>(_btnJoyStickItem.size())) return;  // not a seat of this form
+  _btnJoyStickItem[k]->gameObject()->SetActive(false);
+  _btnJoyStickItem[k]->ResetItem();
+}
+
+void JoyStickControllerView::OnSetControllerViewEvent(void*, const engine::GameEventArgs& e) {
+  const auto* layout = dynamic_cast<const SetControllerViewEventArgs*>(&e);
+  if (layout == nullptr) return;
+  ResetAll();
+  if (layout->viewData != nullptr) ApplyLayout(*layout->viewData);
+}
+
+void JoyStickControllerView::OnControllerUIEffectEvent(void*, const engine::GameEventArgs&) {}
+
+void JoyStickControllerView::OnSetControllerViewPauseBtnEvent(void*, const engine::GameEventArgs& e) {
+  const auto* pause = dynamic_cast<const SetControllerViewPauseBtnEventArgs*>(&e);
+  if (pause != nullptr) SetPauseButtonPosition(pause->pauseBtnPositionData);
+}
+
+void JoyStickControllerView::OnJoystickPointDown(int playerIndex) {
+  if (IGamingManager* m = Manager()) m->OnPlayerJoystickDown(playerIndex);
+}
+
+void JoyStickControllerView::OnJoystickPointUp(int playerIndex) {
+  if (IGamingManager* m = Manager()) m->OnPlayerJoystickUp(playerIndex);
+}
+
+}  // namespace Vorn::Main

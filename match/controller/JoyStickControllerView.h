@@ -1,0 +1,55 @@
+#pragma once
+// The joystick controller form (form 200002): one floating stick per player in that player's part
+// of the screen, a pause button and a package button. Presses and releases of a stick go to the
+// current game manager at once; every frame each visible stick's direction goes to it too. A
+// player who is out loses his stick until the form is laid out again. The form builds the default
+// slots, sticks and buttons itself when its template does not carry them.
+#include <any>
+#include <vector>
+
+#include "match/GameControllerViewData.h"
+#include "match/MatchUiForm.h"
+#include "match/controller/JoyStickFillData.h"
+
+namespace engine {
+class GameEventArgs;
+class RectTransform;
+}  // namespace engine
+
+namespace Vorn::Main {
+
+class JoyStickControllerItem;
+
+class JoyStickControllerView : public MatchUiForm {
+ public:
+  engine::RectTransform* _pauseBtn = nullptr;
+  engine::RectTransform* _packageBtn = nullptr;
+  std::vector<JoyStickControllerItem*> _btnJoyStickItem;
+  std::vector<JoyStickFillData> twoPlayerJoyStickFillData;
+  std::vector<JoyStickFillData> fourJoyStickFillData;
+
+  void OnInit(const std::any& userData) override;
+  void OnOpen(const std::any& userData) override;
+  void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+  void OnClose(bool isShutdown, const std::any& userData) override;
+
+  void SetRoundController(PlayerCountType countType);
+  void SetVerticalCenterController(PlayerCountType countType);
+  void SetPauseButtonPosition(const ControllerPositionData& data);
+
+  void OnGamePlayerDeathEvent(void* sender, const engine::GameEventArgs& e);
+  void OnSetControllerViewEvent(void* sender, const engine::GameEventArgs& e);
+  void OnControllerUIEffectEvent(void* sender, const engine::GameEventArgs& e);
+  void OnSetControllerViewPauseBtnEvent(void* sender, const engine::GameEventArgs& e);
+
+  void OnJoystickPointDown(int playerIndex);
+  void OnJoystickPointUp(int playerIndex);
+
+ private:
+  void BuildDefaultTemplate();
+  void ApplyLayout(const GameControllerViewData& data);
+  void ResetAll();
+  bool subscribed_ = false;
+};
+
+}  // namespace Vorn::Main

@@ -1,0 +1,49 @@
+#pragma once
+// The touch controller form (form 200001): one tap button per player in that player's corner or
+// edge, a pause button and a package button. Shows a fire effect on a button when the game asks
+// and hides the button of a player who is out. Builds its default buttons when its template does
+// not carry them.
+#include <any>
+#include <vector>
+
+#include "match/GameControllerViewData.h"
+#include "match/MatchUiForm.h"
+
+namespace engine {
+class GameEventArgs;
+class RectTransform;
+}  // namespace engine
+
+namespace Vorn::Main {
+
+class TouchControllerItem;
+
+class TouchControllerView : public MatchUiForm {
+ public:
+  engine::RectTransform* _pauseBtn = nullptr;
+  engine::RectTransform* _packageBtn = nullptr;
+  std::vector<TouchControllerItem*> _btnTouchItem;
+
+  void OnInit(const std::any& userData) override;
+  void OnOpen(const std::any& userData) override;
+  void OnClose(bool isShutdown, const std::any& userData) override;
+
+  void SetRoundController(PlayerCountType countType);
+  void SetVerticalCenterController(PlayerCountType countType);
+  // Anchors, rotation and position; the pivot stays as the template has it.
+  void SetPauseButtonPosition(const ControllerPositionData& data);
+
+  void OnGamePlayerDeathEvent(void* sender, const engine::GameEventArgs& e);
+  void OnSetControllerViewEvent(void* sender, const engine::GameEventArgs& e);
+  void OnControllerUIEffectEvent(void* sender, const engine::GameEventArgs& e);
+  void OnSetControllerViewPauseBtnEvent(void* sender, const engine::GameEventArgs& e);
+
+ private:
+  void BuildDefaultTemplate();
+  void ApplyLayout(const GameControllerViewData& data);
+  void Place(int shown, const std::vector<ControllerPositionData>& places);
+  void ResetAll();
+  bool subscribed_ = false;
+};
+
+}  // namespace Vorn::Main

@@ -1,0 +1,15 @@
+#pragma once
+// The script line "click <formId> <child/path>": presses the button at that path of the open form
+// with that form id, so a whole road through the menus can be played from a script. Forms are
+// found among the match layer's forms by id, then among the open forms of the UIFormInfo table.
+namespace Vorn::Main {
+
+class FormClickVerb {
+ public:
+  // Registers the verb with the script runner (once per process is enough; again is harmless).
+  static void Register();
+  // Presses the button; false (logged) for a malformed id, a form that is not open or no button.
+  static bool Click(const char* formId, const char* path);
+};
+
+}  // namespace Vorn::Main

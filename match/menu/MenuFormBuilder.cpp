@@ -1,0 +1,53 @@
+#include "match/menu/MenuFormBuilder.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+namespace Vorn::Main {
+
+engine::GameObject* MenuFormBuilder::Child(engine::Transform* root, const std::string& name) {
+  if (engine::Transform* t = root->Find(name)) return t->gameObject();
+  return engine::RectTransform::CreateObject(name, root)->gameObject();
+}
+
+engine::GameObject* MenuFormBuilder::Button(engine::Transform* root, const std::string& name,
+                                            std::function<void()> onClick) {
+  engine::GameObject* go = Child(root, name);
+  if (go->GetComponent<engine::Image>() == nullptr) go->AddComponent<engine::Image>();
+  auto* button = go->GetComponent<engine::Button>();
+  if (button == nullptr) button = go->AddComponent<engine::Button>();
+  button->onClick().AddListener(std::move(onClick));
+  return go;
+}
+
+engine::Text* MenuFormBuilder::Label(engine::Transform* root, const std::string& name) {
+  engine::GameObject* go = Child(root, name);
+  auto* text = go->GetComponent<engine::Text>();
+  return text != nullptr ? text : go->AddComponent<engine::Text>();
+}
+
+engine::Image* MenuFormBuilder::Picture(engine::Transform* root, const std::string& name) {
+  engine::GameObject* go = Child(root, name);
+  auto* image = go->GetComponent<engine::Image>();
+  return image != nullptr ? image : go->AddComponent<engine::Image>();
+}
+
+engine::Slider* MenuFormBuilder::Slider(engine::Transform* root, const std::string& name, engine::Image** fill,
+                                        engine::Image** handle) {
+  engine::GameObject* go = Child(root, name);
+  auto* slider = go->GetComponent<engine::Slider>();
+  if (slider == nullptr) slider = go->AddComponent<engine::Slider>();
+  engine::Image* f = Picture(go->transform(), "Fill");
+  engine::Image* h = Picture(go->transform(), "Handle");
+  if (slider->fillRect() == nullptr) slider->SetFillRect(engine::RectTransform::Of(f->gameObject()));
+  if (slider->handleRect() == nullptr) slider->SetHandleRect(engine::RectTransform::Of(h->gameObject()));
+  if (fill != nullptr) *fill = f;
+  if (handle != nullptr) *handle = h;
+  return slider;
+}
+
+}  // namespace Vorn::Main
