@@ -14,6 +14,14 @@
 #include "match/MatchAnalyticsAdapter.h"
 #include "match/MatchContext.h"
 #include "match/MatchTemplates.h"
+#include "match/menu/MenuForms.h"
+#include "match/menu/MenuServices.h"
+#include "match/selection/GameSelectManager.h"
+#include "match/selection/GameSelectTableLoader.h"
+#include "progression/CurrencyComponent.h"
+#include "progression/MatchLink.h"
+#include "shell/SoundExtension.h"
+#include "engine/app/LocalizationComponent.h"
 #include "shell/DataTableRows.h"
 #include "shell/datatable/VornAIinfo.h"
 #include "match/ProcedureGaming.h"
@@ -69,6 +77,7 @@ void FindMatchComponents(GameEntry& entry) {
   MatchContext::HideLoadingHook = [] { LoadingView::CloseView(); };
   sAnalytics = std::make_unique<MatchAnalyticsAdapter<TovraAnalytics>>(GameEntry::Analytics.get());
   MatchContext::Analytics = sAnalytics.get();
+  MenuForms::Register();  // the menu forms, forms by id and the script verbs
 
   // A chosen game: keep its match data and change to the gaming procedure.
   if (GameEntry::Event) {
@@ -105,7 +114,27 @@ void WireGameLayers() {
   RevolverDuelTemplates::Register();
 
   GameEntry::Hooks.findComponents = FindGameComponents;
-  GameEntry::Hooks.initComponents = [] { ProgressionInstaller::InitData(); };
+  GameEntry::Hooks.initComponents = [] {
+    ProgressionInstaller::InitData();
+    // Game selection reads the loaded tables.
+    GameSelectTableLoader::LoadFrom(GameEntry::DataTable);
+    GameSelectManager::ResetInstance();
+    MatchContext::GameSelect = &GameSelectManager::Instance();
+    MatchLink::QuickGameStart = [] { GameSelectManager::Instance().QuickGameStart(); };
+    MatchLink::GetExtraLevelIsUnlock = [](int id) { return GameSelectManager::Instance().GetExtraLevelIsUnlock(id); };
+    MatchLink::UnlockExtralLevel = [](int id) { return GameSelectManager::Instance().UnlockExtralLevel(id); };
+    MatchLink::GetFavoriteGame = [] { return GameSelectManager::Instance().GetFavoriteGame(); };
+    MenuServices::PlaySoundHook = [](int soundId) { SoundExtension::PlaySound(GameEntry::Sound, soundId); };
+    MenuServices::GetTextHook = [](const std::string& key) {
+      return GameEntry::Localization ? GameEntry::Localization->GetString(key) : key;
+    };
+    MenuServices::GetGoldHook = []() -> long {
+      return GameEntry::Currency ? GameEntry::Currency->Get(CurrencyType::Gold) : 0;
+    };
+    MenuServices::CostGoldHook = [](long amount) {
+      if (GameEntry::Currency) GameEntry::Currency->Sub(CurrencyType::Gold, static_cast<int32_t>(amount));
+    };
+  };
   GameEntry::Hooks.procedures = [] {
     std::vector<std::unique_ptr<engine::ProcedureBase>> procedures;
     procedures.push_back(std::make_unique<ProcedureGaming>());
