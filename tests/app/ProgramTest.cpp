@@ -1,0 +1,134 @@
+// Runs the program itself, headless, and reads its trace lines.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ProgramRun {
+  int status = -1;
+  std::vector<nlohmann::json> lines;
+  std::vector<nlohmann::json> Of(const std::string& ev) const {
+    std::vector<nlohmann::json> out;
+    for (auto& l : lines)
+      if (l.value("ev", "") == ev) out.push_back(l);
+    return out;
+  }
+};
+
+class Program : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* program = std::getenv("VORN_PROGRAM");
+    ASSERT_NE(program, nullptr) << "VORN_PROGRAM names the program under test";
+    program_ = program;
+    dir_ = fs::temp_directory_path() / ("partyplay-test-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  ProgramRun Start(const std::string& args) {
+    ProgramRun run;
+    std::string cmd = "'" + program_ + "' --headless --trace --save-dir '" + (dir_ / "save").string() + "' " + args +
+                      " 2>/dev/null";
+    FILE* pipe = popen(cmd.c_str(), "r");
+    if (!pipe) return run;
+    char buf[65536];
+    std::string line;
+    while (fgets(buf, sizeof buf, pipe)) {
+      line += buf;
+      if (line.empty() || line.back() != '\n') continue;
+      auto j = nlohmann::json::parse(line, nullptr, false);
+      if (!j.is_discarded()) run.lines.push_back(j);
+      line.clear();
+    }
+    int st = pclose(pipe);
+    run.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return run;
+  }
+  std::string Script(const std::string& text) {
+    fs::path p = dir_ / "script.txt";
+    std::ofstream(p) << text;
+    return p.string();
+  }
+
+  std::string program_;
+  fs::path dir_;
+};
+
+TEST_F(Program, StartsUpToTheHomeForm) {
+  ProgramRun run = Start("--seconds 3");
+  EXPECT_EQ(run.status, 0);
+  std::vector<std::string> procedures;
+  for (auto& p : run.Of("procedure")) procedures.push_back(p["name"]);
+  EXPECT_EQ(procedures, (std::vector<std::string>{"ProcedureLaunch", "ProcedureSplash", "ProcedureCheckVersion",
+                                                  "ProcedurePreload", "ProcedureInitData", "ProcedureMain"}));
+  auto opened = run.Of("form_open");
+  ASSERT_FALSE(opened.empty());
+  EXPECT_EQ(opened[0]["id"], 1001);
+  EXPECT_TRUE(run.Of("error").empty());
+  ASSERT_FALSE(run.lines.empty());
+  EXPECT_EQ(run.lines.front()["ev"], "start");
+  EXPECT_EQ(run.lines.back()["ev"], "end");
+}
+
+TEST_F(Program, PlaysFromTheHomeFormThroughAMatchAndBackToTheGameList) {
+  std::string script = Script(
+      "0.5 click 1001 PlayButton1\n"
+      "1.0 click 1002 List/Game1/DifficultyBtn\n"
+      "1.5 click 1004 PlayBtn\n"
+      "5.0 touch 1\n5.3 touch 1\n5.6 touch 1\n6.0 touch 1\n7.0 touch 1\n"
+      "40 click 1006 QuitBtn\n");
+  ProgramRun run = Start("--seconds 42 --seed 3 --script '" + script + "'");
+  EXPECT_EQ(run.status, 0);
+  auto starts = run.Of("match_start");
+  ASSERT_EQ(starts.size(), 1u);
+  EXPECT_EQ(starts[0]["gameID"], 1);
+  EXPECT_EQ(starts[0]["mode"], "OnePlayer");
+  auto ends = run.Of("match_end");
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_FALSE(ends[0]["results"].empty());
+  std::vector<int> forms;
+  for (auto& f : run.Of("form_open")) forms.push_back(f["id"]);
+  // Home, game list, difficulty, then in the match the game-over form, then the game list again.
+  ASSERT_GE(forms.size(), 4u);
+  EXPECT_EQ(forms[0], 1001);
+  EXPECT_EQ(forms[1], 1002);
+  EXPECT_EQ(forms[2], 1004);
+  EXPECT_NE(std::find(forms.begin(), forms.end(), 1006), forms.end());
+  EXPECT_EQ(forms.back(), 1002);
+  EXPECT_EQ(run.Of("procedure").back()["name"], "ProcedureMain");
+}
+
+TEST_F(Program, AComputerMatchWithTheSameSeedGivesTheSameResults) {
+  const std::string args = "--play 1 --mode OnePlayer --difficulty 3 --opponents 3 --seconds 40 --seed 7";
+  ProgramRun first = Start(args);
+  fs::remove_all(dir_ / "save");
+  ProgramRun second = Start(args);
+  auto a = first.Of("match_end"), b = second.Of("match_end");
+  ASSERT_EQ(a.size(), 1u);
+  ASSERT_EQ(b.size(), 1u);
+  EXPECT_EQ(a[0]["results"], b[0]["results"]);
+  EXPECT_EQ(a[0]["results"].size(), 4u);
+  EXPECT_EQ(first.Of("match_start")[0]["opponents"], 3);
+}
+
+TEST_F(Program, RefusesAnUnknownOption) {
+  ProgramRun run = Start("--no-such-option");
+  EXPECT_EQ(run.status, 2);
+}
+
+}  // namespace
