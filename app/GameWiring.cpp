@@ -164,6 +164,8 @@ void StartRequestedMatch() {
   auto* current = GameEntry::Procedure->CurrentProcedure();
   if (!current || current->Name() != "ProcedureMain") return;
   sRequest.pending = false;
+  // As the game list does: the menu closes before the match starts.
+  if (UIExtension::HasUIForm(GameEntry::UI, 1001)) UIExtension::CloseUIForm(GameEntry::UI, 1001);
   // The opponent count is stored where the difficulty form keeps it for this game and mode.
   if (sRequest.opponents >= 0 && GameEntry::Setting)
     GameEntry::Setting->SetInt("GameAINum" + std::to_string(sRequest.gameId) + "_" + ToString(sRequest.mode),

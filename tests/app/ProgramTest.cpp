@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/PngCodec.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -124,6 +126,33 @@ TEST_F(Program, AComputerMatchWithTheSameSeedGivesTheSameResults) {
   EXPECT_EQ(a[0]["results"], b[0]["results"]);
   EXPECT_EQ(a[0]["results"].size(), 4u);
   EXPECT_EQ(first.Of("match_start")[0]["opponents"], 3);
+}
+
+TEST_F(Program, AMatchPictureShowsTheRingAndThePauseButton) {
+  // In a window under Xvfb when it is installed (the window shows the software renderer's
+  // picture), else headless.
+  bool xvfb = std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
+  fs::path png = dir_ / "match.png";
+  std::string args = "--play 1 --mode FourPlayer --difficulty 1 --seconds 5 --screenshot '" + png.string() + "'";
+  if (xvfb) {
+    std::string cmd = "xvfb-run -a '" + program_ + "' --save-dir '" + (dir_ / "save").string() + "' " + args +
+                      " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+  } else {
+    ASSERT_EQ(Start(args).status, 0);
+  }
+  auto image = engine::PngCodec::ReadFile(png.string());
+  ASSERT_TRUE(image.has_value());
+  ASSERT_EQ(image->width(), 720);
+  ASSERT_EQ(image->height(), 1280);
+  auto near = [](engine::Color32 c, int r, int g, int b) {
+    return std::abs(c.r - r) < 8 && std::abs(c.g - g) < 8 && std::abs(c.b - b) < 8;
+  };
+  // The ring at its left and lowest points, the floor above it, the pause button below.
+  EXPECT_TRUE(near(image->At(45, 640), 140, 102, 64));
+  EXPECT_TRUE(near(image->At(360, 954), 140, 102, 64));
+  EXPECT_TRUE(near(image->At(360, 100), 48, 77, 120));
+  EXPECT_TRUE(near(image->At(360, 1180), 255, 255, 255));
 }
 
 TEST_F(Program, RefusesAnUnknownOption) {
