@@ -23,6 +23,12 @@
 #include "match/GameWinView.h"
 #include "match/MatchFormId.h"
 #include "match/ProcedureGaming.h"
+#include "engine/native/NativeBridge.h"
+#include "framework/GameEntryBase.h"
+#include "framework/VornConfigComponent.h"
+#include "framework/platform/PlatformComponentBase.h"
+#include "match/MatchAnalyticsAdapter.h"
+#include "shell/TovraAnalytics.h"
 
 namespace Vorn::Main {
 namespace {
@@ -479,6 +485,47 @@ TEST_F(MatchFlowTest, GoToGameEntersAtTheHigherOfStoredAndAskedDifficulty) {
   eng.Step();
   EXPECT_EQ(difficulties, (std::vector<int>{3, 4}));
   EXPECT_EQ(settings->GetInt("GameDifficulty17", 0), 4);
+}
+
+}  // namespace
+}  // namespace Vorn::Main
+
+namespace Vorn::Main {
+namespace {
+
+// The match's analytics through the game's analytics object and the platform component reach the
+// native layer as its events, in order.
+TEST_F(MatchFlowTest, MatchAnalyticsReachTheNativeLayer) {
+  PlatformComponentBase::ResetStatics();
+  auto fake = std::make_shared<engine::RecordingNativeBackend>();
+  engine::NativeBridge::Get().SetBackend(fake);
+  engine::GameObject* go = engine::GameObject::Create("Platform");
+  GameEntryBase::VornConfig = go->AddComponent<VornConfigComponent>();
+  GameEntryBase::Platform = go->AddComponent<PlatformComponentBase>();
+  TovraAnalytics tovra;
+  MatchAnalyticsAdapter<TovraAnalytics> adapter(&tovra);
+  MatchContext::Analytics = &adapter;
+
+  NoOpponents(GameID::SlapTheFace, "TwoPlayer");
+  EnterMatch(GameID::SlapTheFace, PlayerCountType::TwoPlayer);
+  ASSERT_TRUE(StepUntil([&] { return Manager() && Manager()->isGaming; }, 4));
+  for (int player : {1, 2, 1}) Manager()->OnPlayerTouchDown(player);
+
+  std::vector<std::string> events;
+  for (const auto& call : fake->CallsOf("onEventCount"))
+    events.push_back(engine::NativeBridge::AsString(call.args.at(0)).value_or(""));
+  EXPECT_EQ(events, (std::vector<std::string>{"gamestart_2P", "game_start", "gameover_2P", "game_end"}));
+  auto starts = fake->CallsOf("onEventCount");
+  ASSERT_FALSE(starts.empty());
+  EXPECT_NE(engine::NativeBridge::AsString(starts[0].args.at(1)).value_or("").find("\"game_id\":\"g_9\""),
+            std::string::npos);
+  // The two per-player counts go out as user properties.
+  EXPECT_FALSE(fake->CallsOf("onUserProperty").empty());
+
+  MatchContext::Analytics = &analytics;
+  GameEntryBase::Platform = nullptr;
+  GameEntryBase::VornConfig = nullptr;
+  engine::NativeBridge::Get().SetBackend(nullptr);
 }
 
 }  // namespace
