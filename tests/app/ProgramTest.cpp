@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/PngCodec.h"
+#include "framework/DefaultSettingHelper.h"
 
 namespace {
 
@@ -153,6 +154,29 @@ TEST_F(Program, AMatchPictureShowsTheRingAndThePauseButton) {
   EXPECT_TRUE(near(image->At(360, 954), 140, 102, 64));
   EXPECT_TRUE(near(image->At(360, 100), 48, 77, 120));
   EXPECT_TRUE(near(image->At(360, 1180), 255, 255, 255));
+}
+
+TEST_F(Program, MenusOpenAndCloseAndTheDailyTasksStayForTheDay) {
+  std::string script = Script(
+      "0.5 click 1001 AchievementButton\n"
+      "1.0 click 1013 CloseButton\n"
+      "1.5 click 1001 SettingButton\n"
+      "2.5 click 1005 OKButton\n");
+  ProgramRun first = Start("--seconds 4 --script '" + script + "'");
+  EXPECT_EQ(first.status, 0);
+  std::vector<int> forms;
+  for (auto& f : first.Of("form_open")) forms.push_back(f["id"]);
+  EXPECT_EQ(forms, (std::vector<int>{1001, 1013, 1001, 1005}));
+  auto tasks = [&] {
+    Vorn::DefaultSettingHelper store((dir_ / "save").string());
+    store.Load();
+    return store.GetString("DailyTaskListKey", "");
+  };
+  std::string drawn = tasks();
+  EXPECT_FALSE(drawn.empty());
+  ProgramRun second = Start("--seconds 2");
+  EXPECT_EQ(second.status, 0);
+  EXPECT_EQ(tasks(), drawn);  // the same day keeps the same three tasks
 }
 
 TEST_F(Program, RefusesAnUnknownOption) {
