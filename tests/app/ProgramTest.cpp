@@ -156,27 +156,36 @@ TEST_F(Program, AMatchPictureShowsTheRingAndThePauseButton) {
   EXPECT_TRUE(near(image->At(360, 1180), 255, 255, 255));
 }
 
-TEST_F(Program, MenusOpenAndCloseAndTheDailyTasksStayForTheDay) {
+TEST_F(Program, MenusKeepTheChosenVolumeAndTheDailyTasksAcrossRuns) {
+  // Achievements and back, then the settings form: its volume slider spans x 260..660 at y 740
+  // (400 px wide, centred 100 px right of and above the screen's centre); a tap at a quarter,
+  // then OK.
   std::string script = Script(
       "0.5 click 1001 AchievementButton\n"
       "1.0 click 1013 CloseButton\n"
       "1.5 click 1001 SettingButton\n"
+      "2.0 tap 360 740\n"
       "2.5 click 1005 OKButton\n");
   ProgramRun first = Start("--seconds 4 --script '" + script + "'");
   EXPECT_EQ(first.status, 0);
   std::vector<int> forms;
   for (auto& f : first.Of("form_open")) forms.push_back(f["id"]);
   EXPECT_EQ(forms, (std::vector<int>{1001, 1013, 1001, 1005}));
-  auto tasks = [&] {
+  auto read = [&] {
     Vorn::DefaultSettingHelper store((dir_ / "save").string());
     store.Load();
-    return store.GetString("DailyTaskListKey", "");
+    return std::make_pair(store.GetFloat("Setting.SoundVolume", -1), store.GetString("DailyTaskListKey", ""));
   };
-  std::string drawn = tasks();
-  EXPECT_FALSE(drawn.empty());
+  auto [volume, tasks] = read();
+  EXPECT_NEAR(volume, 0.25f, 0.02f);
+  EXPECT_FALSE(tasks.empty());
+
+  // The next launch keeps both: the volume as stored, and the same day's three tasks.
   ProgramRun second = Start("--seconds 2");
   EXPECT_EQ(second.status, 0);
-  EXPECT_EQ(tasks(), drawn);  // the same day keeps the same three tasks
+  auto [volumeAfter, tasksAfter] = read();
+  EXPECT_NEAR(volumeAfter, volume, 1e-6f);
+  EXPECT_EQ(tasksAfter, tasks);
 }
 
 TEST_F(Program, RefusesAnUnknownOption) {
