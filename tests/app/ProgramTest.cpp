@@ -94,8 +94,10 @@ TEST_F(Program, PlaysFromTheHomeFormThroughAMatchAndBackToTheGameList) {
       "1.0 click 1002 List/Game1/DifficultyBtn\n"
       "1.5 click 1004 PlayBtn\n"
       "5.0 touch 1\n5.3 touch 1\n5.6 touch 1\n6.0 touch 1\n7.0 touch 1\n"
-      "40 click 1006 QuitBtn\n");
-  ProgramRun run = Start("--seconds 42 --seed 3 --script '" + script + "'");
+      "40 click 1006 QuitBtn\n"
+      "41 click 1002 ReturnBtn\n"
+      "41.5 click 1001 AchievementButton\n");
+  ProgramRun run = Start("--seconds 43 --seed 3 --script '" + script + "'");
   EXPECT_EQ(run.status, 0);
   auto starts = run.Of("match_start");
   ASSERT_EQ(starts.size(), 1u);
@@ -111,9 +113,15 @@ TEST_F(Program, PlaysFromTheHomeFormThroughAMatchAndBackToTheGameList) {
   EXPECT_EQ(forms[0], 1001);
   EXPECT_EQ(forms[1], 1002);
   EXPECT_EQ(forms[2], 1004);
-  EXPECT_NE(std::find(forms.begin(), forms.end(), 1006), forms.end());
-  EXPECT_EQ(forms.back(), 1002);
+  auto over = std::find(forms.begin(), forms.end(), 1006);
+  ASSERT_NE(over, forms.end());
+  // After quitting: the game list again, back to the home form, then the achievement form, whose
+  // statistics panel counts the match.
+  EXPECT_EQ(std::vector<int>(over + 1, forms.end()), (std::vector<int>{1002, 1001, 1013}));
   EXPECT_EQ(run.Of("procedure").back()["name"], "ProcedureMain");
+  Vorn::DefaultSettingHelper store((dir_ / "save").string());
+  store.Load();
+  EXPECT_EQ(store.GetInt("PlayerGameCountKey", 0), 1);
 }
 
 TEST_F(Program, AComputerMatchWithTheSameSeedGivesTheSameResults) {
