@@ -63,7 +63,17 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "partyplay: %s\n%s", error.c_str(), AppUsage());
     return 2;
   }
-  if (options.demo) options.headless = true;
+  if (options.demo) {
+    // The start-up, then a match the computer players fight out (the human seat never taps).
+    options.headless = true;
+    if (!options.playGameId) {
+      options.playGameId = 1;
+      options.playMode = "OnePlayer";
+      options.playDifficulty = 3;
+      options.playOpponents = 3;
+    }
+    if (!options.seconds) options.seconds = 30;
+  }
 
   engine::Trace::Enable(options.trace);
   int logHook = engine::Log::Subscribe([](engine::LogLevel level, const std::string& message, const std::string&) {
