@@ -89,7 +89,16 @@ std::vector<engine::UIFormLogic*> UIExtension::GetUIForms(engine::UIComponent* u
 }
 
 void UIExtension::CloseUIForm(engine::UIComponent* uiComponent, UIFormId uiFormId) {
-  UiForm* form = GetUIForm(uiComponent, uiFormId);
+  // Any open form of that id closes, whichever form base it derives from (the match flow's forms
+  // do not derive from UiForm).
+  VornUIFormInfo* row = GetUIFormInfo(uiFormId);
+  engine::UIFormLogic* form = nullptr;
+  if (row)
+    for (engine::UIFormLogic* open : UIExtensionBase::GetUIForms(uiComponent, *row))
+      if (open) {
+        form = open;
+        break;
+      }
   if (!form) {
     engine::Log::Warning("Can not close UI form '" + UIFormIdName(uiFormId) + "'");
     return;

@@ -119,6 +119,16 @@ TEST_F(Program, PlaysFromTheHomeFormThroughAMatchAndBackToTheGameList) {
   // statistics panel counts the match.
   EXPECT_EQ(std::vector<int>(over + 1, forms.end()), (std::vector<int>{1002, 1001, 1013}));
   EXPECT_EQ(run.Of("procedure").back()["name"], "ProcedureMain");
+  // Leaving the match closes its forms: controller, win banner and the game's HUD.
+  for (int id : {200001, 200003, 301001}) {
+    auto count = [&](const char* ev) {
+      int n = 0;
+      for (auto& f : run.Of(ev)) n += f["id"] == id;
+      return n;
+    };
+    EXPECT_GE(count("form_open"), 1) << id;
+    EXPECT_EQ(count("form_close"), count("form_open")) << id;
+  }
   Vorn::DefaultSettingHelper store((dir_ / "save").string());
   store.Load();
   EXPECT_EQ(store.GetInt("PlayerGameCountKey", 0), 1);
