@@ -108,11 +108,7 @@ void JoyStickControllerView::OnOpen(const std::any& userData) {
     _packageBtn->gameObject()->SetActive(
         MenuServices::HasPackage(MatchContext::Gaming != nullptr ? static_cast<int>(MatchContext::Gaming->CurGameID()) : 0));
   }
-  const GameControllerViewData* data = std::any_cast<GameControllerViewData>(&userData);
-  if (data == nullptr) {
-    if (auto* shared = std::any_cast<std::shared_ptr<GameControllerViewData>>(&userData)) data = shared->get();
-  }
-  if (data != nullptr) {
+  if (const GameControllerViewData* data = GameControllerViewData::Of(userData)) {
     ApplyLayout(*data);
     SetPauseButtonPosition(data->pauseButtonPosition);
   }
