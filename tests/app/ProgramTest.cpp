@@ -299,6 +299,13 @@ TEST_F(Program, BadCommandLinesAreRefusedAtTheStartAndStoreNothing) {
   EXPECT_EQ(run.err.find(expected, first + 1), std::string::npos) << run.err;
 }
 
+TEST_F(Program, TheDemoKeepsOutOfThePlayersSaveFolder) {
+  const fs::path home = dir_ / "data-home";
+  const std::string cmd = "XDG_DATA_HOME='" + home.string() + "' '" + program_ + "' --demo --seconds 2 >/dev/null 2>&1";
+  EXPECT_EQ(std::system(cmd.c_str()), 0);
+  EXPECT_FALSE(fs::exists(home / "partyplay" / "FrameworkSetting.dat"));
+}
+
 TEST_F(Program, HelpDescribesTheOptionsAndListsTheGamesAndModes) {
   ProgramRun run = Start("--help");
   EXPECT_EQ(run.status, 0);

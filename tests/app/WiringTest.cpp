@@ -115,13 +115,21 @@ TEST_F(WiringTest, EveryHookReachesItsService) {
 }
 
 TEST_F(WiringTest, AFailedRecheckOfOneNoAdsProductKeepsTheRightTheOtherBought) {
+  // A second purchase of one product before its answer replaces the first caller; a failed
+  // purchase gives nothing.
+  std::vector<std::string> answers;
+  IAPManager::ToPay(1, Vorn::VornPayType::NotConsumable, [&](bool ok) { answers.push_back(ok ? "A+" : "A-"); });
+  IAPManager::ToPay(1, Vorn::VornPayType::NotConsumable, [&](bool ok) { answers.push_back(ok ? "B+" : "B-"); });
+  Post("PaymentReturnData", R"({"mPayId":1,"mStatus":2})");
+  EXPECT_EQ(answers, (std::vector<std::string>{"B-"}));
+
   // Product 2 bought in this run; the shop's cell grants the right when the purchase succeeds.
   bool paid = false;
   IAPManager::ToPay(2, Vorn::VornPayType::NotConsumable, [&](bool success) {
     paid = success;
     if (success) GameEntry::Setting->SetBool("isNoAD", true);
   });
-  ASSERT_EQ(fake->CallsOf("toPay").size(), 1u);
+  ASSERT_EQ(fake->CallsOf("toPay").size(), 3u);
   Post("PaymentReturnData", R"({"mPayId":2,"mStatus":1})");
   ASSERT_TRUE(paid);
   // The native layer rechecks product 1, which was never bought.

@@ -4,6 +4,7 @@
 #include "engine/app/LocalizationComponent.h"
 #include "engine/app/SettingComponent.h"
 #include "engine/app/SoundComponent.h"
+#include "engine/app/NullAudioBackend.h"
 #include "engine/app/SoundGroup.h"
 #include "engine/ui/Canvas.h"
 #include "framework/AssetUtility.h"
@@ -188,6 +189,30 @@ TEST_F(DictionaryFallbackTest, ChoosingALanguageWithoutADictionaryShowsEnglishTe
   EXPECT_TRUE(Logged("Japanese", engine::LogLevel::Warning));
   EXPECT_FALSE(Logged("", engine::LogLevel::Error));
   GameEntry::Event->Unsubscribe(90000, this, "test.language");
+}
+
+// Counts the application pauses of all output.
+struct PausingAudio : engine::NullAudioBackend {
+  void PauseAll() override { events.push_back("pause"); }
+  void ResumeAll() override { events.push_back("resume"); }
+  std::vector<std::string>& events;
+  explicit PausingAudio(std::vector<std::string>& e) : events(e) {}
+};
+
+TEST_F(PackageStartTest, TheApplicationPauseSavesTheStoreAndPausesTheSound) {
+  Boot();
+  ASSERT_TRUE(RunUntil([&] { return FormOpened(1001); }, 600));
+  std::vector<std::string> audio;
+  GameEntry::Sound->SetAudioBackend(std::make_unique<PausingAudio>(audio));
+  GameEntry::Setting->SetInt("PlayerGameCountKey", 5);  // progress not yet on disk
+  StartupScene::ApplicationPause(root, true);
+  {
+    Vorn::DefaultSettingHelper onDisk(save.str());
+    onDisk.Load();
+    EXPECT_EQ(onDisk.GetInt("PlayerGameCountKey", 0), 5);
+  }
+  StartupScene::ApplicationPause(root, false);
+  EXPECT_EQ(audio, (std::vector<std::string>{"pause", "resume"}));
 }
 
 TEST_F(PackageStartTest, CorruptSettingsFileStillReachesTheHomeForm) {
