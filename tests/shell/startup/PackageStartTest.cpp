@@ -121,14 +121,23 @@ TEST_F(PackageStartTest, LaunchReadsLanguageAndSoundFromTheStore) {
   }
 }
 
-// A copy of the data folder with only the English and Simplified Chinese dictionaries.
-class DictionaryFallbackTest : public StartupFixture {
+// The start-up over a copy of the data folder, which the test changes.
+class DataCopyTest : public StartupFixture {
  protected:
   void SetUp() override {
     StartupFixture::SetUp();
     copy = std::make_unique<Vorn::Testing::TempDir>();
     fs::copy(VORN_SOURCE_DATA_DIR, copy->path / "data", fs::copy_options::recursive);
     dataDir = copy->path / "data";
+  }
+  std::unique_ptr<Vorn::Testing::TempDir> copy;
+};
+
+// A copy of the data folder with only the English and Simplified Chinese dictionaries.
+class DictionaryFallbackTest : public DataCopyTest {
+ protected:
+  void SetUp() override {
+    DataCopyTest::SetUp();
     for (const auto& entry : fs::directory_iterator(dataDir / "Localization"))
       if (entry.is_directory() && entry.path().filename() != "English" &&
           entry.path().filename() != "ChineseSimplified")
@@ -139,7 +148,6 @@ class DictionaryFallbackTest : public StartupFixture {
     store.SetString("Setting.Language", language);
     store.Save();
   }
-  std::unique_ptr<Vorn::Testing::TempDir> copy;
 };
 
 TEST_F(DictionaryFallbackTest, ALanguageWithoutAReadableDictionaryStartsInEnglish) {
@@ -269,19 +277,15 @@ TEST_F(PackageStartTest, LaterEntriesOpenTheQueuedFormsOnceThenTheGameList) {
   engine::AssetRegistry::Get().UnregisterBuilder(achievement);
 }
 
-class MissingTableTest : public StartupFixture {
+class MissingTableTest : public DataCopyTest {
  protected:
   void SetUp() override {
-    StartupFixture::SetUp();
     // A copy of the data folder with one table missing.
-    copy = std::make_unique<Vorn::Testing::TempDir>();
-    fs::copy(VORN_SOURCE_DATA_DIR, copy->path, fs::copy_options::recursive);
-    dataDir = copy->path;
+    DataCopyTest::SetUp();
     table = dataDir / "DataTables" / "Txt" / "Shop.txt";
     kept = ReadAll(table);
     fs::remove(table);
   }
-  std::unique_ptr<Vorn::Testing::TempDir> copy;
   fs::path table;
   std::string kept;
 };
@@ -314,14 +318,8 @@ TEST_F(MissingTableTest, ShowsTheRetryDialogAndLogsTheTableThenRetries) {
 }
 
 // A copy of the data folder whose tables the test cuts.
-class CutTableTest : public StartupFixture {
+class CutTableTest : public DataCopyTest {
  protected:
-  void SetUp() override {
-    StartupFixture::SetUp();
-    copy = std::make_unique<Vorn::Testing::TempDir>();
-    fs::copy(VORN_SOURCE_DATA_DIR, copy->path / "data", fs::copy_options::recursive);
-    dataDir = copy->path / "data";
-  }
   // Keeps the comment lines and the rows whose id `keep` accepts.
   void Cut(const std::string& table, const std::function<bool(int id)>& keep) {
     const fs::path path = dataDir / "DataTables" / "Txt" / (table + ".txt");
@@ -334,7 +332,6 @@ class CutTableTest : public StartupFixture {
     }
     std::ofstream(path, std::ios::binary) << out;
   }
-  std::unique_ptr<Vorn::Testing::TempDir> copy;
 };
 
 TEST_F(CutTableTest, ATableWithoutARowTheProgramNeedsStopsTheStartWithTheDialog) {
