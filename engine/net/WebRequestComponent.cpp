@@ -110,7 +110,7 @@ bool VerifyServer(httplib::SSLClient& client, const std::string& host) {
 std::string OpenSslReason() {
   unsigned long code = ERR_peek_error();
   ERR_clear_error();
-  if (code == 0) return "the connection closed during the handshake";
+  if (code == 0) return "the handshake did not complete";
   const char* reason = ERR_reason_error_string(code);
   return reason ? reason : fmt::format("OpenSSL error {:#x}", code);
 }

@@ -87,7 +87,8 @@ class LoopbackServer {
 };
 
 // A port nothing listens on: bound once by a socket that is closed again.
-int ClosedPort() {
+// A socket bound to a free loopback port; returns the socket and sets `port`.
+int BoundSocket(int& port) {
   int fd = ::socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in addr{};
   addr.sin_family = AF_INET;
@@ -96,8 +97,14 @@ int ClosedPort() {
   ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
   socklen_t len = sizeof addr;
   ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-  ::close(fd);
-  return ntohs(addr.sin_port);
+  port = ntohs(addr.sin_port);
+  return fd;
+}
+
+int ClosedPort() {
+  int port = 0;
+  ::close(BoundSocket(port));
+  return port;
 }
 
 class WebRequestTest : public ::testing::Test {
@@ -263,6 +270,42 @@ TEST_F(WebRequestTest, HttpsReachesAServerTrustedThroughTheCertificateFileOrFold
     EXPECT_EQ(Text(results[form].bytes), "application/x-www-form-urlencoded||requestMsg=a%20b%2B%2F%3D");
   }
   EXPECT_EQ(server.requests(), 6);
+}
+
+TEST_F(WebRequestTest, HttpsKeepsTheTimeOutAndTheSizeLimit) {
+  test::TestCa ca;
+  test::TestIdentity cert = ca.Issue({"127.0.0.1"});
+  test::TrustedCertificates trust({&ca.identity()});
+  LoopbackServer server(&cert);
+  // A port that takes connections but never answers the TLS handshake.
+  int mutePort = 0;
+  int mute = BoundSocket(mutePort);
+  ASSERT_EQ(::listen(mute, 4), 0);
+
+  WebRequestInfo slow;
+  slow.url = server.Url("/slow");
+  slow.timeoutSeconds = 0.3;
+  int slowReply = web->AddWebRequest(slow, Record());
+  WebRequestInfo silent = slow;
+  silent.url = "https://127.0.0.1:" + std::to_string(mutePort) + "/x";
+  int noHandshake = web->AddWebRequest(silent, Record());
+  WebRequestInfo big;
+  big.url = server.Url("/big");
+  big.maxResponseBytes = 1000;
+  int overLimit = web->AddWebRequest(big, Record());
+  PumpUntilDone();
+  server.Release();
+  ::close(mute);
+
+  for (int id : {slowReply, noHandshake, overLimit}) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(callbackCount[id], 1);
+    EXPECT_FALSE(results[id].success);
+    EXPECT_FALSE(results[id].certificateRejected);
+  }
+  EXPECT_NE(results[slowReply].error.find("timed out"), std::string::npos) << results[slowReply].error;
+  EXPECT_NE(results[noHandshake].error.find("timed out"), std::string::npos) << results[noHandshake].error;
+  EXPECT_NE(results[overLimit].error.find("larger"), std::string::npos) << results[overLimit].error;
 }
 
 TEST_F(WebRequestTest, HttpsFailsBeforeSendingWhenTheServerIsNotTheOneAsked) {
