@@ -1,7 +1,8 @@
 // partyplay: starts the engine, builds the start-up scene (the framework root and the entry
 // component, which runs the start-up procedures up to the home form), runs the frame loop
 // (headless on a fixed 1/60 s step, or in a window) and exits. Status 0 when the run ended
-// normally, 1 when an error was logged, 2 on a bad command line.
+// normally, 1 when an error was logged, 2 on a bad command line, a data folder without tables or
+// a save folder that cannot be written (nothing is stored then).
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
