@@ -124,7 +124,8 @@ engine::GameObject* BuildAchievement(engine::Transform* parent) {
   engine::RectTransform* cells = W::Rect(statistic, "Cells", {0, 0}, {1000, 500});
   for (int i = 0; i < 5; ++i) {
     engine::Button* cell = W::Button(cells, "Cell" + std::to_string(i), "", {100, 150.0f - 50 * i}, {300, 40});
-    (void)cell;
+    // A blank cell only takes the tap: the value under it stays visible.
+    cell->targetGraphic()->SetColor({1, 1, 1, 0});
   }
   engine::RectTransform* tip = W::Rect(statistic, "Tip", {0, 0}, {400, 60});
   W::Label(tip, "Text", "", {0, 0}, {400, 60});

@@ -567,7 +567,8 @@ void SoftwareRenderer::DrawText(const DrawItem& item, RasterImage& target, const
   if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) return;
   float rectW = item.rectMax.x - item.rectMin.x;
 
-  // Lines: explicit breaks, then greedy wrapping at spaces when a line is wider than the rect.
+  // Lines: explicit breaks, then greedy wrapping at spaces (between characters for a line
+  // without spaces) when a line is wider than the rect.
   std::vector<std::string> lines;
   size_t start = 0;
   while (start <= item.text.size()) {
@@ -588,6 +589,22 @@ void SoftwareRenderer::DrawText(const DrawItem& item, RasterImage& target, const
         }
         if (sp == std::string::npos) break;
         p = sp + 1;
+      }
+      lines.push_back(cur);
+    } else if (rectW > 0 && line.find('<') == std::string::npos && fonts_.MeasureWidth(line, px) > rectW) {
+      // No spaces (Chinese or Japanese text): break between characters.
+      std::string cur;
+      for (size_t p = 0; p < line.size();) {
+        size_t q = p + 1;
+        while (q < line.size() && (static_cast<unsigned char>(line[q]) & 0xC0) == 0x80) ++q;
+        std::string next = cur + line.substr(p, q - p);
+        if (!cur.empty() && fonts_.MeasureWidth(next, px) > rectW) {
+          lines.push_back(cur);
+          cur = line.substr(p, q - p);
+        } else {
+          cur = next;
+        }
+        p = q;
       }
       lines.push_back(cur);
     } else {
@@ -617,7 +634,7 @@ void SoftwareRenderer::DrawText(const DrawItem& item, RasterImage& target, const
     int x = static_cast<int>(std::lround(left));
     int y = static_cast<int>(std::lround(top)) - lineH * static_cast<int>(li);
     for (auto& r : runs) {
-      if (const TextMask* m = fonts_.Render(r.text, px)) BlitMask(*m, x, y, r.color, clip, target);
+      if (const TextMask* m = fonts_.Render(r.text, px)) BlitMask(*m, x, y - m->top, r.color, clip, target);
       x += fonts_.MeasureWidth(r.text, px);
     }
   }
