@@ -16,6 +16,23 @@ bool HasFallback(const std::string& fileName) {
   return false;
 }
 
+// One text item and the picture it draws.
+RasterImage DrawnText(const std::string& text, Vector2 size, float px, int alignment, int width) {
+  DrawList list;
+  DrawItem t;
+  t.kind = DrawItem::Kind::Text;
+  t.text = text;
+  t.rectMin = {0, 0};
+  t.rectMax = size;
+  t.fontSize = px;
+  t.alignment = alignment;
+  list.Add(t);
+  SoftwareRenderer r;
+  RasterImage img(width, static_cast<int>(size.y));
+  r.Render(list, img);
+  return img;
+}
+
 // A glyph the fonts draw must not come out as the main font's box for a missing glyph.
 TEST(FontFallback, EveryOfferedScriptDrawsGlyphsNotBoxes) {
   struct Case {
@@ -54,18 +71,7 @@ TEST(FontFallback, ALineMixingScriptsKeepsItsPartsInOrderOnOneBaseline) {
   int latin = fonts.MeasureWidth("OK ", 30), han = fonts.MeasureWidth("退出", 30);
   EXPECT_EQ(fonts.MeasureWidth("OK 退出", 30), latin + han);
 
-  DrawList list;
-  DrawItem t;
-  t.kind = DrawItem::Kind::Text;
-  t.text = "OK 退出";
-  t.rectMin = {0, 0};
-  t.rectMax = {200, 60};
-  t.fontSize = 30;
-  t.alignment = 3;  // middle left
-  list.Add(t);
-  SoftwareRenderer r;
-  RasterImage img(200, 60);
-  r.Render(list, img);
+  RasterImage img = DrawnText("OK 退出", {200, 60}, 30, 3, 200);  // middle left
   // Ink of both parts, the Chinese part to the right of the Latin one, and both within the
   // same rows give or take the fonts' different heights.
   int latinLo = 60, latinHi = -1, hanLo = 60, hanHi = -1, hanInk = 0;
@@ -81,18 +87,7 @@ TEST(FontFallback, ALineMixingScriptsKeepsItsPartsInOrderOnOneBaseline) {
 
 TEST(FontFallback, TextWithoutSpacesWrapsBetweenCharacters) {
   if (!HasFallback("wqy")) GTEST_SKIP() << "the CJK fallback font is not installed";
-  DrawList list;
-  DrawItem t;
-  t.kind = DrawItem::Kind::Text;
-  t.text = "资源更新失败请检查网络后重试";
-  t.rectMin = {0, 0};
-  t.rectMax = {120, 200};
-  t.fontSize = 24;
-  t.alignment = 0;
-  list.Add(t);
-  SoftwareRenderer r;
-  RasterImage img(300, 200);
-  r.Render(list, img);
+  RasterImage img = DrawnText("资源更新失败请检查网络后重试", {120, 200}, 24, 0, 300);
   int rows = 0, outside = 0;
   for (int y = 0; y < 200; ++y) {
     bool ink = false;
