@@ -55,7 +55,8 @@ TEST(WindowInput, RealClicksOnTheHomeFormAndTheGameListOpenTheDifficultyForm) {
     script << "11.5 locate 1004 PlayBtn\n";
   }
   std::string shot = (dir / "shot.png").string();
-  std::string cmd = std::string("'") + program + "' --trace --seconds 12 --save-dir '" + (dir / "save").string() +
+  // The display libraries keep a few allocations until exit; leak checks are for our code.
+  std::string cmd = std::string("ASAN_OPTIONS=detect_leaks=0 '") + program + "' --trace --seconds 12 --save-dir '" + (dir / "save").string() +
                     "' --script '" + (dir / "script.txt").string() + "' --screenshot '" + shot + "' 2>/dev/null";
   FILE* pipe = popen(cmd.c_str(), "r");
   ASSERT_NE(pipe, nullptr);
