@@ -196,8 +196,9 @@ int main(int argc, char** argv) {
 
   bool windowed = !options.headless && DisplayAvailable();
   if (!options.headless && !windowed) std::fprintf(stderr, "partyplay: no display; running headless\n");
-  // Frames are drawn only when someone looks at them: the window or a screenshot.
-  if (windowed || !options.screenshotFile.empty()) engine::RenderService::Get();
+  // Frames are drawn only when someone looks at them: the window or a screenshot. Headless
+  // without a screenshot, the cameras of the scenes build no frame either.
+  engine::RenderService::Get().SetBuildsEveryFrame(windowed || !options.screenshotFile.empty());
   engine::Input::Get().SetScreenSize({options.windowWidth, options.windowHeight});
 
   int status = 0;

@@ -1,8 +1,12 @@
 #pragma once
 // A component lives on a GameObject, which owns it.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <typeinfo>
+
+#include "engine/core/ComponentKind.h"
+#include "engine/core/HierarchyVersion.h"
 
 namespace engine {
 
@@ -15,7 +19,7 @@ class Component {
   // A copy (for Instantiate) starts unattached, not awoken and not destroyed.
   Component(const Component&) {}
   Component& operator=(const Component&) = delete;
-  virtual ~Component() = default;
+  virtual ~Component() { HierarchyVersion::Bump(); }
 
   GameObject* gameObject() const { return gameObject_; }
   Transform* transform() const;
@@ -38,12 +42,18 @@ class Component {
 
   bool IsDestroyed() const { return destroyed_; }
 
+  // The kinds (ComponentKind bits) of this component's class; see COMPONENT_KIND.
+  virtual uint32_t ComponentKinds() const { return 0; }
+  // The same, kept when the component was attached to its object.
+  uint32_t kinds() const { return kinds_; }
+
  private:
   friend class GameObject;
   friend class Engine;
   GameObject* gameObject_ = nullptr;
   bool awoken_ = false;
   bool destroyed_ = false;
+  uint32_t kinds_ = 0;
 };
 
 #define COMPONENT_CLONEABLE(Type) \

@@ -14,6 +14,7 @@ GameObject::GameObject(Engine* engine, std::string name, std::unique_ptr<Transfo
   transform_->gameObject_ = this;
   transform_->awoken_ = true;
   components_.push_back(std::move(transform));
+  HierarchyVersion::Bump();
 }
 
 GameObject::~GameObject() = default;
@@ -164,7 +165,10 @@ void GameObject::PropagateActive(bool wasActive) {
 void GameObject::Attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->gameObject_ = this;
+  raw->kinds_ = raw->ComponentKinds();
+  kinds_ |= raw->kinds_;
   components_.push_back(std::move(c));
+  HierarchyVersion::Bump();
   auto* b = dynamic_cast<Behaviour*>(raw);
   if (b) engine_->RegisterBehaviour(b);
   if (activeInHierarchy()) {
