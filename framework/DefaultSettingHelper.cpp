@@ -216,12 +216,14 @@ bool DefaultSettingHelper::Load() {
   std::map<std::string, std::string> read;
   if (error.empty() && Deserialize(bytes.data(), bytes.size(), read, error)) {
     m_Settings = std::move(read);
+    saved_ = true;
     return true;
   }
   in.close();
   // Keep the damaged file for inspection and start from an empty store, so the next save does
   // not build on half-read data.
   m_Settings.clear();
+  saved_ = false;
   std::string bad = path + ".bad";
   bool kept = std::rename(path.c_str(), bad.c_str()) == 0;
   VornDebug::Error(VornString::Format("Load settings failure with exception '{0}'.", error) +
@@ -230,20 +232,36 @@ bool DefaultSettingHelper::Load() {
 }
 
 bool DefaultSettingHelper::Save() {
+  if (saved_) return true;  // the file already holds every value
   std::vector<uint8_t> bytes = Serialize(m_Settings);
   std::string error;
   if (!WriteFileAtomically(FilePath(), bytes, error)) {
     VornDebug::Error(VornString::Format("Save settings failure with exception '{0}'.", error));
     return false;
   }
+  saved_ = true;
   return true;
+}
+
+void DefaultSettingHelper::Put(const std::string& name, std::string value) {
+  auto it = m_Settings.find(name);
+  if (it != m_Settings.end() && it->second == value) return;
+  m_Settings[name] = std::move(value);
+  saved_ = false;
 }
 
 bool DefaultSettingHelper::HasSetting(const std::string& name) const { return m_Settings.count(name) > 0; }
 
-bool DefaultSettingHelper::RemoveSetting(const std::string& name) { return m_Settings.erase(name) > 0; }
+bool DefaultSettingHelper::RemoveSetting(const std::string& name) {
+  if (m_Settings.erase(name) == 0) return false;
+  saved_ = false;
+  return true;
+}
 
-void DefaultSettingHelper::RemoveAllSettings() { m_Settings.clear(); }
+void DefaultSettingHelper::RemoveAllSettings() {
+  if (!m_Settings.empty()) saved_ = false;
+  m_Settings.clear();
+}
 
 int DefaultSettingHelper::Count() const { return static_cast<int>(m_Settings.size()); }
 
@@ -263,7 +281,7 @@ bool DefaultSettingHelper::GetBool(const std::string& name, bool defaultValue) c
   return v != 0;
 }
 
-void DefaultSettingHelper::SetBool(const std::string& name, bool value) { m_Settings[name] = value ? "1" : "0"; }
+void DefaultSettingHelper::SetBool(const std::string& name, bool value) { Put(name, value ? "1" : "0"); }
 
 int DefaultSettingHelper::GetInt(const std::string& name, int defaultValue) const {
   auto it = m_Settings.find(name);
@@ -275,7 +293,7 @@ int DefaultSettingHelper::GetInt(const std::string& name, int defaultValue) cons
   return v;
 }
 
-void DefaultSettingHelper::SetInt(const std::string& name, int value) { m_Settings[name] = std::to_string(value); }
+void DefaultSettingHelper::SetInt(const std::string& name, int value) { Put(name, std::to_string(value)); }
 
 std::string DefaultSettingHelper::FloatText(float value) {
   if (std::isnan(value)) return "NaN";
@@ -298,13 +316,13 @@ float DefaultSettingHelper::GetFloat(const std::string& name, float defaultValue
   return v;
 }
 
-void DefaultSettingHelper::SetFloat(const std::string& name, float value) { m_Settings[name] = FloatText(value); }
+void DefaultSettingHelper::SetFloat(const std::string& name, float value) { Put(name, FloatText(value)); }
 
 std::string DefaultSettingHelper::GetString(const std::string& name, const std::string& defaultValue) const {
   auto it = m_Settings.find(name);
   return it == m_Settings.end() ? defaultValue : it->second;
 }
 
-void DefaultSettingHelper::SetString(const std::string& name, const std::string& value) { m_Settings[name] = value; }
+void DefaultSettingHelper::SetString(const std::string& name, const std::string& value) { Put(name, value); }
 
 }  // namespace Vorn

@@ -3,7 +3,8 @@
 //   "GFS", version 0, 7-bit pair count, then per pair the name and the value, each a 7-bit
 //   byte length followed by UTF-8 bytes; pairs in ascending ordinal (UTF-16 code-unit) order.
 // Typed values are stored as text: booleans "1"/"0", integers in decimal, floats in the
-// invariant form. Saving writes a temporary file and renames it over the old one; a file that
+// invariant form. Saving writes a temporary file, flushes it to storage and renames it over the
+// old one; a save with no value changed since the last load or save writes nothing. A file that
 // cannot be read is set aside as "FrameworkSetting.dat.bad" and the settings start empty.
 #include <cstdint>
 #include <map>
@@ -55,7 +56,9 @@ class DefaultSettingHelper : public engine::SettingBackend {
 
  private:
   std::string folder_;
+  void Put(const std::string& name, std::string value);
   std::map<std::string, std::string> m_Settings;
+  bool saved_ = false;  // the file holds exactly these settings
   mutable std::mutex lock_;
 };
 

@@ -1,7 +1,5 @@
 #include "engine/render/PictureMaker.h"
 
-#include <SDL2/SDL_ttf.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -14,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TtfLibrary.h"
 
 namespace engine {
 
@@ -150,13 +149,15 @@ TTF_Font* EmojiFont() {
     Log::Warning("Emoji font not found: " + path + " (pictures fall back to their shapes)");
     return nullptr;
   }
-  if (TTF_Init() != 0) {
-    Log::Error(std::string("Font library failed to start: ") + TTF_GetError());
+  const TtfLibrary* ttf = TtfLibrary::Get();
+  if (!ttf) return nullptr;
+  if (ttf->Init() != 0) {
+    Log::Error(std::string("Font library failed to start: ") + SDL_GetError());
     return nullptr;
   }
   // A bitmap font: its one strike is picked whatever the size asked.
-  font = TTF_OpenFont(path.c_str(), 109);
-  if (!font) Log::Error(std::string("Cannot open the emoji font: ") + TTF_GetError());
+  font = ttf->OpenFont(path.c_str(), 109);
+  if (!font) Log::Error(std::string("Cannot open the emoji font: ") + SDL_GetError());
   return font;
 }
 
@@ -165,7 +166,7 @@ std::optional<Canvas> RenderEmoji(const std::string& text) {
   std::lock_guard lock(FontMutex());
   TTF_Font* font = EmojiFont();
   if (!font) return std::nullopt;
-  SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+  SDL_Surface* s = TtfLibrary::Get()->RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
   if (!s) return std::nullopt;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(s);
