@@ -1,12 +1,11 @@
 // partyplay: starts the engine, builds the start-up scene (the framework root and the entry
 // component, which runs the start-up procedures up to the home form), runs the frame loop
 // (headless on a fixed 1/60 s step, or in a window) and exits. Status 0 when the run ended
-// normally, 1 when an error was logged, 2 on a bad command line.
+// normally, 1 when an error was logged, 2 on a bad command line, 3 when another running program
+// holds the save folder.
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "app/AppOptions.h"
@@ -20,6 +19,8 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptRunner.h"
 #include "engine/app/SoundComponent.h"
+#include "engine/platform/FileReader.h"
+#include "engine/platform/SaveFolderLock.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/platform/SdlAudioBackend.h"
 #include "engine/render/RenderService.h"
@@ -42,12 +43,14 @@ std::string DefaultDataDir(const char* argv0) {
   return VORN_SOURCE_DATA_DIR;
 }
 
-std::optional<std::string> ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+std::optional<std::string> ReadFile(const std::string& path, std::string* error = nullptr) {
+  std::string text;
+  engine::FileReader::Result r = engine::FileReader::ReadText(path, text);
+  if (!r) {
+    if (error) *error = r.error;
+    return std::nullopt;
+  }
+  return text;
 }
 
 }  // namespace
@@ -94,14 +97,20 @@ int main(int argc, char** argv) {
     Vorn::VornApplication::SetPersistentDataPath(options.saveDir);
   }
   engine::AppPaths::EnsureDirectory(engine::AppPaths::PersistentDataPath());
+  // One running program per save folder: two would write the same files.
+  engine::SaveFolderLock saveFolderLock;
+  if (!saveFolderLock.Acquire(engine::AppPaths::PersistentDataPath(), error)) {
+    std::fprintf(stderr, "partyplay: %s\n", error.c_str());
+    return 3;
+  }
 
   // The configuration: data/Config, then the --config override.
   Vorn::Main::StartupScene::Options sceneOptions;
   sceneOptions.configText = ReadFile(dataDir + "/Config").value_or("");
   if (!options.configFile.empty()) {
-    auto text = ReadFile(options.configFile);
+    auto text = ReadFile(options.configFile, &error);
     if (!text) {
-      std::fprintf(stderr, "partyplay: cannot read the configuration file %s\n", options.configFile.c_str());
+      std::fprintf(stderr, "partyplay: cannot read the configuration file: %s\n", error.c_str());
       return 2;
     }
     sceneOptions.overrideText = *text;
