@@ -1,7 +1,7 @@
 #include "engine/core/JsonReader.h"
 
 #include <memory>
-#include <unordered_map>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -14,6 +14,46 @@ using Members = Json::object_t::Container;  // the ordered object's vector of me
 
 // Objects up to this size are searched member by member; larger ones get a hash index.
 constexpr size_t kLinearSearchLimit = 16;
+
+// Open-addressing index of an object's members by name: slots hold member positions + 1 (0 is
+// free), with each member's hash kept beside, so names are neither copied nor rehashed.
+class MemberIndex {
+ public:
+  explicit MemberIndex(const Members& members) : slots_(64, 0), mask_(63) {
+    for (size_t i = 0; i < members.size(); ++i) Add(i, std::hash<std::string>{}(members[i].first));
+  }
+  // The position of `name`, or members.size(); `hash` receives the name's hash.
+  size_t Find(const Members& members, const std::string& name, size_t& hash) const {
+    hash = std::hash<std::string>{}(name);
+    for (size_t slot = hash & mask_;; slot = (slot + 1) & mask_) {
+      size_t at = slots_[slot];
+      if (at == 0) return members.size();
+      if (hashes_[at - 1] == hash && members[at - 1].first == name) return at - 1;
+    }
+  }
+  // Indexes the member at `at` (the next position), whose name hashes to `hash`.
+  void Add(size_t at, size_t hash) {
+    hashes_.push_back(hash);
+    if (hashes_.size() * 2 <= slots_.size()) {
+      Place(at, hash);
+      return;
+    }
+    // Kept at most half full, so probes stay short.
+    slots_.assign(slots_.size() * 2, 0);
+    mask_ = slots_.size() - 1;
+    for (size_t i = 0; i < hashes_.size(); ++i) Place(i, hashes_[i]);
+  }
+
+ private:
+  void Place(size_t at, size_t hash) {
+    size_t slot = hash & mask_;
+    while (slots_[slot] != 0) slot = (slot + 1) & mask_;
+    slots_[slot] = at + 1;
+  }
+  std::vector<size_t> slots_;
+  std::vector<size_t> hashes_;
+  size_t mask_;
+};
 
 class Builder {
  public:
@@ -35,14 +75,21 @@ class Builder {
   bool key(std::string& name) {
     Frame& f = stack_.back();
     Members& members = f.value->get_ref<Json::object_t&>();
-    size_t at = Find(f, members, name);
+    size_t hash = 0;
+    size_t at = members.size();
+    if (f.index) {
+      at = f.index->Find(members, name, hash);
+    } else {
+      for (size_t i = 0; i < members.size() && at == members.size(); ++i)
+        if (members[i].first == name) at = i;
+    }
     if (at < members.size()) {
       members[at].second = nullptr;
     } else {
-      if (f.index) f.index->emplace(name, members.size());
       members.emplace_back(std::move(name), nullptr);
       at = members.size() - 1;
-      if (!f.index && members.size() > kLinearSearchLimit) BuildIndex(f, members);
+      if (f.index) f.index->Add(at, hash);
+      else if (members.size() > kLinearSearchLimit) f.index = std::make_unique<MemberIndex>(members);
     }
     slot_ = &members[at].second;
     return true;
@@ -55,24 +102,8 @@ class Builder {
  private:
   struct Frame {
     Json* value;
-    std::unique_ptr<std::unordered_map<std::string, size_t>> index;
+    std::unique_ptr<MemberIndex> index;
   };
-
-  static size_t Find(const Frame& f, const Members& members, const std::string& name) {
-    if (f.index) {
-      auto it = f.index->find(name);
-      return it == f.index->end() ? members.size() : it->second;
-    }
-    for (size_t i = 0; i < members.size(); ++i)
-      if (members[i].first == name) return i;
-    return members.size();
-  }
-
-  static void BuildIndex(Frame& f, const Members& members) {
-    f.index = std::make_unique<std::unordered_map<std::string, size_t>>();
-    f.index->reserve(members.size() * 2);
-    for (size_t i = 0; i < members.size(); ++i) f.index->emplace(members[i].first, i);
-  }
 
   // Where the next value goes: the root, the member named last, or the end of the open array.
   // Pointers into a container stay valid while it is open: nothing is appended to a container
