@@ -12,6 +12,7 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 #include <string>
+#include <vector>
 
 #include "engine/platform/WindowedLoop.h"
 #include "engine/core/Engine.h"
@@ -101,6 +102,34 @@ TEST(WindowInput, FingersAndMouseBecomePointersWithTheOriginBottomLeft) {
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   EXPECT_FALSE(w.HandleEvent(quit));
+}
+
+TEST(WindowInput, MinimisedHiddenOrBackgroundIsTheApplicationPauseOnceUntilRestored) {
+  Window w;
+  std::vector<bool> seen;
+  w.SetPauseHandler([&](bool pause) { seen.push_back(pause); });
+  auto windowEvent = [](Uint8 kind) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = kind;
+    return e;
+  };
+  auto appEvent = [](Uint32 type) {
+    SDL_Event e{};
+    e.type = type;
+    return e;
+  };
+  w.HandleEvent(windowEvent(SDL_WINDOWEVENT_SHOWN));  // opening shows the window: no resume
+  w.HandleEvent(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));  // another window in front: still running
+  w.HandleEvent(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
+  w.HandleEvent(windowEvent(SDL_WINDOWEVENT_HIDDEN));  // already paused
+  EXPECT_TRUE(w.applicationPaused());
+  w.HandleEvent(windowEvent(SDL_WINDOWEVENT_RESTORED));
+  w.HandleEvent(appEvent(SDL_APP_WILLENTERBACKGROUND));
+  w.HandleEvent(appEvent(SDL_APP_DIDENTERBACKGROUND));
+  w.HandleEvent(appEvent(SDL_APP_DIDENTERFOREGROUND));
+  EXPECT_EQ(seen, (std::vector<bool>{true, false, true, false}));
+  EXPECT_FALSE(w.applicationPaused());
 }
 
 // Starts Xvfb on a free display when there is no display; stops it at the end.
