@@ -179,6 +179,11 @@ bool Luhn(const std::string& digits) {
   return sum % 10 == 0;
 }
 
+// A digit that begins a number of its own (not inside a word or after a decimal point).
+bool StartsNumber(std::string_view s, size_t i) {
+  return IsDigit(s[i]) && !(i > 0 && (IsAlnum(s[i - 1]) || s[i - 1] == '.'));
+}
+
 // A number that is a phone, card or IMEI number.
 bool IsPersonalNumber(const std::string& digits, bool plus, bool grouped) {
   const size_t n = digits.size();
@@ -192,7 +197,7 @@ bool IsPersonalNumber(const std::string& digits, bool plus, bool grouped) {
 void FindNumbers(std::string_view s, std::vector<Span>& spans) {
   size_t i = 0;
   while (i < s.size()) {
-    if (!IsDigit(s[i]) || (i > 0 && (IsAlnum(s[i - 1]) || s[i - 1] == '.'))) {
+    if (!StartsNumber(s, i)) {
       ++i;
       continue;
     }
@@ -234,7 +239,7 @@ bool IsExemptIpv4(std::string_view s, size_t begin, int first) {
 void FindIpv4(std::string_view s, std::vector<Span>& spans) {
   size_t i = 0;
   while (i < s.size()) {
-    if (!IsDigit(s[i]) || (i > 0 && (IsAlnum(s[i - 1]) || s[i - 1] == '.'))) {
+    if (!StartsNumber(s, i)) {
       ++i;
       continue;
     }

@@ -140,6 +140,16 @@ class ResourceTest : public ::testing::Test {
     Pump([&] { return done; });
     return ok;
   }
+  // Checks the files against the list, then updates the group; whether all of it succeeded.
+  bool CheckAndUpdate(const std::string& group) {
+    int count = -1;
+    res->CheckResources([&](int, int, int n, int64_t, int64_t) { count = n; });
+    Pump([&] { return count >= 0; });
+    std::optional<bool> result;
+    res->UpdateResources(group, [&](const std::string&, bool ok) { result = ok; });
+    Pump([&] { return result.has_value(); });
+    return result.value_or(false);
+  }
   template <class F> void Pump(F&& finished) {
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
     while (!finished() && std::chrono::steady_clock::now() < until) {
@@ -275,13 +285,7 @@ TEST_F(ResourceTest, DeclaredLengthsBeyondTheLimitAreRefusedAndInflatingStopsAtT
   list.resources.push_back(entry);
   server.Put("Base/bomb.bin", bomb);
   ASSERT_TRUE(PublishList(list, false));
-  int count = -1;
-  res->CheckResources([&](int, int, int n, int64_t, int64_t) { count = n; });
-  Pump([&] { return count >= 0; });
-  std::optional<bool> result;
-  res->UpdateResources("Base", [&](const std::string&, bool ok) { result = ok; });
-  Pump([&] { return result.has_value(); });
-  EXPECT_FALSE(*result);
+  EXPECT_FALSE(CheckAndUpdate("Base"));
   EXPECT_EQ(std::count(log.begin(), log.end(), "fail Base/bomb.bin 3/3"), 1);
   EXPECT_FALSE(fs::exists(base / "rw" / "Base/bomb.bin"));
 }
@@ -302,13 +306,7 @@ TEST_F(ResourceTest, AListOfClashingPathsIsRefusedAndAReservedNameNeverReplacesT
   server.Put(ResourceComponent::kVersionListFileName, "{}");
   ASSERT_TRUE(PublishList(list, false));
   const std::string stored = list.ToJson();
-  int count = -1;
-  res->CheckResources([&](int, int, int n, int64_t, int64_t) { count = n; });
-  Pump([&] { return count >= 0; });
-  std::optional<bool> result;
-  res->UpdateResources("Base", [&](const std::string&, bool ok) { result = ok; });
-  Pump([&] { return result.has_value(); });
-  EXPECT_FALSE(*result);
+  EXPECT_FALSE(CheckAndUpdate("Base"));
   EXPECT_EQ(server.Hits(ResourceComponent::kVersionListFileName), 0);
   std::ifstream in(base / "rw" / ResourceComponent::kVersionListFileName, std::ios::binary);
   EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), stored);
