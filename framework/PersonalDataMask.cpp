@@ -38,6 +38,7 @@ bool IsPersonalNormalKey(const std::string& k) {
   static const std::unordered_set<std::string> exact = {
       "uid", "sid", "ip", "mac", "imei", "imsi", "meid", "idfa", "idfv", "gaid", "oaid", "aaid", "adid",
       "account", "address", "birthday", "ssn", "serial", "cvv", "cvc", "iban", "pan", "receipt", "signature",
+      "purchasedata",
       "purchase", "purchaserecord", "purchasehistory", "originaljson", "openiduniqueidentifier",
       "deviceuniqueidentifier", "msisdn", "location", "latitude", "longitude"};
   // Any name ending so: "userName", "gameUserId", "sessionToken", "x-auth-token", "clientIp"...

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -77,6 +78,12 @@ class Program : public ::testing::Test {
   struct Running {
     pid_t pid = -1;
     FILE* out = nullptr;
+    Running() = default;
+    Running(Running&& other) noexcept : pid(std::exchange(other.pid, -1)), out(std::exchange(other.out, nullptr)) {}
+    Running& operator=(Running&&) = delete;
+    ~Running() {
+      if (pid > 0) Kill();  // a test that stops early leaves nothing running
+    }
     // Reads trace lines until one of kind `ev` (and form id `id`, when given); false at the end.
     bool WaitFor(const std::string& ev, int id = 0) {
       char buf[65536];
@@ -90,6 +97,7 @@ class Program : public ::testing::Test {
       int st = 0;
       ::kill(pid, SIGKILL);
       ::waitpid(pid, &st, 0);
+      pid = -1;
       if (out) fclose(out);
       out = nullptr;
       return st;
