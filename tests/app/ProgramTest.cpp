@@ -227,11 +227,13 @@ TEST_F(Program, AMatchPictureShowsTheRingAndThePauseButton) {
   auto near = [](engine::Color32 c, int r, int g, int b) {
     return std::abs(c.r - r) < 8 && std::abs(c.g - g) < 8 && std::abs(c.b - b) < 8;
   };
-  // The ring at its left and lowest points, the floor above it, the pause button below.
+  // The ring at its left and lowest points, the floor above it, the pause button's picture below
+  // (an orange tile with two white bars).
   EXPECT_TRUE(near(image->At(45, 640), 140, 102, 64));
   EXPECT_TRUE(near(image->At(360, 954), 140, 102, 64));
   EXPECT_TRUE(near(image->At(360, 100), 48, 77, 120));
-  EXPECT_TRUE(near(image->At(360, 1180), 255, 255, 255));
+  EXPECT_TRUE(near(image->At(360, 1180), 255, 152, 0));
+  EXPECT_TRUE(near(image->At(345, 1180), 250, 250, 250));
 }
 
 TEST_F(Program, MenusKeepTheChosenVolumeAndTheDailyTasksAcrossRuns) {
