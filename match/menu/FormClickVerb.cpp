@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/ScriptRunner.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/ScreenTap.h"
 #include "match/MatchContext.h"
 #include "shell/UIExtension.h"
 
@@ -33,7 +33,16 @@ bool FormClickVerb::Click(const char* formId, const char* path) {
     engine::Log::Warning("click: form " + std::to_string(id) + " is not open");
     return false;
   }
-  return engine::ClickButtonAtPath(form->gameObject(), path);
+  engine::GameObject* target = *path == '\0' ? form->gameObject() : form->gameObject()->FindChild(path);
+  if (target == nullptr) {
+    engine::Log::Error("click: form " + std::to_string(id) + " has no child '" + path + "'");
+    return false;
+  }
+  // A real tap at the child's centre; refused, with the error naming what is there instead, when
+  // something else would take it.
+  engine::ScreenTap::Probe probe = engine::ScreenTap::Tap(target);
+  if (!probe.ok) engine::Log::Error("click " + std::to_string(id) + " " + path + ": " + probe.error);
+  return probe.ok;
 }
 
 void FormClickVerb::Register() {
