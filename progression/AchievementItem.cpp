@@ -34,18 +34,9 @@ AchievementItem* AchievementItem::Create(engine::Transform* parent) {
                               L::Palette::Gold);
   item->_txtDesc = L::Label(row, "Desc", "", {0, 0.5f}, {200, 2}, {380, 34}, 20, TextAnchor::MiddleLeft,
                             L::Palette::TextDim);
-  engine::RectTransform* track = L::Place(row, "ProgressBack", {0, 0.5f}, {75, -40}, {130, 14});
-  L::Paint(track, L::Palette::Panel, false);
-  item->_imgProgress = L::Paint(L::Fill(track, "ProgressFill"), L::Palette::Primary, false);
-  item->_imgProgress->SetType(engine::Image::Type::Filled);
-  item->_imgProgress->SetFillMethod(engine::Image::FillMethod::Horizontal);
+  item->_imgProgress = L::ProgressBar(row, "ProgressFill", {0, 0.5f}, {75, -40}, {130, 14});
   item->_txtProgress = L::Label(row, "Progress", "", {0, 0.5f}, {180, -40}, {70, 32}, 20);
-  engine::RectTransform* types = L::Place(row, "Types", {0, 0.5f}, {300, -40}, {150, 28});
-  for (int k = 0; k < 5; ++k)
-    item->_listTypes.push_back(
-        L::Picture(types, "Type" + std::to_string(k), "Achievement/mode" + std::to_string(k + 1), {0.5f, 0.5f},
-                   {-56.0f + 28 * k, 0}, {24, 24})
-            ->gameObject());
+  item->_listTypes = L::PictureRow(row, "Type", "Achievement/mode", 5, {0, 0.5f}, {300, -40}, 28, {24, 24});
   auto* go = L::Button(row, "GoButton", "Go", {1, 0.5f}, {-72, -16}, {124, 60}, L::Palette::Primary, L::SmallSize);
   go->onClick().AddListener([item] { item->OnGoButtonClick(); });
   auto* claim = L::Button(row, "ClaimButton", "Claim", {1, 0.5f}, {-72, -16}, {124, 60}, L::Palette::Gold, L::SmallSize);

@@ -28,9 +28,6 @@ namespace Vorn::Main {
 namespace {
 using L = FormLayout;
 using engine::TextAnchor;
-constexpr engine::Vector2 kCentre{0.5f, 0.5f};
-constexpr engine::Vector2 kTop{0.5f, 1};
-constexpr engine::Vector2 kBottom{0.5f, 0};
 
 engine::RectTransform* Root(engine::Transform* parent, const std::string& name, const engine::Color& background) {
   engine::RectTransform* root = L::FormRoot(parent, name, background);
@@ -42,7 +39,7 @@ engine::RectTransform* Root(engine::Transform* parent, const std::string& name, 
 // children, so they are placed on the root, from its centre, over the panel.
 engine::RectTransform* Dialog(engine::Transform* parent, const std::string& name, engine::Vector2 size) {
   engine::RectTransform* root = Root(parent, name, L::Palette::Backdrop);
-  L::Panel(root, "Panel", kCentre, {0, 0}, size);
+  L::Panel(root, "Panel", L::Centre, {0, 0}, size);
   return root;
 }
 
@@ -50,32 +47,32 @@ engine::GameObject* BuildMessage(engine::Transform* parent) {
   // A toast near the middle of the screen that rises and goes; it takes no taps.
   engine::RectTransform* root = L::Fill(parent, "MessageView");
   root->gameObject()->AddComponent<engine::Canvas>();
-  engine::RectTransform* message = L::Place(root, "Message", kCentre, {0, 0}, {640, 110});
+  engine::RectTransform* message = L::Place(root, "Message", L::Centre, {0, 0}, {640, 110});
   L::Paint(L::Fill(message, "Panel"), L::Rgb(16, 20, 36, 0.9f), false);
-  L::Label(message, "Text", "", kCentre, {0, 0}, {600, 96}, L::BodySize);
+  L::Label(message, "Text", "", L::Centre, {0, 0}, {600, 96}, L::BodySize);
   root->gameObject()->AddComponent<MessageView>();
   return root->gameObject();
 }
 
 engine::GameObject* BuildReview(engine::Transform* parent) {
   engine::RectTransform* root = Dialog(parent, "GameReviewView", {620, 440});
-  L::Label(root, "Title", "Enjoying the party?", kCentre, {0, 130}, {480, 70}, L::TitleSize - 8);
-  L::Label(root, "Text", "Tell us with a rating.", kCentre, {0, 45}, {540, 60}, L::BodySize, TextAnchor::MiddleCenter,
+  L::Label(root, "Title", "Enjoying the party?", L::Centre, {0, 130}, {480, 70}, L::TitleSize - 8);
+  L::Label(root, "Text", "Tell us with a rating.", L::Centre, {0, 45}, {540, 60}, L::BodySize, TextAnchor::MiddleCenter,
            L::Palette::TextDim);
-  L::Button(root, "CancelButton", "Later", kCentre, {-140, -140}, {240, 90});
-  L::Button(root, "OkButton", "Rate", kCentre, {140, -140}, {240, 90}, L::Palette::Primary);
-  L::Button(root, "CloseButton", "X", kCentre, {265, 175}, {70, 70}, L::Palette::Danger);
+  L::Button(root, "CancelButton", "Later", L::Centre, {-140, -140}, {240, 90});
+  L::Button(root, "OkButton", "Rate", L::Centre, {140, -140}, {240, 90}, L::Palette::Primary);
+  L::Button(root, "CloseButton", "X", L::Centre, {265, 175}, {70, 70}, L::Palette::Danger);
   root->gameObject()->AddComponent<GameReviewView>();
   return root->gameObject();
 }
 
 engine::GameObject* BuildUpdate(engine::Transform* parent) {
   engine::RectTransform* root = Dialog(parent, "GameUpdateView", {620, 420});
-  L::Label(root, "Title", "A new version is out", kCentre, {0, 120}, {540, 70}, L::TitleSize - 8);
-  L::Label(root, "Text", "Update now to get the newest games.", kCentre, {0, 35}, {540, 60}, L::BodySize,
+  L::Label(root, "Title", "A new version is out", L::Centre, {0, 120}, {540, 70}, L::TitleSize - 8);
+  L::Label(root, "Text", "Update now to get the newest games.", L::Centre, {0, 35}, {540, 60}, L::BodySize,
            TextAnchor::MiddleCenter, L::Palette::TextDim);
-  L::Button(root, "CancelButton", "Later", kCentre, {-140, -130}, {240, 90});
-  L::Button(root, "UpdateButton", "Update", kCentre, {140, -130}, {240, 90}, L::Palette::Primary);
+  L::Button(root, "CancelButton", "Later", L::Centre, {-140, -130}, {240, 90});
+  L::Button(root, "UpdateButton", "Update", L::Centre, {140, -130}, {240, 90}, L::Palette::Primary);
   root->gameObject()->AddComponent<GameUpdateView>();
   return root->gameObject();
 }
@@ -93,32 +90,32 @@ engine::Dropdown* Choice(engine::Transform* parent, const std::string& name, eng
 
 engine::GameObject* BuildSetting(engine::Transform* parent) {
   engine::RectTransform* root = Dialog(parent, "SettingView", {640, 600});
-  L::Label(root, "Caption", "Settings", kCentre, {0, 230}, {400, 70}, L::TitleSize);
-  L::Label(root, "VolumeLabel", "Volume", kCentre, {0, 140}, {560, 44}, L::BodySize, TextAnchor::MiddleLeft);
-  L::Slider(root, "Slider", kCentre, {0, 80}, {520, 32});
-  L::Label(root, "LanguageLabel", "Language", kCentre, {0, 0}, {560, 44}, L::BodySize, TextAnchor::MiddleLeft);
-  Choice(root, "LanguageDropDown", kCentre, {0, -65}, {520, 70});
-  L::Button(root, "OKButton", "OK", kCentre, {0, -210}, {300, 90}, L::Palette::Primary);
-  L::Button(root, "CloseButton", "X", kCentre, {275, 255}, {70, 70}, L::Palette::Danger);
+  L::Label(root, "Caption", "Settings", L::Centre, {0, 230}, {400, 70}, L::TitleSize);
+  L::Label(root, "VolumeLabel", "Volume", L::Centre, {0, 140}, {560, 44}, L::BodySize, TextAnchor::MiddleLeft);
+  L::Slider(root, "Slider", L::Centre, {0, 80}, {520, 32});
+  L::Label(root, "LanguageLabel", "Language", L::Centre, {0, 0}, {560, 44}, L::BodySize, TextAnchor::MiddleLeft);
+  Choice(root, "LanguageDropDown", L::Centre, {0, -65}, {520, 70});
+  L::Button(root, "OKButton", "OK", L::Centre, {0, -210}, {300, 90}, L::Palette::Primary);
+  L::Button(root, "CloseButton", "X", L::Centre, {275, 255}, {70, 70}, L::Palette::Danger);
   root->gameObject()->AddComponent<SettingView>();
   return root->gameObject();
 }
 
 engine::GameObject* BuildHome(engine::Transform* parent) {
   engine::RectTransform* root = Root(parent, "HomeView", L::Palette::Screen);
-  L::Label(root, "Title", "Party Play", kTop, {0, -150}, {640, 110}, 72);
-  L::Label(root, "Subtitle", "21 games for 1 to 4 players", kTop, {0, -240}, {640, 50}, L::BodySize,
+  L::Label(root, "Title", "Party Play", L::Top, {0, -150}, {640, 110}, 72);
+  L::Label(root, "Subtitle", "21 games for 1 to 4 players", L::Top, {0, -240}, {640, 50}, L::BodySize,
            TextAnchor::MiddleCenter, L::Palette::TextDim);
-  L::Place(root, "Runners", kTop, {0, -340}, {640, 110});
+  L::Place(root, "Runners", L::Top, {0, -340}, {640, 110});
   const char* labels[] = {"Quick play", "1 Player", "2 Players", "3 Players", "4 Players", "2 vs 2"};
   const engine::Vector2 places[] = {{0, 190}, {-145, 40}, {145, 40}, {-145, -100}, {145, -100}, {0, -240}};
   const engine::Vector2 sizes[] = {{560, 120}, {270, 120}, {270, 120}, {270, 120}, {270, 120}, {560, 110}};
   for (int i = 0; i <= 5; ++i)
-    L::Button(root, "PlayButton" + std::to_string(i), labels[i], kCentre, places[i], sizes[i],
+    L::Button(root, "PlayButton" + std::to_string(i), labels[i], L::Centre, places[i], sizes[i],
               i == 0 ? L::Palette::Primary : L::Palette::Secondary, i == 0 ? 40 : 34);
-  L::Button(root, "SettingButton", "Settings", kBottom, {-230, 110}, {210, 90}, L::Palette::Panel, L::SmallSize + 2);
-  L::Button(root, "ShopButton", "Shop", kBottom, {0, 110}, {210, 90}, L::Palette::Panel, L::SmallSize + 2);
-  engine::Button* achievements = L::Button(root, "AchievementButton", "Achievements", kBottom, {230, 110}, {210, 90},
+  L::Button(root, "SettingButton", "Settings", L::Bottom, {-230, 110}, {210, 90}, L::Palette::Panel, L::SmallSize + 2);
+  L::Button(root, "ShopButton", "Shop", L::Bottom, {0, 110}, {210, 90}, L::Palette::Panel, L::SmallSize + 2);
+  engine::Button* achievements = L::Button(root, "AchievementButton", "Achievements", L::Bottom, {230, 110}, {210, 90},
                                            L::Palette::Panel, L::SmallSize + 2);
   L::Paint(L::Place(achievements->transform(), "RedDot", {1, 1}, {-12, -12}, {22, 22}), L::Palette::Danger, false);
   root->gameObject()->AddComponent<HomeView>();
@@ -132,21 +129,21 @@ void BuildStatistic(engine::RectTransform* statistic) {
   const char* values[] = {"GameTime", "GameCount", "DailyTaskCount", "AchievementCount1", "AchievementCount2"};
   for (int i = 0; i < 5; ++i) {
     const float y = 200.0f - 96 * i;
-    L::Button(cells, "Cell" + std::to_string(i), "", kCentre, {0, y}, {640, 84}, L::Palette::PanelDark);
-    L::Label(statistic, "Caption" + std::to_string(i), captions[i], kCentre, {-110, y}, {380, 60}, L::BodySize,
+    L::Button(cells, "Cell" + std::to_string(i), "", L::Centre, {0, y}, {640, 84}, L::Palette::PanelDark);
+    L::Label(statistic, "Caption" + std::to_string(i), captions[i], L::Centre, {-110, y}, {380, 60}, L::BodySize,
              TextAnchor::MiddleLeft, L::Palette::TextDim);
-    L::Label(statistic, values[i], "", kCentre, {200, y}, {220, 60}, L::ButtonSize, TextAnchor::MiddleRight);
+    L::Label(statistic, values[i], "", L::Centre, {200, y}, {220, 60}, L::ButtonSize, TextAnchor::MiddleRight);
   }
-  L::Picture(statistic, "GradeIcon", "", kTop, {-240, -90}, {130, 130});
-  L::Label(statistic, "GradeName", "", kTop, {60, -60}, {420, 60}, L::TitleSize - 4, TextAnchor::MiddleLeft);
-  L::Label(statistic, "Grade", "", kTop, {60, -125}, {420, 50}, L::BodySize, TextAnchor::MiddleLeft, L::Palette::TextDim);
-  L::Label(statistic, "FavoriteCaption", "Favourite game", kBottom, {0, 190}, {600, 44}, L::BodySize,
+  L::Picture(statistic, "GradeIcon", "", L::Top, {-240, -90}, {130, 130});
+  L::Label(statistic, "GradeName", "", L::Top, {60, -60}, {420, 60}, L::TitleSize - 4, TextAnchor::MiddleLeft);
+  L::Label(statistic, "Grade", "", L::Top, {60, -125}, {420, 50}, L::BodySize, TextAnchor::MiddleLeft, L::Palette::TextDim);
+  L::Label(statistic, "FavoriteCaption", "Favourite game", L::Bottom, {0, 190}, {600, 44}, L::BodySize,
            TextAnchor::MiddleCenter, L::Palette::TextDim);
-  L::Picture(statistic, "GameIcon", "", kBottom, {-150, 110}, {100, 100});
-  L::Label(statistic, "FavoriteGame", "", kBottom, {90, 110}, {360, 60}, L::ButtonSize, TextAnchor::MiddleLeft);
-  engine::RectTransform* tip = L::Panel(statistic, "Tip", kCentre, {0, 0}, {560, 90}, L::Rgb(16, 20, 36, 0.94f))
+  L::Picture(statistic, "GameIcon", "", L::Bottom, {-150, 110}, {100, 100});
+  L::Label(statistic, "FavoriteGame", "", L::Bottom, {90, 110}, {360, 60}, L::ButtonSize, TextAnchor::MiddleLeft);
+  engine::RectTransform* tip = L::Panel(statistic, "Tip", L::Centre, {0, 0}, {560, 90}, L::Rgb(16, 20, 36, 0.94f))
                                    ->rectTransform();
-  L::Label(tip, "Text", "", kCentre, {0, 0}, {530, 80}, L::SmallSize);
+  L::Label(tip, "Text", "", L::Centre, {0, 0}, {530, 80}, L::SmallSize);
   tip->gameObject()->SetActive(false);
   auto* panel = statistic->gameObject()->AddComponent<StatisticContainer>();
   for (int i = 0; i < 5; ++i) {
@@ -158,25 +155,25 @@ void BuildStatistic(engine::RectTransform* statistic) {
 engine::GameObject* BuildAchievement(engine::Transform* parent) {
   engine::RectTransform* root = Root(parent, "AchievementView", L::Palette::Screen);
   L::Button(root, "CloseButton", "Back", {0, 1}, {85, -60}, {140, 80}, L::Palette::Danger);
-  engine::RectTransform* tabs = L::Place(root, "Tabs", kTop, {0, -165}, {690, 90});
+  engine::RectTransform* tabs = L::Place(root, "Tabs", L::Top, {0, -165}, {690, 90});
   const char* labels[] = {"Daily", "Achievements", "Statistics"};
   for (int i = 0; i < 3; ++i) {
     engine::Toggle* tab =
-        L::Toggle(tabs, "Tab" + std::to_string(i), labels[i], kCentre, {-230.0f + 230 * i, 0}, {220, 84}, L::BodySize);
+        L::Toggle(tabs, "Tab" + std::to_string(i), labels[i], L::Centre, {-230.0f + 230 * i, 0}, {220, 84}, L::BodySize);
     if (i < 2) L::Paint(L::Place(tab->transform(), "RedDot", {1, 1}, {-12, -12}, {22, 22}), L::Palette::Danger, false);
   }
-  L::Label(root, "DailyTime", "", kTop, {0, -245}, {640, 44}, L::SmallSize, TextAnchor::MiddleCenter, L::Palette::TextDim);
+  L::Label(root, "DailyTime", "", L::Top, {0, -245}, {640, 44}, L::SmallSize, TextAnchor::MiddleCenter, L::Palette::TextDim);
 
   // The three pages share the area below the tabs: 700 x 980 from 270 units under the top.
   auto page = [&](const char* name) {
-    engine::RectTransform* rect = L::Place(root, name, kTop, {0, -760}, {700, 980});
+    engine::RectTransform* rect = L::Place(root, name, L::Top, {0, -760}, {700, 980});
     return rect;
   };
   engine::RectTransform* daily = page("DailyContainer");
-  engine::RectTransform* dailyItems = L::Place(daily, "Items", kTop, {0, -10}, {680, 480});
+  engine::RectTransform* dailyItems = L::Place(daily, "Items", L::Top, {0, -10}, {680, 480});
   dailyItems->SetPivot({0.5f, 1});
   dailyItems->SetAnchoredPosition({0, -10});
-  L::Button(daily, "ClaimAllButton", "Claim all", kBottom, {0, 70}, {320, 90}, L::Palette::Gold);
+  L::Button(daily, "ClaimAllButton", "Claim all", L::Bottom, {0, 70}, {320, 90}, L::Palette::Gold);
   daily->gameObject()->AddComponent<DailyContainer>();
 
   engine::RectTransform* achievements = page("AchievementContainer");
@@ -185,7 +182,7 @@ engine::GameObject* BuildAchievement(engine::Transform* parent) {
   engine::RectTransform* items = L::Place(achievements, "Items", {1, 1}, {-270, -10}, {540, 620});
   items->SetPivot({0.5f, 1});
   items->SetAnchoredPosition({-270, -10});
-  L::Button(achievements, "ClaimAllButton", "Claim all", kBottom, {75, 70}, {320, 90}, L::Palette::Gold);
+  L::Button(achievements, "ClaimAllButton", "Claim all", L::Bottom, {75, 70}, {320, 90}, L::Palette::Gold);
   achievements->gameObject()->AddComponent<AchievementContainer>();
 
   BuildStatistic(page("StatisticContainer"));

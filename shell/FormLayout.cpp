@@ -118,6 +118,29 @@ engine::Image* FormLayout::Picture(engine::Transform* parent, const std::string&
   return image;
 }
 
+engine::Image* FormLayout::ProgressBar(engine::Transform* parent, const std::string& name, engine::Vector2 anchor,
+                                       engine::Vector2 pos, engine::Vector2 size) {
+  engine::RectTransform* track = Place(parent, name + "Back", anchor, pos, size);
+  Paint(track, Palette::Panel, false);
+  engine::Image* fill = Paint(Fill(track, name), Palette::Primary, false);
+  fill->SetType(engine::Image::Type::Filled);
+  fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
+  return fill;
+}
+
+std::vector<engine::GameObject*> FormLayout::PictureRow(engine::Transform* parent, const std::string& name,
+                                                        const std::string& sprite, int count, engine::Vector2 anchor,
+                                                        engine::Vector2 pos, float step, engine::Vector2 size) {
+  engine::RectTransform* row = Place(parent, name + "s", anchor, pos, {step * static_cast<float>(count), size.y});
+  std::vector<engine::GameObject*> pictures;
+  for (int k = 0; k < count; ++k) {
+    const float x = step * (static_cast<float>(k) - static_cast<float>(count - 1) / 2);
+    pictures.push_back(
+        Picture(row, name + std::to_string(k), sprite + std::to_string(k + 1), Centre, {x, 0}, size)->gameObject());
+  }
+  return pictures;
+}
+
 engine::Slider* FormLayout::Slider(engine::Transform* parent, const std::string& name, engine::Vector2 anchor,
                                    engine::Vector2 pos, engine::Vector2 size, float inset, engine::Image** fill,
                                    engine::Image** handle) {

@@ -7,6 +7,7 @@
 // buttons, toggles and sliders do, and so do panels that are meant to hold taps back from what
 // lies below them.
 #include <string>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/MathTypes.h"
@@ -29,6 +30,11 @@ class FormLayout {
  public:
   static constexpr float ReferenceWidth = 720;
   static constexpr float ReferenceHeight = 1280;
+
+  // Anchor points of a parent.
+  static constexpr engine::Vector2 Centre{0.5f, 0.5f};
+  static constexpr engine::Vector2 Top{0.5f, 1};
+  static constexpr engine::Vector2 Bottom{0.5f, 0};
 
   // One palette for every form.
   struct Palette {
@@ -83,6 +89,14 @@ class FormLayout {
   // A picture by sprite name (drawn by the sprite's atlas entry); it does not take taps.
   static engine::Image* Picture(engine::Transform* parent, const std::string& name, const std::string& sprite,
                                 engine::Vector2 anchor, engine::Vector2 pos, engine::Vector2 size);
+  // A bar filled from the left by the returned image's fill amount, over a darker track.
+  static engine::Image* ProgressBar(engine::Transform* parent, const std::string& name, engine::Vector2 anchor,
+                                    engine::Vector2 pos, engine::Vector2 size);
+  // A row of `count` pictures centred at `pos`, `step` apart, named `name` + index from 0 with the
+  // sprites `sprite` + index from 1.
+  static std::vector<engine::GameObject*> PictureRow(engine::Transform* parent, const std::string& name,
+                                                     const std::string& sprite, int count, engine::Vector2 anchor,
+                                                     engine::Vector2 pos, float step, engine::Vector2 size);
   // A horizontal slider: a track, a "Fill Area/Fill" bar and a "Handle Slide Area/Handle" knob.
   // The value spans the track less `inset` at either end, so with an inset of half a step the
   // knob stops at the centres of equal cells.

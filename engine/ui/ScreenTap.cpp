@@ -15,21 +15,6 @@ namespace engine {
 
 namespace {
 
-struct ScreenBox {
-  Vector2 min, max;
-};
-
-ScreenBox BoxOf(const RectTransform* rect) {
-  Vector3 c[4];
-  rect->GetWorldCorners(c);
-  ScreenBox b{{c[0].x, c[0].y}, {c[0].x, c[0].y}};
-  for (const Vector3& p : c) {
-    b.min = glm::min(b.min, Vector2(p.x, p.y));
-    b.max = glm::max(b.max, Vector2(p.x, p.y));
-  }
-  return b;
-}
-
 // The object a press at `go` reaches: the pointer-down handler up the hierarchy, else the click one.
 GameObject* Receiver(GameObject* go) {
   if (GameObject* down = EventSystem::GetEventHandler<IPointerDownHandler>(go)) return down;
@@ -44,6 +29,17 @@ std::string Point(const Vector2& p) {
 
 }  // namespace
 
+ScreenTap::Box ScreenTap::BoundsOf(const RectTransform* rect) {
+  Vector3 c[4];
+  rect->GetWorldCorners(c);
+  Box b{{c[0].x, c[0].y}, {c[0].x, c[0].y}};
+  for (const Vector3& p : c) {
+    b.min = glm::min(b.min, Vector2(p.x, p.y));
+    b.max = glm::max(b.max, Vector2(p.x, p.y));
+  }
+  return b;
+}
+
 Vector2 ScreenTap::CentreOf(const RectTransform* rect) {
   Vector3 c[4];
   rect->GetWorldCorners(c);
@@ -57,7 +53,7 @@ void ScreenTap::ScrollIntoView(RectTransform* rect) {
     if (!scroll || !scroll->content() || !scroll->viewRect()) continue;
     RectTransform* content = scroll->content();
     if (!rect->transform()->IsChildOf(content->transform())) continue;
-    const ScreenBox item = BoxOf(rect), view = BoxOf(scroll->viewRect());
+    const Box item = BoundsOf(rect), view = BoundsOf(scroll->viewRect());
     Vector2 shift{0, 0};
     for (int axis = 0; axis < 2; ++axis) {
       if ((axis == 0 && !scroll->horizontal) || (axis == 1 && !scroll->vertical)) continue;

@@ -33,9 +33,6 @@ namespace {
 
 using L = FormLayout;
 using engine::TextAnchor;
-constexpr engine::Vector2 kCentre{0.5f, 0.5f};
-constexpr engine::Vector2 kTop{0.5f, 1};
-constexpr engine::Vector2 kBottom{0.5f, 0};
 
 // A dialog over whatever is below: the dimmed screen holds the taps back.
 engine::RectTransform* DialogRoot(engine::Transform* parent, const std::string& name) {
@@ -46,39 +43,39 @@ engine::RectTransform* DialogRoot(engine::Transform* parent, const std::string& 
 // (the form sizes the slider and the labels' strip to the count), the knob stopping at the cells'
 // centres, the count labels under it and the chosen count below them.
 void BuildAiNum(engine::Transform* parent, engine::Vector2 pos) {
-  engine::RectTransform* ai = L::Place(parent, "AiNum", kCentre, pos, {480, 150});
-  L::Label(ai, "Caption", "Computer players", kTop, {0, -18}, {480, 36}, L::SmallSize, TextAnchor::MiddleCenter,
+  engine::RectTransform* ai = L::Place(parent, "AiNum", L::Centre, pos, {480, 150});
+  L::Label(ai, "Caption", "Computer players", L::Top, {0, -18}, {480, 36}, L::SmallSize, TextAnchor::MiddleCenter,
            L::Palette::TextDim);
-  engine::Slider* slider = L::Slider(ai, "Slider", kCentre, {0, 14}, {195, 30}, AiNumItem::_unitWidth / 2);
+  engine::Slider* slider = L::Slider(ai, "Slider", L::Centre, {0, 14}, {195, 30}, AiNumItem::_unitWidth / 2);
   slider->SetWholeNumbers(true);
-  L::Place(ai, "Texts", kCentre, {0, -26}, {195, 36});
-  L::Label(ai, "TextPre", "", kCentre, {0, 0}, {60, 36}, L::SmallSize)->gameObject()->SetActive(false);
-  L::Label(ai, "BotNum", "", kBottom, {0, 16}, {300, 34}, L::SmallSize);
+  L::Place(ai, "Texts", L::Centre, {0, -26}, {195, 36});
+  L::Label(ai, "TextPre", "", L::Centre, {0, 0}, {60, 36}, L::SmallSize)->gameObject()->SetActive(false);
+  L::Label(ai, "BotNum", "", L::Bottom, {0, 16}, {300, 34}, L::SmallSize);
   ai->gameObject()->AddComponent<AiNumItem>();
 }
 
 // The difficulty slider with the name of the level it stands on.
 void BuildDifficulty(engine::Transform* parent, float y) {
-  L::Label(parent, "DifficultyCaption", "Difficulty", kCentre, {0, y + 56}, {480, 36}, L::SmallSize,
+  L::Label(parent, "DifficultyCaption", "Difficulty", L::Centre, {0, y + 56}, {480, 36}, L::SmallSize,
            TextAnchor::MiddleCenter, L::Palette::TextDim);
-  L::Slider(parent, "Slider", kCentre, {0, y + 10}, {440, 30});
-  L::Label(parent, "Level", "", kCentre, {0, y - 38}, {300, 40}, L::BodySize);
+  L::Slider(parent, "Slider", L::Centre, {0, y + 10}, {440, 30});
+  L::Label(parent, "Level", "", L::Centre, {0, y - 38}, {300, 40}, L::BodySize);
 }
 
 // A game's card: its picture, name, categories and rules, from `top` down.
 void BuildGameCard(engine::Transform* root, float top) {
-  L::Picture(root, "Icon", "", kCentre, {0, top - 80}, {140, 140});
-  L::Label(root, "Name", "", kCentre, {0, top - 190}, {580, 60}, L::TitleSize - 4);
-  L::Label(root, "Type", "", kCentre, {0, top - 260}, {580, 70}, L::SmallSize, TextAnchor::MiddleCenter,
+  L::Picture(root, "Icon", "", L::Centre, {0, top - 80}, {140, 140});
+  L::Label(root, "Name", "", L::Centre, {0, top - 190}, {580, 60}, L::TitleSize - 4);
+  L::Label(root, "Type", "", L::Centre, {0, top - 260}, {580, 70}, L::SmallSize, TextAnchor::MiddleCenter,
            L::Palette::Gold);
-  L::Label(root, "Dec", "", kCentre, {0, top - 360}, {580, 120}, L::SmallSize, TextAnchor::UpperCenter,
+  L::Label(root, "Dec", "", L::Centre, {0, top - 360}, {580, 120}, L::SmallSize, TextAnchor::UpperCenter,
            L::Palette::TextDim);
 }
 
 void BuildGameSelectItem(engine::Transform* root) {
   // 680 x 150: the whole card starts its game; the two small buttons open its rules and levels.
   // The form copies it into the list.
-  engine::RectTransform* item = L::Place(root, "ItemTemplate", kTop, {0, 0}, {680, 150});
+  engine::RectTransform* item = L::Place(root, "ItemTemplate", L::Top, {0, 0}, {680, 150});
   L::Paint(item, L::Palette::Panel, true);
   auto* button = item->gameObject()->AddComponent<engine::Button>();
   button->SetTargetGraphic(item->gameObject()->GetComponent<engine::Image>());
@@ -100,17 +97,17 @@ void BuildTouchSeat(engine::Transform* root, int player) {
   engine::Button* button = L::Button(root, "Touch" + number, "", seat.anchors, seat.anchoredPosition, {160, 110},
                                      GameCommonUtils::GetPlayerNoAlphaColor(player));
   button->transform()->SetLocalEulerAngles(seat.eulerAngles);
-  L::Label(button->transform(), "Seat", "P" + number, kCentre, {0, 8}, {140, 64}, 48);
-  L::Label(button->transform(), "Hint", "TAP", kBottom, {0, 16}, {140, 28}, L::SmallSize);
-  engine::Image* fire = L::Picture(button->transform(), "Fire", "Fire", kTop, {0, 0}, {120, 60});
+  L::Label(button->transform(), "Seat", "P" + number, L::Centre, {0, 8}, {140, 64}, 48);
+  L::Label(button->transform(), "Hint", "TAP", L::Bottom, {0, 16}, {140, 28}, L::SmallSize);
+  engine::Image* fire = L::Picture(button->transform(), "Fire", "Fire", L::Top, {0, 0}, {120, 60});
   fire->SetColor(L::Palette::Gold);
   button->gameObject()->AddComponent<TouchControllerItem>();
 }
 
 // The pause button shared by both controller forms, and the in-game package button above it.
 void BuildPauseAndPackage(engine::Transform* root) {
-  L::Button(root, "PackageBtn", "Packs", kBottom, {0, 175}, {110, 70}, L::Palette::Gold, L::SmallSize);
-  engine::Button* pause = L::Button(root, "PauseBtn", "II", kBottom, {0, 65.5f}, {90, 90}, L::Palette::PanelDark, 40);
+  L::Button(root, "PackageBtn", "Packs", L::Bottom, {0, 175}, {110, 70}, L::Palette::Gold, L::SmallSize);
+  engine::Button* pause = L::Button(root, "PauseBtn", "II", L::Bottom, {0, 65.5f}, {90, 90}, L::Palette::PanelDark, 40);
   pause->gameObject()->AddComponent<PauseButton>();
 }
 
@@ -127,10 +124,10 @@ void BuildStickSeat(engine::Transform* root, int player) {
   L::Paint(stick, {1, 1, 1, 0}, true);
   engine::Color colour = GameCommonUtils::GetPlayerNoAlphaColor(player);
   colour.a = 0.75f;
-  engine::RectTransform* base = L::Place(stick, "Background", kCentre, {0, 0}, {200, 200});
+  engine::RectTransform* base = L::Place(stick, "Background", L::Centre, {0, 0}, {200, 200});
   L::Paint(base, colour, false);
-  L::Label(base, "Seat", "P" + number, kTop, {0, -26}, {100, 40}, L::ButtonSize);
-  engine::RectTransform* knob = L::Place(base, "Handle", kCentre, {0, 0}, {90, 90});
+  L::Label(base, "Seat", "P" + number, L::Top, {0, -26}, {100, 40}, L::ButtonSize);
+  engine::RectTransform* knob = L::Place(base, "Handle", L::Centre, {0, 0}, {90, 90});
   L::Paint(knob, L::Palette::Text, false);
   auto* joystick = stick->gameObject()->AddComponent<TovraJoystick>();
   joystick->background = base;
@@ -144,11 +141,11 @@ engine::GameObject* MenuTemplates::BuildGameSelectView(engine::Transform* parent
   engine::RectTransform* root = L::FormRoot(parent, "GameSelectView");
   // The list scrolls under the header, which is drawn over it.
   engine::RectTransform* viewport = L::Fill(root, "Viewport", 0, 0, 0, 150);
-  L::ScrollList(root, "List", viewport, kTop, {0, -150}, 680, 14);
-  engine::RectTransform* header = L::Place(root, "Header", kTop, {0, -75}, {0, 150});
+  L::ScrollList(root, "List", viewport, L::Top, {0, -150}, 680, 14);
+  engine::RectTransform* header = L::Place(root, "Header", L::Top, {0, -75}, {0, 150});
   header->SetAnchors({0, 1}, {1, 1});
   L::Paint(header, L::Palette::PanelDark, true);
-  L::Label(root, "Title", "", kTop, {0, -75}, {400, 70}, L::TitleSize);
+  L::Label(root, "Title", "", L::Top, {0, -75}, {400, 70}, L::TitleSize);
   L::Button(root, "ReturnBtn", "Back", {0, 1}, {85, -75}, {140, 80}, L::Palette::Danger);
   // Closing the list alone would leave the player on an empty screen; the list is left by Back.
   L::Button(root, "CloseBtn", "Close", {1, 1}, {-85, -75}, {140, 80})->gameObject()->SetActive(false);
@@ -159,24 +156,24 @@ engine::GameObject* MenuTemplates::BuildGameSelectView(engine::Transform* parent
 
 engine::GameObject* MenuTemplates::BuildGameExplainView(engine::Transform* parent) {
   engine::RectTransform* root = DialogRoot(parent, "GameExplainView");
-  L::Panel(root, "Bg", kCentre, {0, 0}, {640, 760});
+  L::Panel(root, "Bg", L::Centre, {0, 0}, {640, 760});
   BuildGameCard(root, 380);
-  L::Button(root, "CloseBtn", "Close", kCentre, {0, -300}, {300, 90}, L::Palette::Primary);
+  L::Button(root, "CloseBtn", "Close", L::Centre, {0, -300}, {300, 90}, L::Palette::Primary);
   root->gameObject()->AddComponent<GameExplainView>();
   return root->gameObject();
 }
 
 engine::GameObject* MenuTemplates::BuildDifficultySelectView(engine::Transform* parent) {
   engine::RectTransform* root = DialogRoot(parent, "DifficultySelectView");
-  L::Panel(root, "Bg", kCentre, {0, 0}, {660, 1060});
-  L::Button(root, "ReturnBtn", "Back", kCentre, {-245, 470}, {130, 70}, L::Palette::Danger, L::SmallSize + 2);
+  L::Panel(root, "Bg", L::Centre, {0, 0}, {660, 1060});
+  L::Button(root, "ReturnBtn", "Back", L::Centre, {-245, 470}, {130, 70}, L::Palette::Danger, L::SmallSize + 2);
   BuildGameCard(root, 500);
   BuildDifficulty(root, -40);
   BuildAiNum(root, {0, -230});
-  L::Button(root, "PlayBtn", "Play", kCentre, {0, -420}, {420, 110}, L::Palette::Primary, 40);
-  engine::Button* gold = L::Button(root, "GoldBtn", "", kCentre, {0, -420}, {420, 110}, L::Palette::Gold);
-  L::Label(gold->transform(), "Caption", "Unlock and play", kCentre, {0, 20}, {400, 44}, L::BodySize);
-  L::Label(gold->transform(), "Price", "", kCentre, {0, -24}, {400, 40}, L::BodySize);
+  L::Button(root, "PlayBtn", "Play", L::Centre, {0, -420}, {420, 110}, L::Palette::Primary, 40);
+  engine::Button* gold = L::Button(root, "GoldBtn", "", L::Centre, {0, -420}, {420, 110}, L::Palette::Gold);
+  L::Label(gold->transform(), "Caption", "Unlock and play", L::Centre, {0, 20}, {400, 44}, L::BodySize);
+  L::Label(gold->transform(), "Price", "", L::Centre, {0, -24}, {400, 40}, L::BodySize);
   gold->gameObject()->SetActive(false);
   root->gameObject()->AddComponent<DifficultySelectView>();
   return root->gameObject();
@@ -184,17 +181,17 @@ engine::GameObject* MenuTemplates::BuildDifficultySelectView(engine::Transform* 
 
 engine::GameObject* MenuTemplates::BuildPauseView(engine::Transform* parent) {
   engine::RectTransform* root = DialogRoot(parent, "PauseView");
-  L::Panel(root, "Panel", kCentre, {0, 0}, {640, 860});
-  L::Label(root, "Caption", "Paused", kCentre, {0, 365}, {400, 70}, L::TitleSize);
-  L::Button(root, "ContinueBtn", "Continue", kCentre, {0, 250}, {460, 110}, L::Palette::Primary, 40);
+  L::Panel(root, "Panel", L::Centre, {0, 0}, {640, 860});
+  L::Label(root, "Caption", "Paused", L::Centre, {0, 365}, {400, 70}, L::TitleSize);
+  L::Button(root, "ContinueBtn", "Continue", L::Centre, {0, 250}, {460, 110}, L::Palette::Primary, 40);
   BuildDifficulty(root, 90);
   BuildAiNum(root, {0, -100});
-  L::Button(root, "RestartBtn", "Restart", kCentre, {-125, -300}, {230, 100});
-  engine::Button* gold = L::Button(root, "GoldBtn", "", kCentre, {-125, -300}, {230, 100}, L::Palette::Gold);
-  L::Label(gold->transform(), "Caption", "Unlock", kCentre, {0, 20}, {210, 40}, L::SmallSize + 2);
-  L::Label(gold->transform(), "Price", "", kCentre, {0, -22}, {210, 36}, L::SmallSize + 2);
+  L::Button(root, "RestartBtn", "Restart", L::Centre, {-125, -300}, {230, 100});
+  engine::Button* gold = L::Button(root, "GoldBtn", "", L::Centre, {-125, -300}, {230, 100}, L::Palette::Gold);
+  L::Label(gold->transform(), "Caption", "Unlock", L::Centre, {0, 20}, {210, 40}, L::SmallSize + 2);
+  L::Label(gold->transform(), "Price", "", L::Centre, {0, -22}, {210, 36}, L::SmallSize + 2);
   gold->gameObject()->SetActive(false);
-  L::Button(root, "QuitBtn", "Quit", kCentre, {125, -300}, {230, 100}, L::Palette::Danger);
+  L::Button(root, "QuitBtn", "Quit", L::Centre, {125, -300}, {230, 100}, L::Palette::Danger);
   root->gameObject()->AddComponent<PauseView>();
   return root->gameObject();
 }
@@ -202,12 +199,12 @@ engine::GameObject* MenuTemplates::BuildPauseView(engine::Transform* parent) {
 engine::GameObject* MenuTemplates::BuildGameOverView(engine::Transform* parent) {
   // Opaque: the results stand above everything of the match, which stops behind them.
   engine::RectTransform* root = L::FormRoot(parent, "GameOverView");
-  engine::Image* title = L::Picture(root, "Title", "", kTop, {0, -120}, {460, 120});
+  engine::Image* title = L::Picture(root, "Title", "", L::Top, {0, -120}, {460, 120});
   title->SetColor(L::Palette::Gold);
-  L::Label(title->transform(), "Text", "Results", kCentre, {0, 0}, {440, 100}, 60);
+  L::Label(title->transform(), "Text", "Results", L::Centre, {0, 0}, {440, 100}, 60);
 
   // Rows stack from under the title; each is as tall as its players need (set by the row).
-  engine::RectTransform* group = L::Place(root, "RankGroup", kTop, {0, -230}, {640, 470});
+  engine::RectTransform* group = L::Place(root, "RankGroup", L::Top, {0, -230}, {640, 470});
   group->SetPivot({0.5f, 1});
   group->SetAnchoredPosition({0, -230});
   auto* rows = group->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
@@ -217,31 +214,31 @@ engine::GameObject* MenuTemplates::BuildGameOverView(engine::Transform* parent) 
   rows->childForceExpandWidth = rows->childForceExpandHeight = false;
   // A row's parts reach beyond its 200-unit width: the rank picture left, the names in the
   // middle (one line per player sharing the rank), the score right.
-  engine::RectTransform* row = L::Place(root, "RankItem", kTop, {0, 0}, {200, 70});
-  engine::RectTransform* strip = L::Place(row, "Strip", kCentre, {0, 0}, {640, -6});
+  engine::RectTransform* row = L::Place(root, "RankItem", L::Top, {0, 0}, {200, 70});
+  engine::RectTransform* strip = L::Place(row, "Strip", L::Centre, {0, 0}, {640, -6});
   strip->SetAnchors({0.5f, 0}, {0.5f, 1});
   L::Paint(strip, L::Palette::PanelDark, false);
-  L::Picture(row, "RankImg", "", kCentre, {-260, 0}, {80, 64});
-  L::Label(row, "Name", "", kCentre, {-20, 0}, {300, 110}, L::SmallSize + 2, TextAnchor::MiddleLeft);
-  L::Label(row, "Score", "", kCentre, {230, 0}, {160, 56}, L::ButtonSize, TextAnchor::MiddleRight);
+  L::Picture(row, "RankImg", "", L::Centre, {-260, 0}, {80, 64});
+  L::Label(row, "Name", "", L::Centre, {-20, 0}, {300, 110}, L::SmallSize + 2, TextAnchor::MiddleLeft);
+  L::Label(row, "Score", "", L::Centre, {230, 0}, {160, 56}, L::ButtonSize, TextAnchor::MiddleRight);
   row->gameObject()->AddComponent<RankItem>();
   row->gameObject()->SetActive(false);
 
-  engine::RectTransform* record = L::Place(root, "Record", kTop, {0, -735}, {640, 50});
-  L::Label(record, "Text", "", kCentre, {0, 0}, {620, 50}, L::BodySize, TextAnchor::MiddleCenter, L::Palette::Gold);
-  engine::RectTransform* statistic = L::Place(root, "Statistic", kTop, {0, -835}, {640, 130});
+  engine::RectTransform* record = L::Place(root, "Record", L::Top, {0, -735}, {640, 50});
+  L::Label(record, "Text", "", L::Centre, {0, 0}, {620, 50}, L::BodySize, TextAnchor::MiddleCenter, L::Palette::Gold);
+  engine::RectTransform* statistic = L::Place(root, "Statistic", L::Top, {0, -835}, {640, 130});
   const char* captions[] = {"Daily tasks done", "Achievements", "Gold achievements"};
   for (int k = 0; k < 3; ++k) {
     engine::RectTransform* line =
-        L::Place(statistic, "Line" + std::to_string(k + 1), kCentre, {0, 42.0f - 42 * k}, {600, 40});
-    L::Label(line, "Caption", captions[k], kCentre, {-60, 0}, {460, 40}, L::SmallSize, TextAnchor::MiddleLeft,
+        L::Place(statistic, "Line" + std::to_string(k + 1), L::Centre, {0, 42.0f - 42 * k}, {600, 40});
+    L::Label(line, "Caption", captions[k], L::Centre, {-60, 0}, {460, 40}, L::SmallSize, TextAnchor::MiddleLeft,
              L::Palette::TextDim);
-    L::Label(line, "Count", "", kCentre, {240, 0}, {120, 40}, L::BodySize, TextAnchor::MiddleRight);
+    L::Label(line, "Count", "", L::Centre, {240, 0}, {120, 40}, L::BodySize, TextAnchor::MiddleRight);
   }
 
-  L::Button(root, "ContinueBtn", "Play again", kBottom, {0, 300}, {440, 110}, L::Palette::Primary, 40);
-  L::Button(root, "QuitBtn", "Quit", kBottom, {-155, 160}, {290, 100}, L::Palette::Danger);
-  L::Button(root, "AchievementBtn", "Achievements", kBottom, {155, 160}, {290, 100});
+  L::Button(root, "ContinueBtn", "Play again", L::Bottom, {0, 300}, {440, 110}, L::Palette::Primary, 40);
+  L::Button(root, "QuitBtn", "Quit", L::Bottom, {-155, 160}, {290, 100}, L::Palette::Danger);
+  L::Button(root, "AchievementBtn", "Achievements", L::Bottom, {155, 160}, {290, 100});
   root->gameObject()->AddComponent<GameOverView>();
   return root->gameObject();
 }

@@ -35,14 +35,8 @@ struct Box {
 };
 
 Box ScreenBox(const RectTransform* rect) {
-  engine::Vector3 c[4];
-  rect->GetWorldCorners(c);
-  Box b{{c[0].x, c[0].y}, {c[0].x, c[0].y}};
-  for (const auto& p : c) {
-    b.min = glm::min(b.min, Vector2(p.x, p.y));
-    b.max = glm::max(b.max, Vector2(p.x, p.y));
-  }
-  return b;
+  const engine::ScreenTap::Box b = engine::ScreenTap::BoundsOf(rect);
+  return {b.min, b.max};
 }
 
 std::string Num(float v) {
@@ -82,8 +76,8 @@ engine::FontCache& Fonts() {
   return fonts;
 }
 
-// The lines the renderer draws: explicit breaks, then greedy wrapping at spaces when a line is
-// wider than the rectangle.
+// The lines the software renderer draws, as it cuts them (its wrapping is private to it): explicit
+// breaks, then greedy wrapping at spaces when a line is wider than the rectangle.
 std::vector<int> LineWidths(const std::string& text, int px, float rectWidth) {
   std::vector<int> widths;
   size_t start = 0;
