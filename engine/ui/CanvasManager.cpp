@@ -153,24 +153,23 @@ std::vector<CanvasManager::Entry> CanvasManager::CollectGraphics() const {
       }
       // A mask beside a scroll view clips to the view's window, which need not be its parent.
       if (mask && scroll && scroll->viewRect()) mask = scroll->viewRect();
-      if (mask)
-        if (RectTransform* rt = mask) {
-          Vector3 c[4];
-          rt->GetWorldCorners(c);
-          Vector2 mn(1e30f, 1e30f), mx(-1e30f, -1e30f);
-          for (auto& p : c) {
-            Vector2 sp = world ? Vector2(UiCameraBridge::WorldToScreenPoint(cam, p)) : Vector2(p.x, p.y);
-            mn = glm::min(mn, sp);
-            mx = glm::max(mx, sp);
-          }
-          if (st.clipped) {
-            mn = glm::max(mn, st.clipMin);
-            mx = glm::min(mx, st.clipMax);
-          }
-          st.clipped = true;
-          st.clipMin = mn;
-          st.clipMax = mx;
+      if (RectTransform* rt = mask) {
+        Vector3 c[4];
+        rt->GetWorldCorners(c);
+        Vector2 mn(1e30f, 1e30f), mx(-1e30f, -1e30f);
+        for (auto& p : c) {
+          Vector2 sp = world ? Vector2(UiCameraBridge::WorldToScreenPoint(cam, p)) : Vector2(p.x, p.y);
+          mn = glm::min(mn, sp);
+          mx = glm::max(mx, sp);
         }
+        if (st.clipped) {
+          mn = glm::max(mn, st.clipMin);
+          mx = glm::min(mx, st.clipMax);
+        }
+        st.clipped = true;
+        st.clipMin = mn;
+        st.clipMax = mx;
+      }
       for (Graphic* g : graphics) {
         Entry e;
         e.graphic = g;

@@ -22,12 +22,13 @@ class ScreenTap {
     std::string error;        // why a tap there would not land on the object
   };
 
-  // Centre of the rectangle on the screen (of its four world corners).
-  static Vector2 CentreOf(const RectTransform* rect);
-  // The smallest upright box holding the rectangle on the screen.
   struct Box {
     Vector2 min{0, 0}, max{0, 0};
   };
+
+  // Centre of the rectangle on the screen (of its four world corners).
+  static Vector2 CentreOf(const RectTransform* rect);
+  // The smallest upright box holding the rectangle on the screen.
   static Box BoundsOf(const RectTransform* rect);
   // Moves the content of every scroll view holding the rectangle so that it lies inside the
   // view's visible window (as far as the content reaches).
