@@ -1,8 +1,10 @@
+#include "match/GameCommonUtils.h"
 #include "match/MatchTemplates.h"
 
 #include <functional>
 #include <string>
 
+#include "engine/render/PanelStyle.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -48,6 +50,10 @@ engine::Vector2 FromCorner(engine::Vector2 anchor, engine::Vector2 inset) {
 }  // namespace
 
 void MatchTemplates::Register() {
+  // Buttons and panels without a picture take the seats' colours and the games' darker ones
+  // (white labels stay readable on them).
+  const auto& games = GameCommonUtils::gameUIColors;
+  engine::PanelStyle::SetPalette(GameCommonUtils::playerNoAlphaColors, {games[0], games[2], games[3]});
   RegisterForm("GameCountDownView", [](engine::GameObject* go) {
     engine::Text* count = L::Label(go->transform(), "Count", "", {0.5f, 0.5f}, {0, 0}, {300, 300}, 160);
     count->SetFontStyle(engine::FontStyle::Bold);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "framework/AssetUtility.h"
+#include "framework/UIUtils.h"
 #include "progression/AchievementContainer.h"
 #include "progression/AchievementView.h"
 #include "progression/DailyContainer.h"
@@ -210,6 +212,8 @@ void ProgressionTemplates::Register() {
   const Entry* entries = Entries(count);
   for (int i = 0; i < count; ++i)
     engine::AssetRegistry::Get().RegisterBuilder(AssetUtility::GetUIFormAsset(entries[i].asset), entries[i].builder);
+  // The pictures of the widgets named by their object (red dots, claimed stamps, mode icons).
+  if (engine::Engine::Current() != nullptr) UIUtils::LoadAtlas("Widgets", "Modules");
 }
 
 void ProgressionTemplates::Unregister() {
