@@ -16,8 +16,7 @@ AchievementGameIconItem* AchievementGameIconItem::Create(engine::Transform* pare
   item->_rect->SetPivot({0.5f, 1});
   item->_imgBG = L::Paint(L::Fill(item->_rect, "BG"), L::Palette::Gold, false);
   item->_imgIcon = L::Picture(item->_rect, "Icon", "", {0.5f, 0.5f}, {0, 0}, _unSelectSizeIcon);
-  item->_objReddot = L::Paint(L::Place(item->_rect, "RedDot", {1, 1}, {-10, -10}, {20, 20}), L::Palette::Danger, false)
-                         ->gameObject();
+  item->_objReddot = L::Picture(item->_rect, "RedDot", "Widgets/RedDot", {1, 1}, {-10, -10}, {20, 20})->gameObject();
   button->onClick().AddListener([item] { item->OnItemClick(); });
   return item;
 }

@@ -36,7 +36,7 @@ AchievementItem* AchievementItem::Create(engine::Transform* parent) {
                             L::Palette::TextDim);
   item->_imgProgress = L::ProgressBar(row, "ProgressFill", {0, 0.5f}, {75, -40}, {130, 14});
   item->_txtProgress = L::Label(row, "Progress", "", {0, 0.5f}, {180, -40}, {70, 32}, 20);
-  item->_listTypes = L::PictureRow(row, "Type", "Achievement/mode", 5, {0, 0.5f}, {300, -40}, 28, {24, 24});
+  item->_listTypes = L::PictureRow(row, "Type", "Widgets/Type", 5, {0, 0.5f}, {300, -40}, 28, {24, 24});
   auto* go = L::Button(row, "GoButton", "Go", {1, 0.5f}, {-72, -16}, {124, 60}, L::Palette::Primary, L::SmallSize);
   go->onClick().AddListener([item] { item->OnGoButtonClick(); });
   auto* claim = L::Button(row, "ClaimButton", "Claim", {1, 0.5f}, {-72, -16}, {124, 60}, L::Palette::Gold, L::SmallSize);
@@ -47,7 +47,7 @@ AchievementItem* AchievementItem::Create(engine::Transform* parent) {
   item->_objGoButton = go->gameObject();
   item->_objClaimButton = claim->gameObject();
   item->_objUnlockButton = unlock->gameObject();
-  item->_objGetImage = L::Picture(row, "GetImage", "Achievement/claimed", {1, 0.5f}, {-72, 42}, {44, 44})->gameObject();
+  item->_objGetImage = L::Picture(row, "GetImage", "Widgets/GetImage", {1, 0.5f}, {-72, 42}, {44, 44})->gameObject();
   row->gameObject()->SetActive(false);
   return item;
 }

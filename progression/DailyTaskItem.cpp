@@ -37,7 +37,7 @@ DailyTaskItem* DailyTaskItem::Create(engine::Transform* parent) {
                             L::Palette::TextDim);
   item->_imgProgress = L::ProgressBar(row, "ProgressFill", {0, 0.5f}, {185, -40}, {130, 14});
   item->_txtProgress = L::Label(row, "Progress", "", {0, 0.5f}, {290, -40}, {70, 32}, 20);
-  item->_listTypes = L::PictureRow(row, "Type", "Achievement/mode", 5, {0, 0.5f}, {410, -40}, 28, {24, 24});
+  item->_listTypes = L::PictureRow(row, "Type", "Widgets/Type", 5, {0, 0.5f}, {410, -40}, 28, {24, 24});
   auto* go = L::Button(row, "GoButton", "Go", {1, 0.5f}, {-87, 32}, {150, 56}, L::Palette::Primary, L::SmallSize);
   go->onClick().AddListener([item] { item->OnGoButtonClick(); });
   auto* claim = L::Button(row, "ClaimButton", "Claim", {1, 0.5f}, {-87, 0}, {150, 60}, L::Palette::Gold, L::SmallSize);
@@ -56,7 +56,7 @@ DailyTaskItem* DailyTaskItem::Create(engine::Transform* parent) {
   item->_objFreeRefreshButton = free->gameObject();
   item->_objRefreshButton = paid->gameObject();
   item->_objRefreshGrayButton = gray->gameObject();
-  item->_objGetImage = L::Picture(row, "GetImage", "Achievement/claimed", {1, 0.5f}, {-87, 0}, {70, 70})->gameObject();
+  item->_objGetImage = L::Picture(row, "GetImage", "Widgets/GetImage", {1, 0.5f}, {-87, 0}, {70, 70})->gameObject();
   row->gameObject()->SetActive(false);
   return item;
 }

@@ -119,7 +119,7 @@ engine::GameObject* BuildHome(engine::Transform* parent) {
   L::Button(root, "ShopButton", "Shop", L::Bottom, {0, 110}, {210, 90}, L::Palette::Panel, L::SmallSize + 2);
   engine::Button* achievements = L::Button(root, "AchievementButton", "Achievements", L::Bottom, {230, 110}, {210, 90},
                                            L::Palette::Panel, L::SmallSize + 2);
-  L::Paint(L::Place(achievements->transform(), "RedDot", {1, 1}, {-12, -12}, {22, 22}), L::Palette::Danger, false);
+  L::Picture(achievements->transform(), "RedDot", "Widgets/RedDot", {1, 1}, {-14, -14}, {24, 24});
   root->gameObject()->AddComponent<HomeView>();
   return root->gameObject();
 }
@@ -162,7 +162,7 @@ engine::GameObject* BuildAchievement(engine::Transform* parent) {
   for (int i = 0; i < 3; ++i) {
     engine::Toggle* tab =
         L::Toggle(tabs, "Tab" + std::to_string(i), labels[i], L::Centre, {-230.0f + 230 * i, 0}, {220, 84}, L::BodySize);
-    if (i < 2) L::Paint(L::Place(tab->transform(), "RedDot", {1, 1}, {-12, -12}, {22, 22}), L::Palette::Danger, false);
+    if (i < 2) L::Picture(tab->transform(), "RedDot", "Widgets/RedDot", {1, 1}, {-14, -14}, {24, 24});
   }
   L::Label(root, "DailyTime", "", L::Top, {0, -245}, {640, 44}, L::SmallSize, TextAnchor::MiddleCenter, L::Palette::TextDim);
 

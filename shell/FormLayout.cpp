@@ -136,7 +136,7 @@ std::vector<engine::GameObject*> FormLayout::PictureRow(engine::Transform* paren
   for (int k = 0; k < count; ++k) {
     const float x = step * (static_cast<float>(k) - static_cast<float>(count - 1) / 2);
     pictures.push_back(
-        Picture(row, name + std::to_string(k), sprite + std::to_string(k + 1), Centre, {x, 0}, size)->gameObject());
+        Picture(row, name + std::to_string(k), sprite + std::to_string(k), Centre, {x, 0}, size)->gameObject());
   }
   return pictures;
 }

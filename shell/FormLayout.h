@@ -93,7 +93,7 @@ class FormLayout {
   static engine::Image* ProgressBar(engine::Transform* parent, const std::string& name, engine::Vector2 anchor,
                                     engine::Vector2 pos, engine::Vector2 size);
   // A row of `count` pictures centred at `pos`, `step` apart, named `name` + index from 0 with the
-  // sprites `sprite` + index from 1.
+  // sprites `sprite` + the same index.
   static std::vector<engine::GameObject*> PictureRow(engine::Transform* parent, const std::string& name,
                                                      const std::string& sprite, int count, engine::Vector2 anchor,
                                                      engine::Vector2 pos, float step, engine::Vector2 size);

@@ -10,7 +10,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "match/ControllerUI.h"
-#include "match/GameCommonUtils.h"
 #include "match/controller/JoyStickControllerItem.h"
 #include "match/controller/JoyStickControllerView.h"
 #include "match/controller/PauseButton.h"
@@ -73,47 +72,53 @@ void BuildGameCard(engine::Transform* root, float top) {
 }
 
 void BuildGameSelectItem(engine::Transform* root) {
-  // 680 x 150: the whole card starts its game; the two small buttons open its rules and levels.
-  // The form copies it into the list.
-  engine::RectTransform* item = L::Place(root, "ItemTemplate", L::Top, {0, 0}, {680, 150});
+  // 680 x 180: the whole card starts its game; the two small buttons open its rules and levels.
+  // The form copies it into the list; the icon takes its picture's own size (160 x 160).
+  engine::RectTransform* item = L::Place(root, "ItemTemplate", L::Top, {0, 0}, {680, 180});
   L::Paint(item, L::Palette::Panel, true);
   auto* button = item->gameObject()->AddComponent<engine::Button>();
   button->SetTargetGraphic(item->gameObject()->GetComponent<engine::Image>());
-  L::Picture(item, "Icon", "", {0, 0.5f}, {82, 0}, {120, 120});
-  L::Picture(item, "Tip", "", {0, 1}, {48, -20}, {76, 32})->gameObject()->SetActive(false);
-  L::Label(item, "Name", "", {0, 0.5f}, {410, 34}, {500, 56}, L::ButtonSize + 2, TextAnchor::MiddleLeft);
-  L::Button(item, "ExplainBtn", "Rules", {1, 0.5f}, {-258, -36}, {130, 60}, L::Palette::PanelDark, L::SmallSize);
-  L::Button(item, "DifficultyBtn", "Difficulty", {1, 0.5f}, {-95, -36}, {170, 60}, L::Palette::Secondary,
+  L::Picture(item, "Icon", "", {0, 0.5f}, {100, 0}, {160, 160});
+  L::Picture(item, "Tip", "", {0, 1}, {40, -30}, {56, 56})->gameObject()->SetActive(false);
+  L::Label(item, "Name", "", {0, 0.5f}, {432, 40}, {448, 56}, L::ButtonSize + 2, TextAnchor::MiddleLeft);
+  L::Button(item, "ExplainBtn", "Rules", {1, 0.5f}, {-258, -42}, {130, 64}, L::Palette::PanelDark, L::SmallSize);
+  L::Button(item, "DifficultyBtn", "Difficulty", {1, 0.5f}, {-95, -42}, {170, 64}, L::Palette::Secondary,
             L::SmallSize);
   item->gameObject()->AddComponent<GameSelectItem>();
   item->gameObject()->SetActive(false);
 }
 
-// A tap control of one seat: the seat's colour and number, at the seat's place of the four-seat
-// layout until the form lays the seats out for the match.
+// A button drawn by a picture of the widgets' atlas.
+engine::Button* PictureButton(engine::Transform* parent, const std::string& name, const std::string& sprite,
+                              engine::Vector2 anchor, engine::Vector2 pos, engine::Vector2 size) {
+  engine::Button* button = L::Button(parent, name, "", anchor, pos, size, L::Palette::Text);
+  button->gameObject()->GetComponent<engine::Image>()->SetSprite(sprite);
+  return button;
+}
+
+// A tap control of one seat: a tile in the seat's colour with the seat's number, at the seat's
+// place of the four-seat layout until the form lays the seats out for the match.
 void BuildTouchSeat(engine::Transform* root, int player) {
   const std::string number = std::to_string(player);
   const ControllerPositionData& seat = ControllerUI::touchFourPlayerPositionData[player - 1];
-  engine::Button* button = L::Button(root, "Touch" + number, "", seat.anchors, seat.anchoredPosition, {160, 110},
-                                     GameCommonUtils::GetPlayerNoAlphaColor(player));
+  engine::Button* button =
+      PictureButton(root, "Touch" + number, "Widgets/seat" + number, seat.anchors, seat.anchoredPosition, {160, 110});
   button->transform()->SetLocalEulerAngles(seat.eulerAngles);
-  L::Label(button->transform(), "Seat", "P" + number, L::Centre, {0, 8}, {140, 64}, 48);
-  L::Label(button->transform(), "Hint", "TAP", L::Bottom, {0, 16}, {140, 28}, L::SmallSize);
-  engine::Image* fire = L::Picture(button->transform(), "Fire", "Fire", L::Top, {0, 0}, {120, 60});
-  fire->SetColor(L::Palette::Gold);
+  L::Picture(button->transform(), "Fire", "Widgets/fire", L::Top, {0, 0}, {70, 70});
   button->gameObject()->AddComponent<TouchControllerItem>();
 }
 
 // The pause button shared by both controller forms, and the in-game package button above it.
 void BuildPauseAndPackage(engine::Transform* root) {
-  L::Button(root, "PackageBtn", "Packs", L::Bottom, {0, 175}, {110, 70}, L::Palette::Gold, L::SmallSize);
-  engine::Button* pause = L::Button(root, "PauseBtn", "II", L::Bottom, {0, 65.5f}, {90, 90}, L::Palette::PanelDark, 40);
-  pause->gameObject()->AddComponent<PauseButton>();
+  PictureButton(root, "PackageBtn", "Widgets/package", L::Bottom, {0, 180}, {100, 100});
+  PictureButton(root, "PauseBtn", "Widgets/pause", L::Bottom, {0, 65.5f}, {100, 100})
+      ->gameObject()
+      ->AddComponent<PauseButton>();
 }
 
-// One joystick seat: the slot (the seat's area) holding the stick's touch square, whose base
-// shows the seat's colour and number; placed as in the four-seat layout until the form lays the
-// seats out for the match.
+// One joystick seat: the slot (the seat's area) holding the stick's touch square: a ring in the
+// seat's colour around a knob with the seat's number; placed as in the four-seat layout until the
+// form lays the seats out for the match.
 void BuildStickSeat(engine::Transform* root, int player) {
   const std::string number = std::to_string(player);
   const JoyStickFillData& area = JoyStickControllerView::DefaultFourFill[player - 1];
@@ -122,13 +127,10 @@ void BuildStickSeat(engine::Transform* root, int player) {
   slot->SetAnchors(area.anchorsMin, area.anchorsMax);
   engine::RectTransform* stick = L::Place(slot, "Joystick", seat.anchors, seat.anchoredPosition, {262, 262});
   L::Paint(stick, {1, 1, 1, 0}, true);
-  engine::Color colour = GameCommonUtils::GetPlayerNoAlphaColor(player);
-  colour.a = 0.75f;
-  engine::RectTransform* base = L::Place(stick, "Background", L::Centre, {0, 0}, {200, 200});
-  L::Paint(base, colour, false);
-  L::Label(base, "Seat", "P" + number, L::Top, {0, -26}, {100, 40}, L::ButtonSize);
-  engine::RectTransform* knob = L::Place(base, "Handle", L::Centre, {0, 0}, {90, 90});
-  L::Paint(knob, L::Palette::Text, false);
+  engine::RectTransform* base =
+      L::Picture(stick, "Background", "Widgets/stick" + number, L::Centre, {0, 0}, {200, 200})->rectTransform();
+  engine::RectTransform* knob =
+      L::Picture(base, "Handle", "Widgets/knob" + number, L::Centre, {0, 0}, {90, 90})->rectTransform();
   auto* joystick = stick->gameObject()->AddComponent<TovraJoystick>();
   joystick->background = base;
   joystick->handle = knob;

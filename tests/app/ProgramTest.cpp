@@ -104,6 +104,7 @@ TEST_F(Program, PlaysFromTheHomeFormThroughAMatchAndBackToTheGameList) {
       "2.5 click 1004 PlayBtn\n"
       "6.0 touch 1\n6.3 touch 1\n6.6 touch 1\n7.0 touch 1\n8.0 touch 1\n"
       "40 click 1006 QuitBtn\n"
+      "40.5 click 1012 CancelButton\n"
       "41 click 1002 ReturnBtn\n"
       "41.5 click 1001 AchievementButton\n");
   ProgramRun run = Start("--seconds 43 --seed 3 --script '" + script + "'");
@@ -145,7 +146,8 @@ TEST_F(Program, PlaysFromTheHomeFormThroughAMatchAndBackToTheGameList) {
 
 // A player with a mouse in the 720 x 1280 window, for every player count: home, the count, Revolver
 // Duel's difficulty button, play, pause, continue, the seats tapping until the match ends, then
-// quit from the results back to the game list. Every press is a tap at what it shows: a tap that
+// quit from the results back to the game list, answering the review prompt of a first quit
+// "later". Every press is a tap at what it shows: a tap that
 // something else would take fails the run. The seats tap at their own steady rates; a first run
 // finds when the match ends, so the road stops tapping once the results cover the seats.
 TEST_F(Program, EveryPlayerCountPlaysFromTheHomeFormThroughAMatchToTheGameList) {
@@ -168,14 +170,18 @@ TEST_F(Program, EveryPlayerCountPlaysFromTheHomeFormThroughAMatchToTheGameList) 
       for (size_t k = 0; k < road.tapEvery.size(); ++k)
         for (double t = 9.0 + 0.05 * static_cast<double>(k + 1); t < tapUntil; t += road.tapEvery[k])
           text += std::to_string(t) + " touch " + std::to_string(k + 1) + "\n";
-      if (quitAt > 0) text += std::to_string(quitAt) + " click 1006 QuitBtn\n";
+      if (quitAt > 0)
+        text += std::to_string(quitAt) + " click 1006 QuitBtn\n" + std::to_string(quitAt + 1) +
+                " click 1012 CancelButton\n";
       return Script(text);
     };
+    fs::remove_all(dir_ / "save");
     ProgramRun probe = Start("--seconds 150 --seed 3 --script '" + script(150, 0) + "'");
     ASSERT_EQ(probe.Of("match_end").size(), 1u);
     const double end = probe.Of("match_end")[0]["t"];
     // Taps go on while the win banner shows; the results open two seconds after the end.
-    ProgramRun run = Start("--seconds " + std::to_string(end + 6) + " --seed 3 --script '" + script(end + 1, end + 4) + "'");
+    fs::remove_all(dir_ / "save");
+    ProgramRun run = Start("--seconds " + std::to_string(end + 7) + " --seed 3 --script '" + script(end + 1, end + 4) + "'");
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.Of("error").empty()) << run.Of("error")[0].dump();
     ASSERT_EQ(run.Of("match_start").size(), 1u);
@@ -184,8 +190,11 @@ TEST_F(Program, EveryPlayerCountPlaysFromTheHomeFormThroughAMatchToTheGameList) 
     std::vector<int> forms;
     for (auto& f : run.Of("form_open")) forms.push_back(f["id"]);
     // Home, list, difficulty; the match's controller, countdown and HUD; pause; the win banner and
-    // the results; the game list again.
-    EXPECT_EQ(forms, (std::vector<int>{1001, 1002, 1004, 200001, 200011, 301001, 1003, 200003, 1006, 1002}));
+    // the results; the review prompt over the game list.
+    EXPECT_EQ(forms, (std::vector<int>{1001, 1002, 1004, 200001, 200011, 301001, 1003, 200003, 1006, 1012, 1002}));
+    auto closed = run.Of("form_close");
+    ASSERT_FALSE(closed.empty());
+    EXPECT_EQ(closed.back()["id"], 1012);
     EXPECT_EQ(run.Of("procedure").back()["name"], "ProcedureMain");
   }
 }
