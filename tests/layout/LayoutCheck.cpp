@@ -77,32 +77,43 @@ engine::FontCache& Fonts() {
 }
 
 // The lines the software renderer draws, as it cuts them (its wrapping is private to it): explicit
-// breaks, then greedy wrapping at spaces when a line is wider than the rectangle.
+// breaks, then greedy wrapping at spaces when a line is wider than the rectangle, or between
+// characters for a line without spaces.
 std::vector<int> LineWidths(const std::string& text, int px, float rectWidth) {
   std::vector<int> widths;
+  auto wrap = [&](const std::string& line, auto&& next) {
+    std::string cur;
+    for (size_t p = 0; p < line.size();) {
+      const auto [piece, q] = next(line, p);
+      const std::string tryLine = cur + piece;
+      if (!cur.empty() && Fonts().MeasureWidth(tryLine, px) > rectWidth) {
+        widths.push_back(Fonts().MeasureWidth(cur, px));
+        cur = piece.front() == ' ' ? piece.substr(1) : piece;
+      } else {
+        cur = tryLine;
+      }
+      p = q;
+    }
+    widths.push_back(Fonts().MeasureWidth(cur, px));
+  };
   size_t start = 0;
   while (start <= text.size()) {
     size_t nl = text.find('\n', start);
     std::string line = StripTags(text.substr(start, nl == std::string::npos ? std::string::npos : nl - start));
-    if (Fonts().MeasureWidth(line, px) > rectWidth && line.find(' ') != std::string::npos) {
-      std::string cur;
-      size_t p = 0;
-      while (p <= line.size()) {
-        size_t sp = line.find(' ', p);
-        std::string word = line.substr(p, sp == std::string::npos ? std::string::npos : sp - p);
-        std::string tryLine = cur.empty() ? word : cur + " " + word;
-        if (!cur.empty() && Fonts().MeasureWidth(tryLine, px) > rectWidth) {
-          widths.push_back(Fonts().MeasureWidth(cur, px));
-          cur = word;
-        } else {
-          cur = tryLine;
-        }
-        if (sp == std::string::npos) break;
-        p = sp + 1;
-      }
-      widths.push_back(Fonts().MeasureWidth(cur, px));
-    } else {
+    if (Fonts().MeasureWidth(line, px) <= rectWidth) {
       widths.push_back(Fonts().MeasureWidth(line, px));
+    } else if (line.find(' ') != std::string::npos) {
+      wrap(line, [](const std::string& l, size_t p) {  // a word with the space before it
+        size_t sp = l.find(' ', p + 1);
+        if (sp == std::string::npos) sp = l.size();
+        return std::make_pair(l.substr(p, sp - p), sp);
+      });
+    } else {
+      wrap(line, [](const std::string& l, size_t p) {  // one UTF-8 character
+        size_t q = p + 1;
+        while (q < l.size() && (static_cast<unsigned char>(l[q]) & 0xC0) == 0x80) ++q;
+        return std::make_pair(l.substr(p, q - p), q);
+      });
     }
     if (nl == std::string::npos) break;
     start = nl + 1;
