@@ -21,6 +21,7 @@ enum ComponentKind : uint32_t {
   kKindContentSizeFitter = 1u << 10,
   kKindLayoutElement = 1u << 11,
   kKindCanvasScaler = 1u << 12,
+  kKindScrollRect = 1u << 13,
 };
 
 }  // namespace engine

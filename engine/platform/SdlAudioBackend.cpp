@@ -120,7 +120,11 @@ SdlAudioBackend::Clip* SdlAudioBackend::ClipFor(const std::string& assetPath) {
   auto clip = std::make_unique<Clip>();
   auto& assets = AssetRegistry::Get();
   if (!assetPath.empty() && assets.DataFileExists(assetPath)) {
-    clip->chunk = mix_->LoadWAV_RW(SDL_RWFromFile(assets.DataFilePath(assetPath).c_str(), "rb"), 1);
+    // Read through the asset registry (a regular file under the size cap), then decoded from memory.
+    if (auto bytes = assets.ReadBytes(assetPath); bytes && !bytes->empty()) {
+      SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+      clip->chunk = rw ? mix_->LoadWAV_RW(rw, 1) : nullptr;
+    }
     if (!clip->chunk) Log::Warning("Cannot decode sound " + assetPath + ": " + SDL_GetError() + "; playing a tone");
   }
   if (!clip->chunk) {

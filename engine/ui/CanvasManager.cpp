@@ -12,6 +12,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiCameraBridge.h"
 
 namespace engine {
@@ -102,7 +103,7 @@ bool HasRaycaster(const Canvas* c) {
   return false;
 }
 
-constexpr uint32_t kWalkKinds = kKindCanvas | kKindCanvasGroup | kKindRectMask2D | kKindGraphic;
+constexpr uint32_t kWalkKinds = kKindCanvas | kKindCanvasGroup | kKindRectMask2D | kKindScrollRect | kKindGraphic;
 
 }  // namespace
 
@@ -168,7 +169,9 @@ std::vector<CanvasManager::Entry> CanvasManager::CollectGraphics() {
       WalkState st = stack.empty() ? start : stack.back().state;
       // One pass over the components: canvases first decide whether this subtree is ours.
       graphics.clear();
-      bool masked = false, own = true;
+      RectTransform* mask = nullptr;
+      ScrollRect* scroll = nullptr;
+      bool own = true;
       if (go->componentKinds() & kWalkKinds)
         for (auto& comp : go->components()) {
           Component* cp = comp.get();
@@ -194,7 +197,9 @@ std::vector<CanvasManager::Entry> CanvasManager::CollectGraphics() {
               st.blocks = st.blocks && g->blocksRaycasts();
             }
           } else if (kinds & kKindRectMask2D) {
-            masked = masked || static_cast<RectMask2D*>(cp)->enabled();
+            if (static_cast<RectMask2D*>(cp)->enabled()) mask = RectTransform::Of(go);
+          } else if (kinds & kKindScrollRect) {
+            scroll = static_cast<ScrollRect*>(cp);
           } else {
             auto* gr = static_cast<Graphic*>(cp);
             if (gr->enabled()) graphics.push_back(gr);
@@ -204,24 +209,25 @@ std::vector<CanvasManager::Entry> CanvasManager::CollectGraphics() {
         i = end;
         continue;
       }
-      if (masked)
-        if (RectTransform* rt = RectTransform::Of(go)) {
-          Vector3 c[4];
-          rt->GetWorldCorners(c);
-          Vector2 mn(1e30f, 1e30f), mx(-1e30f, -1e30f);
-          for (auto& p : c) {
-            Vector2 sp = world ? Vector2(UiCameraBridge::WorldToScreenPoint(cam, p)) : Vector2(p.x, p.y);
-            mn = glm::min(mn, sp);
-            mx = glm::max(mx, sp);
-          }
-          if (st.clipped) {
-            mn = glm::max(mn, st.clipMin);
-            mx = glm::min(mx, st.clipMax);
-          }
-          st.clipped = true;
-          st.clipMin = mn;
-          st.clipMax = mx;
+      // A mask beside a scroll view clips to the view's window, which need not be its parent.
+      if (mask && scroll && scroll->viewRect()) mask = scroll->viewRect();
+      if (RectTransform* rt = mask) {
+        Vector3 c[4];
+        rt->GetWorldCorners(c);
+        Vector2 mn(1e30f, 1e30f), mx(-1e30f, -1e30f);
+        for (auto& p : c) {
+          Vector2 sp = world ? Vector2(UiCameraBridge::WorldToScreenPoint(cam, p)) : Vector2(p.x, p.y);
+          mn = glm::min(mn, sp);
+          mx = glm::max(mx, sp);
         }
+        if (st.clipped) {
+          mn = glm::max(mn, st.clipMin);
+          mx = glm::min(mx, st.clipMax);
+        }
+        st.clipped = true;
+        st.clipMin = mn;
+        st.clipMax = mx;
+      }
       for (Graphic* g : graphics) {
         Entry e;
         e.graphic = g;
