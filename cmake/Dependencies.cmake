@@ -19,14 +19,14 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 add_library(vorn_deps INTERFACE)
-# SDL2_ttf and SDL2_mixer are opened while the program runs, when a text is first drawn and
-# when a window plays sound (engine/platform/SharedLibrary): only their headers are used here,
-# so a headless run does not load them and the libraries they pull in.
-target_include_directories(vorn_deps INTERFACE ${BULLET_INCLUDE_DIRS} ${SDL2_TTF_INCLUDE_DIRS}
-  ${SDL2_MIXER_INCLUDE_DIRS})
+# SDL2, SDL2_ttf and SDL2_mixer are opened while the program runs, when a window opens, a text
+# is first drawn or a window plays sound (engine/platform/SharedLibrary): only their headers are
+# used here, so a headless run loads none of them nor the display and sound libraries under them.
+target_include_directories(vorn_deps INTERFACE ${BULLET_INCLUDE_DIRS}
+  $<TARGET_PROPERTY:SDL2::SDL2,INTERFACE_INCLUDE_DIRECTORIES> ${SDL2_TTF_INCLUDE_DIRS} ${SDL2_MIXER_INCLUDE_DIRS})
 target_link_libraries(vorn_deps INTERFACE
   Threads::Threads ZLIB::ZLIB PNG::PNG nlohmann_json::nlohmann_json fmt::fmt glm::glm
-  box2d::box2d ${BULLET_LIBRARIES} SDL2::SDL2 ${CMAKE_DL_LIBS})
+  box2d::box2d ${BULLET_LIBRARIES} ${CMAKE_DL_LIBS})
 # The HTTP library with TLS over OpenSSL: linked by the engine's HTTP module (loaded with the
 # first web request) and by the tests that run loopback servers, not by the layers.
 add_library(vorn_http_deps INTERFACE)

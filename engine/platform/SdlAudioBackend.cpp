@@ -1,6 +1,5 @@
 #include "engine/platform/SdlAudioBackend.h"
 
-#include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
 #include <algorithm>
@@ -9,8 +8,15 @@
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/platform/SharedLibrary.h"
+#include "engine/platform/SdlLibrary.h"
 
 namespace engine {
+
+namespace {
+// SDL2, loaded by the first caller that needs it (see SdlLibrary); callers here run only once
+// it is.
+const SdlLibrary& Sdl() { return *SdlLibrary::Get(); }
+}  // namespace
 
 // The functions of SDL2_mixer used here, from the library opened with the first audio output
 // (only a window plays sound, so headless runs never load it and its decoders).
@@ -35,6 +41,10 @@ const MixerLibrary* Mixer(std::string& error) {
   static const MixerLibrary* api = []() -> const MixerLibrary* {
     static SharedLibrary lib;
     static MixerLibrary m;
+    if (!SdlLibrary::Get()) {
+      why = "SDL2 cannot be loaded";
+      return nullptr;
+    }
     bool ok = lib.Open({"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so"}, why) &&
               lib.Find(m.OpenAudio, "Mix_OpenAudio", why) && lib.Find(m.CloseAudio, "Mix_CloseAudio", why) &&
               lib.Find(m.AllocateChannels, "Mix_AllocateChannels", why) &&
@@ -61,13 +71,13 @@ bool SdlAudioBackend::Open() {
     Log::Warning("No audio output: the sound library SDL2_mixer cannot be loaded: " + error);
     return false;
   }
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    Log::Warning(std::string("No audio output: ") + SDL_GetError());
+  if (Sdl().InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    Log::Warning(std::string("No audio output: ") + Sdl().GetError());
     return false;
   }
   if (mix_->OpenAudio(kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
-    Log::Warning(std::string("No audio output: ") + SDL_GetError());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    Log::Warning(std::string("No audio output: ") + Sdl().GetError());
+    Sdl().QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
   mix_->AllocateChannels(kChannels);
@@ -84,7 +94,7 @@ void SdlAudioBackend::Close() {
   voices_.clear();
   channelOwner_.clear();
   mix_->CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  Sdl().QuitSubSystem(SDL_INIT_AUDIO);
   open_ = false;
 }
 
@@ -122,10 +132,10 @@ SdlAudioBackend::Clip* SdlAudioBackend::ClipFor(const std::string& assetPath) {
   if (!assetPath.empty() && assets.DataFileExists(assetPath)) {
     // Read through the asset registry (a regular file under the size cap), then decoded from memory.
     if (auto bytes = assets.ReadBytes(assetPath); bytes && !bytes->empty()) {
-      SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+      SDL_RWops* rw = Sdl().RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
       clip->chunk = rw ? mix_->LoadWAV_RW(rw, 1) : nullptr;
     }
-    if (!clip->chunk) Log::Warning("Cannot decode sound " + assetPath + ": " + SDL_GetError() + "; playing a tone");
+    if (!clip->chunk) Log::Warning("Cannot decode sound " + assetPath + ": " + Sdl().GetError() + "; playing a tone");
   }
   if (!clip->chunk) {
     clip->samples = ToneFor(assetPath);

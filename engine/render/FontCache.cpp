@@ -9,8 +9,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
 #include "engine/render/TtfLibrary.h"
+#include "engine/platform/SdlLibrary.h"
 
 namespace engine {
+
+namespace {
+// SDL2, loaded by the first caller that needs it (see SdlLibrary); callers here run only once
+// it is.
+const SdlLibrary& Sdl() { return *SdlLibrary::Get(); }
+}  // namespace
 
 namespace {
 constexpr size_t kMaxMasks = 4096;
@@ -75,7 +82,7 @@ bool FontCache::available() {
     const TtfLibrary* ttf = TtfLibrary::Get();
     if (!ttf) return false;
     if (ttf->Init() != 0) {
-      Log::Error(std::string("Font library failed to start: ") + SDL_GetError());
+      Log::Error(std::string("Font library failed to start: ") + Sdl().GetError());
       return false;
     }
     ok_ = true;
@@ -95,7 +102,7 @@ _TTF_Font* FontCache::Font(int face, int px) {
   if (it != f.sizes.end()) return it->second;
   TTF_Font* font = TtfLibrary::Get()->OpenFont(f.file.path.c_str(), px);
   if (!font) {
-    Log::Error("Cannot open font " + f.file.path + ": " + SDL_GetError());
+    Log::Error("Cannot open font " + f.file.path + ": " + Sdl().GetError());
     f.broken = face != 0;  // a fallback that does not open is left out from now on
   } else if (!f.file.script.empty()) {
     TtfLibrary::Get()->SetFontScriptName(font, f.file.script.c_str());
@@ -188,8 +195,8 @@ const TextMask* FontCache::Render(const std::string& text, int px) {
     if (TtfLibrary::Get()->SizeUTF8(f, run.text.c_str(), &w, &h) != 0) continue;
     SDL_Surface* s = TtfLibrary::Get()->RenderUTF8_Blended(f, run.text.c_str(), SDL_Color{255, 255, 255, 255});
     if (s) {
-      SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-      SDL_FreeSurface(s);
+      SDL_Surface* conv = Sdl().ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+      Sdl().FreeSurface(s);
       if (conv) {
         int y = baseline - TtfLibrary::Get()->FontAscent(f);
         pieces.push_back({conv, x, y});
@@ -208,14 +215,14 @@ const TextMask* FontCache::Render(const std::string& text, int px) {
   mask->top = top;
   mask->alpha.assign(static_cast<size_t>(mask->width) * mask->height, 0);
   for (auto& p : pieces) {
-    SDL_LockSurface(p.surface);
+    Sdl().LockSurface(p.surface);
     for (int y = 0; y < p.surface->h; ++y) {
       const uint8_t* row = static_cast<const uint8_t*>(p.surface->pixels) + y * p.surface->pitch;
       uint8_t* out = mask->alpha.data() + static_cast<size_t>(y + p.y - top) * mask->width + p.x;
       for (int xx = 0; xx < p.surface->w && p.x + xx < mask->width; ++xx) out[xx] = std::max(out[xx], row[xx * 4 + 3]);
     }
-    SDL_UnlockSurface(p.surface);
-    SDL_FreeSurface(p.surface);
+    Sdl().UnlockSurface(p.surface);
+    Sdl().FreeSurface(p.surface);
   }
   order_.push_back(key);
   return (masks_[key] = std::move(mask)).get();

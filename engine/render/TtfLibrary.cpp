@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/platform/SdlLibrary.h"
 #include "engine/platform/SharedLibrary.h"
 
 namespace engine {
@@ -11,6 +12,7 @@ const TtfLibrary* TtfLibrary::Get() {
   static const TtfLibrary* api = []() -> const TtfLibrary* {
     static SharedLibrary lib;
     static TtfLibrary t;
+    if (!SdlLibrary::Get()) return nullptr;
     std::string error;
     bool ok = lib.Open({"libSDL2_ttf-2.0.so.0", "libSDL2_ttf.so"}, error) && lib.Find(t.Init, "TTF_Init", error) &&
               lib.Find(t.Quit, "TTF_Quit", error) && lib.Find(t.OpenFont, "TTF_OpenFont", error) &&
