@@ -163,6 +163,7 @@ bool EntityComponent::HideEntity(int entityId, std::any userData) {
   EntityLogic* logic = cur->second.logic;
   Trace::Emit("entity_hide", {{"id", entityId}, {"asset", logic->assetName_}});
   Guard("Entity OnHide", [&] { logic->OnHide(false, userData); });
+  logic->subscriptions_.Clear();
   shown_.erase(entityId);
   std::erase(order_, logic);
   EntityGroup* group = logic->group_;

@@ -73,6 +73,8 @@ class EventPool {
   size_t QueuedCount() const;
   // Releases queued records undelivered and forgets every handler.
   void Shutdown();
+  // Expires when the pool is destroyed, so holders of subscriptions can tell.
+  std::weak_ptr<const void> Lifetime() const { return alive_; }
 
  private:
   struct Entry {
@@ -90,6 +92,7 @@ class EventPool {
   std::unordered_map<int, std::vector<std::shared_ptr<Entry>>> handlers_;
   mutable std::mutex queueMutex_;
   std::deque<Queued> queue_;
+  std::shared_ptr<const void> alive_ = std::make_shared<char>();
 };
 
 }  // namespace engine

@@ -162,6 +162,7 @@ bool UIComponent::CloseUIForm(UIFormLogic* form, std::any userData) {
   int serialId = form->serialId_;
   group->Remove(form);
   Guard("UI form OnClose", [&] { form->OnClose(false, userData); });
+  form->subscriptions_.Clear();
   group->Refresh();
   form->available_ = false;
   form->visible_ = false;
