@@ -99,19 +99,11 @@ void BaseGamingManager::SetCameraOrientation(GameOrientation gameOrientation) {
 }
 
 void BaseGamingManager::SubscribeEvent() {
-  packageEventId_ = MatchContext::progression().GamePackageUpdateEventId();
-  if (packageEventId_ != 0 && MatchContext::Event != nullptr) {
-    MatchContext::Event->Subscribe(packageEventId_, this, &BaseGamingManager::OnPackageEvent);
-  }
+  int packageEventId = MatchContext::progression().GamePackageUpdateEventId();
+  if (packageEventId != 0) subscriptions_.Add(MatchContext::Event, packageEventId, this, &BaseGamingManager::OnPackageEvent);
 }
 
-void BaseGamingManager::UnsubscribeEvent() {
-  if (packageEventId_ != 0 && MatchContext::Event != nullptr &&
-      MatchContext::Event->Check(packageEventId_, this, &BaseGamingManager::OnPackageEvent)) {
-    MatchContext::Event->Unsubscribe(packageEventId_, this, &BaseGamingManager::OnPackageEvent);
-  }
-  packageEventId_ = 0;
-}
+void BaseGamingManager::UnsubscribeEvent() { subscriptions_.Clear(); }
 
 void BaseGamingManager::OnPackageEvent(void*, const engine::GameEventArgs&) { OnGamePackageUpdateEvent(); }
 
@@ -315,7 +307,7 @@ void BaseGamingManager::ExitGame() {
 
 void BaseGamingManager::RestartGame() {
   if (cacheGamingData && MatchContext::Setting != nullptr) {
-    std::string key = VornString::Format("GameDifficulty{0}", static_cast<int>(cacheGamingData->gameID));
+    std::string key = GameCommonUtils::GameDifficultyKey(static_cast<int>(cacheGamingData->gameID));
     cacheGamingData->gameAIType = static_cast<GameAIType>(MatchContext::Setting->GetInt(key, 2));
   }
   ExitGame();

@@ -6,7 +6,6 @@
 #include "engine/physics3d/Physics.h"
 #include "framework/AssetUtility.h"
 #include "framework/EntityExtensionBase.h"
-#include "framework/VornString.h"
 #include "match/GameCommonUtils.h"
 #include "match/GameEnterEventArgs.h"
 #include "match/GameExitEventArgs.h"
@@ -26,42 +25,41 @@ constexpr std::nullopt_t no = std::nullopt;
 
 const std::vector<GamingComponent::GameRow>& GamingComponent::GameTable() {
   static const std::vector<GameRow> rows = {
-      {GameID::RevolverDuel, CT::Touch, UT::Round, no, false, "RevolverDuelManagerEntity", "RevolverDuel",
+      {GameID::RevolverDuel, CT::Touch, UT::Round, no, false, "RevolverDuel",
        "RevolverDuelManager"},
-      {GameID::ArcheryMaster, CT::None, UT::VerticalCenter, no, false, "ArcheryMasterManagerEntity", "ArcheryMaster",
+      {GameID::ArcheryMaster, CT::None, UT::VerticalCenter, no, false, "ArcheryMaster",
        "ArcheryMasterManager"},
-      {GameID::VovOrIdavudor, CT::None, UT::VerticalCenter, no, false, "VovOridavudorManagerEntity", "VovOridavudor",
+      {GameID::VovOrIdavudor, CT::None, UT::VerticalCenter, no, false, "VovOridavudor",
        "VovOridavudorManager"},
-      {GameID::FlipCow, CT::Touch, UT::Round, GameOrientation::horizontal, false, "FlipCowManagerEntity", "FlipCow",
+      {GameID::FlipCow, CT::Touch, UT::Round, GameOrientation::horizontal, false, "FlipCow",
        "FilpCowManager"},
-      {GameID::MonsterRush, CT::JoyStick, UT::Round, no, false, "MonsterRushManagerEntity", "MonsterRush",
+      {GameID::MonsterRush, CT::JoyStick, UT::Round, no, false, "MonsterRush",
        "MonsterRushManager"},
-      {GameID::MemoryCards, CT::None, UT::Round2, no, true, "MenoryCardsManagerEntity", "MenoryCards",
+      {GameID::MemoryCards, CT::None, UT::Round2, no, true, "MenoryCards",
        "MenoryCardsManager"},
-      {GameID::WhackAMole, CT::JoyStick, UT::Round, no, false, "WhackAMoleManagerEntity", "WhackAMole",
+      {GameID::WhackAMole, CT::JoyStick, UT::Round, no, false, "WhackAMole",
        "WhackAMoleManager"},
-      {GameID::SpotItDifference, CT::JoyStick, UT::Round, no, false, "SpotItDifferenceManagerEntity",
-       "SpotItDifference", "SpotItDifferenceManager"},
-      {GameID::SlapTheFace, CT::Touch, UT::Round, no, false, "SlapTheFaceManagerEntity", "SlapTheFace",
+      {GameID::SpotItDifference, CT::JoyStick, UT::Round, no, false, "SpotItDifference", "SpotItDifferenceManager"},
+      {GameID::SlapTheFace, CT::Touch, UT::Round, no, false, "SlapTheFace",
        "SlapTheFaceManager"},
-      {GameID::TrajectoryMaster, CT::None, UT::Round, no, false, "TrajectoryMasterManagerEntity", "TrajectoryMaster",
+      {GameID::TrajectoryMaster, CT::None, UT::Round, no, false, "TrajectoryMaster",
        "TrajectoryMasterManager"},
-      {GameID::KingdomWars, CT::None, no, no, false, "KingdomWarsManagerEntity", "KingdomWars", "KingdomWarsManager"},
-      {GameID::BumperCars, CT::JoyStick, UT::Round, no, false, "BumperCarsManagerEntity", "BumperCars",
+      {GameID::KingdomWars, CT::None, no, no, false, "KingdomWars", "KingdomWarsManager"},
+      {GameID::BumperCars, CT::JoyStick, UT::Round, no, false, "BumperCars",
        "BumperCarsManager"},
-      {GameID::VirusShooting, CT::JoyStick, UT::Round, no, false, "VirusShootingManagerEntity", "VirusShooting",
+      {GameID::VirusShooting, CT::JoyStick, UT::Round, no, false, "VirusShooting",
        "VirusShootingManager"},
-      {GameID::GoldMiner, CT::Touch, UT::Round, no, false, "GoldMinerManagerEntity", "GoldMiner", "GoldMinerManager"},
-      {GameID::ZombieSurvival, CT::JoyStick, UT::Round, no, false, "ZombieSurvivalManagerEntity", "ZombieSurvival",
+      {GameID::GoldMiner, CT::Touch, UT::Round, no, false, "GoldMiner", "GoldMinerManager"},
+      {GameID::ZombieSurvival, CT::JoyStick, UT::Round, no, false, "ZombieSurvival",
        "ZombieSurvivalManager"},
-      {GameID::Realty, CT::None, UT::Round, no, true, "RealtyManagerEntity", "Realty", "RealtyManager"},
-      {GameID::Coloring, CT::JoyStick, UT::Round, no, false, "ColoringManagerEntity", "Coloring", "ColoringManager"},
-      {GameID::MemoryMaze, CT::JoyStick, UT::Round, no, false, "MemoryMazeManagerEntity", "MemoryMaze",
+      {GameID::Realty, CT::None, UT::Round, no, true, "Realty", "RealtyManager"},
+      {GameID::Coloring, CT::JoyStick, UT::Round, no, false, "Coloring", "ColoringManager"},
+      {GameID::MemoryMaze, CT::JoyStick, UT::Round, no, false, "MemoryMaze",
        "MemoryMazeManager"},
-      {GameID::TableSoccer, CT::JoyStick, UT::Round, no, false, "TableSoccerManagerEntity", "TableSoccer",
+      {GameID::TableSoccer, CT::JoyStick, UT::Round, no, false, "TableSoccer",
        "TableSoccerManager"},
-      {GameID::Pool, CT::None, UT::Round, no, true, "PoolManagerEntity", "Pool", "PoolManager"},
-      {GameID::Racing, CT::JoyStick, UT::Round, no, false, "RacingManagerEntity", "Racing", "RacingManager"},
+      {GameID::Pool, CT::None, UT::Round, no, true, "Pool", "PoolManager"},
+      {GameID::Racing, CT::JoyStick, UT::Round, no, false, "Racing", "RacingManager"},
   };
   return rows;
 }
@@ -71,6 +69,10 @@ const GamingComponent::GameRow* GamingComponent::FindGameRow(GameID gameID) {
     if (row.gameID == gameID) return &row;
   }
   return nullptr;
+}
+
+std::string GamingComponent::ManagerEntityName(const GameRow& row) {
+  return std::string(row.moduleFolder) + "ManagerEntity";
 }
 
 std::string GamingComponent::ManagerAssetPath(const GameRow& row) {
@@ -105,14 +107,14 @@ bool GamingComponent::EnterGame() {
   if (row->dice) data.gameNeedDice = true;
   auto it = ManagerEntities().find(data.gameID);
   if (it == ManagerEntities().end()) {
-    return FailEnter(std::string("EnterGame: ") + row->managerEntity + " is not available.");
+    return FailEnter(std::string("EnterGame: ") + ManagerEntityName(*row) + " is not available.");
   }
   if (MatchContext::Entity == nullptr) return FailEnter("EnterGame: no entity component.");
   if (data.gameID == GameID::Pool) engine::Physics::SetDefaultContactOffset(0.0001f);
   bool shown = MatchContext::Entity->ShowEntity(_curGameEntityId, it->second.logicType, it->second.factory,
                                                 ManagerAssetPath(*row), "Game", 0,
                                                 EntityData::Of(curGamingData_));
-  if (!shown) return FailEnter(std::string("EnterGame: ") + row->managerEntity + " could not be shown.");
+  if (!shown) return FailEnter(std::string("EnterGame: ") + ManagerEntityName(*row) + " could not be shown.");
   entered_ = true;
   return true;
 }
@@ -163,7 +165,7 @@ void GamingComponent::StartRandomGame() {
 void GamingComponent::GoToGame(GameID gameID, PlayerCountType playerCountType, GameAIType aIType) {
   int difficulty = static_cast<int>(aIType);
   if (MatchContext::Setting != nullptr) {
-    std::string key = VornString::Format("GameDifficulty{0}", static_cast<int>(gameID));
+    std::string key = GameCommonUtils::GameDifficultyKey(static_cast<int>(gameID));
     difficulty = std::max(MatchContext::Setting->GetInt(key, 2), difficulty);
     MatchContext::Setting->SetInt(key, difficulty);
   }

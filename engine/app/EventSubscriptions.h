@@ -40,6 +40,12 @@ class EventSubscriptions {
                  if (const auto* typed = dynamic_cast<const E*>(&e)) (owner->*handler)(sender, *typed);
                });
   }
+  // Every record of one event id, untyped: for an event class that the owner's layer cannot name.
+  template <class T>
+  bool Add(EventComponent* events, int id, T* owner, void (T::*handler)(void* sender, const GameEventArgs&)) {
+    return Add(PoolOf(events), id, owner, EventPool::KeyOf(handler),
+               [owner, handler](void* sender, const GameEventArgs& e) { (owner->*handler)(sender, e); });
+  }
   // A function of its own (fixtures and tools); each call adds one more.
   template <class E>
   bool Add(EventComponent* events, std::function<void(const E&)> fn) {

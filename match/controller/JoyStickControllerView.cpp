@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/app/EventComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -113,14 +112,10 @@ void JoyStickControllerView::OnOpen(const std::any& userData) {
     SetPauseButtonPosition(data->pauseButtonPosition);
   }
   ResetAll();
-  if (MatchContext::Event != nullptr && !subscribed_) {
-    MatchContext::Event->Subscribe(GamePlayerDeathEventArgs::EventId(), this, &JoyStickControllerView::OnGamePlayerDeathEvent);
-    MatchContext::Event->Subscribe(SetControllerViewEventArgs::EventId(), this, &JoyStickControllerView::OnSetControllerViewEvent);
-    MatchContext::Event->Subscribe(ControllerUIEffectEventArgs::EventId(), this, &JoyStickControllerView::OnControllerUIEffectEvent);
-    MatchContext::Event->Subscribe(SetControllerViewPauseBtnEventArgs::EventId(), this,
-                                   &JoyStickControllerView::OnSetControllerViewPauseBtnEvent);
-    subscribed_ = true;
-  }
+  Subscribe(MatchContext::Event, &JoyStickControllerView::OnGamePlayerDeathEvent);
+  Subscribe(MatchContext::Event, &JoyStickControllerView::OnSetControllerViewEvent);
+  Subscribe(MatchContext::Event, &JoyStickControllerView::OnControllerUIEffectEvent);
+  Subscribe(MatchContext::Event, &JoyStickControllerView::OnSetControllerViewPauseBtnEvent);
 }
 
 void JoyStickControllerView::OnUpdate(float elapseSeconds, float realElapseSeconds) {
@@ -129,18 +124,6 @@ void JoyStickControllerView::OnUpdate(float elapseSeconds, float realElapseSecon
     if (!slot->gameObject()->activeInHierarchy() || slot->joystick == nullptr) continue;
     if (IGamingManager* m = Manager()) m->OnPlayerJoystickMove(slot->playerIndex, slot->joystick->Direction());
   }
-}
-
-void JoyStickControllerView::OnClose(bool isShutdown, const std::any& userData) {
-  if (MatchContext::Event != nullptr && subscribed_) {
-    MatchContext::Event->Unsubscribe(GamePlayerDeathEventArgs::EventId(), this, &JoyStickControllerView::OnGamePlayerDeathEvent);
-    MatchContext::Event->Unsubscribe(SetControllerViewEventArgs::EventId(), this, &JoyStickControllerView::OnSetControllerViewEvent);
-    MatchContext::Event->Unsubscribe(ControllerUIEffectEventArgs::EventId(), this, &JoyStickControllerView::OnControllerUIEffectEvent);
-    MatchContext::Event->Unsubscribe(SetControllerViewPauseBtnEventArgs::EventId(), this,
-                                     &JoyStickControllerView::OnSetControllerViewPauseBtnEvent);
-  }
-  subscribed_ = false;
-  MatchUiForm::OnClose(isShutdown, userData);
 }
 
 void JoyStickControllerView::ApplyLayout(const GameControllerViewData& data) {
@@ -186,27 +169,22 @@ void JoyStickControllerView::SetPauseButtonPosition(const ControllerPositionData
   _pauseBtn->SetAnchoredPosition(data.anchoredPosition);
 }
 
-void JoyStickControllerView::OnGamePlayerDeathEvent(void*, const engine::GameEventArgs& e) {
-  const auto* death = dynamic_cast<const GamePlayerDeathEventArgs*>(&e);
-  if (death == nullptr) return;
-  const int k = death->playerIndex - 1;
+void JoyStickControllerView::OnGamePlayerDeathEvent(const GamePlayerDeathEventArgs& death) {
+  const int k = death.playerIndex - 1;
   if (k < 0 || k >= static_cast<int>(_btnJoyStickItem.size())) return;  // not a seat of this form
   _btnJoyStickItem[k]->gameObject()->SetActive(false);
   _btnJoyStickItem[k]->ResetItem();
 }
 
-void JoyStickControllerView::OnSetControllerViewEvent(void*, const engine::GameEventArgs& e) {
-  const auto* layout = dynamic_cast<const SetControllerViewEventArgs*>(&e);
-  if (layout == nullptr) return;
+void JoyStickControllerView::OnSetControllerViewEvent(const SetControllerViewEventArgs& layout) {
   ResetAll();
-  if (layout->viewData != nullptr) ApplyLayout(*layout->viewData);
+  if (layout.viewData != nullptr) ApplyLayout(*layout.viewData);
 }
 
-void JoyStickControllerView::OnControllerUIEffectEvent(void*, const engine::GameEventArgs&) {}
+void JoyStickControllerView::OnControllerUIEffectEvent(const ControllerUIEffectEventArgs&) {}
 
-void JoyStickControllerView::OnSetControllerViewPauseBtnEvent(void*, const engine::GameEventArgs& e) {
-  const auto* pause = dynamic_cast<const SetControllerViewPauseBtnEventArgs*>(&e);
-  if (pause != nullptr) SetPauseButtonPosition(pause->pauseBtnPositionData);
+void JoyStickControllerView::OnSetControllerViewPauseBtnEvent(const SetControllerViewPauseBtnEventArgs& pause) {
+  SetPauseButtonPosition(pause.pauseBtnPositionData);
 }
 
 void JoyStickControllerView::OnJoystickPointDown(int playerIndex) {
