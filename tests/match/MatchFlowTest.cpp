@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <climits>
 
-#include "MatchFixture.h"
-#include "StubGame.h"
+#include "support/GameFixture.h"
+#include "support/StubGame.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Trace.h"
 #include "engine/physics3d/Physics.h"
@@ -46,10 +46,10 @@ bool Has(const std::vector<std::string>& lines, const std::string& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
-class MatchFlowTest : public MatchFixture {
+class MatchFlowTest : public GameFixture {
  protected:
   void SetUp() override {
-    MatchFixture::SetUp();
+    GameFixture::SetUp();
     for (GameID g : {GameID::SlapTheFace, GameID::Pool}) RegisterStubGame(g);
     StubGameManager::touchesToEnd = 3;
     StubGameManager::winTeam = 2;
@@ -63,7 +63,7 @@ class MatchFlowTest : public MatchFixture {
   }
   void TearDown() override {
     for (GameID g : {GameID::SlapTheFace, GameID::Pool}) UnregisterStubGame(g);
-    MatchFixture::TearDown();
+    GameFixture::TearDown();
   }
   StubGameManager* Manager() const { return dynamic_cast<StubGameManager*>(gaming->curGameManager); }
   // No opponents stored for the mode, so the AIinfo table is not needed.
@@ -85,7 +85,7 @@ TEST_F(MatchFlowTest, CountdownMatchRunsFromCountdownToGameOverForm) {
   EnterMatch(GameID::SlapTheFace, PlayerCountType::TwoPlayer);
 
   ASSERT_NE(Manager(), nullptr);
-  auto* countdown = OpenForm<GameCountDownView>(MatchFormId::GameCountDownView);
+  auto* countdown = Form<GameCountDownView>(MatchFormId::GameCountDownView);
   ASSERT_NE(countdown, nullptr);
   std::vector<std::string> shown{countdown->ShownText()};
   float closedAt = -1;
@@ -115,7 +115,7 @@ TEST_F(MatchFlowTest, CountdownMatchRunsFromCountdownToGameOverForm) {
   ASSERT_EQ(progression.dailyTaskUpdates.size(), 1u);
 
   // One badge, at player 2's seat of the four-seat touch list.
-  auto* win = OpenForm<GameWinView>(MatchFormId::GameWinView);
+  auto* win = Form<GameWinView>(MatchFormId::GameWinView);
   ASSERT_NE(win, nullptr);
   ASSERT_EQ(win->GameWinItems().size(), 1u);
   auto* badge = engine::RectTransform::Of(win->GameWinItems()[0]);
@@ -125,7 +125,7 @@ TEST_F(MatchFlowTest, CountdownMatchRunsFromCountdownToGameOverForm) {
 
   ASSERT_TRUE(StepUntil([&] { return FormOpen(MatchFormId::GameOverView); }, 3));
   EXPECT_NEAR(engine::Time::time() - endedAt, 2.0f, 2 * kFrame);
-  auto* over = OpenForm<RecordingForm>(MatchFormId::GameOverView);
+  auto* over = Form<RecordingForm>(MatchFormId::GameOverView);
   auto info = std::any_cast<std::shared_ptr<GameResultSystemInfo>>(over->lastData);
   ASSERT_EQ(info->AllRestuleData.size(), 2u);
   EXPECT_EQ(info->AllRestuleData[0].playerName, "Player2");
@@ -184,7 +184,7 @@ TEST_F(MatchFlowTest, DiceMatchOfTwoHumansClosesTheDiceFormAndStartsAtThreeSecon
   ASSERT_NE(Manager(), nullptr);
   int chosen = Manager()->dicePlayerIndex;
   ASSERT_TRUE(chosen == 1 || chosen == 2);
-  auto* dice = OpenForm<GameDiceView>(MatchFormId::GameDiceView);
+  auto* dice = Form<GameDiceView>(MatchFormId::GameDiceView);
   ASSERT_NE(dice, nullptr);
   EXPECT_FALSE(FormOpen(MatchFormId::GameCountDownView));
   ASSERT_EQ(dice->ShowDicItems().size(), 2u);
@@ -213,7 +213,7 @@ TEST_F(MatchFlowTest, DiceOfOnePlayerAgainstTwoOpponentsShowsThreeBadgesAndPlaye
   for (int run = 0; run < 3; ++run) {
     EnterMatch(GameID::Pool, PlayerCountType::OnePlayer, GameAIType::Easy);
     EXPECT_EQ(Manager()->dicePlayerIndex, 1);
-    EXPECT_EQ(OpenForm<GameDiceView>(MatchFormId::GameDiceView)->ShowDicItems().size(), 3u);
+    EXPECT_EQ(Form<GameDiceView>(MatchFormId::GameDiceView)->ShowDicItems().size(), 3u);
     events->Fire(this, GameExitEventArgs::Create());
     eng.Step();
   }
@@ -400,7 +400,7 @@ TEST_F(MatchFlowTest, WinBadgesSitAtTheWinnersSeats) {
   EnterMatch(GameID::SlapTheFace, PlayerCountType::TwoPlayerVsTwoPlayer);
   eng.StepSeconds(3.1);
   Manager()->OnPlayerTouchDown(1);
-  auto* win = OpenForm<GameWinView>(MatchFormId::GameWinView);
+  auto* win = Form<GameWinView>(MatchFormId::GameWinView);
   ASSERT_NE(win, nullptr);
   ASSERT_EQ(win->GameWinItems().size(), 2u);
   const auto& list = ControllerUI::touchFourPlayerWinPositionData;

@@ -14,14 +14,16 @@
 
 namespace engine {
 class Collider;
-class GameEventArgs;
 class SkeletonAnimator;
 class Transform;
 }  // namespace engine
 
 namespace Vorn::Main {
 
+class GameEndEventArgs;
+class GameStartEventArgs;
 class RevolverDuelAI;
+class RevolverDuelBuffChangeEventArgs;
 class RevolverDuelPlayerEntityData;
 
 class RevolverDuelPlayerEntity : public Vorn::Entity, public engine::ICollisionHandler {
@@ -60,9 +62,9 @@ class RevolverDuelPlayerEntity : public Vorn::Entity, public engine::ICollisionH
   int collisionTime = 0;
 
  private:
-  void OnGameStart(void* sender, const engine::GameEventArgs& e);
-  void OnGameEnd(void* sender, const engine::GameEventArgs& e);
-  void OnBuffChange(void* sender, const engine::GameEventArgs& e);
+  void OnGameStart(const GameStartEventArgs& e);
+  void OnGameEnd(const GameEndEventArgs& e);
+  void OnBuffChange(const RevolverDuelBuffChangeEventArgs& e);
   void SetSortingOrder(int order);
 
   float _defaultMoveSpeed = 1;
@@ -74,7 +76,6 @@ class RevolverDuelPlayerEntity : public Vorn::Entity, public engine::ICollisionH
   engine::Transform* transShootPoint = nullptr;
   engine::Collider* _collider = nullptr;
   RevolverDuelPlayerEntityData* data_ = nullptr;  // kept alive by the manager's list
-  bool subscribed_ = false;
 };
 
 }  // namespace Vorn::Main

@@ -13,6 +13,7 @@
 #include "games/aim/RevolverDuel/RevolverDuelObstacleEntity.h"
 #include "games/aim/RevolverDuel/RevolverDuelUIItem.h"
 #include "games/aim/RevolverDuel/RevolverDuelView.h"
+#include "shell/UIFormId.h"
 
 namespace Vorn::Main {
 
@@ -43,7 +44,7 @@ class RevolverDuelPieces : public RevolverDuelFixture {
     return std::atan2(to.x - from.x, to.z - from.z) * 57.29578f;
   }
   RevolverDuelView* View() const {
-    return dynamic_cast<RevolverDuelView*>(MatchContext::GetUIForm(RevolverDuelManager::RevolverDuelViewFormId));
+    return Form<RevolverDuelView>(static_cast<int>(UIFormId::RevolverDuelView));
   }
 };
 
