@@ -5,9 +5,13 @@
 // (the base's steps, then the game's own) and which is cleared when the manager is destroyed.
 // A game overriding InitGame calls GamingManager<XManager>::InitGame first.
 #include <any>
+#include <memory>
 
 #include "engine/time/Time.h"
 #include "match/BaseGamingManager.h"
+#include "match/GameControllerViewData.h"
+#include "match/MatchContext.h"
+#include "match/SetControllerViewEventArgs.h"
 
 namespace Vorn::Main {
 
@@ -27,6 +31,16 @@ class GamingManager : public BaseGamingManager {
 
   // Game time now, the clock every match rule runs on.
   static float Now() { return engine::Time::time(); }
+
+  // Lays the controller form out again for the match's mode in the Round layout, as a game does at
+  // its restart (queued SetControllerViewEventArgs; HUDs on SeatHud follow it too).
+  void FireControllerRelayout() {
+    if (cacheGamingData == nullptr) return;
+    auto view = std::make_shared<GameControllerViewData>();
+    view->uiType = ControllerUIType::Round;
+    view->countType = cacheGamingData->playerCountType;
+    MatchContext::Fire(this, SetControllerViewEventArgs::Create(view));
+  }
 
  private:
   static inline TManager* instance_ = nullptr;

@@ -6,10 +6,12 @@
 //   int id = MatchEntities::Show<RevolverDuelBuffEntity>(revolverDuelBuffPath, data);
 //   _bulletEntityIds.Show<RevolverDuelBulletEntity>(revolverDuelBulletPath, data);  // a MatchEntityList
 //   _bulletEntityIds.HideAll();
+//   _playerEntityDic.Register(seat, this);  // a SeatEntities<XPlayerEntity>, from the seat's OnShow
 //
 // Show data travel as shared pointers (EntityData::Of); the entity is shown under the data's id.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/app/EntityComponent.h"
@@ -67,6 +69,50 @@ class MatchEntityList {
 
  private:
   std::vector<int> ids_;
+};
+
+// The seats' own entities (players, cars, cowboys) in the order they registered, by seat.
+template <class TEntity>
+class SeatEntities {
+ public:
+  using Entry = std::pair<int, TEntity*>;
+
+  // A seat registered again keeps its place and takes the new entity.
+  void Register(int seat, TEntity* entity) {
+    for (Entry& entry : entries_) {
+      if (entry.first == seat) {
+        entry.second = entity;
+        return;
+      }
+    }
+    entries_.emplace_back(seat, entity);
+  }
+  TEntity* Get(int seat) const {
+    for (const Entry& entry : entries_) {
+      if (entry.first == seat) return entry.second;
+    }
+    return nullptr;
+  }
+  // Every registered entity but that seat's, in registration order.
+  std::vector<TEntity*> Others(int seat) const {
+    std::vector<TEntity*> others;
+    for (const Entry& entry : entries_) {
+      if (entry.first != seat) others.push_back(entry.second);
+    }
+    return others;
+  }
+  // Hides every registered entity that is still shown and forgets them all.
+  void HideAll() {
+    std::vector<Entry> entries;
+    entries.swap(entries_);
+    for (const Entry& entry : entries) MatchEntities::Hide(entry.second);
+  }
+
+  const std::vector<Entry>& entries() const { return entries_; }
+  bool empty() const { return entries_.empty(); }
+
+ private:
+  std::vector<Entry> entries_;
 };
 
 }  // namespace Vorn::Main

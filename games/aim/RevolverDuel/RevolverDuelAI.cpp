@@ -22,6 +22,16 @@ engine::Vector3 Normalized(engine::Vector3 v) {
 
 }  // namespace
 
+RevolverDuelAI* RevolverDuelAI::StandIn(int playerIndex, GameAIType level) {
+  RevolverDuelManager* manager = RevolverDuelManager::Instance();
+  RevolverDuelPlayerEntity* cowboy = manager != nullptr ? manager->GetPlayer(playerIndex) : nullptr;
+  if (cowboy == nullptr) return nullptr;
+  auto* ai = Attach<RevolverDuelAI>(cowboy->gameObject());
+  ai->OnInit(level, cowboy);
+  ai->OnStartGame();
+  return ai;
+}
+
 void RevolverDuelAI::OnInit(GameAIType gameAIType, RevolverDuelPlayerEntity* playerEntity) {
   aiType = gameAIType;
   _playerEntity = playerEntity;
@@ -30,6 +40,8 @@ void RevolverDuelAI::OnInit(GameAIType gameAIType, RevolverDuelPlayerEntity* pla
     size_t row = static_cast<size_t>(DifficultyRow(gameAIType));
     if (row < tuning.aiShootSpeed.size()) _shootTimer.SetRange(tuning.aiShootSpeed[row].x, tuning.aiShootSpeed[row].y);
     _extraShootTime = tuning.extraShootTime;
+    _extraAICheckTime = tuning.extraAICheckTime;
+    _checkAngle = tuning.minCheckAngle;
   }
   _shootTimer.Restart();
   isGaming = false;

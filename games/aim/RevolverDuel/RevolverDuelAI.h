@@ -15,6 +15,10 @@ class RevolverDuelPlayerEntity;
 
 class RevolverDuelAI : public ComputerSeat {
  public:
+  // Plays a human seat of the running match at that level (benchmarks and seeded all-computer
+  // matches): attached to the seat's cowboy and started. The seat stays a human one for the rules.
+  static RevolverDuelAI* StandIn(int playerIndex, GameAIType level);
+
   void OnInit(GameAIType gameAIType, RevolverDuelPlayerEntity* playerEntity);
   void OnStartGame();
   void Shoot();

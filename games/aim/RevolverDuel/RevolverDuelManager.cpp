@@ -22,10 +22,8 @@
 #include "games/aim/RevolverDuel/RevolverDuelPlayerEntityData.h"
 #include "match/ControllerUIEffectEventArgs.h"
 #include "match/GameCommonUtils.h"
-#include "match/GameControllerViewData.h"
 #include "match/GamePlayerDeathEventArgs.h"
 #include "match/MatchContext.h"
-#include "match/SetControllerViewEventArgs.h"
 #include "shell/SoundID.h"
 #include "shell/UIFormId.h"
 
@@ -117,13 +115,6 @@ void RevolverDuelManager::StartGame() {
   BaseGamingManager::StartGame();
 }
 
-RevolverDuelPlayerEntity* RevolverDuelManager::GetPlayer(int playerIndex) const {
-  for (const auto& [seat, player] : _playerEntityDic) {
-    if (seat == playerIndex) return player;
-  }
-  return nullptr;
-}
-
 const RevolverDuelPlayerBulletData* RevolverDuelManager::GetBulletData(int playerIndex) const {
   auto it = _playerBulletDic.find(playerIndex);
   return it == _playerBulletDic.end() ? nullptr : &it->second;
@@ -136,13 +127,7 @@ RevolverDuelPlayerBulletData* RevolverDuelManager::FindBulletData(int playerInde
 
 void RevolverDuelManager::OnPlayerLoaded(int playerIndx, RevolverDuelPlayerEntity* entity) {
   _survival.Register(playerIndx, entity->teamIndex, entity->aiType);
-  for (auto& entry : _playerEntityDic) {
-    if (entry.first == playerIndx) {
-      entry.second = entity;
-      return;
-    }
-  }
-  _playerEntityDic.emplace_back(playerIndx, entity);
+  _playerEntityDic.Register(playerIndx, entity);
 }
 
 bool RevolverDuelManager::HoldsBuff(int playerIndex, RevolverDuelBuffType type) const {
@@ -201,9 +186,8 @@ void RevolverDuelManager::CheckAIElude(int playerIndex) {
   RevolverDuelPlayerEntity* shooter = GetPlayer(playerIndex);
   if (shooter == nullptr) return;
   std::vector<RevolverDuelAI*> answering;
-  for (const auto& [seat, player] : _playerEntityDic) {
-    if (seat == playerIndex || player->aiType != GameAIType::Extra || player->ai() == nullptr) continue;
-    answering.push_back(player->ai());
+  for (RevolverDuelPlayerEntity* player : _playerEntityDic.Others(playerIndex)) {
+    if (player->aiType == GameAIType::Extra && player->ai() != nullptr) answering.push_back(player->ai());
   }
   for (RevolverDuelAI* ai : answering) {
     if (!ai->enabled()) continue;
@@ -348,11 +332,7 @@ void RevolverDuelManager::SetDoubleBullet(int playerIndex) {
 }
 
 std::vector<RevolverDuelPlayerEntity*> RevolverDuelManager::GetAllenemies(int playerIndex) const {
-  std::vector<RevolverDuelPlayerEntity*> list;
-  for (const auto& [seat, player] : _playerEntityDic) {
-    if (seat != playerIndex) list.push_back(player);
-  }
-  return list;
+  return _playerEntityDic.Others(playerIndex);
 }
 
 void RevolverDuelManager::OnPlayerHide(int playerIndex, int attackPlayerIndex) {
@@ -400,10 +380,7 @@ void RevolverDuelManager::GameRestart() {
   if (cacheGamingData != nullptr) {
     CreatePlayer(*cacheGamingData);
     CreateObstacles();
-    auto view = std::make_shared<GameControllerViewData>();
-    view->uiType = ControllerUIType::Round;
-    view->countType = cacheGamingData->playerCountType;
-    MatchContext::Fire(this, SetControllerViewEventArgs::Create(view));
+    FireControllerRelayout();
     MatchContext::OpenUIForm(kViewFormId, cacheGamingData);
   }
   BaseGamingManager::GameRestart();
@@ -413,9 +390,7 @@ void RevolverDuelManager::ExitGame() {
   BaseGamingManager::ExitGame();
   MatchContext::CloseUIForm(kViewFormId);
   HidePickupsAndBullets();
-  std::vector<std::pair<int, RevolverDuelPlayerEntity*>> players;
-  players.swap(_playerEntityDic);
-  for (const auto& entry : players) MatchEntities::Hide(entry.second);
+  _playerEntityDic.HideAll();
   _survival.ClearSeats();
   _revolverDuelPlayerEntityDatas.clear();
   if (_obstaclesEntityIds) {

@@ -83,8 +83,8 @@ class RevolverDuelManager : public GamingManager<RevolverDuelManager> {
 
   const std::vector<RevolverDuelBuffEntity*>& buffEntityList() const { return _buffEntityList; }
   // Read-only views for the HUD, tests and tools.
-  const std::vector<std::pair<int, RevolverDuelPlayerEntity*>>& playerEntities() const { return _playerEntityDic; }
-  RevolverDuelPlayerEntity* GetPlayer(int playerIndex) const;
+  const std::vector<std::pair<int, RevolverDuelPlayerEntity*>>& playerEntities() const { return _playerEntityDic.entries(); }
+  RevolverDuelPlayerEntity* GetPlayer(int playerIndex) const { return _playerEntityDic.Get(playerIndex); }
   const RevolverDuelPlayerBulletData* GetBulletData(int playerIndex) const;
   const std::vector<RevolverDuelBuffData>* activeBuffs() const { return _activeBuffList ? &*_activeBuffList : nullptr; }
   std::vector<int> deathPlayers() const { return _survival.OutOrder(); }
@@ -110,7 +110,7 @@ class RevolverDuelManager : public GamingManager<RevolverDuelManager> {
 
   RevolverDuelTuning _tuning;
   int _playerCount = 4;
-  std::vector<std::pair<int, RevolverDuelPlayerEntity*>> _playerEntityDic;
+  SeatEntities<RevolverDuelPlayerEntity> _playerEntityDic;
   std::map<int, RevolverDuelPlayerBulletData> _playerBulletDic;
   std::optional<std::vector<int>> _recoverBulletList;  // seats waiting for their reload
   std::optional<std::vector<RevolverDuelBuffData>> _activeBuffList;
