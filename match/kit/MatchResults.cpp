@@ -4,7 +4,12 @@
 
 namespace Vorn::Main {
 
-int ScoreMilliseconds(float seconds) { return static_cast<int>(seconds * 1000.0f); }
+int ScoreMilliseconds(float seconds) {
+  // Game times are floats, so the same frame-counted duration comes out a hair below its whole
+  // millisecond at some match start times; a tenth of a millisecond of slack keeps the truncation
+  // the same whenever the match started (frame-based durations never fall in that tenth).
+  return static_cast<int>(static_cast<double>(seconds) * 1000.0 + 0.1);
+}
 
 void SurvivalRanking::Register(int playerIndex, int teamIndex, GameAIType aiType) {
   for (Seat& seat : seats_) {

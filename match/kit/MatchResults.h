@@ -71,7 +71,7 @@ struct ScoreEntry {
 // Rows ranked by score as described above; every row has scoreType Score.
 std::vector<GameResultData> RankByScore(const std::vector<ScoreEntry>& entries, bool everyoneWins = false);
 
-// Seconds as whole milliseconds, truncated, as time scores are kept.
+// Seconds as whole milliseconds, truncated, as time scores are kept (see the .cpp on float slack).
 int ScoreMilliseconds(float seconds);
 
 }  // namespace Vorn::Main

@@ -112,15 +112,15 @@ TEST_F(RevolverDuelPieces, NextPickupComesSixSecondsAfterTheLastWasShotAndBuffsE
 TEST_F(RevolverDuelPieces, HitCoverStopsOneBulletThenLetsBulletsPassWhileItBurns) {
   StartMatch(PlayerCountType::TwoPlayer);
   FreezeCowboys();
-  // Along the x axis: the box at (-1.2, 0, 0), then the barrel on the ring at (2.95, 0, 0).
-  manager()->CreateBullet(1, 1, {-2.5f, 0, 0}, {0, 90, 0});
+  // Along z = -0.5, heading +x: the barrel at (-0.866, 0, -0.5), then the cactus at (0.866, 0, -0.5).
+  manager()->CreateBullet(1, 1, {-2.5f, 0, -0.5f}, {0, 90, 0});
   for (int i = 0; i < 20; ++i) eng.Step();
-  EXPECT_EQ(manager()->sceneObstacleCount(), 3);
+  EXPECT_EQ(manager()->sceneObstacleCount(), 2);
   EXPECT_TRUE(manager()->bulletEntityIds().empty());
-  EXPECT_EQ((*manager()->obstaclesEntityIds())[0], 0);  // its slot is free at once
-  manager()->CreateBullet(1, 1, {-2.5f, 0, 0}, {0, 90, 0});
+  EXPECT_EQ((*manager()->obstaclesEntityIds())[1], 0);  // its slot is free at once
+  manager()->CreateBullet(1, 1, {-2.5f, 0, -0.5f}, {0, 90, 0});
   for (int i = 0; i < 30; ++i) eng.Step();
-  EXPECT_EQ(manager()->sceneObstacleCount(), 2);  // the barrel took the second bullet
+  EXPECT_EQ(manager()->sceneObstacleCount(), 1);  // the cactus took the second bullet
 }
 
 TEST_F(RevolverDuelPieces, BulletThatTouchesNothingIsGoneAfterThreeSecondsSixtyUnitsOut) {
@@ -139,6 +139,7 @@ TEST_F(RevolverDuelPieces, BulletThatTouchesNothingIsGoneAfterThreeSecondsSixtyU
 TEST_F(RevolverDuelPieces, BulletPassesTeammatesAndKillsTheFirstEnemy) {
   StartMatch(PlayerCountType::TwoPlayerVsTwoPlayer);
   FreezeCowboys();
+  ShootAwayAllCover();  // out of the line of fire
   engine::Vector3 mate = Player(1)->transform()->position(), enemy = Player(2)->transform()->position();
   engine::Vector3 from = mate * 1.3f;  // behind seat 1, on the line through the centre to seat 2
   manager()->CreateBullet(3, 1, from, {0, YawTowards(from, enemy), 0});
@@ -157,6 +158,7 @@ TEST_F(RevolverDuelPieces, DoubleKillNeedsBothBulletsOfThePairToKill) {
     SCOPED_TRACE(c.secondAtEnemy);
     StartMatch(PlayerCountType::FourPlayer);
     FreezeCowboys();
+    ShootAwayAllCover();  // out of the lines of fire
     engine::Vector3 origin{0, 0, 0};
     float toSeat2 = YawTowards(origin, Player(2)->transform()->position());
     float toSeat3 = YawTowards(origin, Player(3)->transform()->position());
@@ -245,11 +247,13 @@ TEST_F(RevolverDuelPieces, ExtraComputerAnswersOnlyShotsLandingBehindIt) {
   FreezeCowboys();
   RevolverDuelAI* ai = Player(2)->ai();
   ASSERT_NE(ai, nullptr);
-  EXPECT_FLOAT_EQ(ai->extraAICheckTime(), 0.5f);
+  const RevolverDuelTuning& tuning = manager()->tuning();
+  EXPECT_FLOAT_EQ(ai->extraAICheckTime(), tuning.extraAICheckTime);
   Player(2)->AddBuff(RevolverDuelBuffType::unlimitedBullet);
-  EXPECT_FLOAT_EQ(ai->extraAICheckTime(), 0.1f);
+  EXPECT_FLOAT_EQ(ai->extraAICheckTime(), tuning.extraAICheckBuffTime);  // looks more often
+  EXPECT_LT(tuning.extraAICheckBuffTime, tuning.extraAICheckTime);
   Player(2)->AddBuff(RevolverDuelBuffType::doubleBullet);
-  EXPECT_FLOAT_EQ(ai->checkAngle(), 30);
+  EXPECT_FLOAT_EQ(ai->checkAngle(), tuning.maxCheckAngle);
   // Seat 2 at 135 degrees moving with positive speed: a point ahead on the ring is not "in front".
   engine::Vector3 pos = Player(2)->transform()->position();
   float a = std::atan2(pos.z, pos.x);
