@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics3d/Collider.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "games/aim/RevolverDuel/RevolverDuelAI.h"
 #include "games/aim/RevolverDuel/RevolverDuelBuffChangeEventArgs.h"
@@ -15,6 +16,7 @@
 #include "games/aim/RevolverDuel/RevolverDuelObstacleEntity.h"
 #include "games/aim/RevolverDuel/RevolverDuelPlayerEntityData.h"
 #include "match/EntityExtension.h"
+#include "match/GameCommonUtils.h"
 #include "match/GameEndEventArgs.h"
 #include "match/GameStartEventArgs.h"
 #include "match/MatchContext.h"
@@ -31,6 +33,7 @@ void RevolverDuelPlayerEntity::OnInit(const std::any& userData) {
   _skeletonAnimation = gameObject()->GetComponentInChildren<engine::SkeletonAnimator>(true);
   _collider = gameObject()->GetComponent<engine::Collider>();
   transShootPoint = transform()->Find("ShootPoint");
+  if (engine::Transform* ring = transform()->Find(seatRingName)) _seatRing = ring->gameObject()->GetComponent<engine::LineRenderer>();
 }
 
 void RevolverDuelPlayerEntity::OnShow(const std::any& userData) {
@@ -48,6 +51,10 @@ void RevolverDuelPlayerEntity::OnShow(const std::any& userData) {
   teamIndex = data_->playerTeamIndex;
   aiType = static_cast<GameAIType>(data_->aiType);
   manager->OnPlayerLoaded(playerIndex, this);
+  if (_seatRing != nullptr) {
+    engine::Color seat = GameCommonUtils::GetPlayerNoAlphaColor(playerIndex);
+    _seatRing->SetColors(seat, seat);
+  }
 
   if (data_->aiType >= 1 && data_->aiType <= 4) {
     _ai = ComputerSeat::Attach<RevolverDuelAI>(gameObject());

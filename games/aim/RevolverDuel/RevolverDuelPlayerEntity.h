@@ -14,6 +14,7 @@
 
 namespace engine {
 class Collider;
+class LineRenderer;
 class SkeletonAnimator;
 class Transform;
 }  // namespace engine
@@ -28,6 +29,8 @@ class RevolverDuelPlayerEntityData;
 
 class RevolverDuelPlayerEntity : public Vorn::Entity, public engine::ICollisionHandler {
  public:
+  static constexpr const char* seatRingName = "SeatRing";
+
   void OnInit(const std::any& userData) override;
   void OnShow(const std::any& userData) override;
   void OnHide(bool isShutdown, const std::any& userData) override;
@@ -75,6 +78,7 @@ class RevolverDuelPlayerEntity : public Vorn::Entity, public engine::ICollisionH
   engine::SkeletonAnimator* _skeletonAnimation = nullptr;
   engine::Transform* transShootPoint = nullptr;
   engine::Collider* _collider = nullptr;
+  engine::LineRenderer* _seatRing = nullptr;
   RevolverDuelPlayerEntityData* data_ = nullptr;  // kept alive by the manager's list
 };
 

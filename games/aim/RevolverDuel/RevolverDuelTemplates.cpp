@@ -24,6 +24,7 @@
 #include "games/aim/RevolverDuel/RevolverDuelManager.h"
 #include "games/aim/RevolverDuel/RevolverDuelSprite.h"
 #include "games/aim/RevolverDuel/RevolverDuelManagerEntity.h"
+#include "games/aim/RevolverDuel/RevolverDuelPlayerEntity.h"
 #include "games/aim/RevolverDuel/RevolverDuelTuning.h"
 #include "games/aim/RevolverDuel/RevolverDuelUIItem.h"
 #include "games/aim/RevolverDuel/RevolverDuelView.h"
@@ -47,20 +48,27 @@ engine::SpriteRenderer* AddSprite(engine::GameObject* parent, const std::string&
   return renderer;
 }
 
+// A closed polyline of a circle on the ground.
+engine::LineRenderer* AddCircle(engine::GameObject* parent, const std::string& name, float radius, float width) {
+  auto* circle = engine::GameObject::Create(name, parent->transform())->AddComponent<engine::LineRenderer>();
+  constexpr int kPoints = 64;
+  std::vector<engine::Vector3> points;
+  for (int i = 0; i < kPoints; ++i) {
+    float a = 2 * engine::Mathf::PI * static_cast<float>(i) / kPoints;
+    points.emplace_back(radius * std::cos(a), 0, radius * std::sin(a));
+  }
+  circle->useWorldSpace = false;
+  circle->SetPositions(points);
+  circle->loop = true;
+  circle->SetWidth(width, width);
+  return circle;
+}
+
 engine::GameObject* BuildManager(const RevolverDuelTuning& tuning, engine::Transform* parent) {
   engine::GameObject* root = engine::GameObject::Create("RevolverDuelManager", parent);
   engine::GameObject* spawns = engine::GameObject::Create("ObstacleSpawnList", root->transform());
-  // The ring the cowboys run on, drawn as a closed line.
-  auto* ring = engine::GameObject::Create("Ring", root->transform())->AddComponent<engine::LineRenderer>();
-  constexpr int kRingPoints = 64;
-  std::vector<engine::Vector3> points;
-  for (int i = 0; i < kRingPoints; ++i) {
-    float a = 2 * engine::Mathf::PI * static_cast<float>(i) / kRingPoints;
-    points.emplace_back(tuning.playerRadius * std::cos(a), 0, tuning.playerRadius * std::sin(a));
-  }
-  ring->SetPositions(points);
-  ring->loop = true;
-  ring->SetWidth(0.05f, 0.05f);
+  // The ring the cowboys run on.
+  engine::LineRenderer* ring = AddCircle(root, "Ring", tuning.playerRadius, 0.05f);
   ring->SetColors(engine::Color(0.55f, 0.4f, 0.25f, 1), engine::Color(0.55f, 0.4f, 0.25f, 1));
   auto* manager = root->AddComponent<RevolverDuelManager>();
   for (const auto& spawn : tuning.obstacleSpawnList) {
@@ -85,6 +93,8 @@ engine::GameObject* BuildPlayer(const RevolverDuelTuning& tuning, engine::Transf
   for (int seat = 1; seat <= 4; ++seat) data->AddSkin("cowboy" + std::to_string(seat));
   for (const auto& [name, length] : tuning.animations) data->AddAnimation(name, length);
   sprite->gameObject()->AddComponent<engine::SkeletonAnimator>()->SetData(data);
+  // A circle in the seat's colour round the body, so each player finds his cowboy and his corner.
+  AddCircle(root, RevolverDuelPlayerEntity::seatRingName, tuning.cowboyBodyRadius + 0.06f, 0.06f);
   engine::GameObject* shootPoint = engine::GameObject::Create("ShootPoint", root->transform());
   shootPoint->transform()->SetLocalPosition({0, 0, tuning.shootPointForward});
   return root;
