@@ -7,10 +7,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Trace.h"
-#include "engine/time/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quat.h"
+#include "engine/time/Time.h"
 #include "framework/VornString.h"
 #include "match/ControllerUI.h"
 #include "match/GameCommonUtils.h"
@@ -100,7 +100,8 @@ void BaseGamingManager::SetCameraOrientation(GameOrientation gameOrientation) {
 
 void BaseGamingManager::SubscribeEvent() {
   int packageEventId = MatchContext::progression().GamePackageUpdateEventId();
-  if (packageEventId != 0) subscriptions_.Add(MatchContext::Event, packageEventId, this, &BaseGamingManager::OnPackageEvent);
+  if (packageEventId != 0)
+    subscriptions_.Add(MatchContext::Event, packageEventId, this, &BaseGamingManager::OnPackageEvent);
 }
 
 void BaseGamingManager::UnsubscribeEvent() { subscriptions_.Clear(); }
@@ -182,9 +183,7 @@ void BaseGamingManager::AddDailyTaskData(int dailyTaskID, int addCount, int limi
   if (limit >= MatchContext::progression().GetDailyTaskLimit(dailyTaskID)) AddDailyTaskData(dailyTaskID, addCount);
 }
 
-int BaseGamingManager::GetGameEndTime() const {
-  return static_cast<int>(engine::Mathf::RoundHalfEven(GameEndTime));
-}
+int BaseGamingManager::GetGameEndTime() const { return static_cast<int>(engine::Mathf::RoundHalfEven(GameEndTime)); }
 
 void BaseGamingManager::GameEnd(int winTeamIndex) {
   isGaming = false;
@@ -300,8 +299,8 @@ void BaseGamingManager::ExitGame() {
   CancelInvoke("GameEndInvoke");
   MatchContext::ShowLoading();
   if (MatchContext::HasUIForm(MatchFormId::GameWinView)) MatchContext::CloseUIForm(MatchFormId::GameWinView);
-  int opening = cacheGamingData && cacheGamingData->gameNeedDice ? MatchFormId::GameDiceView
-                                                                 : MatchFormId::GameCountDownView;
+  int opening =
+      cacheGamingData && cacheGamingData->gameNeedDice ? MatchFormId::GameDiceView : MatchFormId::GameCountDownView;
   if (MatchContext::HasUIForm(opening)) MatchContext::CloseUIForm(opening);
 }
 

@@ -25,39 +25,25 @@ constexpr std::nullopt_t no = std::nullopt;
 
 const std::vector<GamingComponent::GameRow>& GamingComponent::GameTable() {
   static const std::vector<GameRow> rows = {
-      {GameID::RevolverDuel, CT::Touch, UT::Round, no, false, "RevolverDuel",
-       "RevolverDuelManager"},
-      {GameID::ArcheryMaster, CT::None, UT::VerticalCenter, no, false, "ArcheryMaster",
-       "ArcheryMasterManager"},
-      {GameID::VovOrIdavudor, CT::None, UT::VerticalCenter, no, false, "VovOridavudor",
-       "VovOridavudorManager"},
-      {GameID::FlipCow, CT::Touch, UT::Round, GameOrientation::horizontal, false, "FlipCow",
-       "FilpCowManager"},
-      {GameID::MonsterRush, CT::JoyStick, UT::Round, no, false, "MonsterRush",
-       "MonsterRushManager"},
-      {GameID::MemoryCards, CT::None, UT::Round2, no, true, "MenoryCards",
-       "MenoryCardsManager"},
-      {GameID::WhackAMole, CT::JoyStick, UT::Round, no, false, "WhackAMole",
-       "WhackAMoleManager"},
+      {GameID::RevolverDuel, CT::Touch, UT::Round, no, false, "RevolverDuel", "RevolverDuelManager"},
+      {GameID::ArcheryMaster, CT::None, UT::VerticalCenter, no, false, "ArcheryMaster", "ArcheryMasterManager"},
+      {GameID::VovOrIdavudor, CT::None, UT::VerticalCenter, no, false, "VovOridavudor", "VovOridavudorManager"},
+      {GameID::FlipCow, CT::Touch, UT::Round, GameOrientation::horizontal, false, "FlipCow", "FilpCowManager"},
+      {GameID::MonsterRush, CT::JoyStick, UT::Round, no, false, "MonsterRush", "MonsterRushManager"},
+      {GameID::MemoryCards, CT::None, UT::Round2, no, true, "MenoryCards", "MenoryCardsManager"},
+      {GameID::WhackAMole, CT::JoyStick, UT::Round, no, false, "WhackAMole", "WhackAMoleManager"},
       {GameID::SpotItDifference, CT::JoyStick, UT::Round, no, false, "SpotItDifference", "SpotItDifferenceManager"},
-      {GameID::SlapTheFace, CT::Touch, UT::Round, no, false, "SlapTheFace",
-       "SlapTheFaceManager"},
-      {GameID::TrajectoryMaster, CT::None, UT::Round, no, false, "TrajectoryMaster",
-       "TrajectoryMasterManager"},
+      {GameID::SlapTheFace, CT::Touch, UT::Round, no, false, "SlapTheFace", "SlapTheFaceManager"},
+      {GameID::TrajectoryMaster, CT::None, UT::Round, no, false, "TrajectoryMaster", "TrajectoryMasterManager"},
       {GameID::KingdomWars, CT::None, no, no, false, "KingdomWars", "KingdomWarsManager"},
-      {GameID::BumperCars, CT::JoyStick, UT::Round, no, false, "BumperCars",
-       "BumperCarsManager"},
-      {GameID::VirusShooting, CT::JoyStick, UT::Round, no, false, "VirusShooting",
-       "VirusShootingManager"},
+      {GameID::BumperCars, CT::JoyStick, UT::Round, no, false, "BumperCars", "BumperCarsManager"},
+      {GameID::VirusShooting, CT::JoyStick, UT::Round, no, false, "VirusShooting", "VirusShootingManager"},
       {GameID::GoldMiner, CT::Touch, UT::Round, no, false, "GoldMiner", "GoldMinerManager"},
-      {GameID::ZombieSurvival, CT::JoyStick, UT::Round, no, false, "ZombieSurvival",
-       "ZombieSurvivalManager"},
+      {GameID::ZombieSurvival, CT::JoyStick, UT::Round, no, false, "ZombieSurvival", "ZombieSurvivalManager"},
       {GameID::Realty, CT::None, UT::Round, no, true, "Realty", "RealtyManager"},
       {GameID::Coloring, CT::JoyStick, UT::Round, no, false, "Coloring", "ColoringManager"},
-      {GameID::MemoryMaze, CT::JoyStick, UT::Round, no, false, "MemoryMaze",
-       "MemoryMazeManager"},
-      {GameID::TableSoccer, CT::JoyStick, UT::Round, no, false, "TableSoccer",
-       "TableSoccerManager"},
+      {GameID::MemoryMaze, CT::JoyStick, UT::Round, no, false, "MemoryMaze", "MemoryMazeManager"},
+      {GameID::TableSoccer, CT::JoyStick, UT::Round, no, false, "TableSoccer", "TableSoccerManager"},
       {GameID::Pool, CT::None, UT::Round, no, true, "Pool", "PoolManager"},
       {GameID::Racing, CT::JoyStick, UT::Round, no, false, "Racing", "RacingManager"},
   };
@@ -112,8 +98,7 @@ bool GamingComponent::EnterGame() {
   if (MatchContext::Entity == nullptr) return FailEnter("EnterGame: no entity component.");
   if (data.gameID == GameID::Pool) engine::Physics::SetDefaultContactOffset(0.0001f);
   bool shown = MatchContext::Entity->ShowEntity(_curGameEntityId, it->second.logicType, it->second.factory,
-                                                ManagerAssetPath(*row), "Game", 0,
-                                                EntityData::Of(curGamingData_));
+                                                ManagerAssetPath(*row), "Game", 0, EntityData::Of(curGamingData_));
   if (!shown) return FailEnter(std::string("EnterGame: ") + ManagerEntityName(*row) + " could not be shown.");
   entered_ = true;
   return true;

@@ -46,8 +46,7 @@ class GamingComponent : public engine::FrameworkComponent {
   // The class name of the game's manager entity: the module folder's name + "ManagerEntity".
   static std::string ManagerEntityName(const GameRow& row);
 
-  template <class T>
-  static void RegisterManagerEntity(GameID gameID) {
+  template <class T> static void RegisterManagerEntity(GameID gameID) {
     ManagerEntities()[gameID] = ManagerEntityType{typeid(T), engine::EntityComponent::FactoryOf<T>()};
   }
   static void UnregisterManagerEntity(GameID gameID) { ManagerEntities().erase(gameID); }

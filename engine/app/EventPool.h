@@ -43,8 +43,7 @@ class EventPool {
   bool Check(int id, const void* owner, const std::string& handlerKey) const;
 
   // Member-function forms: obj->method(sender, e).
-  template <class T, class S, class E>
-  bool Subscribe(int id, T* obj, void (T::*method)(S* sender, const E& e)) {
+  template <class T, class S, class E> bool Subscribe(int id, T* obj, void (T::*method)(S* sender, const E& e)) {
     return Subscribe(id, obj, KeyOf(method), [obj, method](void* sender, const GameEventArgs& e) {
       if constexpr (std::is_same_v<E, GameEventArgs>) {
         (obj->*method)(static_cast<S*>(sender), e);
@@ -53,12 +52,10 @@ class EventPool {
       }
     });
   }
-  template <class T, class S, class E>
-  bool Unsubscribe(int id, T* obj, void (T::*method)(S* sender, const E& e)) {
+  template <class T, class S, class E> bool Unsubscribe(int id, T* obj, void (T::*method)(S* sender, const E& e)) {
     return Unsubscribe(id, obj, KeyOf(method));
   }
-  template <class T, class S, class E>
-  bool Check(int id, T* obj, void (T::*method)(S* sender, const E& e)) const {
+  template <class T, class S, class E> bool Check(int id, T* obj, void (T::*method)(S* sender, const E& e)) const {
     return Check(id, obj, KeyOf(method));
   }
 

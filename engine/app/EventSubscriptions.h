@@ -25,16 +25,14 @@ class EventSubscriptions {
   ~EventSubscriptions() { Clear(); }
 
   // owner->handler(e) for every record of class E. False without a pool.
-  template <class E, class T>
-  bool Add(EventComponent* events, T* owner, void (T::*handler)(const E&)) {
+  template <class E, class T> bool Add(EventComponent* events, T* owner, void (T::*handler)(const E&)) {
     return Add(PoolOf(events), E::EventId(), owner, EventPool::KeyOf(handler),
                [owner, handler](void*, const GameEventArgs& e) {
                  if (const auto* typed = dynamic_cast<const E*>(&e)) (owner->*handler)(*typed);
                });
   }
   // owner->handler(sender, e), for handlers that read the sender.
-  template <class E, class T>
-  bool Add(EventComponent* events, T* owner, void (T::*handler)(void* sender, const E&)) {
+  template <class E, class T> bool Add(EventComponent* events, T* owner, void (T::*handler)(void* sender, const E&)) {
     return Add(PoolOf(events), E::EventId(), owner, EventPool::KeyOf(handler),
                [owner, handler](void* sender, const GameEventArgs& e) {
                  if (const auto* typed = dynamic_cast<const E*>(&e)) (owner->*handler)(sender, *typed);
@@ -47,8 +45,7 @@ class EventSubscriptions {
                [owner, handler](void* sender, const GameEventArgs& e) { (owner->*handler)(sender, e); });
   }
   // A function of its own (fixtures and tools); each call adds one more.
-  template <class E>
-  bool Add(EventComponent* events, std::function<void(const E&)> fn) {
+  template <class E> bool Add(EventComponent* events, std::function<void(const E&)> fn) {
     return Add(PoolOf(events), E::EventId(), this, "fn" + std::to_string(++functions_),
                [fn = std::move(fn)](void*, const GameEventArgs& e) {
                  if (const auto* typed = dynamic_cast<const E*>(&e)) fn(*typed);
@@ -56,12 +53,10 @@ class EventSubscriptions {
   }
 
   // Unsubscribes one handler; false when it was not held.
-  template <class E, class T>
-  bool Remove(T* owner, void (T::*handler)(const E&)) {
+  template <class E, class T> bool Remove(T* owner, void (T::*handler)(const E&)) {
     return Remove(E::EventId(), owner, EventPool::KeyOf(handler));
   }
-  template <class E, class T>
-  bool Remove(T* owner, void (T::*handler)(void* sender, const E&)) {
+  template <class E, class T> bool Remove(T* owner, void (T::*handler)(void* sender, const E&)) {
     return Remove(E::EventId(), owner, EventPool::KeyOf(handler));
   }
 

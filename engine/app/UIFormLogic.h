@@ -41,12 +41,10 @@ class UIFormLogic : public Behaviour {
 
   // Subscribes one of the derived class's handlers to the event class E until this form is
   // closed or destroyed (see EventSubscriptions). False without an event component.
-  template <class E, class T>
-  bool Subscribe(EventComponent* events, void (T::*handler)(const E&)) {
+  template <class E, class T> bool Subscribe(EventComponent* events, void (T::*handler)(const E&)) {
     return subscriptions_.Add(events, static_cast<T*>(this), handler);
   }
-  template <class E, class T>
-  bool Subscribe(EventComponent* events, void (T::*handler)(void* sender, const E&)) {
+  template <class E, class T> bool Subscribe(EventComponent* events, void (T::*handler)(void* sender, const E&)) {
     return subscriptions_.Add(events, static_cast<T*>(this), handler);
   }
   EventSubscriptions& subscriptions() { return subscriptions_; }

@@ -81,14 +81,16 @@ void JoyStickControllerView::OnInit(const std::any& userData) {
     if (engine::Transform* t = transform()->Find("PauseBtn")) _pauseBtn = engine::RectTransform::Of(t->gameObject());
   }
   if (_packageBtn == nullptr) {
-    if (engine::Transform* t = transform()->Find("PackageBtn")) _packageBtn = engine::RectTransform::Of(t->gameObject());
+    if (engine::Transform* t = transform()->Find("PackageBtn"))
+      _packageBtn = engine::RectTransform::Of(t->gameObject());
   }
   if (twoPlayerJoyStickFillData.empty()) {
     twoPlayerJoyStickFillData = {{{0, 0}, {1, 0.5f}}, {{0, 0.5f}, {1, 1}}};
   }
   if (fourJoyStickFillData.empty()) {
     // Bottom right, top left, bottom left, top right, as the seats of the layout tables.
-    fourJoyStickFillData = {{{0.5f, 0}, {1, 0.5f}}, {{0, 0.5f}, {0.5f, 1}}, {{0, 0}, {0.5f, 0.5f}}, {{0.5f, 0.5f}, {1, 1}}};
+    fourJoyStickFillData = {
+        {{0.5f, 0}, {1, 0.5f}}, {{0, 0.5f}, {0.5f, 1}}, {{0, 0}, {0.5f, 0.5f}}, {{0.5f, 0.5f}, {1, 1}}};
   }
   for (size_t k = 0; k < _btnJoyStickItem.size(); ++k) {
     JoyStickControllerItem* slot = _btnJoyStickItem[k];
@@ -104,8 +106,8 @@ void JoyStickControllerView::OnInit(const std::any& userData) {
 void JoyStickControllerView::OnOpen(const std::any& userData) {
   MatchUiForm::OnOpen(userData);
   if (_packageBtn != nullptr) {
-    _packageBtn->gameObject()->SetActive(
-        MenuServices::HasPackage(MatchContext::Gaming != nullptr ? static_cast<int>(MatchContext::Gaming->CurGameID()) : 0));
+    _packageBtn->gameObject()->SetActive(MenuServices::HasPackage(
+        MatchContext::Gaming != nullptr ? static_cast<int>(MatchContext::Gaming->CurGameID()) : 0));
   }
   if (const GameControllerViewData* data = GameControllerViewData::Of(userData)) {
     ApplyLayout(*data);
@@ -127,8 +129,10 @@ void JoyStickControllerView::OnUpdate(float elapseSeconds, float realElapseSecon
 }
 
 void JoyStickControllerView::ApplyLayout(const GameControllerViewData& data) {
-  if (data.uiType == ControllerUIType::VerticalCenter) SetVerticalCenterController(data.countType);
-  else if (data.uiType == ControllerUIType::Round) SetRoundController(data.countType);
+  if (data.uiType == ControllerUIType::VerticalCenter)
+    SetVerticalCenterController(data.countType);
+  else if (data.uiType == ControllerUIType::Round)
+    SetRoundController(data.countType);
 }
 
 void JoyStickControllerView::ResetAll() {

@@ -67,8 +67,8 @@ void TouchControllerView::OnInit(const std::any& userData) {
 void TouchControllerView::OnOpen(const std::any& userData) {
   MatchUiForm::OnOpen(userData);
   if (_packageBtn != nullptr) {
-    _packageBtn->gameObject()->SetActive(
-        MenuServices::HasPackage(MatchContext::Gaming != nullptr ? static_cast<int>(MatchContext::Gaming->CurGameID()) : 0));
+    _packageBtn->gameObject()->SetActive(MenuServices::HasPackage(
+        MatchContext::Gaming != nullptr ? static_cast<int>(MatchContext::Gaming->CurGameID()) : 0));
   }
   if (const GameControllerViewData* data = GameControllerViewData::Of(userData)) {
     ApplyLayout(*data);
@@ -82,8 +82,10 @@ void TouchControllerView::OnOpen(const std::any& userData) {
 }
 
 void TouchControllerView::ApplyLayout(const GameControllerViewData& data) {
-  if (data.uiType == ControllerUIType::VerticalCenter) SetVerticalCenterController(data.countType);
-  else if (data.uiType == ControllerUIType::Round) SetRoundController(data.countType);
+  if (data.uiType == ControllerUIType::VerticalCenter)
+    SetVerticalCenterController(data.countType);
+  else if (data.uiType == ControllerUIType::Round)
+    SetRoundController(data.countType);
 }
 
 void TouchControllerView::ResetAll() {

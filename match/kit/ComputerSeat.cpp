@@ -9,9 +9,7 @@ namespace Vorn::Main {
 
 namespace {
 
-IGamingManager* Running() {
-  return MatchContext::Gaming != nullptr ? MatchContext::Gaming->curGameManager : nullptr;
-}
+IGamingManager* Running() { return MatchContext::Gaming != nullptr ? MatchContext::Gaming->curGameManager : nullptr; }
 
 }  // namespace
 

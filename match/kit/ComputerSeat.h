@@ -34,8 +34,7 @@ class ComputerSeat : public engine::Behaviour {
   static void ReleaseStick(int playerIndex);
 
   // The live T on the object (one not retired), else a new one; switched on.
-  template <class T>
-  static T* Attach(engine::GameObject* object) {
+  template <class T> static T* Attach(engine::GameObject* object) {
     for (T* carried : object->GetComponents<T>()) {
       if (!carried->retired()) {
         carried->SetEnabled(true);
@@ -45,8 +44,7 @@ class ComputerSeat : public engine::Behaviour {
     return object->AddComponent<T>();
   }
   // Switches the player off, destroys it at the end of the frame and clears the pointer.
-  template <class T>
-  static void Retire(T*& player) {
+  template <class T> static void Retire(T*& player) {
     if (player != nullptr) player->RetireNow();
     player = nullptr;
   }

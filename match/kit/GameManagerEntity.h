@@ -52,8 +52,7 @@ class MatchManagerEntity : public Vorn::Entity {
   int openedForm_ = 0;
 };
 
-template <class TManager>
-class GameManagerEntity : public MatchManagerEntity {
+template <class TManager> class GameManagerEntity : public MatchManagerEntity {
  public:
   TManager* manager() const { return gameObject()->GetComponent<TManager>(); }
 

@@ -38,8 +38,7 @@ class GameModule {
   std::string TemplatePath(const std::string& name) const;
 
   // The manager template at the game table's path, and TEntity as the game's manager entity.
-  template <class TEntity>
-  void ManagerEntity(Builder managerBuilder) {
+  template <class TEntity> void ManagerEntity(Builder managerBuilder) {
     Template(GamingComponent::ManagerAssetPath(*Row()), std::move(managerBuilder));
     GamingComponent::RegisterManagerEntity<TEntity>(gameID_);
     managerEntity_ = true;

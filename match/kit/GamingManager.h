@@ -15,8 +15,7 @@
 
 namespace Vorn::Main {
 
-template <class TManager>
-class GamingManager : public BaseGamingManager {
+template <class TManager> class GamingManager : public BaseGamingManager {
  public:
   static TManager* Instance() { return instance_; }
 

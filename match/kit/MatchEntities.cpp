@@ -10,7 +10,8 @@ bool MatchEntities::Hide(int entityId) {
 }
 
 bool MatchEntities::Hide(engine::EntityLogic* entity) {
-  if (MatchContext::Entity == nullptr || entity == nullptr || !MatchContext::Entity->IsValidEntity(entity)) return false;
+  if (MatchContext::Entity == nullptr || entity == nullptr || !MatchContext::Entity->IsValidEntity(entity))
+    return false;
   return MatchContext::Entity->HideEntity(entity);
 }
 

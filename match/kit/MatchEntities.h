@@ -35,8 +35,7 @@ class MatchEntities {
   static bool Hide(int entityId);
   static bool Hide(engine::EntityLogic* entity);
   // The shown entity of that id as a T, or nullptr.
-  template <class T>
-  static T* Get(int entityId) {
+  template <class T> static T* Get(int entityId) {
     return MatchContext::Entity != nullptr ? dynamic_cast<T*>(MatchContext::Entity->GetEntity(entityId)) : nullptr;
   }
 };
@@ -72,8 +71,7 @@ class MatchEntityList {
 };
 
 // The seats' own entities (players, cars, cowboys) in the order they registered, by seat.
-template <class TEntity>
-class SeatEntities {
+template <class TEntity> class SeatEntities {
  public:
   using Entry = std::pair<int, TEntity*>;
 

@@ -96,7 +96,8 @@ std::vector<GameResultData> SurvivalRanking::Results(const Scoring& scoring) con
 
 std::vector<GameResultData> RankByScore(const std::vector<ScoreEntry>& entries, bool everyoneWins) {
   std::vector<ScoreEntry> sorted = entries;
-  std::stable_sort(sorted.begin(), sorted.end(), [](const ScoreEntry& a, const ScoreEntry& b) { return a.score > b.score; });
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [](const ScoreEntry& a, const ScoreEntry& b) { return a.score > b.score; });
   std::vector<GameResultData> rows;
   for (size_t k = 0; k < sorted.size(); ++k) {
     GameResultData r;

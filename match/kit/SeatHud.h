@@ -47,8 +47,7 @@ class SeatHud {
   void Bind(std::vector<engine::RectTransform*> items, Layout layout);
   // Binds the rectangles of every TItem among the form's children, inactive ones included, in
   // child order.
-  template <class TItem>
-  void BindChildren(engine::GameObject* formRoot, Layout layout) {
+  template <class TItem> void BindChildren(engine::GameObject* formRoot, Layout layout) {
     std::vector<engine::RectTransform*> items;
     for (TItem* item : formRoot->GetComponentsInChildren<TItem>(true)) {
       items.push_back(engine::RectTransform::Of(item->gameObject()));

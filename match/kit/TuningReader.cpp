@@ -33,29 +33,37 @@ const json* TuningReader::Member(const char* key) const {
 
 void TuningReader::Number(const char* key, float& out) {
   if (const json* v = Member(key)) {
-    if (v->is_number()) out = v->get<float>();
-    else Fail(key, "needs a number");
+    if (v->is_number())
+      out = v->get<float>();
+    else
+      Fail(key, "needs a number");
   }
 }
 
 void TuningReader::Number(const char* key, int& out) {
   if (const json* v = Member(key)) {
-    if (v->is_number_integer()) out = v->get<int>();
-    else Fail(key, "needs a whole number");
+    if (v->is_number_integer())
+      out = v->get<int>();
+    else
+      Fail(key, "needs a whole number");
   }
 }
 
 void TuningReader::Flag(const char* key, bool& out) {
   if (const json* v = Member(key)) {
-    if (v->is_boolean()) out = v->get<bool>();
-    else Fail(key, "needs true or false");
+    if (v->is_boolean())
+      out = v->get<bool>();
+    else
+      Fail(key, "needs true or false");
   }
 }
 
 void TuningReader::Text(const char* key, std::string& out) {
   if (const json* v = Member(key)) {
-    if (v->is_string()) out = v->get<std::string>();
-    else Fail(key, "needs a text");
+    if (v->is_string())
+      out = v->get<std::string>();
+    else
+      Fail(key, "needs a text");
   }
 }
 
@@ -75,24 +83,30 @@ bool Numbers(const json& v, size_t n, float* out) {
 void TuningReader::Vector(const char* key, engine::Vector2& out) {
   if (const json* v = Member(key)) {
     float f[2];
-    if (Numbers(*v, 2, f)) out = {f[0], f[1]};
-    else Fail(key, "needs 2 numbers");
+    if (Numbers(*v, 2, f))
+      out = {f[0], f[1]};
+    else
+      Fail(key, "needs 2 numbers");
   }
 }
 
 void TuningReader::Vector(const char* key, engine::Vector3& out) {
   if (const json* v = Member(key)) {
     float f[3];
-    if (Numbers(*v, 3, f)) out = {f[0], f[1], f[2]};
-    else Fail(key, "needs 3 numbers");
+    if (Numbers(*v, 3, f))
+      out = {f[0], f[1], f[2]};
+    else
+      Fail(key, "needs 3 numbers");
   }
 }
 
 void TuningReader::Range(const char* key, engine::Vector2& out) {
   if (const json* v = Member(key)) {
     float f[2];
-    if (Numbers(*v, 2, f) && f[0] <= f[1]) out = {f[0], f[1]};
-    else Fail(key, "needs [minimum, maximum]");
+    if (Numbers(*v, 2, f) && f[0] <= f[1])
+      out = {f[0], f[1]};
+    else
+      Fail(key, "needs [minimum, maximum]");
   }
 }
 
@@ -189,7 +203,8 @@ void TuningReader::LoadWith(const std::string& assetPath,
     return;
   }
   std::string error;
-  if (!parse(*text, &error)) engine::Log::Error("Tuning " + assetPath + ": " + error + "; the built-in values are used.");
+  if (!parse(*text, &error))
+    engine::Log::Error("Tuning " + assetPath + ": " + error + "; the built-in values are used.");
 }
 
 }  // namespace Vorn::Main

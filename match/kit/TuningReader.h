@@ -33,17 +33,16 @@ class TuningReader {
  public:
   // Reads `text` over `tuning` (through T::Read); false, with `tuning` unchanged and the reason in
   // `error`, when the text is not a JSON object or a member has the wrong shape.
-  template <class T>
-  static bool Parse(const std::string& text, T& tuning, std::string* error = nullptr) {
+  template <class T> static bool Parse(const std::string& text, T& tuning, std::string* error = nullptr) {
     T read = tuning;
-    bool ok = ParseWith(text, [&read](TuningReader& r) { read.Read(r); }, error);
+    bool ok = ParseWith(
+        text, [&read](TuningReader& r) { read.Read(r); }, error);
     if (ok) tuning = std::move(read);
     return ok;
   }
   // The tuning file at an asset path read over T's defaults; a missing or malformed file is
   // logged as an error and the defaults are used.
-  template <class T>
-  static T Load(const std::string& assetPath) {
+  template <class T> static T Load(const std::string& assetPath) {
     T tuning;
     LoadWith(assetPath, [&tuning](const std::string& text, std::string* error) { return Parse(text, tuning, error); });
     return tuning;

@@ -133,7 +133,8 @@ void GameSelectManager::SetGameIndexInStart(GameID id, PlayerCountType type) {
 }
 
 void GameSelectManager::SetGameIndexInEnd(GameID id, PlayerCountType type) {
-  if (GameSelectInfo* game = FindInfo(static_cast<int>(id))) game->SetCacheGameIndex(game->GetGameIndex(type) + _gameAdd, type);
+  if (GameSelectInfo* game = FindInfo(static_cast<int>(id)))
+    game->SetCacheGameIndex(game->GetGameIndex(type) + _gameAdd, type);
 }
 
 int GameSelectManager::GetGameIndex(GameID id, PlayerCountType type) {
@@ -191,7 +192,8 @@ bool GameSelectManager::GetExtraLevelIsUnlock(int gameID) const {
 }
 
 void GameSelectManager::SetExtraLevelIsUnlock(int gameID, bool isUnlock) {
-  if (MatchContext::Setting != nullptr) MatchContext::Setting->SetBool("ExtraLevelIsUnlock" + std::to_string(gameID), isUnlock);
+  if (MatchContext::Setting != nullptr)
+    MatchContext::Setting->SetBool("ExtraLevelIsUnlock" + std::to_string(gameID), isUnlock);
 }
 
 bool GameSelectManager::UnlockExtralLevel(int gameID) {
@@ -208,7 +210,8 @@ GameAIType GameSelectManager::GetStoredDifficulty(int gameID) {
 }
 
 void GameSelectManager::SetStoredDifficulty(int gameID, GameAIType type) {
-  if (MatchContext::Setting != nullptr) MatchContext::Setting->SetInt(GameCommonUtils::GameDifficultyKey(gameID), static_cast<int>(type));
+  if (MatchContext::Setting != nullptr)
+    MatchContext::Setting->SetInt(GameCommonUtils::GameDifficultyKey(gameID), static_cast<int>(type));
 }
 
 std::string GameSelectManager::AINumKey(int gameID, PlayerCountType type) {

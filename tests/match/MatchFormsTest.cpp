@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "support/GameFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
@@ -14,6 +13,7 @@
 #include "match/GameWinView.h"
 #include "match/GameWinViewData.h"
 #include "match/MatchFormId.h"
+#include "support/GameFixture.h"
 
 namespace Vorn::Main {
 namespace {

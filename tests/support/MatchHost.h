@@ -123,17 +123,13 @@ class MatchHost {
 
   // Builds a form's tree at a test path (`fill` adds its children) with Form as its logic, opened
   // by form id in group "Main"; undone by Close.
-  template <class Form>
-  void RegisterForm(int formId, std::function<void(engine::GameObject*)> fill = nullptr) {
+  template <class Form> void RegisterForm(int formId, std::function<void(engine::GameObject*)> fill = nullptr) {
     RegisterFormBuilder(formId, [fill](engine::GameObject* root) {
       if (fill) fill(root);
       root->AddComponent<Form>();
     });
   }
-  template <class T>
-  T* Form(int formId) const {
-    return dynamic_cast<T*>(MatchContext::GetUIForm(formId));
-  }
+  template <class T> T* Form(int formId) const { return dynamic_cast<T*>(MatchContext::GetUIForm(formId)); }
   bool FormOpen(int formId) const { return MatchContext::GetUIForm(formId) != nullptr; }
 
   // New match data for the gaming component, with `computers` stored as the mode's computer count
@@ -151,8 +147,7 @@ class MatchHost {
   // Frames until `seconds` of game time have passed since the match start.
   void StepToMatchTime(double seconds);
   // Frames until `pred` holds, at most `maxSeconds` of game time; false when it never did.
-  template <class P>
-  bool StepUntil(P pred, double maxSeconds = 10) {
+  template <class P> bool StepUntil(P pred, double maxSeconds = 10) {
     int frames = static_cast<int>(maxSeconds * 60) + 1;
     for (int i = 0; i < frames; ++i) {
       if (pred()) return true;
@@ -164,10 +159,7 @@ class MatchHost {
   void Tap(int seat);
   void Steer(int seat, engine::Vector2 direction);
   // `fn` sees every E delivered from now on, until Close.
-  template <class E>
-  void OnEvent(std::function<void(const E&)> fn) {
-    captured_.Add<E>(events, std::move(fn));
-  }
+  template <class E> void OnEvent(std::function<void(const E&)> fn) { captured_.Add<E>(events, std::move(fn)); }
 
   engine::Engine eng;
   engine::GameObject* framework = nullptr;

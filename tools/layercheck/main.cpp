@@ -62,7 +62,8 @@ std::string Check(const std::vector<std::string>& from, const std::vector<std::s
   const std::string& to = target[0];
   if (Layers().count(to) == 0) return "";  // not a layer: a library or a generated file
   if (to != layer && Layers().at(layer).count(to) == 0) {
-    return layer + " may not include " + to + " (dependencies point down: engine, framework, shell, match, "
+    return layer + " may not include " + to +
+           " (dependencies point down: engine, framework, shell, match, "
            "then progression, reward_service and games, then app)";
   }
   if (layer == "games" && to == "games") {
@@ -70,7 +71,8 @@ std::string Check(const std::vector<std::string>& from, const std::vector<std::s
     bool sameFamily = from.size() > 2 && target.size() > 2 && from[1] == target[1];
     bool common = target.size() > 2 && target[2] == "common";
     if (!theirs.empty() && theirs != own && !(sameFamily && common)) {
-      return "the game " + own + " may not include the game " + theirs + " (shared game code lives in match/ or "
+      return "the game " + own + " may not include the game " + theirs +
+             " (shared game code lives in match/ or "
              "the family's common/ folder)";
     }
   }
@@ -113,8 +115,9 @@ int main(int argc, char** argv) {
         if (!std::regex_search(text, m, include)) continue;
         fs::path named = m[1].str();
         // A path naming a top folder is from the root; any other is next to the including file.
-        fs::path resolved = Layers().count(Parts(named).front()) != 0 ? named : fs::relative(
-            fs::weakly_canonical(file.parent_path() / named), root);
+        fs::path resolved = Layers().count(Parts(named).front()) != 0
+                                ? named
+                                : fs::relative(fs::weakly_canonical(file.parent_path() / named), root);
         std::string why = Check(from, Parts(resolved.lexically_normal()));
         if (!why.empty()) {
           violations.push_back({fs::relative(file, root).string() + ":" + std::to_string(number), text, why});

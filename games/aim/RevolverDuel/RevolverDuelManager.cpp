@@ -41,7 +41,8 @@ constexpr int kAchievement55 = 55;
 
 void FireBuffChange(void* sender, int seat, RevolverDuelBuffType type, bool active) {
   MatchContext::Fire(sender, RevolverDuelBuffChangeEventArgs::Create(seat, static_cast<int>(type), active));
-  MatchContext::Fire(sender, ControllerUIEffectEventArgs::Create(seat, active, ControllerUIEffectType::UIEffectFire, false));
+  MatchContext::Fire(sender,
+                     ControllerUIEffectEventArgs::Create(seat, active, ControllerUIEffectType::UIEffectFire, false));
 }
 
 }  // namespace
@@ -216,8 +217,8 @@ void RevolverDuelManager::CreateBullet(int playerIndex, int teamIndex, engine::V
 
 void RevolverDuelManager::CreateDoubleBullet(int playerIndex, int teamIndex, engine::Vector3 position,
                                              engine::Vector3 eulerAngle1, engine::Vector3 eulerAngle2) {
-  std::shared_ptr<RevolverDuelDoubleBulletEntityData> pair[2] = {std::make_shared<RevolverDuelDoubleBulletEntityData>(),
-                                                                 std::make_shared<RevolverDuelDoubleBulletEntityData>()};
+  std::shared_ptr<RevolverDuelDoubleBulletEntityData> pair[2] = {
+      std::make_shared<RevolverDuelDoubleBulletEntityData>(), std::make_shared<RevolverDuelDoubleBulletEntityData>()};
   engine::Vector3 angles[2] = {eulerAngle1, eulerAngle2};
   for (int i = 0; i < 2; ++i) {
     pair[i]->SetEntityId(Vorn::EntityExtensionBase::GenerateSerialId(MatchContext::Entity));
@@ -348,7 +349,8 @@ void RevolverDuelManager::OnPlayerHide(int playerIndex, int attackPlayerIndex) {
   scoring.now = Now();
   scoring.winAddTime = _winAddTime;
   scoring.seatCount = _playerCount;
-  scoring.teams = cacheGamingData != nullptr && cacheGamingData->playerCountType == PlayerCountType::TwoPlayerVsTwoPlayer;
+  scoring.teams =
+      cacheGamingData != nullptr && cacheGamingData->playerCountType == PlayerCountType::TwoPlayerVsTwoPlayer;
   scoring.winTeam = winTeam;
   std::vector<GameResultData> rows = _survival.Results(scoring);
   gameResults.insert(gameResults.end(), rows.begin(), rows.end());

@@ -83,7 +83,9 @@ class RevolverDuelManager : public GamingManager<RevolverDuelManager> {
 
   const std::vector<RevolverDuelBuffEntity*>& buffEntityList() const { return _buffEntityList; }
   // Read-only views for the HUD, tests and tools.
-  const std::vector<std::pair<int, RevolverDuelPlayerEntity*>>& playerEntities() const { return _playerEntityDic.entries(); }
+  const std::vector<std::pair<int, RevolverDuelPlayerEntity*>>& playerEntities() const {
+    return _playerEntityDic.entries();
+  }
   RevolverDuelPlayerEntity* GetPlayer(int playerIndex) const { return _playerEntityDic.Get(playerIndex); }
   const RevolverDuelPlayerBulletData* GetBulletData(int playerIndex) const;
   const std::vector<RevolverDuelBuffData>* activeBuffs() const { return _activeBuffList ? &*_activeBuffList : nullptr; }

@@ -11,10 +11,10 @@
 #include "games/aim/RevolverDuel/RevolverDuelAI.h"
 #include "games/aim/RevolverDuel/RevolverDuelBuffChangeEventArgs.h"
 #include "games/aim/RevolverDuel/RevolverDuelManager.h"
-#include "games/aim/RevolverDuel/RevolverDuelSprite.h"
-#include "games/aim/RevolverDuel/RevolverDuelTemplates.h"
 #include "games/aim/RevolverDuel/RevolverDuelObstacleEntity.h"
 #include "games/aim/RevolverDuel/RevolverDuelPlayerEntityData.h"
+#include "games/aim/RevolverDuel/RevolverDuelSprite.h"
+#include "games/aim/RevolverDuel/RevolverDuelTemplates.h"
 #include "match/EntityExtension.h"
 #include "match/GameCommonUtils.h"
 #include "match/GameEndEventArgs.h"
@@ -33,7 +33,8 @@ void RevolverDuelPlayerEntity::OnInit(const std::any& userData) {
   _skeletonAnimation = gameObject()->GetComponentInChildren<engine::SkeletonAnimator>(true);
   _collider = gameObject()->GetComponent<engine::Collider>();
   transShootPoint = transform()->Find("ShootPoint");
-  if (engine::Transform* ring = transform()->Find(seatRingName)) _seatRing = ring->gameObject()->GetComponent<engine::LineRenderer>();
+  if (engine::Transform* ring = transform()->Find(seatRingName))
+    _seatRing = ring->gameObject()->GetComponent<engine::LineRenderer>();
 }
 
 void RevolverDuelPlayerEntity::OnShow(const std::any& userData) {

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "framework/Entity.h"
 #include "engine/math/MathTypes.h"
 #include "engine/physics3d/ICollisionHandler.h"
+#include "framework/Entity.h"
 #include "games/aim/RevolverDuel/RevolverDuelBuffType.h"
 #include "match/MatchEnums.h"
 

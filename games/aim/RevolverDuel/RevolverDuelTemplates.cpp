@@ -22,9 +22,9 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/UIUtils.h"
 #include "games/aim/RevolverDuel/RevolverDuelManager.h"
-#include "games/aim/RevolverDuel/RevolverDuelSprite.h"
 #include "games/aim/RevolverDuel/RevolverDuelManagerEntity.h"
 #include "games/aim/RevolverDuel/RevolverDuelPlayerEntity.h"
+#include "games/aim/RevolverDuel/RevolverDuelSprite.h"
 #include "games/aim/RevolverDuel/RevolverDuelTuning.h"
 #include "games/aim/RevolverDuel/RevolverDuelUIItem.h"
 #include "games/aim/RevolverDuel/RevolverDuelView.h"
@@ -194,8 +194,12 @@ engine::GameObject* BuildBloodSplat(engine::Transform* parent) {
 
 }  // namespace
 
-std::string RevolverDuelTemplates::ManagerPath() { return GameModule::Of(GameID::RevolverDuel).TemplatePath("RevolverDuelManager"); }
-std::string RevolverDuelTemplates::ViewPath() { return GameModule::Of(GameID::RevolverDuel).TemplatePath("RevolverDuelView"); }
+std::string RevolverDuelTemplates::ManagerPath() {
+  return GameModule::Of(GameID::RevolverDuel).TemplatePath("RevolverDuelManager");
+}
+std::string RevolverDuelTemplates::ViewPath() {
+  return GameModule::Of(GameID::RevolverDuel).TemplatePath("RevolverDuelView");
+}
 
 void RevolverDuelTemplates::Register() { Register(RevolverDuelTuning::Load()); }
 

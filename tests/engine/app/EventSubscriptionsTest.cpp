@@ -17,8 +17,7 @@ using namespace engine;
 
 namespace {
 
-template <class Self>
-class Args : public GameEventArgs {
+template <class Self> class Args : public GameEventArgs {
  public:
   static int EventId() { return EventIdOf<Self>(); }
   int Id() const override { return EventId(); }

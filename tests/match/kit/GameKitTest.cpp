@@ -44,7 +44,8 @@ struct SampleTuning {
 
 TEST(TuningReader, MembersOverTheDefaultsAndErrorsNameTheirPath) {
   SampleTuning t;
-  ASSERT_TRUE(TuningReader::Parse(R"({"lives": 5, "points": [{"position": [0, 0, 2]}, {"name": "b", "position": [1, 1, 1]}]})", t));
+  ASSERT_TRUE(TuningReader::Parse(
+      R"({"lives": 5, "points": [{"position": [0, 0, 2]}, {"name": "b", "position": [1, 1, 1]}]})", t));
   EXPECT_EQ(t.lives, 5);
   EXPECT_FLOAT_EQ(t.speed, 0.8f);  // absent: the default stays
   ASSERT_EQ(t.points.size(), 2u);
@@ -55,8 +56,7 @@ TEST(TuningReader, MembersOverTheDefaultsAndErrorsNameTheirPath) {
     const char* text;
     const char* error;
   };
-  for (Bad bad : {Bad{"[1]", "the tuning is not a JSON object"},
-                  Bad{R"({"speed": "fast"})", "/speed: needs a number"},
+  for (Bad bad : {Bad{"[1]", "the tuning is not a JSON object"}, Bad{R"({"speed": "fast"})", "/speed: needs a number"},
                   Bad{R"({"lives": 2.5})", "/lives: needs a whole number"},
                   Bad{R"({"pauses": [[1, 2], [2, 1], [0, 1]]})", "/pauses/1: needs [minimum, maximum]"},
                   Bad{R"({"pauses": [[1, 2]]})", "/pauses: needs 3 rows of [minimum, maximum]"},
@@ -93,7 +93,7 @@ TEST(MatchResults, SurvivalEndTestNeedsOneTeamOrNoHumanLeft) {
   int winTeam = -1;
   EXPECT_FALSE(ranking.IsDecided(winTeam));
   EXPECT_TRUE(ranking.SetOut(2, 1.0f));
-  EXPECT_FALSE(ranking.SetOut(2, 2.0f));  // out once
+  EXPECT_FALSE(ranking.SetOut(2, 2.0f));    // out once
   EXPECT_TRUE(ranking.IsDecided(winTeam));  // seats 1 and 3 are both of team 1
   EXPECT_EQ(winTeam, 1);
   ranking.ClearOut();
@@ -209,7 +209,8 @@ TEST_F(GameKit, AModuleUndoesWhatItRegistered) {
   module.Unregister();
   EXPECT_FALSE(module.IsRegistered());
   EXPECT_FALSE(engine::AssetRegistry::Get().HasBuilder(own));
-  EXPECT_FALSE(engine::AssetRegistry::Get().HasBuilder(GamingComponent::ManagerAssetPath(*GamingComponent::FindGameRow(GameID::TableSoccer))));
+  EXPECT_FALSE(engine::AssetRegistry::Get().HasBuilder(
+      GamingComponent::ManagerAssetPath(*GamingComponent::FindGameRow(GameID::TableSoccer))));
   EXPECT_TRUE(engine::AssetRegistry::Get().HasBuilder(shared));
   EXPECT_EQ(GamingComponent::ManagerEntities().count(GameID::TableSoccer), 0u);
   EXPECT_FALSE(MatchContext::OpenUIForm(319001));

@@ -52,16 +52,15 @@ TEST(LayerCheck, AnIncludeUpwardsOrIntoAnotherGameFailsWithItsLine) {
     const char* include;
     bool allowed;
   };
-  for (Case c : {Case{"engine/core/A.h", "match/MatchContext.h", false},
-                 Case{"match/kit/A.cpp", "progression/CurrencyComponent.h", false},
-                 Case{"match/kit/A.cpp", "../../games/aim/B/B.h", false},  // a relative path is resolved first
-                 Case{"games/aim/A/A.cpp", "games/aim/B/B.h", false},
-                 Case{"games/aim/A/A.cpp", "progression/HomeView.h", false},
-                 Case{"games/aim/A/A.cpp", "games/aim/common/Shared.h", true},
-                 Case{"games/aim/A/A.cpp", "games/floor/common/Shared.h", false},
-                 Case{"games/aim/A/A.cpp", "match/kit/GamingManager.h", true},
-                 Case{"app/main.cpp", "games/aim/A/A.h", true},
-                 Case{"shell/A.h", "A2.h", true}}) {
+  for (Case c :
+       {Case{"engine/core/A.h", "match/MatchContext.h", false},
+        Case{"match/kit/A.cpp", "progression/CurrencyComponent.h", false},
+        Case{"match/kit/A.cpp", "../../games/aim/B/B.h", false},  // a relative path is resolved first
+        Case{"games/aim/A/A.cpp", "games/aim/B/B.h", false}, Case{"games/aim/A/A.cpp", "progression/HomeView.h", false},
+        Case{"games/aim/A/A.cpp", "games/aim/common/Shared.h", true},
+        Case{"games/aim/A/A.cpp", "games/floor/common/Shared.h", false},
+        Case{"games/aim/A/A.cpp", "match/kit/GamingManager.h", true}, Case{"app/main.cpp", "games/aim/A/A.h", true},
+        Case{"shell/A.h", "A2.h", true}}) {
     SCOPED_TRACE(std::string(c.file) + " includes " + c.include);
     std::string line = std::string("#include \"") + c.include + "\"";
     fs::path root = Tree("case", {{c.file, "#pragma once\n" + line + "\n"}});

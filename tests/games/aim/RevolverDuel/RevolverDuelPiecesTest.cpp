@@ -43,9 +43,7 @@ class RevolverDuelPieces : public RevolverDuelFixture {
   static float YawTowards(engine::Vector3 from, engine::Vector3 to) {
     return std::atan2(to.x - from.x, to.z - from.z) * 57.29578f;
   }
-  RevolverDuelView* View() const {
-    return Form<RevolverDuelView>(static_cast<int>(UIFormId::RevolverDuelView));
-  }
+  RevolverDuelView* View() const { return Form<RevolverDuelView>(static_cast<int>(UIFormId::RevolverDuelView)); }
 };
 
 TEST_F(RevolverDuelPieces, ReportsReachTheProgressionComponents) {
