@@ -10,8 +10,6 @@ struct MatchFormId {
   static constexpr int GameCountDownView = static_cast<int>(UIFormId::GameCountDownView);
   static constexpr int GameDiceView = static_cast<int>(UIFormId::GameDiceView);
   static constexpr int GameTurnView = static_cast<int>(UIFormId::GameTurnView);
-  static constexpr int TouchControllerView = static_cast<int>(UIFormId::TouchControllerView);
-  static constexpr int JoyStickControllerView = static_cast<int>(UIFormId::JoyStickControllerView);
 };
 
 }  // namespace Vorn::Main

@@ -8,7 +8,7 @@
 #include "match/GamingComponent.h"
 #include "match/GamingData.h"
 #include "match/MatchContext.h"
-#include "match/MatchFormId.h"
+#include "match/menu/MenuFormId.h"
 
 namespace Vorn::Main {
 
@@ -28,8 +28,8 @@ void MatchManagerEntity::OnShow(const std::any& userData) {
 
 void MatchManagerEntity::OpenController(const GamingData& data) {
   int formId = 0;
-  if (data.gameControllerType == GameControllerType::Touch) formId = MatchFormId::TouchControllerView;
-  if (data.gameControllerType == GameControllerType::JoyStick) formId = MatchFormId::JoyStickControllerView;
+  if (data.gameControllerType == GameControllerType::Touch) formId = MenuFormId::TouchControllerView;
+  if (data.gameControllerType == GameControllerType::JoyStick) formId = MenuFormId::JoyStickControllerView;
   if (formId == 0) return;
   auto view = std::make_shared<GameControllerViewData>();
   view->countType = data.playerCountType;

@@ -31,39 +31,37 @@ const json* TuningReader::Member(const char* key) const {
   return it == node_->end() ? nullptr : &*it;
 }
 
+const json* TuningReader::Checked(const char* key, bool (*is)(const json&), const std::string& what) {
+  const json* v = Member(key);
+  if (v == nullptr || is(*v)) return v;
+  Fail(key, what);
+  return nullptr;
+}
+
 void TuningReader::Number(const char* key, float& out) {
-  if (const json* v = Member(key)) {
-    if (v->is_number())
-      out = v->get<float>();
-    else
-      Fail(key, "needs a number");
-  }
+  if (const json* v = Checked(
+          key, [](const json& j) { return j.is_number(); }, "needs a number"))
+    out = v->get<float>();
 }
 
 void TuningReader::Number(const char* key, int& out) {
-  if (const json* v = Member(key)) {
-    if (v->is_number_integer())
-      out = v->get<int>();
-    else
-      Fail(key, "needs a whole number");
+  if (const json* v = Checked(
+          key, [](const json& j) { return j.is_number_integer(); }, "needs a whole number")) {
+    out = v->get<int>();
   }
 }
 
 void TuningReader::Flag(const char* key, bool& out) {
-  if (const json* v = Member(key)) {
-    if (v->is_boolean())
-      out = v->get<bool>();
-    else
-      Fail(key, "needs true or false");
+  if (const json* v = Checked(
+          key, [](const json& j) { return j.is_boolean(); }, "needs true or false")) {
+    out = v->get<bool>();
   }
 }
 
 void TuningReader::Text(const char* key, std::string& out) {
-  if (const json* v = Member(key)) {
-    if (v->is_string())
-      out = v->get<std::string>();
-    else
-      Fail(key, "needs a text");
+  if (const json* v = Checked(
+          key, [](const json& j) { return j.is_string(); }, "needs a text")) {
+    out = v->get<std::string>();
   }
 }
 

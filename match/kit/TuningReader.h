@@ -89,6 +89,9 @@ class TuningReader {
   bool Each(const char* key, const std::function<void(TuningReader&)>& readElement);
   // The member, or nullptr when absent (or after an error).
   const nlohmann::json* Member(const char* key) const;
+  // The member when it is present and `is` holds for it; an error `what` when it is present
+  // otherwise.
+  const nlohmann::json* Checked(const char* key, bool (*is)(const nlohmann::json&), const std::string& what);
   void Fail(const char* key, const std::string& what);
 
   const nlohmann::json* node_;

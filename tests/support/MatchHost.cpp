@@ -19,6 +19,7 @@
 #include "match/ProcedureGaming.h"
 #include "match/controller/JoyStickControllerView.h"
 #include "match/controller/TouchControllerView.h"
+#include "match/menu/MenuFormId.h"
 #include "match/menu/MenuServices.h"
 
 namespace Vorn::Main {
@@ -118,8 +119,8 @@ void MatchHost::Open() {
   });
   RegisterForm<RecordingForm>(MatchFormId::GameOverView);
   // The controller forms build their own buttons and sticks.
-  RegisterForm<TouchControllerView>(MatchFormId::TouchControllerView);
-  RegisterForm<JoyStickControllerView>(MatchFormId::JoyStickControllerView);
+  RegisterForm<TouchControllerView>(MenuFormId::TouchControllerView);
+  RegisterForm<JoyStickControllerView>(MenuFormId::JoyStickControllerView);
 }
 
 void MatchHost::Close() {

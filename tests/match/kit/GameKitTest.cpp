@@ -9,12 +9,12 @@
 #include "engine/ui/RectTransform.h"
 #include "match/GameCommonUtils.h"
 #include "match/GamePlayerDeathEventArgs.h"
-#include "match/MatchFormId.h"
 #include "match/kit/ComputerSeat.h"
 #include "match/kit/GameModule.h"
 #include "match/kit/MatchResults.h"
 #include "match/kit/SeatHud.h"
 #include "match/kit/TuningReader.h"
+#include "match/menu/MenuFormId.h"
 #include "support/GameFixture.h"
 #include "support/StubGame.h"
 
@@ -132,18 +132,18 @@ TEST_F(GameKit, ManagerEntityOpensTheTablesControllerAndClosesItWhenHidden) {
     GameID game;
     int form;  // 0: the game reads its own input
   };
-  for (Case c : {Case{GameID::SlapTheFace, MatchFormId::TouchControllerView},
-                 Case{GameID::BumperCars, MatchFormId::JoyStickControllerView}, Case{GameID::Realty, 0}}) {
+  for (Case c : {Case{GameID::SlapTheFace, MenuFormId::TouchControllerView},
+                 Case{GameID::BumperCars, MenuFormId::JoyStickControllerView}, Case{GameID::Realty, 0}}) {
     SCOPED_TRACE(ToString(c.game));
     RegisterStubGame(c.game);
     ASSERT_TRUE(StartMatch(c.game, PlayerCountType::TwoPlayer, GameAIType::NotAI, 0));
     EXPECT_EQ(StubGameManager::Instance(), Manager());
-    for (int id : {MatchFormId::TouchControllerView, MatchFormId::JoyStickControllerView}) {
+    for (int id : {MenuFormId::TouchControllerView, MenuFormId::JoyStickControllerView}) {
       EXPECT_EQ(FormOpen(id), id == c.form) << id;
     }
     gaming->ExitGame();
-    EXPECT_FALSE(FormOpen(MatchFormId::TouchControllerView));
-    EXPECT_FALSE(FormOpen(MatchFormId::JoyStickControllerView));
+    EXPECT_FALSE(FormOpen(MenuFormId::TouchControllerView));
+    EXPECT_FALSE(FormOpen(MenuFormId::JoyStickControllerView));
     UnregisterStubGame(c.game);
   }
 }
