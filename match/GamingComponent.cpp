@@ -6,12 +6,14 @@
 #include "engine/physics3d/Physics.h"
 #include "framework/AssetUtility.h"
 #include "framework/EntityExtensionBase.h"
+#include "framework/VornString.h"
 #include "match/GameCommonUtils.h"
 #include "match/GameEnterEventArgs.h"
 #include "match/GameExitEventArgs.h"
 #include "match/GamePauseEventArgs.h"
 #include "match/IGamingManager.h"
 #include "match/MatchContext.h"
+#include "match/menu/MenuServices.h"
 
 namespace Vorn::Main {
 
@@ -93,7 +95,14 @@ bool GamingComponent::EnterGame() {
   if (row->dice) data.gameNeedDice = true;
   auto it = ManagerEntities().find(data.gameID);
   if (it == ManagerEntities().end()) {
-    return FailEnter(std::string("EnterGame: ") + ManagerEntityName(*row) + " is not available.");
+    // A game of the list that this build does not have yet: the player hears it is coming and
+    // is back in the menus; nothing went wrong.
+    const int id = static_cast<int>(data.gameID);
+    engine::Log::Warning(std::string("EnterGame: ") + ManagerEntityName(*row) + " is not in this build.");
+    MatchContext::ShowMessage(VornString::Format(MenuServices::GetText("Game/ComingSoon"),
+                                                 MenuServices::GetText("Game/Gamename" + std::to_string(id))));
+    MatchContext::Fire(this, GameExitEventArgs::Create());
+    return false;
   }
   if (MatchContext::Entity == nullptr) return FailEnter("EnterGame: no entity component.");
   if (data.gameID == GameID::Pool) engine::Physics::SetDefaultContactOffset(0.0001f);

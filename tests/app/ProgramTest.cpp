@@ -22,6 +22,8 @@ namespace fs = std::filesystem;
 struct ProgramRun {
   int status = -1;
   std::vector<nlohmann::json> lines;
+  std::string out;  // stdout lines that are not trace lines
+  std::string err;  // stderr
   std::vector<nlohmann::json> Of(const std::string& ev) const {
     std::vector<nlohmann::json> out;
     for (auto& l : lines)
@@ -45,8 +47,9 @@ class Program : public ::testing::Test {
 
   ProgramRun Start(const std::string& args) {
     ProgramRun run;
+    const fs::path errFile = dir_ / "stderr.txt";
     std::string cmd = "'" + program_ + "' --headless --trace --save-dir '" + (dir_ / "save").string() + "' " + args +
-                      " 2>/dev/null";
+                      " 2>'" + errFile.string() + "'";
     FILE* pipe = popen(cmd.c_str(), "r");
     if (!pipe) return run;
     char buf[65536];
@@ -55,11 +58,17 @@ class Program : public ::testing::Test {
       line += buf;
       if (line.empty() || line.back() != '\n') continue;
       auto j = nlohmann::json::parse(line, nullptr, false);
-      if (!j.is_discarded()) run.lines.push_back(j);
+      if (!j.is_discarded() && j.is_object()) {
+        run.lines.push_back(j);
+      } else {
+        run.out += line;
+      }
       line.clear();
     }
     int st = pclose(pipe);
     run.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    std::ifstream err(errFile);
+    run.err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
     return run;
   }
   std::string Script(const std::string& text) {
@@ -115,9 +124,9 @@ TEST_F(Program, PlaysFromTheHomeFormThroughAMatchAndBackToTheGameList) {
   EXPECT_EQ(forms[2], 1004);
   auto over = std::find(forms.begin(), forms.end(), 1006);
   ASSERT_NE(over, forms.end());
-  // After quitting: the game list again, back to the home form, then the achievement form, whose
-  // statistics panel counts the match.
-  EXPECT_EQ(std::vector<int>(over + 1, forms.end()), (std::vector<int>{1002, 1001, 1013}));
+  // After quitting: the review prompt (a fresh installation's first quit), the game list again,
+  // back to the home form, then the achievement form, whose statistics panel counts the match.
+  EXPECT_EQ(std::vector<int>(over + 1, forms.end()), (std::vector<int>{1012, 1002, 1001, 1013}));
   EXPECT_EQ(run.Of("procedure").back()["name"], "ProcedureMain");
   // Leaving the match closes its forms: controller, win banner and the game's HUD.
   for (int id : {200001, 200003, 301001}) {
@@ -168,11 +177,13 @@ TEST_F(Program, AMatchPictureShowsTheRingAndThePauseButton) {
   auto near = [](engine::Color32 c, int r, int g, int b) {
     return std::abs(c.r - r) < 8 && std::abs(c.g - g) < 8 && std::abs(c.b - b) < 8;
   };
-  // The ring at its left and lowest points, the floor above it, the pause button below.
+  // The ring at its left and lowest points, the floor above it, the pause button's picture below
+  // (an orange tile with two white bars).
   EXPECT_TRUE(near(image->At(45, 640), 140, 102, 64));
   EXPECT_TRUE(near(image->At(360, 954), 140, 102, 64));
   EXPECT_TRUE(near(image->At(360, 100), 48, 77, 120));
-  EXPECT_TRUE(near(image->At(360, 1180), 255, 255, 255));
+  EXPECT_TRUE(near(image->At(360, 1180), 255, 152, 0));
+  EXPECT_TRUE(near(image->At(345, 1180), 250, 250, 250));
 }
 
 TEST_F(Program, MenusKeepTheChosenVolumeAndTheDailyTasksAcrossRuns) {
@@ -207,9 +218,103 @@ TEST_F(Program, MenusKeepTheChosenVolumeAndTheDailyTasksAcrossRuns) {
   EXPECT_EQ(tasksAfter, tasks);
 }
 
-TEST_F(Program, RefusesAnUnknownOption) {
-  ProgramRun run = Start("--no-such-option");
+TEST_F(Program, QuittingAMatchAsksForAReviewAndReachesTheAdsAndTheAnalytics) {
+  // Script times run on real time, which goes on while the pause form holds the game.
+  std::string script = Script("4.0 click 200001 PauseBtn\n5.0 click 1003 QuitBtn\n");
+  ProgramRun run = Start("--play 1 --mode OnePlayer --seconds 7 --script '" + script + "'");
+  EXPECT_EQ(run.status, 0);
+  std::vector<int> forms;
+  for (auto& f : run.Of("form_open")) forms.push_back(f["id"]);
+  EXPECT_NE(std::find(forms.begin(), forms.end(), 1012), forms.end());
+  auto native = [&](const std::string& method, const std::string& text) {
+    int n = 0;
+    for (auto& c : run.Of("native"))
+      if (c["method"] == method && c["args"].dump().find(text) != std::string::npos) ++n;
+    return n;
+  };
+  EXPECT_EQ(native("ShowConfigAd", "ba_003"), 1);   // the pause form's banner
+  EXPECT_EQ(native("CloseConfigAd", "ba_003"), 1);
+  EXPECT_EQ(native("ShowConfigAd", "cp_001"), 1);   // the interstitial of the quit
+  EXPECT_EQ(native("onEventCount", "gamequit_1P"), 1);
+  EXPECT_EQ(native("onEventCount", "game_quit"), 1);
+  EXPECT_GE(native("onEventCount", "AD_int_show"), 1);
+  EXPECT_TRUE(run.Of("error").empty());
+}
+
+TEST_F(Program, AGameNotInThisBuildIsAToastAndTheRunEndsNormally) {
+  ProgramRun run = Start("--play 2 --mode OnePlayer --seconds 2");
+  EXPECT_EQ(run.status, 0);
+  auto toasts = run.Of("toast");
+  ASSERT_EQ(toasts.size(), 1u);
+  EXPECT_EQ(toasts[0]["text"], "Archery Master is coming soon: pick another game for now.");
+  EXPECT_TRUE(run.Of("error").empty());
+  std::vector<int> forms;
+  for (auto& f : run.Of("form_open")) forms.push_back(f["id"]);
+  EXPECT_EQ(forms, (std::vector<int>{1001, 1011, 1002}));  // the toast, and back to the game list
+}
+
+TEST_F(Program, BadCommandLinesAreRefusedAtTheStartAndStoreNothing) {
+  fs::create_directories(dir_ / "folder");
+  std::ofstream(dir_ / "file") << "x";
+  const std::string folder = (dir_ / "folder").string();
+  struct Case {
+    std::string args;
+    std::string says;
+  };
+  const Case cases[] = {
+      {"--no-such-option", "unknown option"},
+      {"--seconds nan", "--seconds"},
+      {"--seconds inf", "--seconds"},
+      {"--seconds 1e300", "--seconds"},
+      {"--play 99 --mode OnePlayer", "--play"},
+      {"--play 0 --mode OnePlayer", "--play"},
+      {"--play 4294967297 --mode OnePlayer", "--play"},
+      {"--play 1 --mode WifiPlayer", "--mode"},
+      {"--play 1", "--play needs --mode"},
+      {"--opponents 2", "go with --play"},
+      {"--play 3 --mode OnePlayer --difficulty 4", "offers 1, 2, 3"},
+      {"--play 1 --mode OnePlayer --opponents 10", "--opponents"},
+      {"--play 1 --mode TwoPlayer --opponents 3", "offers 0, 1, 2"},
+      {"--play 1 --mode FourPlayer --opponents 1", "offers 0"},
+      {"--play 2 --mode ThreePlayer", "not played in the mode ThreePlayer"},
+      {"--window 100000x100000 --screenshot '" + (dir_ / "x.png").string() + "'", "--window"},
+      {"--script '" + folder + "'", "is a folder"},
+      {"--config '" + folder + "'", "is a folder"},
+      {"--config '" + (dir_ / "missing.json").string() + "'", "does not exist"},
+      {"--data '" + (dir_ / "missing").string() + "'", "no DataTables folder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    fs::remove_all(dir_ / "save");
+    ProgramRun run = Start(c.args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(dir_ / "save" / "FrameworkSetting.dat"));
+    EXPECT_TRUE(run.Of("procedure").empty());
+  }
+  // A save folder that cannot be made is named once, with the reason.
+  ProgramRun run = Start("--save-dir '" + (dir_ / "file" / "save").string() + "'");
   EXPECT_EQ(run.status, 2);
+  const std::string expected = "save folder " + (dir_ / "file" / "save").string() + ": ";
+  const size_t first = run.err.find(expected);
+  ASSERT_NE(first, std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find(expected, first + 1), std::string::npos) << run.err;
+}
+
+TEST_F(Program, TheDemoKeepsOutOfThePlayersSaveFolder) {
+  const fs::path home = dir_ / "data-home";
+  const std::string cmd = "XDG_DATA_HOME='" + home.string() + "' '" + program_ + "' --demo --seconds 2 >/dev/null 2>&1";
+  EXPECT_EQ(std::system(cmd.c_str()), 0);
+  EXPECT_FALSE(fs::exists(home / "partyplay" / "FrameworkSetting.dat"));
+}
+
+TEST_F(Program, HelpDescribesTheOptionsAndListsTheGamesAndModes) {
+  ProgramRun run = Start("--help");
+  EXPECT_EQ(run.status, 0);
+  for (const char* text : {"--seconds S", "--play GAMEID", "--difficulty N", "--opponents N", "--config FILE",
+                           " 1  RevolverDuel", "21  Racing", "TwoPlayerVsTwoPlayer"})
+    EXPECT_NE(run.out.find(text), std::string::npos) << text;
+  EXPECT_EQ(run.out.find("WifiPlayer"), std::string::npos);
 }
 
 }  // namespace
