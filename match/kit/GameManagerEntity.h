@@ -54,7 +54,7 @@ class MatchManagerEntity : public Vorn::Entity {
 
 template <class TManager> class GameManagerEntity : public MatchManagerEntity {
  public:
-  TManager* manager() const { return gameObject()->GetComponent<TManager>(); }
+  TManager* manager() const { return gameObject()->template GetComponent<TManager>(); }
 
  protected:
   BaseGamingManager* FindManager() const override { return manager(); }
