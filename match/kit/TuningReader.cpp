@@ -5,11 +5,12 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetRegistry.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 
 namespace Vorn::Main {
 
-using json = nlohmann::json;
+using json = nlohmann::ordered_json;
 
 struct TuningReader::State {
   std::string error;
@@ -181,9 +182,9 @@ void TuningReader::Require(const char* key) {
 
 bool TuningReader::ParseWith(const std::string& text, const std::function<void(TuningReader&)>& read,
                              std::string* error) {
-  json root = json::parse(text, nullptr, false);
+  json root;
   auto state = std::make_shared<State>();
-  if (root.is_discarded() || !root.is_object()) {
+  if (!engine::JsonReader::Parse(text, root) || !root.is_object()) {
     state->error = "the tuning is not a JSON object";
   } else {
     TuningReader reader(&root, "", state);

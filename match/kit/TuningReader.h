@@ -82,19 +82,20 @@ class TuningReader {
 
  private:
   struct State;
-  TuningReader(const nlohmann::json* node, std::string path, std::shared_ptr<State> state);
+  TuningReader(const nlohmann::ordered_json* node, std::string path, std::shared_ptr<State> state);
   static bool ParseWith(const std::string& text, const std::function<void(TuningReader&)>& read, std::string* error);
   static void LoadWith(const std::string& assetPath,
                        const std::function<bool(const std::string& text, std::string* error)>& parse);
   bool Each(const char* key, const std::function<void(TuningReader&)>& readElement);
   // The member, or nullptr when absent (or after an error).
-  const nlohmann::json* Member(const char* key) const;
+  const nlohmann::ordered_json* Member(const char* key) const;
   // The member when it is present and `is` holds for it; an error `what` when it is present
   // otherwise.
-  const nlohmann::json* Checked(const char* key, bool (*is)(const nlohmann::json&), const std::string& what);
+  const nlohmann::ordered_json* Checked(const char* key, bool (*is)(const nlohmann::ordered_json&),
+                                        const std::string& what);
   void Fail(const char* key, const std::string& what);
 
-  const nlohmann::json* node_;
+  const nlohmann::ordered_json* node_;
   std::string path_;
   std::shared_ptr<State> state_;
 };
