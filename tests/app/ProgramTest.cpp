@@ -207,7 +207,7 @@ TEST_F(Program, EveryPlayerCountPlaysFromTheHomeFormThroughAMatchToTheGameList) 
     std::vector<double> tapEvery;  // seconds between a seat's taps, for its human players
   };
   const Road roads[] = {{"OnePlayer", 1, {1.1}},
-                        {"TwoPlayer", 2, {2.3, 1.9}},
+                        {"TwoPlayer", 2, {2.3, 2.0}},
                         {"ThreePlayer", 3, {}},
                         {"FourPlayer", 4, {2.3, 1.9, 2.9, 3.1}},
                         {"TwoPlayerVsTwoPlayer", 5, {2.3, 1.9, 2.9, 3.1}}};
