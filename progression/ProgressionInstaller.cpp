@@ -18,6 +18,11 @@
 #include "progression/RewardComponent.h"
 #include "progression/ShopComponent.h"
 #include "progression/StatisticComponent.h"
+#include "progression/shop/IAPManager.h"
+#include "progression/shop/ShopTemplates.h"
+#include "framework/UIUtils.h"
+#include "framework/platform/VornPayData.h"
+#include "shell/entry/PlatformComponent.h"
 
 namespace Vorn::Main {
 
@@ -53,6 +58,11 @@ void ProgressionInstaller::Install(engine::GameObject* root, TovraAnalytics* ana
                                      static_cast<GameAIType>(difficulty));
   };
   ProgressionTemplates::Register();
+  ShopTemplates::Register();
+  PlatformComponent::RecheckHandler = [](const Vorn::VornPayData& data) { IAPManager::RecheckReturnData(&data); };
+  // Greyed pictures (locked packages, a spent free-gold cell) take the shop's grey material.
+  if (!UIUtils::MaterialLoader)
+    UIUtils::MaterialLoader = [](const std::string&) { return ShopTemplates::GrayMaterial(); };
 }
 
 void ProgressionInstaller::InitData() {
@@ -65,6 +75,9 @@ void ProgressionInstaller::InitData() {
 
 void ProgressionInstaller::Uninstall() {
   ProgressionTemplates::Unregister();
+  ShopTemplates::Unregister();
+  PlatformComponent::RecheckHandler = nullptr;
+  IAPManager::Reset();
   if (MatchContext::Progression == &View()) MatchContext::Progression = nullptr;
   MatchContext::ShowMessageHook = nullptr;
   MatchLink::Clear();

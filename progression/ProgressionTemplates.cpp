@@ -20,6 +20,7 @@
 #include "progression/ProgressionWidgets.h"
 #include "progression/SettingView.h"
 #include "progression/StatisticContainer.h"
+#include "progression/shop/ShopTemplates.h"
 
 namespace Vorn::Main {
 
@@ -82,6 +83,7 @@ engine::GameObject* BuildHome(engine::Transform* parent) {
   engine::Button* achievements = W::Button(root, "AchievementButton", "Achievements", {300, -200});
   W::Picture(achievements->transform(), "RedDot", {70, 25}, {20, 20});
   W::Rect(root, "Runners", {0, 200}, {800, 100});
+  ShopTemplates::AddGoldBar(root);
   root->gameObject()->AddComponent<HomeView>();
   return root->gameObject();
 }

@@ -18,6 +18,7 @@
 #include "match/SetControllerViewEventArgs.h"
 #include "match/SetControllerViewPauseBtnEventArgs.h"
 #include "match/controller/JoyStickControllerItem.h"
+#include "match/controller/GamingPackageButton.h"
 #include "match/controller/PauseButton.h"
 #include "match/controller/TovraJoystick.h"
 #include "match/menu/MenuServices.h"
@@ -69,6 +70,7 @@ void JoyStickControllerView::BuildDefaultTemplate() {
   package->SetSizeDelta({100, 100});
   package->gameObject()->AddComponent<engine::Image>();
   package->gameObject()->AddComponent<engine::Button>();
+  package->gameObject()->AddComponent<GamingPackageButton>();
 }
 
 void JoyStickControllerView::OnInit(const std::any& userData) {

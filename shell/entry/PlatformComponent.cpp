@@ -138,16 +138,7 @@ void PlatformComponent::RecheckReturnData(const std::string& dataStr) {
   Vorn::VornDebug::Log("RecheckReturnData  :" + dataStr, kColor);
   auto data = Vorn::VornModelBase::Create<Vorn::VornPayData>(dataStr);
   if (!data) return;
-  const int payId = data->mPayId;
-  if (payId != Constant::IAP::noADAndGoldPID && payId != Constant::IAP::noADPID) return;
-  if (data->mStatus == Vorn::CallBackStatus::CALL_SUCCESS) {
-    ownedNoAdProducts_.insert(payId);
-  } else {
-    ownedNoAdProducts_.erase(payId);
-  }
-  // Either no-ads product gives the right: a report that one is not owned does not take away
-  // what the other gives.
-  if (GameEntryBase::Setting) GameEntryBase::Setting->SetBool(Constant::IAP::isNoAD, !ownedNoAdProducts_.empty());
+  if (RecheckHandler) RecheckHandler(*data);
 }
 
 void PlatformComponent::CloudRemoteConfigData(const std::string& dataStr) {

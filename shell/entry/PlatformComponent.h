@@ -2,13 +2,12 @@
 // The game's platform component: the framework's platform bridge with the game's commercial
 // rules. The no-ads purchase holds back interstitial, full-screen and bottom-banner ads (rewarded
 // videos still show), one bottom banner at a time, 60 s between plain interstitials, the store's
-// products kept for the shop's prices, restored purchases applied to the no-ads right, and the
-// remote configuration's arrival announced.
+// products kept for the shop's prices, restored purchases passed to the game's purchase manager,
+// and the remote configuration's arrival announced.
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +19,9 @@ namespace Vorn::Main {
 class PlatformComponent : public Vorn::PlatformComponentBase {
  public:
   static constexpr int64_t kInterstitialIntervalMs = 60000;
+
+  // Where restored purchases go: the game's purchase manager, which the progression layer sets.
+  static inline std::function<void(const Vorn::VornPayData&)> RecheckHandler;
 
   PlatformComponent();
 
@@ -59,8 +61,6 @@ class PlatformComponent : public Vorn::PlatformComponentBase {
   std::optional<std::string> testPlaceId_;
   std::vector<std::string> _bannerIDList;
   bool isCloudRemoteConfigInit_ = false;
-  // No-ads products that restored purchases report as owned in this run.
-  std::set<int> ownedNoAdProducts_;
 };
 
 }  // namespace Vorn::Main

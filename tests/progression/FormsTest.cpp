@@ -31,6 +31,8 @@
 #include "progression/ProgressionTemplates.h"
 #include "progression/SettingView.h"
 #include "progression/StatisticContainer.h"
+#include "progression/shop/ShopTemplates.h"
+#include "progression/shop/ShopView.h"
 #include "shell/SoundExtension.h"
 #include "shell/UIExtension.h"
 #include "shell/UiGroupHelper.h"
@@ -173,21 +175,22 @@ struct GameListForm : UiForm {
   }
 };
 
-TEST_F(FormsTest, HomeButtonsLeadToTheGameListsQuickPlayAndTheShopToast) {
+TEST_F(FormsTest, HomeButtonsLeadToTheGameListsQuickPlayAndTheShop) {
   const std::string list = AssetUtility::GetUIFormAsset("GameSelectView");
   engine::AssetRegistry::Get().RegisterBuilder(list, [](engine::Transform* parent) {
     auto* rect = engine::RectTransform::CreateObject("GameSelectView", parent);
     rect->gameObject()->AddComponent<GameListForm>();
     return rect->gameObject();
   });
-  localization->AddRawString("Shop/Coming", "Shop soon");
   daily->UpdateData({{daily->CurDailyTaskDic()[0]->dailyTaskID, 1}}, 4, 1);
   UIExtension::OpenUIForm(ui, UIFormId::HomeView);
   auto* home = Form<HomeView>(UIFormId::HomeView);
   EXPECT_TRUE(Shown(home, "AchievementButton/RedDot")) << "a claimable daily reward";
+  ShopTemplates::Register();
   Click(home, "ShopButton");
-  EXPECT_EQ(Toasts(), (std::vector<std::string>{"Shop soon"}));
-  EXPECT_NE(Form<HomeView>(UIFormId::HomeView), nullptr);
+  EXPECT_NE(Form<ShopView>(UIFormId::ShopView), nullptr);
+  EXPECT_NE(Form<HomeView>(UIFormId::HomeView), nullptr) << "the shop opens over the home form";
+  ShopTemplates::Unregister();
   Click(home, "PlayButton5");
   Pump();
   EXPECT_EQ(Form<HomeView>(UIFormId::HomeView), nullptr);

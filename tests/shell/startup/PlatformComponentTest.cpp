@@ -2,6 +2,9 @@
 // restored purchases.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "engine/app/EventComponent.h"
 #include "engine/app/MemorySettingBackend.h"
 #include "engine/app/SettingComponent.h"
@@ -101,14 +104,15 @@ TEST_F(GamePlatformTest, AProductListedAgainIsReplacedAndLaterProductsStillArriv
   EXPECT_EQ(game->GetPayData(2), nullptr);
 }
 
-TEST_F(GamePlatformTest, RestoredPurchasesNeverTakeAwayANoAdsRightAnotherProductGives) {
-  game->RecheckReturnData(R"({"mPayId":2,"mStatus":1})");
-  EXPECT_TRUE(settings->GetBool("isNoAD"));
-  game->RecheckReturnData(R"({"mPayId":1,"mStatus":2})");  // the other no-ads product is not owned
-  EXPECT_TRUE(settings->GetBool("isNoAD"));
-  game->RecheckReturnData(R"({"mPayId":7,"mStatus":2})");  // not a no-ads product
-  EXPECT_TRUE(settings->GetBool("isNoAD"));
-  game->RecheckReturnData(R"({"mPayId":2,"mStatus":2})");
+TEST_F(GamePlatformTest, RestoredPurchasesGoToThePurchaseManagerAsRecords) {
+  std::vector<std::pair<int, int>> got;
+  PlatformComponent::RecheckHandler = [&](const Vorn::VornPayData& d) { got.push_back({d.mPayId, int(d.mStatus)}); };
+  game->RecheckReturnData(R"({"mPayId":2,"mStatus":1,"extra":true})");
+  game->RecheckReturnData("not json");
+  game->RecheckReturnData(R"({"mPayId":7,"mStatus":2})");
+  PlatformComponent::RecheckHandler = nullptr;
+  EXPECT_EQ(got, (std::vector<std::pair<int, int>>{{2, 1}, {7, 2}}));
+  EXPECT_NO_THROW(game->RecheckReturnData(R"({"mPayId":1,"mStatus":1})")) << "with nobody to tell";
   EXPECT_FALSE(settings->GetBool("isNoAD"));
 }
 
