@@ -28,7 +28,7 @@ void ShopItemContainer::OnEnable() {
 }
 
 ShopItemContainer::Template* ShopItemContainer::Find(const std::string& name) {
-  for (Template& t : templates_)
+  for (Template& t : templates)
     if (t.name == name) return &t;
   return nullptr;
 }
@@ -39,12 +39,12 @@ engine::Routine ShopItemContainer::Fill() {
     const std::vector<ShopItemInfo*>* items = ProgressionEntry::Shop ? ProgressionEntry::Shop->GetItemList(kind_) : nullptr;
     if (items) _itemList = *items;
     for (ShopItemInfo* item : _itemList)
-      if (item && !Find(item->Prefab)) templates_.push_back({item->Prefab, false, Load::Waiting, {}});
-    loadCount = static_cast<int>(templates_.size());
+      if (item && !Find(item->Prefab)) templates.push_back({item->Prefab, false, Load::Waiting, {}});
+    loadCount = static_cast<int>(templates.size());
   }
-  for (size_t i = 0; i < templates_.size(); ++i) {
-    if (templates_[i].requested) continue;
-    Request(templates_[i]);
+  for (size_t i = 0; i < templates.size(); ++i) {
+    if (templates[i].requested) continue;
+    Request(templates[i]);
     co_await engine::NextFrame();
   }
   co_await engine::WaitUntil([this] { return loadCount <= 0; });

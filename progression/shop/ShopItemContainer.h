@@ -4,7 +4,6 @@
 // waits until every load has answered and then makes the cells under `content` in item order.
 // A template that fails to load is logged by name and its items get no cell; the cells of every
 // other template still show. Switched off while filling, it carries on when switched on again.
-#include <map>
 #include <string>
 #include <vector>
 
@@ -30,6 +29,16 @@ class ShopItemContainer : public engine::Behaviour {
   int loadCount = 0;
   std::vector<ShopItemInfo*> _itemList;
 
+  // The section's cell templates by name, in first-occurrence order, with their loads.
+  enum class Load { Waiting, Loaded, Failed };
+  struct Template {
+    std::string name;
+    bool requested = false;
+    Load state = Load::Waiting;
+    std::string assetPath;
+  };
+  std::vector<Template> templates;
+
   void Start() override;
   void OnEnable() override;
   bool IsFilled() const { return filled_; }
@@ -40,13 +49,6 @@ class ShopItemContainer : public engine::Behaviour {
   virtual void InitCell(engine::GameObject* cell, ShopItemInfo* item) = 0;
 
  private:
-  enum class Load { Waiting, Loaded, Failed };
-  struct Template {
-    std::string name;
-    bool requested = false;
-    Load state = Load::Waiting;
-    std::string assetPath;
-  };
 
   engine::Routine Fill();
   void Request(Template& entry);
@@ -54,7 +56,6 @@ class ShopItemContainer : public engine::Behaviour {
   void MakeCells();
 
   ShopItemType kind_;
-  std::vector<Template> templates_;  // first-occurrence order
   bool started_ = false;
   bool collected_ = false;
   bool filled_ = false;

@@ -197,9 +197,12 @@ engine::GameObject* BuildOffer(engine::Transform* parent, const std::string& nam
   engine::Text* desc = L::Label(row, "Desc", "", kLeft, {290, withSourcePrice ? 30.0f : 0.0f}, {240, 90}, L::ButtonSize,
                                 TextAnchor::MiddleLeft);
   engine::Text* source = nullptr;
-  if (withSourcePrice)
+  if (withSourcePrice) {
+    // The undiscounted price, struck through.
     source = L::Label(row, "SourcePrice", "", kLeft, {290, -45}, {240, 40}, L::SmallSize, TextAnchor::MiddleLeft,
                       L::Palette::TextDim);
+    L::Paint(L::Place(row, "Strike", kLeft, {206, -45}, {76, 3}), L::Palette::TextDim, false);
+  }
   engine::Button* buy = L::Button(row, "PriceButton", "", kRight, {-130, 0}, kBuySize, L::Palette::Primary);
   engine::Text* price = L::Caption(buy->transform(), "Price", "", L::ButtonSize);
   engine::RectTransform* owned = L::Place(row, "Purchased", kRight, {-130, 0}, kBuySize);
@@ -227,9 +230,9 @@ template <class Cell> Cell* MakePackageCell(engine::Transform* parent) {
   engine::Button* button = L::Button(parent, "Package", "", kCentre, {0, 0}, kCellSize, L::Palette::PanelDark);
   engine::Transform* t = button->transform();
   engine::Image* picture = L::Picture(t, "Icon", "", kCentre, {0, 24}, {96, 96});
-  engine::GameObject* mark = L::Picture(t, "Selected", "ShopView/check", kTopRight, {-26, -26}, {40, 40})->gameObject();
+  engine::GameObject* mark = L::Picture(t, "Selected", "ShopView/check", kTopRight, {-22, -22}, {40, 40})->gameObject();
   engine::GameObject* coin = L::Picture(t, "PriceIcon", "ShopView/coin", kBottom, {-44, 36}, {36, 36})->gameObject();
-  engine::Text* price = L::Label(t, "Price", "", kBottom, {20, 36}, {100, 40}, L::BodySize, TextAnchor::MiddleLeft,
+  engine::Text* price = L::Label(t, "Price", "", kBottom, {28, 36}, {100, 40}, L::BodySize, TextAnchor::MiddleLeft,
                                  L::Palette::Gold);
   engine::Button* detail = L::Button(t, "DetailButton", "", kTopLeft, {30, -30}, {48, 48}, L::Palette::Secondary);
   L::Picture(detail->transform(), "Glass", "ShopView/detail", kCentre, {0, 0}, {36, 36});

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -205,6 +206,71 @@ TEST_F(Program, MenusKeepTheChosenVolumeAndTheDailyTasksAcrossRuns) {
   auto [volumeAfter, tasksAfter] = read();
   EXPECT_NEAR(volumeAfter, volume, 1e-6f);
   EXPECT_EQ(tasksAfter, tasks);
+}
+
+TEST_F(Program, FreeGoldAndAGoldPackFromTheShopReachTheWallet) {
+  // The simulated video pays the first free gold (50) and the simulated store grants the 500 pack.
+  std::string script = Script(
+      "0.5 click 1001 ShopButton\n"
+      "1.0 click 1010 Sections/GoldContainer/Content/Item0/Button\n"
+      "1.5 click 1010 Sections/GoldContainer/Content/Item3/Button\n"
+      "2.5 click 1010 CloseButton\n");
+  ProgramRun run = Start("--seconds 3 --script '" + script + "'");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_TRUE(run.Of("error").empty());
+  std::vector<std::pair<std::string, int>> forms;
+  for (auto& l : run.lines)
+    if (l.value("ev", "") == "form_open" || l.value("ev", "") == "form_close") forms.push_back({l["ev"], l["id"]});
+  EXPECT_EQ(forms, (std::vector<std::pair<std::string, int>>{
+                       {"form_open", 1001}, {"form_open", 1010}, {"form_open", 1009}, {"form_close", 1009},
+                       {"form_close", 1010}}));
+  Vorn::DefaultSettingHelper store((dir_ / "save").string());
+  store.Load();
+  EXPECT_EQ(store.GetInt("currency_1", 0), 550);
+  EXPECT_EQ(store.GetInt("ad_video_daily_count_1", 0), 1);
+}
+
+TEST_F(Program, TheShopPictureShowsItsTabsTheGoldPacksWithPricesAndTheFreeGold) {
+  bool xvfb = std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
+  fs::path png = dir_ / "shop.png";
+  std::string args = "--seconds 1.5 --script '" + Script("0.5 click 1001 ShopButton\n") + "' --screenshot '" +
+                     png.string() + "'";
+  if (xvfb) {
+    std::string cmd = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a '" + program_ + "' --save-dir '" +
+                      (dir_ / "save").string() + "' " + args + " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+  } else {
+    ASSERT_EQ(Start(args).status, 0);
+  }
+  auto image = engine::PngCodec::ReadFile(png.string());
+  ASSERT_TRUE(image.has_value());
+  ASSERT_EQ(image->width(), 720);
+  ASSERT_EQ(image->height(), 1280);
+  auto near = [](engine::Color32 c, int r, int g, int b) {
+    return std::abs(c.r - r) < 12 && std::abs(c.g - g) < 12 && std::abs(c.b - b) < 12;
+  };
+  // Light pixels (a caption) in a rectangle of the picture, rows counted from the top.
+  auto light = [&](int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) {
+        engine::Color32 c = image->At(x, y);
+        n += c.r > 220 && c.g > 220 && c.b > 220;
+      }
+    return n;
+  };
+  // The tabs: the chosen gold tab and the two others, each with its caption.
+  EXPECT_TRUE(near(image->At(40, 140), 44, 112, 196));
+  EXPECT_TRUE(near(image->At(270, 140), 34, 44, 78));
+  EXPECT_TRUE(near(image->At(500, 140), 34, 44, 78));
+  for (int x : {23, 253, 483}) EXPECT_GT(light(x, 140, x + 214, 196), 40) << x;
+  // The free-gold cell's button with its badge, then three packs, each button with its price.
+  EXPECT_TRUE(near(image->At(660, 385), 46, 160, 80));
+  EXPECT_TRUE(near(image->At(650, 268), 196, 62, 62));
+  for (int y : {470, 660, 850}) {
+    EXPECT_TRUE(near(image->At(460, y + 5), 46, 160, 80)) << y;
+    EXPECT_GT(light(480, y + 30, 640, y + 80), 40) << y;
+  }
 }
 
 TEST_F(Program, RefusesAnUnknownOption) {
