@@ -1,8 +1,10 @@
+#include "match/GameCommonUtils.h"
 #include "match/MatchTemplates.h"
 
 #include <functional>
 #include <string>
 
+#include "engine/render/PanelStyle.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -47,6 +49,10 @@ void RegisterForm(const std::string& assetName, std::function<void(engine::GameO
 }  // namespace
 
 void MatchTemplates::Register() {
+  // Buttons and panels without a picture take the seats' colours and the games' darker ones
+  // (white labels stay readable on them).
+  const auto& games = GameCommonUtils::gameUIColors;
+  engine::PanelStyle::SetPalette(GameCommonUtils::playerNoAlphaColors, {games[0], games[2], games[3]});
   RegisterForm("GameCountDownView", [](engine::GameObject* go) {
     auto* text = UiObject("Count", go->transform(), {300, 300})->gameObject()->AddComponent<engine::Text>();
     text->SetFontSize(160);

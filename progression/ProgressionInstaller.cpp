@@ -18,11 +18,8 @@
 #include "progression/RewardComponent.h"
 #include "progression/ShopComponent.h"
 #include "progression/StatisticComponent.h"
-#include "progression/shop/IAPManager.h"
 #include "progression/shop/ShopTemplates.h"
 #include "framework/UIUtils.h"
-#include "framework/platform/VornPayData.h"
-#include "shell/entry/PlatformComponent.h"
 
 namespace Vorn::Main {
 
@@ -59,7 +56,6 @@ void ProgressionInstaller::Install(engine::GameObject* root, TovraAnalytics* ana
   };
   ProgressionTemplates::Register();
   ShopTemplates::Register();
-  PlatformComponent::RecheckHandler = [](const Vorn::VornPayData& data) { IAPManager::RecheckReturnData(&data); };
   // Greyed pictures (locked packages, a spent free-gold cell) take the shop's grey material.
   if (!UIUtils::MaterialLoader)
     UIUtils::MaterialLoader = [](const std::string&) { return ShopTemplates::GrayMaterial(); };
@@ -76,8 +72,6 @@ void ProgressionInstaller::InitData() {
 void ProgressionInstaller::Uninstall() {
   ProgressionTemplates::Unregister();
   ShopTemplates::Unregister();
-  PlatformComponent::RecheckHandler = nullptr;
-  IAPManager::Reset();
   if (MatchContext::Progression == &View()) MatchContext::Progression = nullptr;
   MatchContext::ShowMessageHook = nullptr;
   MatchLink::Clear();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "framework/AssetUtility.h"
+#include "framework/UIUtils.h"
 #include "progression/AchievementContainer.h"
 #include "progression/AchievementView.h"
 #include "progression/DailyContainer.h"
@@ -124,7 +126,8 @@ engine::GameObject* BuildAchievement(engine::Transform* parent) {
   engine::RectTransform* cells = W::Rect(statistic, "Cells", {0, 0}, {1000, 500});
   for (int i = 0; i < 5; ++i) {
     engine::Button* cell = W::Button(cells, "Cell" + std::to_string(i), "", {100, 150.0f - 50 * i}, {300, 40});
-    (void)cell;
+    // A blank cell only takes the tap: the value under it stays visible.
+    cell->targetGraphic()->SetColor({1, 1, 1, 0});
   }
   engine::RectTransform* tip = W::Rect(statistic, "Tip", {0, 0}, {400, 60});
   W::Label(tip, "Text", "", {0, 0}, {400, 60});
@@ -158,6 +161,8 @@ void ProgressionTemplates::Register() {
   const Entry* entries = Entries(count);
   for (int i = 0; i < count; ++i)
     engine::AssetRegistry::Get().RegisterBuilder(AssetUtility::GetUIFormAsset(entries[i].asset), entries[i].builder);
+  // The pictures of the widgets named by their object (red dots, claimed stamps, mode icons).
+  if (engine::Engine::Current() != nullptr) UIUtils::LoadAtlas("Widgets", "Modules");
 }
 
 void ProgressionTemplates::Unregister() {

@@ -34,6 +34,8 @@ std::string ValueText(const Json& value) {
 
 bool LocalizationJsonHelper::ParseData(engine::LocalizationComponent& localizationManager,
                                        const std::string& dictionaryString, const std::any&) {
+  // A text with nothing in it (empty, or only white space) holds no strings: nothing to add.
+  if (dictionaryString.find_first_not_of(" \t\r\n") == std::string::npos) return true;
   try {
     const std::string currentLanguage = engine::LanguageName(localizationManager.language());
     // Each element's members in document order, repeated keys included (the document itself

@@ -52,10 +52,11 @@ void JoyStickControllerView::BuildDefaultTemplate() {
     stick->gameObject()->AddComponent<engine::Image>()->SetColor({1, 1, 1, 0});
     engine::RectTransform* base = UiChild("Background", stick->transform());
     base->SetSizeDelta({200, 200});
-    base->gameObject()->AddComponent<engine::Image>();
+    // The seat's colour: a ring around a knob that carries the seat's number.
+    base->gameObject()->AddComponent<engine::Image>()->SetSprite("Widgets/stick" + std::to_string(k + 1));
     engine::RectTransform* knob = UiChild("Handle", base->transform());
     knob->SetSizeDelta({80, 80});
-    knob->gameObject()->AddComponent<engine::Image>();
+    knob->gameObject()->AddComponent<engine::Image>()->SetSprite("Widgets/knob" + std::to_string(k + 1));
     auto* joystick = stick->gameObject()->AddComponent<TovraJoystick>();
     joystick->background = base;
     joystick->handle = knob;
@@ -63,12 +64,12 @@ void JoyStickControllerView::BuildDefaultTemplate() {
   }
   engine::RectTransform* pause = UiChild("PauseBtn", root);
   pause->SetSizeDelta({100, 100});
-  pause->gameObject()->AddComponent<engine::Image>();
+  pause->gameObject()->AddComponent<engine::Image>()->SetSprite("Widgets/pause");
   pause->gameObject()->AddComponent<engine::Button>();
   pause->gameObject()->AddComponent<PauseButton>();
   engine::RectTransform* package = UiChild("PackageBtn", root);
   package->SetSizeDelta({100, 100});
-  package->gameObject()->AddComponent<engine::Image>();
+  package->gameObject()->AddComponent<engine::Image>()->SetSprite("Widgets/package");
   package->gameObject()->AddComponent<engine::Button>();
   package->gameObject()->AddComponent<GamingPackageButton>();
 }

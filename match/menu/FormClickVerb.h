@@ -2,6 +2,13 @@
 // The script line "click <formId> <child/path>": presses the button at that path of the open form
 // with that form id, so a whole road through the menus can be played from a script. Forms are
 // found among the match layer's forms by id, then among the open forms of the UIFormInfo table.
+// "locate <formId> <child/path>" writes that child's screen rectangle (origin bottom-left) to the
+// trace as {"ev":"locate","form","path","x","y","width","height","active"}, x and y its centre,
+// so a test outside the program can point and press there with real input.
+namespace engine {
+class UIFormLogic;
+}
+
 namespace Vorn::Main {
 
 class FormClickVerb {
@@ -10,6 +17,11 @@ class FormClickVerb {
   static void Register();
   // Presses the button; false (logged) for a malformed id, a form that is not open or no button.
   static bool Click(const char* formId, const char* path);
+  // Traces the child's screen rectangle; false (logged) for a form that is not open or no child.
+  static bool Locate(const char* formId, const char* path);
+
+ private:
+  static engine::UIFormLogic* FindOpenForm(const char* verb, const char* formId);
 };
 
 }  // namespace Vorn::Main

@@ -15,7 +15,7 @@
 #include "progression/RewardComponent.h"
 #include "progression/ShopItemInfo.h"
 #include "progression/shop/GrayableText.h"
-#include "progression/shop/IAPManager.h"
+#include "progression/IAPManager.h"
 #include "progression/shop/ShopPurchase.h"
 #include "shell/Constant.h"
 #include "shell/TovraAnalytics.h"

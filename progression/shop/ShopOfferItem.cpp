@@ -3,7 +3,7 @@
 #include "engine/ui/Button.h"
 #include "framework/platform/VornPayType.h"
 #include "progression/ShopItemInfo.h"
-#include "progression/shop/IAPManager.h"
+#include "progression/IAPManager.h"
 #include "progression/shop/ShopPurchase.h"
 
 namespace Vorn::Main {

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "progression/ShopItemInfo.h"
-#include "progression/shop/IAPManager.h"
+#include "progression/IAPManager.h"
 
 namespace engine {
 class Component;

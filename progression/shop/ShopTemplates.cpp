@@ -56,6 +56,7 @@ constexpr float kSectionsTop = 240;
 constexpr Vector2 kRowSize{660, 170};
 constexpr Vector2 kOfferSize{660, 210};
 constexpr Vector2 kCellSize{180, 200};
+constexpr Vector2 kPickerCellSize{170, 180};
 constexpr Vector2 kBuySize{220, 110};
 
 // Adds a behaviour whose Awake needs the fields `setup` fills: the object sleeps meanwhile.
@@ -127,7 +128,7 @@ engine::RectTransform* GoldRow(engine::Transform* parent, const std::string& nam
   engine::RectTransform* row = L::Place(parent, name, kCentre, {0, 0}, kRowSize);
   L::Paint(row, L::Palette::Panel, true);
   *icon = L::Picture(row, "Icon", "", kLeft, {85, 0}, {120, 120});
-  L::Picture(row, "Coin", "ShopView/coin", kLeft, {180, 20}, {44, 44});
+  L::Picture(row, "Coin", "Widgets/gold", kLeft, {180, 20}, {44, 44});
   *gold = L::Label(row, "Gold", "", kLeft, {305, 20}, {190, 64}, L::TitleSize, TextAnchor::MiddleLeft, L::Palette::Gold);
   return row;
 }
@@ -201,7 +202,7 @@ engine::GameObject* BuildOffer(engine::Transform* parent, const std::string& nam
     // The undiscounted price, struck through.
     source = L::Label(row, "SourcePrice", "", kLeft, {290, -45}, {240, 40}, L::SmallSize, TextAnchor::MiddleLeft,
                       L::Palette::TextDim);
-    L::Paint(L::Place(row, "Strike", kLeft, {206, -45}, {76, 3}), L::Palette::TextDim, false);
+    L::Paint(L::Place(row, "Strike", kLeft, {203, -45}, {66, 3}), L::Palette::TextDim, false);
   }
   engine::Button* buy = L::Button(row, "PriceButton", "", kRight, {-130, 0}, kBuySize, L::Palette::Primary);
   engine::Text* price = L::Caption(buy->transform(), "Price", "", L::ButtonSize);
@@ -226,12 +227,12 @@ engine::GameObject* BuildBundleItem(engine::Transform* parent) { return BuildOff
 
 // ---- package cells, shared by the picker and the shop ---------------------------------------
 
-template <class Cell> Cell* MakePackageCell(engine::Transform* parent) {
-  engine::Button* button = L::Button(parent, "Package", "", kCentre, {0, 0}, kCellSize, L::Palette::PanelDark);
+template <class Cell> Cell* MakePackageCell(engine::Transform* parent, Vector2 size) {
+  engine::Button* button = L::Button(parent, "Package", "", kCentre, {0, 0}, size, L::Palette::PanelDark);
   engine::Transform* t = button->transform();
   engine::Image* picture = L::Picture(t, "Icon", "", kCentre, {0, 24}, {96, 96});
   engine::GameObject* mark = L::Picture(t, "Selected", "ShopView/check", kTopRight, {-22, -22}, {40, 40})->gameObject();
-  engine::GameObject* coin = L::Picture(t, "PriceIcon", "ShopView/coin", kBottom, {-44, 36}, {36, 36})->gameObject();
+  engine::GameObject* coin = L::Picture(t, "PriceIcon", "Widgets/gold", kBottom, {-44, 36}, {36, 36})->gameObject();
   engine::Text* price = L::Label(t, "Price", "", kBottom, {28, 36}, {100, 40}, L::BodySize, TextAnchor::MiddleLeft,
                                  L::Palette::Gold);
   engine::Button* detail = L::Button(t, "DetailButton", "", kTopLeft, {30, -30}, {48, 48}, L::Palette::Secondary);
@@ -317,7 +318,7 @@ void BuildPackageSection(engine::RectTransform* section) {
   container->rows.slotParent = slots;
   container->rows.cellParent = cells;
   container->rows.slotTemplate = [](engine::Transform* p) { return MakePackageSlot<ShopPackageSelectedItem>(p, 110); };
-  container->rows.cellTemplate = [](engine::Transform* p) { return MakePackageCell<ShopPackageItem>(p); };
+  container->rows.cellTemplate = [](engine::Transform* p) { return MakePackageCell<ShopPackageItem>(p, kCellSize); };
 }
 
 engine::GameObject* BuildShop(engine::Transform* parent) {
@@ -375,8 +376,8 @@ engine::GameObject* BuildPicker(engine::Transform* parent, const std::string& na
   L::Button(p, "CloseButton", "X", kTopRight, {-60, -60}, {80, 80}, L::Palette::Danger);
   engine::Image* slotsBack = L::Panel(p, "SlotsBG", kTop, {0, -200}, {640, 130}, engine::Color::White());
   engine::RectTransform* slots = Row(slotsBack->transform(), "Slots", kCentre, {0, 0}, {620, 120}, 14);
-  engine::Image* cellsBack = L::Panel(p, "CellsBG", kBottom, {0, 220}, {640, 420}, engine::Color::White());
-  engine::RectTransform* cells = Grid(cellsBack->transform(), "Cells", kCentre, {0, 0}, {600, 410}, kCellSize, 10);
+  engine::Image* cellsBack = L::Panel(p, "CellsBG", kBottom, {0, 205}, {640, 390}, engine::Color::White());
+  engine::RectTransform* cells = Grid(cellsBack->transform(), "Cells", kCentre, {0, 0}, {600, 370}, kPickerCellSize, 10);
   auto* view = root->gameObject()->AddComponent<GamingPackageView>();
   view->_imgBG = panel;
   view->_imgPropBG = {slotsBack, cellsBack};
@@ -386,7 +387,7 @@ engine::GameObject* BuildPicker(engine::Transform* parent, const std::string& na
   view->rows.slotParent = slots;
   view->rows.cellParent = cells;
   view->rows.slotTemplate = [slotSize](engine::Transform* t) { return MakePackageSlot<GamingPackageSelectedItem>(t, slotSize); };
-  view->rows.cellTemplate = [](engine::Transform* t) { return MakePackageCell<GamingPackageItem>(t); };
+  view->rows.cellTemplate = [](engine::Transform* t) { return MakePackageCell<GamingPackageItem>(t, kPickerCellSize); };
   return root->gameObject();
 }
 
@@ -416,7 +417,7 @@ const std::vector<Entry>& Entries() {
 engine::RectTransform* ShopTemplates::AddGoldBar(engine::Transform* formRoot) {
   engine::RectTransform* bar = L::Place(formRoot, "GoldBar", kTopLeft, {110, -64}, {180, 64});
   L::Paint(bar, L::Palette::PanelDark, false);
-  L::Picture(bar, "Coin", "ShopView/coin", kLeft, {32, 0}, {44, 44});
+  L::Picture(bar, "Coin", "Widgets/gold", kLeft, {32, 0}, {44, 44});
   engine::Text* amount = L::Label(bar, "Text", "0", kLeft, {122, 0}, {104, 56}, L::ButtonSize, TextAnchor::MiddleLeft,
                                   L::Palette::Gold);
   bar->gameObject()->AddComponent<CurrencyBar>()->_txtCurrency = amount;

@@ -23,6 +23,8 @@ namespace fs = std::filesystem;
 struct ProgramRun {
   int status = -1;
   std::vector<nlohmann::json> lines;
+  std::string out;  // stdout lines that are not trace lines
+  std::string err;  // stderr
   std::vector<nlohmann::json> Of(const std::string& ev) const {
     std::vector<nlohmann::json> out;
     for (auto& l : lines)
@@ -46,8 +48,9 @@ class Program : public ::testing::Test {
 
   ProgramRun Start(const std::string& args) {
     ProgramRun run;
+    const fs::path errFile = dir_ / "stderr.txt";
     std::string cmd = "'" + program_ + "' --headless --trace --save-dir '" + (dir_ / "save").string() + "' " + args +
-                      " 2>/dev/null";
+                      " 2>'" + errFile.string() + "'";
     FILE* pipe = popen(cmd.c_str(), "r");
     if (!pipe) return run;
     char buf[65536];
@@ -56,11 +59,17 @@ class Program : public ::testing::Test {
       line += buf;
       if (line.empty() || line.back() != '\n') continue;
       auto j = nlohmann::json::parse(line, nullptr, false);
-      if (!j.is_discarded()) run.lines.push_back(j);
+      if (!j.is_discarded() && j.is_object()) {
+        run.lines.push_back(j);
+      } else {
+        run.out += line;
+      }
       line.clear();
     }
     int st = pclose(pipe);
     run.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    std::ifstream err(errFile);
+    run.err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
     return run;
   }
   std::string Script(const std::string& text) {
@@ -116,9 +125,9 @@ TEST_F(Program, PlaysFromTheHomeFormThroughAMatchAndBackToTheGameList) {
   EXPECT_EQ(forms[2], 1004);
   auto over = std::find(forms.begin(), forms.end(), 1006);
   ASSERT_NE(over, forms.end());
-  // After quitting: the game list again, back to the home form, then the achievement form, whose
-  // statistics panel counts the match.
-  EXPECT_EQ(std::vector<int>(over + 1, forms.end()), (std::vector<int>{1002, 1001, 1013}));
+  // After quitting: the review prompt (a fresh installation's first quit), the game list again,
+  // back to the home form, then the achievement form, whose statistics panel counts the match.
+  EXPECT_EQ(std::vector<int>(over + 1, forms.end()), (std::vector<int>{1012, 1002, 1001, 1013}));
   EXPECT_EQ(run.Of("procedure").back()["name"], "ProcedureMain");
   // Leaving the match closes its forms: controller, win banner and the game's HUD.
   for (int id : {200001, 200003, 301001}) {
@@ -169,11 +178,13 @@ TEST_F(Program, AMatchPictureShowsTheRingAndThePauseButton) {
   auto near = [](engine::Color32 c, int r, int g, int b) {
     return std::abs(c.r - r) < 8 && std::abs(c.g - g) < 8 && std::abs(c.b - b) < 8;
   };
-  // The ring at its left and lowest points, the floor above it, the pause button below.
+  // The ring at its left and lowest points, the floor above it, the pause button's picture below
+  // (an orange tile with two white bars).
   EXPECT_TRUE(near(image->At(45, 640), 140, 102, 64));
   EXPECT_TRUE(near(image->At(360, 954), 140, 102, 64));
   EXPECT_TRUE(near(image->At(360, 100), 48, 77, 120));
-  EXPECT_TRUE(near(image->At(360, 1180), 255, 255, 255));
+  EXPECT_TRUE(near(image->At(360, 1180), 255, 152, 0));
+  EXPECT_TRUE(near(image->At(345, 1180), 250, 250, 250));
 }
 
 TEST_F(Program, MenusKeepTheChosenVolumeAndTheDailyTasksAcrossRuns) {
@@ -246,10 +257,12 @@ TEST_F(Program, TheShopPictureShowsItsTabsTheGoldPacksWithPricesAndTheFreeGold) 
   ASSERT_TRUE(image.has_value());
   ASSERT_EQ(image->width(), 720);
   ASSERT_EQ(image->height(), 1280);
-  auto near = [](engine::Color32 c, int r, int g, int b) {
-    return std::abs(c.r - r) < 12 && std::abs(c.g - g) < 12 && std::abs(c.b - b) < 12;
-  };
-  // Light pixels (a caption) in a rectangle of the picture, rows counted from the top.
+  // Colours by their kind, as the panels are shaded: blue (the chosen tab), dark (the others),
+  // green (buy buttons) and red (the badge); light pixels in a rectangle are a caption.
+  auto blue = [](engine::Color32 c) { return c.b > c.r + 80 && c.b > c.g + 40; };
+  auto dark = [](engine::Color32 c) { return c.r < 60 && c.g < 70 && c.b < 110; };
+  auto green = [](engine::Color32 c) { return c.g > c.r + 60 && c.g > c.b + 40; };
+  auto red = [](engine::Color32 c) { return c.r > c.g + 100 && c.r > c.b + 100; };
   auto light = [&](int x0, int y0, int x1, int y1) {
     int n = 0;
     for (int y = y0; y < y1; ++y)
@@ -259,23 +272,118 @@ TEST_F(Program, TheShopPictureShowsItsTabsTheGoldPacksWithPricesAndTheFreeGold) 
       }
     return n;
   };
-  // The tabs: the chosen gold tab and the two others, each with its caption.
-  EXPECT_TRUE(near(image->At(40, 140), 44, 112, 196));
-  EXPECT_TRUE(near(image->At(270, 140), 34, 44, 78));
-  EXPECT_TRUE(near(image->At(500, 140), 34, 44, 78));
+  // The three tabs, the gold one chosen, each with its caption (rows counted from the top).
+  EXPECT_TRUE(blue(image->At(40, 140)));
+  EXPECT_TRUE(dark(image->At(270, 140)));
+  EXPECT_TRUE(dark(image->At(500, 140)));
   for (int x : {23, 253, 483}) EXPECT_GT(light(x, 140, x + 214, 196), 40) << x;
   // The free-gold cell's button with its badge, then three packs, each button with its price.
-  EXPECT_TRUE(near(image->At(660, 385), 46, 160, 80));
-  EXPECT_TRUE(near(image->At(650, 268), 196, 62, 62));
+  EXPECT_TRUE(green(image->At(660, 385)));
+  EXPECT_TRUE(red(image->At(650, 268)));
+  EXPECT_GT(light(530, 310, 640, 360), 40) << "Free";
   for (int y : {470, 660, 850}) {
-    EXPECT_TRUE(near(image->At(460, y + 5), 46, 160, 80)) << y;
+    EXPECT_TRUE(green(image->At(460, y + 5))) << y;
     EXPECT_GT(light(480, y + 30, 640, y + 80), 40) << y;
   }
 }
 
-TEST_F(Program, RefusesAnUnknownOption) {
-  ProgramRun run = Start("--no-such-option");
+TEST_F(Program, QuittingAMatchAsksForAReviewAndReachesTheAdsAndTheAnalytics) {
+  // Script times run on real time, which goes on while the pause form holds the game.
+  std::string script = Script("4.0 click 200001 PauseBtn\n5.0 click 1003 QuitBtn\n");
+  ProgramRun run = Start("--play 1 --mode OnePlayer --seconds 7 --script '" + script + "'");
+  EXPECT_EQ(run.status, 0);
+  std::vector<int> forms;
+  for (auto& f : run.Of("form_open")) forms.push_back(f["id"]);
+  EXPECT_NE(std::find(forms.begin(), forms.end(), 1012), forms.end());
+  auto native = [&](const std::string& method, const std::string& text) {
+    int n = 0;
+    for (auto& c : run.Of("native"))
+      if (c["method"] == method && c["args"].dump().find(text) != std::string::npos) ++n;
+    return n;
+  };
+  EXPECT_EQ(native("ShowConfigAd", "ba_003"), 1);   // the pause form's banner
+  EXPECT_EQ(native("CloseConfigAd", "ba_003"), 1);
+  EXPECT_EQ(native("ShowConfigAd", "cp_001"), 1);   // the interstitial of the quit
+  EXPECT_EQ(native("onEventCount", "gamequit_1P"), 1);
+  EXPECT_EQ(native("onEventCount", "game_quit"), 1);
+  EXPECT_GE(native("onEventCount", "AD_int_show"), 1);
+  EXPECT_TRUE(run.Of("error").empty());
+}
+
+TEST_F(Program, AGameNotInThisBuildIsAToastAndTheRunEndsNormally) {
+  ProgramRun run = Start("--play 2 --mode OnePlayer --seconds 2");
+  EXPECT_EQ(run.status, 0);
+  auto toasts = run.Of("toast");
+  ASSERT_EQ(toasts.size(), 1u);
+  EXPECT_EQ(toasts[0]["text"], "Archery Master is coming soon: pick another game for now.");
+  EXPECT_TRUE(run.Of("error").empty());
+  std::vector<int> forms;
+  for (auto& f : run.Of("form_open")) forms.push_back(f["id"]);
+  EXPECT_EQ(forms, (std::vector<int>{1001, 1011, 1002}));  // the toast, and back to the game list
+}
+
+TEST_F(Program, BadCommandLinesAreRefusedAtTheStartAndStoreNothing) {
+  fs::create_directories(dir_ / "folder");
+  std::ofstream(dir_ / "file") << "x";
+  const std::string folder = (dir_ / "folder").string();
+  struct Case {
+    std::string args;
+    std::string says;
+  };
+  const Case cases[] = {
+      {"--no-such-option", "unknown option"},
+      {"--seconds nan", "--seconds"},
+      {"--seconds inf", "--seconds"},
+      {"--seconds 1e300", "--seconds"},
+      {"--play 99 --mode OnePlayer", "--play"},
+      {"--play 0 --mode OnePlayer", "--play"},
+      {"--play 4294967297 --mode OnePlayer", "--play"},
+      {"--play 1 --mode WifiPlayer", "--mode"},
+      {"--play 1", "--play needs --mode"},
+      {"--opponents 2", "go with --play"},
+      {"--play 3 --mode OnePlayer --difficulty 4", "offers 1, 2, 3"},
+      {"--play 1 --mode OnePlayer --opponents 10", "--opponents"},
+      {"--play 1 --mode TwoPlayer --opponents 3", "offers 0, 1, 2"},
+      {"--play 1 --mode FourPlayer --opponents 1", "offers 0"},
+      {"--play 2 --mode ThreePlayer", "not played in the mode ThreePlayer"},
+      {"--window 100000x100000 --screenshot '" + (dir_ / "x.png").string() + "'", "--window"},
+      {"--script '" + folder + "'", "is a folder"},
+      {"--config '" + folder + "'", "is a folder"},
+      {"--config '" + (dir_ / "missing.json").string() + "'", "does not exist"},
+      {"--data '" + (dir_ / "missing").string() + "'", "no DataTables folder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    fs::remove_all(dir_ / "save");
+    ProgramRun run = Start(c.args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(dir_ / "save" / "FrameworkSetting.dat"));
+    EXPECT_TRUE(run.Of("procedure").empty());
+  }
+  // A save folder that cannot be made is named once, with the reason.
+  ProgramRun run = Start("--save-dir '" + (dir_ / "file" / "save").string() + "'");
   EXPECT_EQ(run.status, 2);
+  const std::string expected = "save folder " + (dir_ / "file" / "save").string() + ": ";
+  const size_t first = run.err.find(expected);
+  ASSERT_NE(first, std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find(expected, first + 1), std::string::npos) << run.err;
+}
+
+TEST_F(Program, TheDemoKeepsOutOfThePlayersSaveFolder) {
+  const fs::path home = dir_ / "data-home";
+  const std::string cmd = "XDG_DATA_HOME='" + home.string() + "' '" + program_ + "' --demo --seconds 2 >/dev/null 2>&1";
+  EXPECT_EQ(std::system(cmd.c_str()), 0);
+  EXPECT_FALSE(fs::exists(home / "partyplay" / "FrameworkSetting.dat"));
+}
+
+TEST_F(Program, HelpDescribesTheOptionsAndListsTheGamesAndModes) {
+  ProgramRun run = Start("--help");
+  EXPECT_EQ(run.status, 0);
+  for (const char* text : {"--seconds S", "--play GAMEID", "--difficulty N", "--opponents N", "--config FILE",
+                           " 1  RevolverDuel", "21  Racing", "TwoPlayerVsTwoPlayer"})
+    EXPECT_NE(run.out.find(text), std::string::npos) << text;
+  EXPECT_EQ(run.out.find("WifiPlayer"), std::string::npos);
 }
 
 }  // namespace

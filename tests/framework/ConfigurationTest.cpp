@@ -76,6 +76,21 @@ TEST(VornConfig, JsonOverrides) {
   EXPECT_FALSE(c.ApplyConfigJson("[1]"));
 }
 
+TEST(VornConfig, AFlagGivenAsTextIsRefusedByNameAndKeepsItsValue) {
+  VornConfigComponent c;
+  c.SetCustomBool("ShowAllLog", true);
+  Testing::LogCapture log;
+  EXPECT_TRUE(c.ApplyConfigJson(R"({"mCustomDic":{"LogLocalWriter":"true","ShowAllLog":1,"OpenCheckNet":true},)"
+                                R"("mAdConfigDic":{"CanShowBannerView":"yes"}})"));
+  EXPECT_FALSE(c.IsLogLocalWriter());
+  EXPECT_TRUE(c.CustomBool("ShowAllLog"));
+  EXPECT_TRUE(c.CustomBool("OpenCheckNet"));
+  EXPECT_FALSE(c.AdConfigBool("CanShowBannerView"));
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 3);
+  EXPECT_TRUE(log.Contains("mCustomDic.LogLocalWriter"));
+  EXPECT_TRUE(log.Contains("mAdConfigDic.CanShowBannerView"));
+}
+
 TEST(BuildInfoTest, ReadsTheRecordAndIgnoresStrangers) {
   BuildInfo info;
   ASSERT_TRUE(VornJson::FromJson(

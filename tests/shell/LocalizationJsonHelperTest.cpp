@@ -107,9 +107,12 @@ TEST_F(DictionaryTest, MalformedDocumentsFailWithTheExceptionWarning) {
     EXPECT_FALSE(Parse(engine::Language::English, text)) << text;
     EXPECT_TRUE(Logged("Can not parse dictionary data with exception '")) << text;
   }
-  // An empty document adds nothing and succeeds.
-  EXPECT_TRUE(Parse(engine::Language::English, "null"));
-  EXPECT_TRUE(Parse(engine::Language::English, "[]"));
+  // An empty document, or a text with nothing in it, adds nothing and succeeds.
+  for (const char* empty : {"null", "[]", "", " \n\t \r\n"}) {
+    EXPECT_TRUE(Parse(engine::Language::English, empty)) << '"' << empty << '"';
+    EXPECT_EQ(loc->DictionaryCount(), 0);
+    EXPECT_FALSE(Logged("Can not parse")) << '"' << empty << '"';
+  }
 }
 
 TEST_F(DictionaryTest, TheShippedDictionaryLoadsInBothLanguages) {

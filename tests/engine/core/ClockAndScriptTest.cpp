@@ -34,6 +34,23 @@ TEST(Clocks, ReplacedClockMovesOnlyWhenTold) {
   Clock::Set(nullptr);
 }
 
+// Sources the anchored clock reads: the device's wall clock and a monotonic clock.
+int64_t gWallMs = 0;
+int64_t gMonotonicMs = 0;
+
+TEST(Clocks, DeviceClockMovedDuringARunDoesNotShiftNow) {
+  gWallMs = Clock::ToUtcMs({2026, 3, 10, 23, 0, 0, 0});
+  gMonotonicMs = 5'000;
+  AnchoredClock clock([] { return gWallMs; }, [] { return gMonotonicMs; });
+  const int64_t start = clock.UtcMilliseconds();
+  EXPECT_EQ(start, gWallMs);
+  // The player sets the device a day ahead, then two seconds pass.
+  gWallMs += 86'400'000;
+  gMonotonicMs += 2'000;
+  EXPECT_EQ(clock.UtcMilliseconds(), start + 2'000);
+  EXPECT_EQ(Clock::FromUtcMs(clock.UtcMilliseconds()).day, 10);
+}
+
 TEST(Scripts, TapAndRegisteredVerbsFireAtTheirTime) {
   Engine eng;
   std::vector<std::string> seen;

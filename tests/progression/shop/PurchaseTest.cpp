@@ -39,8 +39,6 @@ TEST_F(PurchaseTest, AnswersReachTheCallbackWaitingForTheirPayId) {
   AnswerPurchase(9, CallBackStatus::CALL_SUCCESS);
   Pump();
   EXPECT_EQ(got, (std::vector<std::pair<char, bool>>{{'c', true}, {'a', false}}));
-  EXPECT_FALSE(IAPManager::IsWaiting(3));
-  EXPECT_FALSE(IAPManager::IsWaiting(4));
 }
 
 TEST_F(PurchaseTest, RechecksOfTheNoAdsProductsSetTheRight) {

@@ -24,7 +24,7 @@
 #include "framework/platform/VornPayData.h"
 #include "match/GamingComponent.h"
 #include "match/MatchContext.h"
-#include "progression/shop/IAPManager.h"
+#include "progression/IAPManager.h"
 #include "progression/shop/ShopTemplates.h"
 #include "shell/UIExtension.h"
 #include "shell/UiForm.h"
@@ -68,7 +68,7 @@ class ShopFixture : public ProgressionFixture {
     ui->AddUIGroup("Third", 3);
     GameEntryBase::Resource = framework->AddComponent<engine::ResourceComponent>();
     GameEntryBase::Platform = platform = framework->AddComponent<PlatformComponent>();
-    PlatformComponent::RecheckHandler = [](const Vorn::VornPayData& data) { IAPManager::RecheckReturnData(&data); };
+    PlatformComponent::RecheckHook = [](const Vorn::VornPayData& data) { IAPManager::RecheckReturnData(&data); };
     UIUtils::MaterialLoader = [](const std::string&) { return ShopTemplates::GrayMaterial(); };
     SetRows<VornUIFormInfo>(ReadData("DataTables/Txt/UIFormInfo.txt"));
     ShopTemplates::Register();
@@ -81,7 +81,7 @@ class ShopFixture : public ProgressionFixture {
   void TearDown() override {
     engine::Log::Unsubscribe(logId);
     ShopTemplates::Unregister();
-    PlatformComponent::RecheckHandler = nullptr;
+    PlatformComponent::RecheckHook = nullptr;
     UIUtils::MaterialLoader = nullptr;
     UIUtils::Init();
     DataTableRows<VornUIFormInfo>::SetSource(nullptr);

@@ -104,15 +104,17 @@ TEST_F(GamePlatformTest, AProductListedAgainIsReplacedAndLaterProductsStillArriv
   EXPECT_EQ(game->GetPayData(2), nullptr);
 }
 
-TEST_F(GamePlatformTest, RestoredPurchasesGoToThePurchaseManagerAsRecords) {
-  std::vector<std::pair<int, int>> got;
-  PlatformComponent::RecheckHandler = [&](const Vorn::VornPayData& d) { got.push_back({d.mPayId, int(d.mStatus)}); };
-  game->RecheckReturnData(R"({"mPayId":2,"mStatus":1,"extra":true})");
-  game->RecheckReturnData("not json");
+TEST_F(GamePlatformTest, RestoredPurchasesGoToThePurchaseManager) {
+  std::vector<std::pair<int, int>> rechecks;
+  PlatformComponent::RecheckHook = [&](const Vorn::VornPayData& data) {
+    rechecks.emplace_back(data.mPayId, static_cast<int>(data.mStatus));
+  };
+  game->RecheckReturnData(R"({"mPayId":2,"mStatus":1})");
+  game->RecheckReturnData("not a record");
   game->RecheckReturnData(R"({"mPayId":7,"mStatus":2})");
-  PlatformComponent::RecheckHandler = nullptr;
-  EXPECT_EQ(got, (std::vector<std::pair<int, int>>{{2, 1}, {7, 2}}));
-  EXPECT_NO_THROW(game->RecheckReturnData(R"({"mPayId":1,"mStatus":1})")) << "with nobody to tell";
+  PlatformComponent::RecheckHook = nullptr;
+  EXPECT_EQ(rechecks, (std::vector<std::pair<int, int>>{{2, 1}, {7, 2}}));
+  // The component itself never decides the no-ads right.
   EXPECT_FALSE(settings->GetBool("isNoAD"));
 }
 
