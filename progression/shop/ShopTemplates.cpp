@@ -370,7 +370,7 @@ engine::GameObject* BuildPicker(engine::Transform* parent, const std::string& na
   // The captions sit on a dark strip, so they read on every game's colour.
   L::Panel(p, "Header", kTop, {0, -60}, {680, 120}, L::Rgb(16, 20, 36, 0.85f))->SetRaycastTarget(false);
   engine::Image* icon = L::Picture(p, "Icon", "", kTopLeft, {70, -60}, {96, 96});
-  engine::Text* title = L::Label(p, "Package", "", kTopLeft, {340, -42}, {420, 48}, L::ButtonSize, TextAnchor::MiddleLeft);
+  engine::Text* title = L::Label(p, "Package", "", kTopLeft, {350, -38}, {440, 66}, L::SmallSize + 2, TextAnchor::MiddleLeft);
   engine::Text* equip = L::Label(p, "Equip", "", kTopLeft, {340, -90}, {420, 36}, L::SmallSize, TextAnchor::MiddleLeft,
                                  L::Palette::TextDim);
   L::Button(p, "CloseButton", "X", kTopRight, {-60, -60}, {80, 80}, L::Palette::Danger);
@@ -415,10 +415,10 @@ const std::vector<Entry>& Entries() {
 }  // namespace
 
 engine::RectTransform* ShopTemplates::AddGoldBar(engine::Transform* formRoot) {
-  engine::RectTransform* bar = L::Place(formRoot, "GoldBar", kTopLeft, {110, -64}, {180, 64});
+  engine::RectTransform* bar = L::Place(formRoot, "GoldBar", kTopLeft, {115, -64}, {190, 64});
   L::Paint(bar, L::Palette::PanelDark, false);
   L::Picture(bar, "Coin", "Widgets/gold", kLeft, {32, 0}, {44, 44});
-  engine::Text* amount = L::Label(bar, "Text", "0", kLeft, {122, 0}, {104, 56}, L::ButtonSize, TextAnchor::MiddleLeft,
+  engine::Text* amount = L::Label(bar, "Text", "0", kLeft, {128, 0}, {120, 56}, L::ButtonSize, TextAnchor::MiddleLeft,
                                   L::Palette::Gold);
   bar->gameObject()->AddComponent<CurrencyBar>()->_txtCurrency = amount;
   return bar;

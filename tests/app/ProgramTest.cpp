@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -71,6 +72,21 @@ class Program : public ::testing::Test {
     std::ifstream err(errFile);
     run.err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
     return run;
+  }
+  // The last frame of a run, in a window under Xvfb when it is installed (the window shows the
+  // software renderer's picture), else headless; none when the run failed.
+  std::optional<engine::RasterImage> Picture(const std::string& args, const std::string& file) {
+    const fs::path png = dir_ / file;
+    const std::string withShot = args + " --screenshot '" + png.string() + "'";
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") == 0) {
+      // The display libraries keep a few allocations until exit; leak checks are for our code.
+      std::string cmd = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a '" + program_ + "' --save-dir '" +
+                        (dir_ / "save").string() + "' " + withShot + " >/dev/null 2>&1";
+      if (std::system(cmd.c_str()) != 0) return std::nullopt;
+    } else if (Start(withShot).status != 0) {
+      return std::nullopt;
+    }
+    return engine::PngCodec::ReadFile(png.string());
   }
   std::string Script(const std::string& text) {
     fs::path p = dir_ / "script.txt";
@@ -158,20 +174,7 @@ TEST_F(Program, AComputerMatchWithTheSameSeedGivesTheSameResults) {
 }
 
 TEST_F(Program, AMatchPictureShowsTheRingAndThePauseButton) {
-  // In a window under Xvfb when it is installed (the window shows the software renderer's
-  // picture), else headless.
-  bool xvfb = std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
-  fs::path png = dir_ / "match.png";
-  std::string args = "--play 1 --mode FourPlayer --difficulty 1 --seconds 5 --screenshot '" + png.string() + "'";
-  if (xvfb) {
-    // The display libraries keep a few allocations until exit; leak checks are for our code.
-    std::string cmd = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a '" + program_ + "' --save-dir '" + (dir_ / "save").string() + "' " + args +
-                      " >/dev/null 2>&1";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
-  } else {
-    ASSERT_EQ(Start(args).status, 0);
-  }
-  auto image = engine::PngCodec::ReadFile(png.string());
+  auto image = Picture("--play 1 --mode FourPlayer --difficulty 1 --seconds 5", "match.png");
   ASSERT_TRUE(image.has_value());
   ASSERT_EQ(image->width(), 720);
   ASSERT_EQ(image->height(), 1280);
@@ -242,18 +245,7 @@ TEST_F(Program, FreeGoldAndAGoldPackFromTheShopReachTheWallet) {
 }
 
 TEST_F(Program, TheShopPictureShowsItsTabsTheGoldPacksWithPricesAndTheFreeGold) {
-  bool xvfb = std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
-  fs::path png = dir_ / "shop.png";
-  std::string args = "--seconds 1.5 --script '" + Script("0.5 click 1001 ShopButton\n") + "' --screenshot '" +
-                     png.string() + "'";
-  if (xvfb) {
-    std::string cmd = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a '" + program_ + "' --save-dir '" +
-                      (dir_ / "save").string() + "' " + args + " >/dev/null 2>&1";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
-  } else {
-    ASSERT_EQ(Start(args).status, 0);
-  }
-  auto image = engine::PngCodec::ReadFile(png.string());
+  auto image = Picture("--seconds 1.5 --script '" + Script("0.5 click 1001 ShopButton\n") + "'", "shop.png");
   ASSERT_TRUE(image.has_value());
   ASSERT_EQ(image->width(), 720);
   ASSERT_EQ(image->height(), 1280);

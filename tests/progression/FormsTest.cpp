@@ -42,13 +42,6 @@
 namespace Vorn::Main::Testing {
 namespace {
 
-std::string ReadData(const std::string& path) {
-  std::ifstream in(std::string(VORN_SOURCE_DATA_DIR) + "/" + path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 // Id, Game, Index, -, Name, Text, Model, Difficulty, Times, Value, Reward, Type, Gain.
 const char* kAchievements =
     "\t1\t1\t1\t0\tA/Name1\tA/Text1\t1\t0\t1\t1\t10\t1\t0\n"
@@ -66,17 +59,11 @@ class FormsTest : public ProgressionFixture {
  protected:
   void SetUp() override {
     ProgressionFixture::SetUp();
-    UIExtension::Init();
-    GameEntryBase::UI = ui = framework->AddComponent<engine::UIComponent>();
-    ui->SetGroupRootFactory(UiGroupHelper::CreateGroupRoot);
-    ui->AddUIGroup("First", 1);
-    ui->AddUIGroup("Second", 2);
-    ui->AddUIGroup("Third", 3);
+    ui = AddForms();
     GameEntryBase::Sound = sound = framework->AddComponent<engine::SoundComponent>();
     sound->AddSoundGroup("Sound");
     platform = framework->AddComponent<PlatformComponentBase>();
     GameEntryBase::Platform = platform;
-    SetRows<VornUIFormInfo>(ReadData("DataTables/Txt/UIFormInfo.txt"));
     ProgressionTemplates::Register();
 
     SetRows<VornAchievementInfo>(kAchievements);
@@ -101,8 +88,6 @@ class FormsTest : public ProgressionFixture {
   void TearDown() override {
     MatchLink::Clear();
     ProgressionTemplates::Unregister();
-    DataTableRows<VornUIFormInfo>::SetSource(nullptr);
-    UIExtension::Init();
     GameReviewManager::_hasCheck = false;
     GameUpdateManager::_hasCheck = false;
     ProgressionFixture::TearDown();

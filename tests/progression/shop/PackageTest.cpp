@@ -12,7 +12,10 @@
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/AssetUtility.h"
+#include "match/GameControllerViewData.h"
 #include "match/GamingData.h"
+#include "match/menu/MenuForms.h"
+#include "match/menu/MenuServices.h"
 #include "match/controller/GamingPackageButton.h"
 #include "progression/GamingPackageItem.h"
 #include "progression/GamingPackageSelectedItem.h"
@@ -103,6 +106,32 @@ TEST_F(PackageTest, ThePackageButtonOpensThePickerWithTheGamesSlots) {
   // One form serves the other games: opened for a game with fewer places, its extra slots hide.
   GamingPackageView* picker = OpenPicker(GameID::VovOrIdavudor);
   EXPECT_EQ(ShownSlots(picker->rows), 1);
+}
+
+TEST_F(PackageTest, TheControllerFormShowsThePackageButtonForGamesWithPackagesAndItOpensThePicker) {
+  MenuForms::Register();
+  MenuServices::HasPackageHook = [this](int game) { return packages->HasPackage(game); };
+  MatchContext::Event = events;
+  GameControllerViewData layout;
+  layout.countType = PlayerCountType::OnePlayer;
+  for (GameID game : {GameID::RevolverDuel, GameID::ZombieSurvival}) {
+    auto data = std::make_shared<GamingData>();
+    data->gameID = game;
+    gaming->SetCurGamingData(data);
+    UIExtension::OpenUIForm(ui, UIFormId::JoyStickControllerView, std::any(layout));
+    auto forms = UIExtension::GetUIForms(ui, UIFormId::JoyStickControllerView);
+    ASSERT_EQ(forms.size(), 1u);
+    engine::GameObject* button = forms[0]->gameObject()->FindChild("PackageBtn");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->activeInHierarchy(), game == GameID::ZombieSurvival) << int(game);
+    if (game == GameID::ZombieSurvival) {
+      ASSERT_TRUE(button->GetComponent<engine::Button>()->Press());
+      EXPECT_TRUE(IsOpen(static_cast<UIFormId>(400002)));
+    }
+    UIExtension::CloseUIForm(ui, UIFormId::JoyStickControllerView);
+  }
+  MenuServices::Reset();
+  MenuForms::Unregister();
 }
 
 TEST_F(PackageTest, UnlockingSelectingAndEmptyingSlotsRedrawThePicker) {

@@ -5,8 +5,6 @@
 // templates and form rows, and small shop and package tables.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -60,17 +58,11 @@ class ShopFixture : public ProgressionFixture {
     native = std::make_shared<engine::RecordingNativeBackend>();
     engine::NativeBridge::Get().DrainMessages();
     engine::NativeBridge::Get().SetBackend(native);
-    UIExtension::Init();
-    GameEntryBase::UI = ui = framework->AddComponent<engine::UIComponent>();
-    ui->SetGroupRootFactory(UiGroupHelper::CreateGroupRoot);
-    ui->AddUIGroup("First", 1);
-    ui->AddUIGroup("Second", 2);
-    ui->AddUIGroup("Third", 3);
+    ui = AddForms();
     GameEntryBase::Resource = framework->AddComponent<engine::ResourceComponent>();
     GameEntryBase::Platform = platform = framework->AddComponent<PlatformComponent>();
     PlatformComponent::RecheckHook = [](const Vorn::VornPayData& data) { IAPManager::RecheckReturnData(&data); };
     UIUtils::MaterialLoader = [](const std::string&) { return ShopTemplates::GrayMaterial(); };
-    SetRows<VornUIFormInfo>(ReadData("DataTables/Txt/UIFormInfo.txt"));
     ShopTemplates::Register();
     AddWallet();
     ProgressionEntry::GamePackage = packages = progression->AddComponent<GamePackageComponent>();
@@ -84,22 +76,13 @@ class ShopFixture : public ProgressionFixture {
     PlatformComponent::RecheckHook = nullptr;
     UIUtils::MaterialLoader = nullptr;
     UIUtils::Init();
-    DataTableRows<VornUIFormInfo>::SetSource(nullptr);
     MatchContext::Reset();
-    UIExtension::Init();
     IAPManager::Reset();
     ProgressionFixture::TearDown();
     engine::NativeBridge::Get().DrainMessages();
     engine::NativeBridge::Get().SetBackend(nullptr);
     PlatformEnvironment::Reset();
     PlatformComponentBase::ResetStatics();
-  }
-
-  static std::string ReadData(const std::string& path) {
-    std::ifstream in(std::string(VORN_SOURCE_DATA_DIR) + "/" + path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
   }
 
   void UseShopRows(const std::string& rows) {
