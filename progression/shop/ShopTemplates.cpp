@@ -282,13 +282,13 @@ engine::RectTransform* Section(engine::Transform* sections, const std::string& n
   return section;
 }
 
-void AddTab(engine::Transform* tabs, engine::ToggleGroup* group, const std::string& name, const std::string& key,
-            float x, engine::GameObject* section, bool on) {
+void AddTab(engine::Transform* tabs, engine::ToggleGroup* group, int index, const std::string& name,
+            const std::string& key, float x, engine::GameObject* section, bool on) {
   engine::RectTransform* rect = L::Place(tabs, name, kCentre, {x, 0}, {214, 84});
   engine::Image* back = L::Paint(rect, L::Palette::PanelDark, true);
   engine::RectTransform* chosen = L::Fill(rect, "On");
   L::Paint(chosen, L::Palette::Secondary, false);
-  Localize(L::Caption(rect, "Text", "", L::ButtonSize), key);
+  engine::Text* caption = Localize(L::Caption(rect, "Text", "", L::ButtonSize), key);
   engine::Image* mark = L::Paint(L::Place(rect, "Checkmark", kBottom, {0, 5}, {198, 8}), L::Palette::Gold, false);
   auto* toggle = rect->gameObject()->AddComponent<engine::Toggle>();
   toggle->SetTargetGraphic(back);
@@ -297,6 +297,8 @@ void AddTab(engine::Transform* tabs, engine::ToggleGroup* group, const std::stri
   toggle->SetIsOnWithoutNotify(on);
   chosen->gameObject()->SetActive(on);
   auto* tab = rect->gameObject()->AddComponent<ShopTab>();
+  tab->index = index;
+  tab->txtTabName = caption;
   tab->checkObjects = {chosen->gameObject(), section};
 }
 
@@ -338,9 +340,9 @@ engine::GameObject* BuildShop(engine::Transform* parent) {
 
   engine::RectTransform* tabs = L::Place(root, "Tabs", kTop, {0, -168}, {680, 90});
   auto* group = tabs->gameObject()->AddComponent<engine::ToggleGroup>();
-  AddTab(tabs, group, "GoldTab", "Shop/TabGold", -230, gold->gameObject(), true);
-  AddTab(tabs, group, "OfferTab", "Shop/TabOffer", 0, offers->gameObject(), false);
-  AddTab(tabs, group, "PackageTab", "Shop/TabPackage", 230, packages->gameObject(), false);
+  AddTab(tabs, group, 0, "GoldTab", "Shop/TabGold", -230, gold->gameObject(), true);
+  AddTab(tabs, group, 1, "OfferTab", "Shop/TabOffer", 0, offers->gameObject(), false);
+  AddTab(tabs, group, 2, "PackageTab", "Shop/TabPackage", 230, packages->gameObject(), false);
 
   root->gameObject()->AddComponent<ShopView>();
   return root->gameObject();
