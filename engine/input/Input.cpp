@@ -22,19 +22,18 @@ void Input::FeedTap(const Vector2& screenPos) {
   while (IsPointerPressed(id) || std::any_of(queued_.begin(), queued_.end(), [&](auto& q) { return q.pointerId == id; }))
     ++id;
   queued_.push_back({id, PointerPhase::Down, screenPos});
-  delayed_.push_back({id, PointerPhase::Up, screenPos});
+  tapReleases_.push_back({id, PointerPhase::Up, screenPos});
 }
 
 void Input::BeginFrame() {
   frameEvents_.clear();
-  // Releases of taps fed last frame come first, then this frame's events.
-  std::vector<PointerEvent> incoming;
-  incoming.swap(delayed_);
-  std::vector<PointerEvent> fresh;
-  fresh.swap(queued_);
-  // A tap's release stays for the next frame even when the press arrives in this one.
-  std::vector<PointerEvent> nowEvents = incoming;
-  for (auto& e : fresh) nowEvents.push_back(e);
+  // Releases of taps pressed last frame come first, then this frame's events; the releases of
+  // taps pressed now wait for the next frame.
+  std::vector<PointerEvent> nowEvents;
+  nowEvents.swap(delayed_);
+  for (auto& e : queued_) nowEvents.push_back(e);
+  queued_.clear();
+  delayed_.swap(tapReleases_);
   for (auto& p : pointers_) p.delta = {0, 0};
   for (const PointerEvent& e : nowEvents) {
     auto it = std::find_if(pointers_.begin(), pointers_.end(), [&](auto& p) { return p.pointerId == e.pointerId; });

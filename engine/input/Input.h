@@ -30,7 +30,9 @@ class Input : public EngineService {
 
   // Queued; takes effect at the start of the next frame's EarlyUpdate.
   void Feed(const PointerEvent& e);
-  void FeedTap(const Vector2& screenPos);  // press now, release one frame later
+  // A tap: the press takes effect in the next frame, its release in the frame after it, so the
+  // UI sees a press and then a release as from a mouse button.
+  void FeedTap(const Vector2& screenPos);
 
   // This frame's events, in order.
   const std::vector<PointerEvent>& events() const { return frameEvents_; }
@@ -49,7 +51,8 @@ class Input : public EngineService {
 
  private:
   std::vector<PointerEvent> queued_;
-  std::vector<PointerEvent> delayed_;  // releases of taps, one frame later
+  std::vector<PointerEvent> tapReleases_;  // releases of taps fed since the last frame began
+  std::vector<PointerEvent> delayed_;      // releases of taps pressed in the current frame
   std::vector<PointerEvent> frameEvents_;
   std::vector<PointerState> pointers_;
   Vector2Int screenSize_{720, 1280};

@@ -35,6 +35,10 @@ engine::RectTransform* UiChild(const std::string& name, engine::Transform* paren
 
 }  // namespace
 
+const std::vector<JoyStickFillData> JoyStickControllerView::DefaultTwoFill = {{{0, 0}, {1, 0.5f}}, {{0, 0.5f}, {1, 1}}};
+const std::vector<JoyStickFillData> JoyStickControllerView::DefaultFourFill = {
+    {{0.5f, 0}, {1, 0.5f}}, {{0, 0.5f}, {0.5f, 1}}, {{0, 0}, {0.5f, 0.5f}}, {{0.5f, 0.5f}, {1, 1}}};
+
 void JoyStickControllerView::BuildDefaultTemplate() {
   engine::Transform* root = transform();
   if (gameObject()->GetComponentInParent<engine::Canvas>() == nullptr) {
@@ -87,13 +91,8 @@ void JoyStickControllerView::OnInit(const std::any& userData) {
   if (_packageBtn == nullptr) {
     if (engine::Transform* t = transform()->Find("PackageBtn")) _packageBtn = engine::RectTransform::Of(t->gameObject());
   }
-  if (twoPlayerJoyStickFillData.empty()) {
-    twoPlayerJoyStickFillData = {{{0, 0}, {1, 0.5f}}, {{0, 0.5f}, {1, 1}}};
-  }
-  if (fourJoyStickFillData.empty()) {
-    // Bottom right, top left, bottom left, top right, as the seats of the layout tables.
-    fourJoyStickFillData = {{{0.5f, 0}, {1, 0.5f}}, {{0, 0.5f}, {0.5f, 1}}, {{0, 0}, {0.5f, 0.5f}}, {{0.5f, 0.5f}, {1, 1}}};
-  }
+  if (twoPlayerJoyStickFillData.empty()) twoPlayerJoyStickFillData = DefaultTwoFill;
+  if (fourJoyStickFillData.empty()) fourJoyStickFillData = DefaultFourFill;
   for (size_t k = 0; k < _btnJoyStickItem.size(); ++k) {
     JoyStickControllerItem* slot = _btnJoyStickItem[k];
     slot->playerIndex = static_cast<int>(k) + 1;

@@ -10,8 +10,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 #include "engine/input/ScriptRunner.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenTap.h"
 #include "framework/UIUtils.h"
 #include "match/MatchContext.h"
 #include "shell/UIExtension.h"
@@ -39,7 +39,17 @@ engine::UIFormLogic* FormClickVerb::FindOpenForm(const char* verb, const char* f
 
 bool FormClickVerb::Click(const char* formId, const char* path) {
   engine::UIFormLogic* form = FindOpenForm("click", formId);
-  return form != nullptr && engine::ClickButtonAtPath(form->gameObject(), path);
+  if (form == nullptr) return false;
+  engine::GameObject* target = *path == '\0' ? form->gameObject() : form->gameObject()->FindChild(path);
+  if (target == nullptr) {
+    engine::Log::Error(std::string("click: form ") + formId + " has no child '" + path + "'");
+    return false;
+  }
+  // A real tap at the child's centre; refused, with the error naming what is there instead, when
+  // something else would take it.
+  engine::ScreenTap::Probe probe = engine::ScreenTap::Tap(target);
+  if (!probe.ok) engine::Log::Error(std::string("click ") + formId + " " + path + ": " + probe.error);
+  return probe.ok;
 }
 
 bool FormClickVerb::Locate(const char* formId, const char* path) {

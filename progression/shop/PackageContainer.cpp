@@ -1,6 +1,9 @@
 #include "progression/shop/PackageContainer.h"
 
+#include <string>
+
 #include "engine/app/EventComponent.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEntryBase.h"
 #include "progression/GamePackageComponent.h"
@@ -21,6 +24,7 @@ void PackageContainer::OnInit() {
   for (int game : ProgressionEntry::GamePackage->GameOrder()) {
     ShopPackageIconItem* icon = _iconTemplate(_contentGameIcon);
     if (!icon) continue;
+    icon->gameObject()->SetName("Game" + std::to_string(game));
     icon->OnClick = [this](ShopPackageIconItem* item) { SelectGameItem(item); };
     icon->SetData(game);
     icon->SetSelect(false);

@@ -29,7 +29,7 @@
 #include "progression/shop/PackageContainer.h"
 #include "progression/shop/ShopGoldItem.h"
 #include "progression/shop/ShopItemContainer.h"
-#include "progression/shop/ShopLayout.h"
+#include "shell/FormLayout.h"
 #include "progression/shop/ShopNoAdOfferItem.h"
 #include "progression/shop/ShopPackageIconItem.h"
 #include "progression/shop/ShopPackageItem.h"
@@ -40,7 +40,7 @@
 namespace Vorn::Main {
 
 namespace {
-using L = ShopLayout;
+using L = FormLayout;
 using engine::TextAnchor;
 using engine::Vector2;
 constexpr Vector2 kCentre{0.5f, 0.5f};

@@ -18,7 +18,7 @@
 #include "engine/net/WebRequestComponent.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/DefaultSettingHelper.h"
 #include "framework/DeviceIdentifier.h"
@@ -29,6 +29,7 @@
 #include "framework/VornDictionaryData.h"
 #include "framework/VornJson.h"
 #include "framework/VornSetting.h"
+#include "shell/FormLayout.h"
 #include "shell/LocalizationJsonHelper.h"
 #include "shell/SoundExtension.h"
 #include "shell/UIExtension.h"
@@ -161,7 +162,8 @@ engine::GameObject* StartupScene::Create(const Options& options) {
   engine::GameObject::Create("UICamera", ui->transform());
   engine::RectTransform* formRoot = engine::RectTransform::CreateObject("UI Form Instances", ui->transform());
   formRoot->gameObject()->AddComponent<engine::Canvas>();
-  formRoot->gameObject()->AddComponent<engine::CanvasScaler>();
+  formRoot->gameObject()->AddComponent<engine::GraphicRaycaster>();
+  FormLayout::SetUpScaler(formRoot->gameObject());
   auto* uiComponent = Add<engine::UIComponent>(ui, events);
   uiComponent->SetInstanceRoot(formRoot);
   uiComponent->SetGroupRootFactory(UiGroupHelper::CreateGroupRoot);

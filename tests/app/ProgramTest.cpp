@@ -116,11 +116,12 @@ TEST_F(Program, StartsUpToTheHomeForm) {
 
 TEST_F(Program, PlaysFromTheHomeFormThroughAMatchAndBackToTheGameList) {
   std::string script = Script(
-      "0.5 click 1001 PlayButton1\n"
-      "1.0 click 1002 List/Game1/DifficultyBtn\n"
-      "1.5 click 1004 PlayBtn\n"
-      "5.0 touch 1\n5.3 touch 1\n5.6 touch 1\n6.0 touch 1\n7.0 touch 1\n"
+      "1.5 click 1001 PlayButton1\n"
+      "2.0 click 1002 List/Game1/DifficultyBtn\n"
+      "2.5 click 1004 PlayBtn\n"
+      "6.0 touch 1\n6.3 touch 1\n6.6 touch 1\n7.0 touch 1\n8.0 touch 1\n"
       "40 click 1006 QuitBtn\n"
+      "40.5 click 1012 CancelButton\n"
       "41 click 1002 ReturnBtn\n"
       "41.5 click 1001 AchievementButton\n");
   ProgramRun run = Start("--seconds 43 --seed 3 --script '" + script + "'");
@@ -160,6 +161,73 @@ TEST_F(Program, PlaysFromTheHomeFormThroughAMatchAndBackToTheGameList) {
   EXPECT_EQ(store.GetInt("PlayerGameCountKey", 0), 1);
 }
 
+// A player with a mouse in the 720 x 1280 window, for every player count: home, the count, Revolver
+// Duel's difficulty button, play, pause, continue, the seats tapping until the match ends, then
+// quit from the results back to the game list, answering the review prompt of a first quit
+// "later". Every press is a tap at what it shows: a tap that
+// something else would take fails the run. The seats tap at their own steady rates; a first run
+// finds when the match ends, so the road stops tapping once the results cover the seats.
+TEST_F(Program, EveryPlayerCountPlaysFromTheHomeFormThroughAMatchToTheGameList) {
+  struct Road {
+    const char* mode;
+    int homeButton;
+    std::vector<double> tapEvery;  // seconds between a seat's taps, for its human players
+  };
+  const Road roads[] = {{"OnePlayer", 1, {1.1}},
+                        {"TwoPlayer", 2, {2.3, 1.9}},
+                        {"ThreePlayer", 3, {}},
+                        {"FourPlayer", 4, {2.3, 1.9, 2.9, 3.1}},
+                        {"TwoPlayerVsTwoPlayer", 5, {2.3, 1.9, 2.9, 3.1}}};
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.mode);
+    auto script = [&](double tapUntil, double quitAt) {
+      std::string text = "1.5 click 1001 PlayButton" + std::to_string(road.homeButton) +
+                         "\n2.0 click 1002 List/Game1/DifficultyBtn\n2.5 click 1004 PlayBtn\n"
+                         "7.0 click 200001 PauseBtn\n8.0 click 1003 ContinueBtn\n";
+      for (size_t k = 0; k < road.tapEvery.size(); ++k)
+        for (double t = 9.0 + 0.05 * static_cast<double>(k + 1); t < tapUntil; t += road.tapEvery[k])
+          text += std::to_string(t) + " touch " + std::to_string(k + 1) + "\n";
+      if (quitAt > 0)
+        text += std::to_string(quitAt) + " click 1006 QuitBtn\n" + std::to_string(quitAt + 1) +
+                " click 1012 CancelButton\n";
+      return Script(text);
+    };
+    fs::remove_all(dir_ / "save");
+    ProgramRun probe = Start("--seconds 150 --seed 3 --script '" + script(150, 0) + "'");
+    ASSERT_EQ(probe.Of("match_end").size(), 1u);
+    const double end = probe.Of("match_end")[0]["t"];
+    // Taps go on while the win banner shows; the results open two seconds after the end.
+    fs::remove_all(dir_ / "save");
+    ProgramRun run = Start("--seconds " + std::to_string(end + 7) + " --seed 3 --script '" + script(end + 1, end + 4) + "'");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.Of("error").empty()) << run.Of("error")[0].dump();
+    ASSERT_EQ(run.Of("match_start").size(), 1u);
+    EXPECT_EQ(run.Of("match_start")[0]["mode"], road.mode);
+    EXPECT_EQ(run.Of("match_end").size(), 1u);
+    std::vector<int> forms;
+    for (auto& f : run.Of("form_open")) forms.push_back(f["id"]);
+    // Home, list, difficulty; the match's controller, countdown and HUD; pause; the win banner and
+    // the results; the review prompt over the game list.
+    EXPECT_EQ(forms, (std::vector<int>{1001, 1002, 1004, 200001, 200011, 301001, 1003, 200003, 1006, 1012, 1002}));
+    auto closed = run.Of("form_close");
+    ASSERT_FALSE(closed.empty());
+    EXPECT_EQ(closed.back()["id"], 1012);
+    EXPECT_EQ(run.Of("procedure").back()["name"], "ProcedureMain");
+  }
+}
+
+TEST_F(Program, AClickOnAButtonThatSomethingCoversFailsTheRun) {
+  // Half a second in, the splash still lies over the home form.
+  ProgramRun run = Start("--seconds 2 --script '" + Script("0.5 click 1001 PlayButton1\n") + "'");
+  EXPECT_EQ(run.status, 1);
+  auto errors = run.Of("error");
+  ASSERT_FALSE(errors.empty());
+  const std::string message = errors[0]["message"];
+  EXPECT_NE(message.find("HomeView/PlayButton1 at (215, 680) lands on Builtin/LoadingLayer"), std::string::npos)
+      << message;
+  for (auto& f : run.Of("form_open")) EXPECT_NE(f["id"], 1002);
+}
+
 TEST_F(Program, AComputerMatchWithTheSameSeedGivesTheSameResults) {
   const std::string args = "--play 1 --mode OnePlayer --difficulty 3 --opponents 3 --seconds 40 --seed 7";
   ProgramRun first = Start(args);
@@ -191,16 +259,16 @@ TEST_F(Program, AMatchPictureShowsTheRingAndThePauseButton) {
 }
 
 TEST_F(Program, MenusKeepTheChosenVolumeAndTheDailyTasksAcrossRuns) {
-  // Achievements and back, then the settings form: its volume slider spans x 260..660 at y 740
-  // (400 px wide, centred 100 px right of and above the screen's centre); a tap at a quarter,
-  // then OK.
+  // Once the splash has gone: achievements and back, then the settings form: its volume slider
+  // spans x 100..620 at y 720 (520 px wide, centred 80 px above the screen's centre); a tap at a
+  // quarter, then OK.
   std::string script = Script(
-      "0.5 click 1001 AchievementButton\n"
-      "1.0 click 1013 CloseButton\n"
-      "1.5 click 1001 SettingButton\n"
-      "2.0 tap 360 740\n"
-      "2.5 click 1005 OKButton\n");
-  ProgramRun first = Start("--seconds 4 --script '" + script + "'");
+      "1.5 click 1001 AchievementButton\n"
+      "2.0 click 1013 CloseButton\n"
+      "2.5 click 1001 SettingButton\n"
+      "3.0 tap 230 720\n"
+      "3.5 click 1005 OKButton\n");
+  ProgramRun first = Start("--seconds 5 --script '" + script + "'");
   EXPECT_EQ(first.status, 0);
   std::vector<int> forms;
   for (auto& f : first.Of("form_open")) forms.push_back(f["id"]);
@@ -225,11 +293,11 @@ TEST_F(Program, MenusKeepTheChosenVolumeAndTheDailyTasksAcrossRuns) {
 TEST_F(Program, FreeGoldAndAGoldPackFromTheShopReachTheWallet) {
   // The simulated video pays the first free gold (50) and the simulated store grants the 500 pack.
   std::string script = Script(
-      "0.5 click 1001 ShopButton\n"
-      "1.0 click 1010 Sections/GoldContainer/Content/Item0/Button\n"
-      "1.5 click 1010 Sections/GoldContainer/Content/Item3/Button\n"
-      "2.5 click 1010 CloseButton\n");
-  ProgramRun run = Start("--seconds 3 --script '" + script + "'");
+      "1.5 click 1001 ShopButton\n"
+      "2.0 click 1010 Sections/GoldContainer/Content/Item0/Button\n"
+      "2.5 click 1010 Sections/GoldContainer/Content/Item3/Button\n"
+      "3.5 click 1010 CloseButton\n");
+  ProgramRun run = Start("--seconds 4 --script '" + script + "'");
   EXPECT_EQ(run.status, 0);
   EXPECT_TRUE(run.Of("error").empty());
   std::vector<std::pair<std::string, int>> forms;
@@ -245,7 +313,7 @@ TEST_F(Program, FreeGoldAndAGoldPackFromTheShopReachTheWallet) {
 }
 
 TEST_F(Program, TheShopPictureShowsItsTabsTheGoldPacksWithPricesAndTheFreeGold) {
-  auto image = Picture("--seconds 1.5 --script '" + Script("0.5 click 1001 ShopButton\n") + "'", "shop.png");
+  auto image = Picture("--seconds 2.5 --script '" + Script("1.5 click 1001 ShopButton\n") + "'", "shop.png");
   ASSERT_TRUE(image.has_value());
   ASSERT_EQ(image->width(), 720);
   ASSERT_EQ(image->height(), 1280);

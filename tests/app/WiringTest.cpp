@@ -11,6 +11,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/app/UIFormLogic.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScreenTap.h"
 #include "match/EntityExtension.h"
 #include "match/GamingComponent.h"
 #include "match/MatchContext.h"
@@ -149,7 +150,8 @@ TEST_F(WiringTest, TheGameOverAchievementButtonOpensTheAchievementTabAtTheReward
   ASSERT_TRUE(RunUntil([&] { return FormOpened(1006); }, 60 * 90));
   auto over = UIExtension::GetUIForms(GameEntry::UI, 1006);
   ASSERT_EQ(over.size(), 1u);
-  ASSERT_TRUE(engine::ClickButtonAtPath(over[0]->gameObject(), "AchievementBtn"));
+  engine::ScreenTap::Probe tap = engine::ScreenTap::Tap(over[0]->gameObject()->FindChild("AchievementBtn"));
+  ASSERT_TRUE(tap.ok) << tap.error;
   ASSERT_TRUE(RunUntil([&] { return FormOpened(1013); }, 600));
   auto* view = dynamic_cast<AchievementView*>(UIExtension::GetUIForm(GameEntry::UI, 1013));
   ASSERT_NE(view, nullptr);

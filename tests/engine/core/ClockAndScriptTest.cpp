@@ -61,14 +61,16 @@ TEST(Scripts, TapAndRegisteredVerbsFireAtTheirTime) {
   std::string error;
   ASSERT_TRUE(ScriptRunner::Get().Load("# comment\n0.5 touch 2\n0.1 tap 100 200\n", &error)) << error;
   Input& in = Input::Get();
-  bool pressedSeen = false, releasedSeen = false;
+  int pressedAt = -1, releasedAt = -1;
   for (int i = 0; i < 40; ++i) {
     eng.Step();
-    pressedSeen |= in.GetPointerDown(0);
-    releasedSeen |= in.GetPointerUp(0);
+    if (in.GetPointerDown(0)) pressedAt = static_cast<int>(eng.time().frameCount);
+    if (in.GetPointerUp(0)) releasedAt = static_cast<int>(eng.time().frameCount);
   }
-  EXPECT_TRUE(pressedSeen);
-  EXPECT_TRUE(releasedSeen);
+  // The tap presses in the frame its line fires and releases in the next, as a mouse does.
+  EXPECT_EQ(pressedAt, 6);
+  EXPECT_EQ(releasedAt, 7);
+  EXPECT_FALSE(in.IsPointerPressed(0));
   EXPECT_EQ(seen, (std::vector<std::string>{"touch 2 @30"}));
   EXPECT_EQ(ScriptRunner::Get().pending(), 0u);
   ScriptRunner::UnregisterVerb("touch");
