@@ -3,6 +3,7 @@
 #include "engine/app/EventComponent.h"
 #include "engine/app/SettingComponent.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEntryBase.h"
 #include "progression/ProgressionEntry.h"
@@ -18,6 +19,7 @@ namespace Vorn::Main {
 void ShopNoAdOfferItem::Init(const ShopItemInfo* itemInfo) {
   _itemInfo = itemInfo;
   if (!_itemInfo) return;
+  if (_imgIcon && !_itemInfo->Icon.empty()) _imgIcon->SetSprite("ShopView/" + _itemInfo->Icon);
   if (txtDesc) txtDesc->SetText(ProgressionText::Get(_itemInfo->Desc));
   if (txtPrice) txtPrice->SetText(_itemInfo->Price);
   if (txtSourcePrice && !_itemInfo->SourcePrice.empty()) txtSourcePrice->SetText(_itemInfo->SourcePrice);

@@ -6,6 +6,7 @@
 namespace engine {
 class GameEventArgs;
 class GameObject;
+class Image;
 class Text;
 }  // namespace engine
 
@@ -19,6 +20,7 @@ class ShopNoAdOfferItem : public ShopOfferItem {
   engine::Text* txtDesc = nullptr;
   engine::Text* txtPrice = nullptr;
   engine::Text* txtSourcePrice = nullptr;  // optional
+  engine::Image* _imgIcon = nullptr;       // the item's icon, when the template has one
 
   void Init(const ShopItemInfo* itemInfo) override;
   void OnClick() override;

@@ -43,9 +43,6 @@ namespace {
 using L = FormLayout;
 using engine::TextAnchor;
 using engine::Vector2;
-constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kTop{0.5f, 1};
-constexpr Vector2 kBottom{0.5f, 0};
 constexpr Vector2 kLeft{0, 0.5f};
 constexpr Vector2 kRight{1, 0.5f};
 constexpr Vector2 kTopLeft{0, 1};
@@ -84,7 +81,7 @@ engine::RectTransform* Root(engine::Transform* parent, const std::string& name, 
 
 // A column of rows hung by its top edge from the top of `parent`, `spacing` apart.
 engine::RectTransform* Column(engine::Transform* parent, const std::string& name, float top, float width, float spacing) {
-  engine::RectTransform* column = L::Place(parent, name, kTop, {0, -top}, {width, 0});
+  engine::RectTransform* column = L::Place(parent, name, L::Top, {0, -top}, {width, 0});
   column->SetPivot({0.5f, 1});
   column->SetAnchoredPosition({0, -top});
   auto* rows = column->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
@@ -125,7 +122,7 @@ engine::RectTransform* Grid(engine::Transform* parent, const std::string& name, 
 // What gold cells share: the panel, the item's icon and the gold amount with its coin.
 engine::RectTransform* GoldRow(engine::Transform* parent, const std::string& name, engine::Text** gold,
                                engine::Image** icon) {
-  engine::RectTransform* row = L::Place(parent, name, kCentre, {0, 0}, kRowSize);
+  engine::RectTransform* row = L::Place(parent, name, L::Centre, {0, 0}, kRowSize);
   L::Paint(row, L::Palette::Panel, true);
   *icon = L::Picture(row, "Icon", "", kLeft, {85, 0}, {120, 120});
   L::Picture(row, "Coin", "Widgets/gold", kLeft, {180, 20}, {44, 44});
@@ -167,7 +164,7 @@ engine::GameObject* BuildFreeGoldItem(engine::Transform* parent) {
   purchase->gameObject()->SetActive(false);
   engine::RectTransform* free = L::Fill(watch->transform(), "FreeState");
   L::Picture(free, "Video", "ShopView/video", kLeft, {42, 0}, {48, 48});
-  engine::Text* label = Localize(L::Label(free, "Text", "", kCentre, {26, 0}, {140, 60}, L::ButtonSize), "Shop/Free");
+  engine::Text* label = Localize(L::Label(free, "Text", "", L::Centre, {26, 0}, {140, 60}, L::ButtonSize), "Shop/Free");
   auto* grayFree = label->gameObject()->AddComponent<GrayableText>();
   // The badge counts the videos left today.
   engine::RectTransform* dot = L::Place(free, "RedDot", kTopRight, {-4, -4}, {44, 44});
@@ -190,11 +187,9 @@ engine::GameObject* BuildFreeGoldItem(engine::Transform* parent) {
 
 // An offer: icon, description, price button, and the bought state in place of the button.
 engine::GameObject* BuildOffer(engine::Transform* parent, const std::string& name, bool withSourcePrice) {
-  engine::RectTransform* row = L::Place(parent, name, kCentre, {0, 0}, kOfferSize);
+  engine::RectTransform* row = L::Place(parent, name, L::Centre, {0, 0}, kOfferSize);
   L::Paint(row, L::Palette::Panel, true);
-  engine::Image* icon = L::Picture(row, "Icon", name == "ShopNoAdsItem" ? "ShopView/shop_noads" : "ShopView/shop_bundle",
-                                   kLeft, {85, 0}, {130, 130});
-  (void)icon;
+  engine::Image* icon = L::Picture(row, "Icon", "", kLeft, {85, 0}, {130, 130});
   engine::Text* desc = L::Label(row, "Desc", "", kLeft, {290, withSourcePrice ? 30.0f : 0.0f}, {240, 90}, L::ButtonSize,
                                 TextAnchor::MiddleLeft);
   engine::Text* source = nullptr;
@@ -209,10 +204,11 @@ engine::GameObject* BuildOffer(engine::Transform* parent, const std::string& nam
   engine::RectTransform* owned = L::Place(row, "Purchased", kRight, {-130, 0}, kBuySize);
   L::Paint(owned, L::Palette::PanelDark, false);
   L::Picture(owned, "Check", "ShopView/check", kLeft, {36, 0}, {44, 44});
-  Localize(L::Label(owned, "Text", "", kCentre, {24, 0}, {150, 60}, L::ButtonSize), "Shop/Owned");
+  Localize(L::Label(owned, "Text", "", L::Centre, {24, 0}, {150, 60}, L::ButtonSize), "Shop/Owned");
   owned->gameObject()->SetActive(false);
   AddWired<ShopNoAdOfferItem>(row->gameObject(), [&](ShopNoAdOfferItem* cell) {
     cell->_clickBtn = buy;
+    cell->_imgIcon = icon;
     cell->purchasedObj = owned->gameObject();
     cell->priceObj = buy->gameObject();
     cell->txtDesc = desc;
@@ -228,15 +224,15 @@ engine::GameObject* BuildBundleItem(engine::Transform* parent) { return BuildOff
 // ---- package cells, shared by the picker and the shop ---------------------------------------
 
 template <class Cell> Cell* MakePackageCell(engine::Transform* parent, Vector2 size) {
-  engine::Button* button = L::Button(parent, "Package", "", kCentre, {0, 0}, size, L::Palette::PanelDark);
+  engine::Button* button = L::Button(parent, "Package", "", L::Centre, {0, 0}, size, L::Palette::PanelDark);
   engine::Transform* t = button->transform();
-  engine::Image* picture = L::Picture(t, "Icon", "", kCentre, {0, 24}, {96, 96});
+  engine::Image* picture = L::Picture(t, "Icon", "", L::Centre, {0, 24}, {96, 96});
   engine::GameObject* mark = L::Picture(t, "Selected", "ShopView/check", kTopRight, {-22, -22}, {40, 40})->gameObject();
-  engine::GameObject* coin = L::Picture(t, "PriceIcon", "Widgets/gold", kBottom, {-44, 36}, {36, 36})->gameObject();
-  engine::Text* price = L::Label(t, "Price", "", kBottom, {28, 36}, {100, 40}, L::BodySize, TextAnchor::MiddleLeft,
+  engine::GameObject* coin = L::Picture(t, "PriceIcon", "Widgets/gold", L::Bottom, {-44, 36}, {36, 36})->gameObject();
+  engine::Text* price = L::Label(t, "Price", "", L::Bottom, {28, 36}, {100, 40}, L::BodySize, TextAnchor::MiddleLeft,
                                  L::Palette::Gold);
   engine::Button* detail = L::Button(t, "DetailButton", "", kTopLeft, {30, -30}, {48, 48}, L::Palette::Secondary);
-  L::Picture(detail->transform(), "Glass", "ShopView/detail", kCentre, {0, 0}, {36, 36});
+  L::Picture(detail->transform(), "Glass", "ShopView/detail", L::Centre, {0, 0}, {36, 36});
   auto* cell = button->gameObject()->AddComponent<Cell>();
   cell->_imgIcon = picture;
   cell->_objSelectd = mark;
@@ -249,9 +245,9 @@ template <class Cell> Cell* MakePackageCell(engine::Transform* parent, Vector2 s
 }
 
 template <class Slot> Slot* MakePackageSlot(engine::Transform* parent, float size) {
-  engine::Button* button = L::Button(parent, "Slot", "", kCentre, {0, 0}, {size, size}, L::Palette::PanelDark);
+  engine::Button* button = L::Button(parent, "Slot", "", L::Centre, {0, 0}, {size, size}, L::Palette::PanelDark);
   engine::Transform* t = button->transform();
-  engine::Image* picture = L::Picture(t, "Icon", "", kCentre, {0, 0}, {96, 96});
+  engine::Image* picture = L::Picture(t, "Icon", "", L::Centre, {0, 0}, {96, 96});
   engine::Text* add = L::Caption(t, "Add", "+", L::TitleSize);
   auto* slot = button->gameObject()->AddComponent<Slot>();
   slot->_objBG = button->gameObject();
@@ -263,9 +259,9 @@ template <class Slot> Slot* MakePackageSlot(engine::Transform* parent, float siz
 
 ShopPackageIconItem* MakeGameIcon(engine::Transform* parent) {
   engine::Button* button =
-      L::Button(parent, "GameIcon", "", kCentre, {0, 0}, ShopPackageIconItem::_unSelectSize, {0, 0, 0, 0});
+      L::Button(parent, "GameIcon", "", L::Centre, {0, 0}, ShopPackageIconItem::_unSelectSize, {0, 0, 0, 0});
   engine::Image* highlight = L::Paint(L::Fill(button->transform(), "BG"), L::Palette::Gold, false);
-  engine::Image* icon = L::Picture(button->transform(), "Icon", "", kCentre, {0, 0}, ShopPackageIconItem::_unSelectSizeIcon);
+  engine::Image* icon = L::Picture(button->transform(), "Icon", "", L::Centre, {0, 0}, ShopPackageIconItem::_unSelectSizeIcon);
   auto* item = button->gameObject()->AddComponent<ShopPackageIconItem>();
   item->_imgBG = highlight;
   item->_imgIcon = icon;
@@ -284,12 +280,12 @@ engine::RectTransform* Section(engine::Transform* sections, const std::string& n
 
 void AddTab(engine::Transform* tabs, engine::ToggleGroup* group, int index, const std::string& name,
             const std::string& key, float x, engine::GameObject* section, bool on) {
-  engine::RectTransform* rect = L::Place(tabs, name, kCentre, {x, 0}, {214, 84});
+  engine::RectTransform* rect = L::Place(tabs, name, L::Centre, {x, 0}, {214, 84});
   engine::Image* back = L::Paint(rect, L::Palette::PanelDark, true);
   engine::RectTransform* chosen = L::Fill(rect, "On");
   L::Paint(chosen, L::Palette::Secondary, false);
   engine::Text* caption = Localize(L::Caption(rect, "Text", "", L::ButtonSize), key);
-  engine::Image* mark = L::Paint(L::Place(rect, "Checkmark", kBottom, {0, 5}, {198, 8}), L::Palette::Gold, false);
+  engine::Image* mark = L::Paint(L::Place(rect, "Checkmark", L::Bottom, {0, 5}, {198, 8}), L::Palette::Gold, false);
   auto* toggle = rect->gameObject()->AddComponent<engine::Toggle>();
   toggle->SetTargetGraphic(back);
   toggle->SetGraphic(mark);
@@ -303,16 +299,16 @@ void AddTab(engine::Transform* tabs, engine::ToggleGroup* group, int index, cons
 }
 
 void BuildPackageSection(engine::RectTransform* section) {
-  engine::RectTransform* icons = Row(section, "GameIcons", kTop, {0, -80}, {660, 140}, 24);
-  engine::Text* caption = L::Label(section, "Caption", "", kTop, {0, -185}, {640, 50}, L::ButtonSize);
-  Localize(L::Label(section, "SelectedCaption", "", kTop, {0, -235}, {640, 40}, L::SmallSize, TextAnchor::MiddleCenter,
+  engine::RectTransform* icons = Row(section, "GameIcons", L::Top, {0, -80}, {660, 140}, 24);
+  engine::Text* caption = L::Label(section, "Caption", "", L::Top, {0, -185}, {640, 50}, L::ButtonSize);
+  Localize(L::Label(section, "SelectedCaption", "", L::Top, {0, -235}, {640, 40}, L::SmallSize, TextAnchor::MiddleCenter,
                     L::Palette::TextDim),
            "Shop/Selected");
-  engine::RectTransform* slots = Row(section, "Selected", kTop, {0, -320}, {660, 120}, 16);
-  Localize(L::Label(section, "PackagesCaption", "", kTop, {0, -410}, {640, 40}, L::SmallSize, TextAnchor::MiddleCenter,
+  engine::RectTransform* slots = Row(section, "Selected", L::Top, {0, -320}, {660, 120}, 16);
+  Localize(L::Label(section, "PackagesCaption", "", L::Top, {0, -410}, {640, 40}, L::SmallSize, TextAnchor::MiddleCenter,
                     L::Palette::TextDim),
            "Shop/TapToChoose");
-  engine::RectTransform* cells = Grid(section, "Packages", kTop, {0, -660}, {620, 440}, kCellSize, 20);
+  engine::RectTransform* cells = Grid(section, "Packages", L::Top, {0, -660}, {620, 440}, kCellSize, 20);
   auto* container = section->gameObject()->AddComponent<PackageContainer>();
   container->_contentGameIcon = icons;
   container->_iconTemplate = MakeGameIcon;
@@ -325,7 +321,7 @@ void BuildPackageSection(engine::RectTransform* section) {
 
 engine::GameObject* BuildShop(engine::Transform* parent) {
   engine::RectTransform* root = Root(parent, "ShopView", L::Palette::Screen);
-  Localize(L::Label(root, "Title", "", kTop, {0, -64}, {300, 80}, L::TitleSize), "Shop/Title");
+  Localize(L::Label(root, "Title", "", L::Top, {0, -64}, {300, 80}, L::TitleSize), "Shop/Title");
   ShopTemplates::AddGoldBar(root);
   L::Button(root, "CloseButton", "X", kTopRight, {-64, -64}, {88, 88}, L::Palette::Danger);
 
@@ -338,7 +334,7 @@ engine::GameObject* BuildShop(engine::Transform* parent) {
   offers->gameObject()->AddComponent<OfferContainer>()->content = Column(offers, "Content", 10, kOfferSize.x, 20);
   BuildPackageSection(packages);
 
-  engine::RectTransform* tabs = L::Place(root, "Tabs", kTop, {0, -168}, {680, 90});
+  engine::RectTransform* tabs = L::Place(root, "Tabs", L::Top, {0, -168}, {680, 90});
   auto* group = tabs->gameObject()->AddComponent<engine::ToggleGroup>();
   AddTab(tabs, group, 0, "GoldTab", "Shop/TabGold", -230, gold->gameObject(), true);
   AddTab(tabs, group, 1, "OfferTab", "Shop/TabOffer", 0, offers->gameObject(), false);
@@ -352,11 +348,11 @@ engine::GameObject* BuildShop(engine::Transform* parent) {
 
 engine::GameObject* BuildWait(engine::Transform* parent) {
   engine::RectTransform* root = Root(parent, "IAPLoadingView", L::Palette::Backdrop);
-  engine::Image* panel = L::Panel(root, "Panel", kCentre, {0, 0}, {440, 380});
+  engine::Image* panel = L::Panel(root, "Panel", L::Centre, {0, 0}, {440, 380});
   engine::Transform* p = panel->transform();
-  L::Picture(p, "Loading", "ShopView/loading", kCentre, {0, 80}, {120, 120});
-  Localize(L::Label(p, "Text", "", kCentre, {0, -30}, {400, 50}, L::BodySize), "Shop/Wait");
-  engine::Button* back = L::Button(p, "ReturnButton", "", kCentre, {0, -120}, {220, 84}, L::Palette::Secondary);
+  L::Picture(p, "Loading", "ShopView/loading", L::Centre, {0, 80}, {120, 120});
+  Localize(L::Label(p, "Text", "", L::Centre, {0, -30}, {400, 50}, L::BodySize), "Shop/Wait");
+  engine::Button* back = L::Button(p, "ReturnButton", "", L::Centre, {0, -120}, {220, 84}, L::Palette::Secondary);
   Localize(L::Caption(back->transform(), "Text", "", L::ButtonSize), "Shop/Back");
   root->gameObject()->AddComponent<IAPLoadingView>();
   return root->gameObject();
@@ -367,19 +363,19 @@ engine::GameObject* BuildWait(engine::Transform* parent) {
 // The picker over a running match: a panel that fits the screen in either orientation.
 engine::GameObject* BuildPicker(engine::Transform* parent, const std::string& name, float slotSize) {
   engine::RectTransform* root = Root(parent, name, L::Palette::Backdrop);
-  engine::Image* panel = L::Panel(root, "Panel", kCentre, {0, 0}, {680, 680}, engine::Color::White());
+  engine::Image* panel = L::Panel(root, "Panel", L::Centre, {0, 0}, {680, 680}, engine::Color::White());
   engine::Transform* p = panel->transform();
   // The captions sit on a dark strip, so they read on every game's colour.
-  L::Panel(p, "Header", kTop, {0, -60}, {680, 120}, L::Rgb(16, 20, 36, 0.85f))->SetRaycastTarget(false);
+  L::Panel(p, "Header", L::Top, {0, -60}, {680, 120}, L::Rgb(16, 20, 36, 0.85f))->SetRaycastTarget(false);
   engine::Image* icon = L::Picture(p, "Icon", "", kTopLeft, {70, -60}, {96, 96});
   engine::Text* title = L::Label(p, "Package", "", kTopLeft, {350, -38}, {440, 66}, L::SmallSize + 2, TextAnchor::MiddleLeft);
   engine::Text* equip = L::Label(p, "Equip", "", kTopLeft, {340, -90}, {420, 36}, L::SmallSize, TextAnchor::MiddleLeft,
                                  L::Palette::TextDim);
   L::Button(p, "CloseButton", "X", kTopRight, {-60, -60}, {80, 80}, L::Palette::Danger);
-  engine::Image* slotsBack = L::Panel(p, "SlotsBG", kTop, {0, -200}, {640, 130}, engine::Color::White());
-  engine::RectTransform* slots = Row(slotsBack->transform(), "Slots", kCentre, {0, 0}, {620, 120}, 14);
-  engine::Image* cellsBack = L::Panel(p, "CellsBG", kBottom, {0, 205}, {640, 390}, engine::Color::White());
-  engine::RectTransform* cells = Grid(cellsBack->transform(), "Cells", kCentre, {0, 0}, {600, 370}, kPickerCellSize, 10);
+  engine::Image* slotsBack = L::Panel(p, "SlotsBG", L::Top, {0, -200}, {640, 130}, engine::Color::White());
+  engine::RectTransform* slots = Row(slotsBack->transform(), "Slots", L::Centre, {0, 0}, {620, 120}, 14);
+  engine::Image* cellsBack = L::Panel(p, "CellsBG", L::Bottom, {0, 205}, {640, 390}, engine::Color::White());
+  engine::RectTransform* cells = Grid(cellsBack->transform(), "Cells", L::Centre, {0, 0}, {600, 370}, kPickerCellSize, 10);
   auto* view = root->gameObject()->AddComponent<GamingPackageView>();
   view->_imgBG = panel;
   view->_imgPropBG = {slotsBack, cellsBack};
