@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "engine/platform/FileReader.h"
 #include "match/MatchEnums.h"
 #include "shell/datatable/DataRowRegistry.h"
 #include "shell/datatable/DataTableReader.h"
@@ -24,12 +23,9 @@ DataTableReader::Rows ReadTable(const std::string& dataDir, const std::string& n
   DataTableReader::Rows rows;
   const auto* type = Vorn::Main::DataRowRegistry::FindByTableName(name);
   const std::filesystem::path path = std::filesystem::path(dataDir) / "DataTables" / "Txt" / (name + ".txt");
-  std::error_code ec;
-  if (!type || !std::filesystem::is_regular_file(path, ec)) return rows;
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (!DataTableReader::ReadText(*type, text.str(), rows)) rows.clear();
+  std::string text;
+  if (!type || !engine::FileReader::ReadText(path.string(), text)) return rows;
+  if (!DataTableReader::ReadText(*type, text, rows)) rows.clear();
   return rows;
 }
 

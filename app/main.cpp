@@ -2,15 +2,14 @@
 // component, which runs the start-up procedures up to the home form), runs the frame loop
 // (headless on a fixed 1/60 s step, or in a window) and exits. Status 0 when the run ended
 // normally, 1 when an error was logged, 2 on a bad command line, a data folder without tables or
-// a save folder that cannot be written (nothing is stored then).
+// a save folder that cannot be written (nothing is stored then), 3 when another running program
+// holds the save folder.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "app/AppOptions.h"
@@ -25,6 +24,8 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptRunner.h"
 #include "engine/app/SoundComponent.h"
+#include "engine/platform/FileReader.h"
+#include "engine/platform/SaveFolderLock.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/platform/SdlAudioBackend.h"
 #include "engine/render/RenderService.h"
@@ -67,12 +68,14 @@ std::string MakeDemoFolder() {
   return pattern;
 }
 
-std::optional<std::string> ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+std::optional<std::string> ReadFile(const std::string& path, std::string* error = nullptr) {
+  std::string text;
+  engine::FileReader::Result r = engine::FileReader::ReadText(path, text);
+  if (!r) {
+    if (error) *error = r.error;
+    return std::nullopt;
+  }
+  return text;
 }
 
 }  // namespace
@@ -149,14 +152,21 @@ int main(int argc, char** argv) {
     engine::Log::Unsubscribe(logHook);
     return 2;
   }
+  // One running program per save folder: two would write the same files.
+  engine::SaveFolderLock saveFolderLock;
+  if (!saveFolderLock.Acquire(engine::AppPaths::PersistentDataPath(), error)) {
+    std::fprintf(stderr, "partyplay: %s\n", error.c_str());
+    engine::Log::Unsubscribe(logHook);
+    return 3;
+  }
 
   // The configuration: data/Config, then the --config override.
   Vorn::Main::StartupScene::Options sceneOptions;
   sceneOptions.configText = ReadFile(dataDir + "/Config").value_or("");
   if (!options.configFile.empty()) {
-    auto text = ReadFile(options.configFile);
+    auto text = ReadFile(options.configFile, &error);
     if (!text) {
-      std::fprintf(stderr, "partyplay: cannot read the configuration file %s\n", options.configFile.c_str());
+      std::fprintf(stderr, "partyplay: cannot read the configuration file: %s\n", error.c_str());
       return 2;
     }
     sceneOptions.overrideText = *text;

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <sstream>
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/platform/FileReader.h"
 
 namespace Vorn {
 
@@ -29,12 +29,8 @@ std::string NewIdentifier() {
 }
 
 std::string ReadSmallFile(const std::filesystem::path& path) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec) || std::filesystem::file_size(path, ec) > 256 || ec) return {};
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  std::string s = text.str();
+  std::string s;
+  if (!engine::FileReader::ReadText(path.string(), s, 256)) return {};
   while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
   return s;
 }

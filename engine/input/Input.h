@@ -1,6 +1,7 @@
 #pragma once
 // Pointer and multi-touch input. The window or the headless script feeds events; the UI event
 // system and game code read the events of the current frame and the pointers that are down.
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -55,6 +56,11 @@ class Input : public EngineService {
   std::vector<PointerEvent> delayed_;      // releases of taps pressed in the current frame
   std::vector<PointerEvent> frameEvents_;
   std::vector<PointerState> pointers_;
+  // Ids pressed or queued, for the lowest free id of a tap; rebuilt on the first tap of a frame.
+  int FreeTapId();
+  std::unordered_set<int> busyIds_;
+  int nextTapId_ = 0;
+  bool tapIdsValid_ = false;
   Vector2Int screenSize_{720, 1280};
   bool hooked_ = false;
 };

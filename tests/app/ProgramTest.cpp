@@ -1,7 +1,9 @@
 // Runs the program itself, headless, and reads its trace lines.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -87,6 +89,53 @@ class Program : public ::testing::Test {
       return std::nullopt;
     }
     return engine::PngCodec::ReadFile(png.string());
+  }
+  // The program running on, its trace read line by line, until Kill.
+  struct Running {
+    pid_t pid = -1;
+    FILE* out = nullptr;
+    Running() = default;
+    Running(Running&& other) noexcept : pid(std::exchange(other.pid, -1)), out(std::exchange(other.out, nullptr)) {}
+    Running& operator=(Running&&) = delete;
+    ~Running() {
+      if (pid > 0) Kill();  // a test that stops early leaves nothing running
+    }
+    // Reads trace lines until one of kind `ev` (and form id `id`, when given); false at the end.
+    bool WaitFor(const std::string& ev, int id = 0) {
+      char buf[65536];
+      while (out && fgets(buf, sizeof buf, out)) {
+        auto j = nlohmann::json::parse(buf, nullptr, false);
+        if (!j.is_discarded() && j.value("ev", "") == ev && (id == 0 || j.value("id", 0) == id)) return true;
+      }
+      return false;
+    }
+    int Kill() {
+      int st = 0;
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &st, 0);
+      pid = -1;
+      if (out) fclose(out);
+      out = nullptr;
+      return st;
+    }
+  };
+  Running Spawn(const std::string& args) {
+    Running run;
+    std::string cmd = "exec '" + program_ + "' --headless --trace --save-dir '" + (dir_ / "save").string() + "' " +
+                      args + " 2>/dev/null";
+    int fds[2];
+    if (::pipe(fds) != 0) return run;
+    run.pid = ::fork();
+    if (run.pid == 0) {
+      ::dup2(fds[1], 1);
+      ::close(fds[0]);
+      ::close(fds[1]);
+      ::execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::close(fds[1]);
+    run.out = ::fdopen(fds[0], "r");
+    return run;
   }
   std::string Script(const std::string& text) {
     fs::path p = dir_ / "script.txt";
@@ -345,6 +394,38 @@ TEST_F(Program, TheShopPictureShowsItsTabsTheGoldPacksWithPricesAndTheFreeGold) 
     EXPECT_TRUE(green(image->At(460, y + 5))) << y;
     EXPECT_GT(light(480, y + 30, 640, y + 80), 40) << y;
   }
+}
+
+TEST_F(Program, AFinishedMatchSurvivesAKillRightAfterTheGameOverFormOpens) {
+  Running run = Spawn("--play 1 --mode OnePlayer --difficulty 3 --opponents 3 --seconds 100000 --seed 7");
+  ASSERT_TRUE(run.WaitFor("form_open", 1006));
+  int st = run.Kill();
+  ASSERT_TRUE(WIFSIGNALED(st));
+  Vorn::DefaultSettingHelper store((dir_ / "save").string());
+  ASSERT_TRUE(store.Load());
+  EXPECT_EQ(store.GetInt("PlayerGameCountKey", 0), 1);
+}
+
+TEST_F(Program, ASecondProgramOnTheSameSaveFolderSaysSoAndExits) {
+  Running first = Spawn("--seconds 100000");
+  ASSERT_TRUE(first.WaitFor("start"));
+  ProgramRun second = Start("--seconds 1");
+  EXPECT_EQ(second.status, 3);
+  EXPECT_NE(second.err.find("is in use by another running program (process"), std::string::npos) << second.err;
+  EXPECT_TRUE(second.Of("procedure").empty());
+  first.Kill();
+  // The lock ends with its holder, a kill included.
+  EXPECT_EQ(Start("--seconds 1").status, 0);
+}
+
+TEST_F(Program, ADirectoryInPlaceOfTheSettingsFileIsLeftAloneAndTheHomeFormOpens) {
+  fs::create_directories(dir_ / "save" / "FrameworkSetting.dat" / "inside");
+  ProgramRun run = Start("--seconds 3");
+  auto opened = run.Of("form_open");
+  ASSERT_FALSE(opened.empty());
+  EXPECT_EQ(opened[0]["id"], 1001);
+  EXPECT_TRUE(fs::is_directory(dir_ / "save" / "FrameworkSetting.dat" / "inside"));
+  EXPECT_FALSE(fs::exists(dir_ / "save" / "FrameworkSetting.dat.bad"));
 }
 
 TEST_F(Program, QuittingAMatchAsksForAReviewAndReachesTheAdsAndTheAnalytics) {

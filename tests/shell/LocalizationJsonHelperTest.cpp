@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -67,6 +68,17 @@ TEST_F(DictionaryTest, ValuesBecomeTextsByTheirKind) {
   EXPECT_EQ(loc->GetRawString("f"), "False");
   EXPECT_EQ(loc->GetRawString("o"), LocalizationJsonHelper::NestedValueText);
   EXPECT_EQ(loc->GetRawString("l"), LocalizationJsonHelper::NestedValueText);
+}
+
+TEST_F(DictionaryTest, ADictionaryOfManyKeysReadsInLinearTime) {
+  // Stored in the ordered JSON type, each key was checked against all earlier ones.
+  std::string text = R"([{"Language":"English")";
+  for (int i = 0; i < 200000; ++i) text += ",\"k" + std::to_string(i) + "\":\"v\"";
+  text += "}]";
+  auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(Parse(engine::Language::English, text));
+  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 10.0);
+  EXPECT_EQ(loc->DictionaryCount(), 200000);
 }
 
 TEST_F(DictionaryTest, ADuplicateKeyFailsAtThatKeyAndKeepsWhatCameBefore) {

@@ -221,6 +221,17 @@ TEST_F(UpdatableStartTest, ForcedGameUpdateOpensTheStorePageAndGoesNoFurther) {
   EXPECT_FALSE(Reached("ProcedurePreload"));
 }
 
+TEST_F(UpdatableStartTest, VersionInformationLargerThanAReplyMayBeIsRefusedUnread) {
+  server.buildInfo = BuildInfo();
+  server.versionInfo = R"({"ForceGameUpdate":true,"pad":")" +
+                       std::string(Vorn::CommandProtocol::kMaxReplyBytes, 'x') + "\"}";
+  Boot(server.Config());
+  ASSERT_TRUE(RunUntil([&] { return !Dialogs().empty(); }));
+  EXPECT_EQ(Dialogs()[0]->MessageText->text(), "网络错误，获取资源配置失败");
+  EXPECT_TRUE(opened.empty());  // never read, so never followed
+  EXPECT_EQ(Current(), "ProcedureCheckVersion");
+}
+
 TEST_F(UpdatableStartTest, StorePageThatIsNotAWebAddressIsNotOpened) {
   server.buildInfo = BuildInfo("file:///etc/passwd");
   server.versionInfo = R"({"ForceGameUpdate":true})";
