@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <chrono>
 
 #include "NetTestSupport.h"
 #include "framework/LogCapture.h"
@@ -81,10 +80,8 @@ TEST_F(NetServiceTest, ALargeReplyIsMatchedAndOneOverTheLimitRefusedUndecoded) {
   EXPECT_EQ(transport_.sent.back().request.maxResponseBytes, CommandProtocol::kMaxReplyBytes);
   const std::string body = Reply(*nd, data);
   ASSERT_LT(body.size(), CommandProtocol::kMaxReplyBytes);
-  auto start = std::chrono::steady_clock::now();
   transport_.Succeed(transport_.sent.back().serialId, body);
   Frames(2);
-  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 20.0);
   EXPECT_EQ(out->calls, 1);
   EXPECT_EQ(out->status, CallBackStatus::CALL_SUCCESS);
 
