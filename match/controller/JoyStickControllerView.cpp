@@ -17,6 +17,7 @@
 #include "match/SetControllerViewEventArgs.h"
 #include "match/SetControllerViewPauseBtnEventArgs.h"
 #include "match/controller/JoyStickControllerItem.h"
+#include "match/controller/GamingPackageButton.h"
 #include "match/controller/PauseButton.h"
 #include "match/controller/TovraJoystick.h"
 #include "match/menu/MenuServices.h"
@@ -73,6 +74,7 @@ void JoyStickControllerView::BuildDefaultTemplate() {
   package->SetSizeDelta({100, 100});
   package->gameObject()->AddComponent<engine::Image>()->SetSprite("Widgets/package");
   package->gameObject()->AddComponent<engine::Button>();
+  package->gameObject()->AddComponent<GamingPackageButton>();
 }
 
 void JoyStickControllerView::OnInit(const std::any& userData) {

@@ -16,6 +16,7 @@
 #include "match/MatchContext.h"
 #include "match/SetControllerViewEventArgs.h"
 #include "match/SetControllerViewPauseBtnEventArgs.h"
+#include "match/controller/GamingPackageButton.h"
 #include "match/controller/PauseButton.h"
 #include "match/controller/TouchControllerItem.h"
 #include "match/menu/MenuServices.h"
@@ -53,6 +54,7 @@ void TouchControllerView::BuildDefaultTemplate() {
   package->SetSizeDelta({100, 100});
   package->gameObject()->AddComponent<engine::Image>()->SetSprite("Widgets/package");
   package->gameObject()->AddComponent<engine::Button>();
+  package->gameObject()->AddComponent<GamingPackageButton>();
 }
 
 void TouchControllerView::OnInit(const std::any& userData) {
