@@ -1,38 +1,70 @@
 #include "ComputerMatch.h"
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
-#include "engine/assets/AssetRegistry.h"
+#include <chrono>
+#include <filesystem>
+
+#include "app/ProgramSession.h"
 #include "engine/core/Log.h"
+#include "match/BaseGamingManager.h"
 #include "match/GameCommonUtils.h"
-#include "support/MatchHost.h"
+#include "match/GamingComponent.h"
+#include "match/MatchContext.h"
 
 namespace Vorn::Main {
 
 namespace {
 
+namespace fs = std::filesystem;
+
+// The program's options for `partyplay --headless --play ...` in a save folder of its own.
+AppOptions MatchOptions(const ComputerMatchGame& game, ComputerMatchGame::Mode mode, const fs::path& save) {
+  AppOptions options;
+  options.headless = true;
+  options.seed = 7;
+  options.saveDir = save.string();
+  options.playGameId = static_cast<int>(game.gameID);
+  options.playMode = ToString(mode.mode);
+  options.playDifficulty = static_cast<int>(game.level);
+  if (mode.computers > 0) options.playOpponents = mode.computers;
+  return options;
+}
+
+fs::path SaveFolder() {
+  static int runs = 0;
+  fs::path dir = fs::temp_directory_path() / ("vorn_bench_match_" + std::to_string(::getpid()) + "_" + std::to_string(++runs));
+  fs::remove_all(dir);
+  return dir;
+}
+
+BaseGamingManager* Manager() {
+  GamingComponent* gaming = MatchContext::Gaming;
+  return gaming != nullptr ? dynamic_cast<BaseGamingManager*>(gaming->curGameManager) : nullptr;
+}
+
 void PlayComputerMatch(benchmark::State& state, const ComputerMatchGame& game, ComputerMatchGame::Mode mode) {
   engine::Log::SetEcho(false);
-  engine::AssetRegistry::Get().SetDataRoot(VORN_SOURCE_DATA_DIR);
-  MatchHost host(MatchHost::Options{7});
-  host.Open();
-  game.registerGame();
-  if (!host.StartMatch(game.gameID, mode.mode, game.level, mode.computers)) {
+  const fs::path save = SaveFolder();
+  ProgramSession session(MatchOptions(game, mode, save), VORN_SOURCE_DATA_DIR);
+  bool started = session.Start() == 0;
+  // The start-up, the home form, the game entered from it, the countdown.
+  for (int i = 0; started && i < 60 * 60 && !(Manager() != nullptr && Manager()->isGaming); ++i) started = session.Step();
+  if (!started || Manager() == nullptr || !Manager()->isGaming) {
     state.SkipWithError("the match did not start");
   } else {
-    for (int seat = 1; seat <= GameCommonUtils::GetRealPlayerCount(mode.mode); ++seat) {
-      game.playHumanSeat(seat, game.level);
-    }
+    for (int seat = 1; seat <= GameCommonUtils::GetRealPlayerCount(mode.mode); ++seat) game.playHumanSeat(seat, game.level);
     constexpr int kFrames = 60 * 60;
     long matches = 0;
     bool wasGaming = true;
     for (auto _ : state) {
       for (int i = 0; i < kFrames; ++i) {
-        host.eng.Step();
-        bool gaming = host.Manager()->isGaming;
+        session.Step();
+        bool gaming = Manager() != nullptr && Manager()->isGaming;
         if (wasGaming && !gaming) {
           ++matches;
-          host.gaming->GameRestart();
+          MatchContext::Gaming->GameRestart();
         }
         wasGaming = gaming;
       }
@@ -41,8 +73,32 @@ void PlayComputerMatch(benchmark::State& state, const ComputerMatchGame& game, C
         benchmark::Counter(static_cast<double>(state.iterations()) * kFrames / 60.0, benchmark::Counter::kIsRate);
     state.counters["Matches"] = static_cast<double>(matches);
   }
-  host.Close();
-  game.unregisterGame();
+  session.Finish(0);
+  session.Close();
+  fs::remove_all(save);
+}
+
+// The program as the command line runs it for 600 s of game time, start-up and end included.
+void RunProgram(benchmark::State& state, const ComputerMatchGame& game, ComputerMatchGame::Mode mode) {
+  engine::Log::SetEcho(false);
+  constexpr double kSeconds = 600;
+  double wall = 0;
+  for (auto _ : state) {
+    const fs::path save = SaveFolder();
+    AppOptions options = MatchOptions(game, mode, save);
+    options.seconds = kSeconds;
+    const auto start = std::chrono::steady_clock::now();
+    ProgramSession session(options, VORN_SOURCE_DATA_DIR);
+    if (session.Start() != 0) {
+      state.SkipWithError("the program did not start");
+      break;
+    }
+    session.Finish(session.Run());
+    wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    session.Close();
+    fs::remove_all(save);
+  }
+  if (wall > 0) state.counters["SimSecondsPerSecond"] = static_cast<double>(state.iterations()) * kSeconds / wall;
 }
 
 }  // namespace
@@ -54,6 +110,12 @@ ComputerMatchRegistration::ComputerMatchRegistration(ComputerMatchGame game) {
       PlayComputerMatch(state, game, mode);
     })->Unit(benchmark::kMillisecond);
   }
+  if (game.modes.empty()) return;
+  const ComputerMatchGame::Mode first = game.modes.front();
+  std::string name = "Program/" + ToString(game.gameID) + "/" + ToString(first.mode) + "/600s";
+  benchmark::RegisterBenchmark(name.c_str(), [game, first](benchmark::State& state) {
+    RunProgram(state, game, first);
+  })->Unit(benchmark::kMillisecond)->Iterations(3);
 }
 
 }  // namespace Vorn::Main

@@ -22,6 +22,7 @@ enum ComponentKind : uint32_t {
   kKindLayoutElement = 1u << 11,
   kKindCanvasScaler = 1u << 12,
   kKindScrollRect = 1u << 13,
+  kKindRectTransform = 1u << 14,
 };
 
 }  // namespace engine

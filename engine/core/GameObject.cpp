@@ -13,6 +13,8 @@ GameObject::GameObject(Engine* engine, std::string name, std::unique_ptr<Transfo
   transform_ = transform.get();
   transform_->gameObject_ = this;
   transform_->awoken_ = true;
+  transform_->kinds_ = transform_->ComponentKinds();
+  kinds_ = transform_->kinds_;
   components_.push_back(std::move(transform));
   HierarchyVersion::Bump();
 }

@@ -27,11 +27,11 @@ RectTransform* RectTransform::CreateObject(const std::string& name, Transform* p
 }
 
 RectTransform* RectTransform::Of(const GameObject* object) {
-  return object ? dynamic_cast<RectTransform*>(object->transform()) : nullptr;
+  return object ? Of(object->transform()) : nullptr;
 }
 
 Rect RectTransform::parentRect() const {
-  if (auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect();
+  if (const RectTransform* p = Of(parent())) return p->rect();
   return {};
 }
 
@@ -74,7 +74,7 @@ void RectTransform::ApplyPlacement() {
 
 void RectTransform::PropagateToChildren() {
   for (Transform* c : children())
-    if (auto* rc = dynamic_cast<RectTransform*>(c)) {
+    if (RectTransform* rc = Of(c)) {
       rc->SyncFromLocal();
       rc->ApplyPlacement();
     }
