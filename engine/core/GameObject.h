@@ -2,6 +2,7 @@
 // A named object in the scene: a Transform, components, tag, layer and active flag. Objects are
 // made with GameObject::Create (or an asset builder) and owned by the Engine's scene; Destroy
 // removes them at the end of the frame.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -61,6 +62,7 @@ class GameObject {
     static_assert(std::is_base_of_v<Component, T>);
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
+    static_cast<Component*>(raw)->phases_ = PhasesOverriddenBy<T>();
     Attach(std::move(c));
     return raw;
   }
@@ -106,6 +108,7 @@ class GameObject {
   GameObject(Engine* engine, std::string name, std::unique_ptr<Transform> transform);
   void Attach(std::unique_ptr<Component> c);
   void PropagateActive(bool wasActive);
+  void SetActiveInHierarchyFlag(bool active);
   bool ComputeActiveInHierarchy() const;
   template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
@@ -121,6 +124,9 @@ class GameObject {
   bool activeInHierarchy_ = true;  // kept up to date by SetActive and parent changes
   bool destroyed_ = false;
   bool pendingDestroy_ = false;
+  int32_t objectSlot_ = -1;   // place in the engine's objects
+  int32_t rootSlot_ = -1;     // place in the engine's roots, -1 when not a root
+  int32_t destroySlot_ = -1;  // place in the engine's destroy queue, -1 when not queued
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
 };
