@@ -13,30 +13,31 @@ namespace bench {
 
 class SideBySide {
  public:
-  // Both callables do one round of the work; they alternate which goes first.
+  // Both callables do one round of the work; they alternate which goes first. Work that takes
+  // only a few microseconds is timed `repeat` rounds at a time (the times reported are per round).
   template <class Anchor, class Ours>
-  static void Run(benchmark::State& state, Anchor&& anchor, Ours&& ours) {
+  static void Run(benchmark::State& state, Anchor&& anchor, Ours&& ours, int repeat = 1) {
     std::vector<double> a, o;
     bool anchorFirst = true;
     for (auto _ : state) {
       if (anchorFirst) {
-        a.push_back(Time(anchor));
-        o.push_back(Time(ours));
+        a.push_back(Time(anchor, repeat));
+        o.push_back(Time(ours, repeat));
       } else {
-        o.push_back(Time(ours));
-        a.push_back(Time(anchor));
+        o.push_back(Time(ours, repeat));
+        a.push_back(Time(anchor, repeat));
       }
       anchorFirst = !anchorFirst;
     }
     Report(state, a, o);
   }
 
-  // Seconds one call of `fn` takes.
+  // Seconds one call of `fn` takes (the mean of `repeat` calls).
   template <class Fn>
-  static double Time(Fn&& fn) {
+  static double Time(Fn&& fn, int repeat = 1) {
     auto start = std::chrono::steady_clock::now();
-    fn();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    for (int i = 0; i < repeat; ++i) fn();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / repeat;
   }
 
   static double Median(std::vector<double> v) {

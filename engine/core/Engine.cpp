@@ -412,6 +412,7 @@ void Engine::FlushDestroy() {
         if (it->get() == c) {
           std::unique_ptr<Component> hold = std::move(*it);
           list.erase(it);
+          go->ComponentsChanged();
           hold.reset();
           break;
         }

@@ -14,6 +14,7 @@ GameObject::GameObject(Engine* engine, std::string name, std::unique_ptr<Transfo
   transform_->gameObject_ = this;
   transform_->awoken_ = true;
   components_.push_back(std::move(transform));
+  ComponentsChanged();
 }
 
 GameObject::~GameObject() = default;
@@ -113,7 +114,7 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& t
 }
 
 void GameObject::SetLayerRecursively(int l) {
-  layer_ = l;
+  SetLayer(l);
   for (Transform* ch : transform_->children()) ch->gameObject()->SetLayerRecursively(l);
 }
 
@@ -172,6 +173,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
   raw->gameObject_ = this;
   raw->objectActive_ = activeInHierarchy_;
   components_.push_back(std::move(c));
+  ComponentsChanged();
   auto* b = raw->AsBehaviour();
   if (b) engine_->RegisterBehaviour(b);
   if (activeInHierarchy()) {

@@ -75,6 +75,10 @@ class Transform : public Component {
 
   // Bumped whenever this transform or an ancestor changes, so caches can check cheaply.
   uint64_t version() const;
+  // The newest version of any transform: while it stays the same, no transform changed.
+  static uint64_t LatestVersion() { return versionCounter_; }
+  // Counts parent changes of every transform: while it stays the same, every ancestor chain does.
+  static uint64_t HierarchyVersion() { return hierarchyCounter_; }
 
  protected:
   virtual void OnTransformChanged() {}
@@ -89,6 +93,7 @@ class Transform : public Component {
   // (version() compares against ancestors). Transforms change on the engine's thread only, so a
   // plain counter serves.
   static inline uint64_t versionCounter_ = 1;
+  static inline uint64_t hierarchyCounter_ = 0;
   // A move writes the position and the version: kept side by side, near the start.
   Vector3 localPosition_{0, 0, 0};
   uint64_t localVersion_ = 1;
