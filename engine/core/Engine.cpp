@@ -134,7 +134,7 @@ void Engine::RunPhase(int list) {
   std::vector<Behaviour*>& behaviours = phaseLists_[list];
   // Behaviours added while this runs wait for the next frame (they have not started yet).
   const size_t n = behaviours.size();
-  constexpr size_t kAhead = 8;
+  constexpr size_t kAhead = 16;
   for (size_t i = 0; i < n; ++i) {
     if (i + kAhead < n) Prefetch(behaviours[i + kAhead], 2);
     Behaviour* b = behaviours[i];

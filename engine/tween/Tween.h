@@ -28,7 +28,7 @@ enum class LoopType : uint8_t {
   Incremental,  // every loop continues from where the last one ended
 };
 
-class Tween : public std::enable_shared_from_this<Tween> {
+class alignas(64) Tween : public std::enable_shared_from_this<Tween> {
  public:
   // Frame times are sums of 1/60 s; a loop that ends within this of a frame ends on that frame.
   static constexpr double kTimeEpsilon = 1e-7;

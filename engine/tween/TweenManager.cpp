@@ -45,7 +45,7 @@ void TweenManager::Update() {
   const size_t count = frameStart_;
   // Tweens lie apart on the heap: load each a few steps ahead, then what it sets (its target)
   // a little later.
-  constexpr size_t kAhead = 8;
+  constexpr size_t kAhead = 16;
   for (size_t i = 0; i < count; ++i) {
     if (i + kAhead < count) Prefetch(tweens_[i + kAhead].get(), 4);
     if (i + kAhead / 2 < count) Prefetch(tweens_[i + kAhead / 2]->target_);
