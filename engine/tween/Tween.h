@@ -28,6 +28,7 @@ enum class LoopType : uint8_t {
   Incremental,  // every loop continues from where the last one ended
 };
 
+// Aligned to a cache line, so a step, which reads a tween's first three, touches no fourth.
 class alignas(64) Tween : public std::enable_shared_from_this<Tween> {
  public:
   // Frame times are sums of 1/60 s; a loop that ends within this of a frame ends on that frame.
