@@ -1,9 +1,15 @@
 #pragma once
 // The program's command line.
+#include <cstdint>
 #include <optional>
 #include <string>
 
 struct AppOptions {
+  // Longest run --seconds takes (a year), and the largest window side.
+  static constexpr double kMaxSeconds = 365.0 * 24 * 3600;
+  static constexpr int kMinWindowSide = 64;
+  static constexpr int kMaxWindowSide = 4096;
+
   bool headless = false;
   bool demo = false;  // headless run of the start-up and a computer-played match
   std::optional<double> seconds;
@@ -23,6 +29,9 @@ struct AppOptions {
   std::optional<int> playOpponents;
 };
 
-// Parses argv; on failure returns false with `error` set.
+// Parses argv and checks each value on its own (ranges, names, files that must exist); on failure
+// returns false with `error` set ("help" for --help). What depends on the data (the difficulties
+// and opponent counts a game offers) is checked by CheckMatchRequest.
 bool ParseAppOptions(int argc, char** argv, AppOptions& out, std::string& error);
-const char* AppUsage();
+// The usage text: every option, the game ids with their names and the mode names.
+std::string AppUsage();

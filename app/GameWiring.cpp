@@ -1,7 +1,23 @@
 #include "app/GameWiring.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
+
+#include "app/MenuAnalytics.h"
+#include "engine/core/Log.h"
+#include "engine/core/Trace.h"
+#include "framework/CloudRemoteConfigEventArgs.h"
+#include "framework/platform/AdParamStruct.h"
+#include "framework/platform/VornAdData.h"
+#include "match/EntityExtension.h"
+#include "progression/AchievementComponent.h"
+#include "progression/GamePackageComponent.h"
+#include "progression/GameReviewManager.h"
+#include "progression/IAPManager.h"
+#include "shell/datatable/VornEntityInfo.h"
+#include "shell/entry/PlatformComponent.h"
+#include "shell/procedure/ProcedureCheckVersion.h"
 
 #include "engine/app/EventComponent.h"
 #include "engine/app/ProcedureComponent.h"
@@ -93,6 +109,105 @@ void FindMatchComponents(GameEntry& entry) {
   }
 }
 
+// An address the game asks to open (a store page, an update address): this build has no
+// browser to hand it to, so it is logged and traced; only web addresses are taken.
+void OpenAddress(const std::string& url) {
+  if (!ProcedureCheckVersion::IsWebAddress(url)) {
+    engine::Log::Warning("Not opened (not a web address): " + url);
+    return;
+  }
+  engine::Log::Info("Open address: " + url);
+  engine::Trace::Emit("open_url", {{"url", url}});
+}
+
+// What the menu forms, the match flow and the platform component reach outside their layer.
+void WireMenuServices() {
+  MenuServices::ShowConfigAdHook = [](const std::string& placeId, int type, MenuServices::AdCallback callback) {
+    if (!GameEntry::Platform) return;
+    Vorn::AdParamStruct request;
+    request.mCpPlaceId = placeId;
+    request.mType = static_cast<Vorn::AdsType>(type);
+    Vorn::PlatformComponentBase::ModelCallBack answer;
+    if (callback) {
+      answer = [callback = std::move(callback)](Vorn::VornModelBase* record) {
+        MenuServices::AdResult result;
+        if (auto* ad = dynamic_cast<Vorn::VornAdData*>(record)) {
+          result.mType = static_cast<int>(ad->mType);
+          result.mStatus = static_cast<int>(ad->mStatus);
+        }
+        callback(result);
+      };
+    }
+    GameEntry::Platform->ShowConfigAd(std::move(request), std::move(answer));
+  };
+  MenuServices::CloseConfigAdHook = [](int type, const std::string& placeId) {
+    if (GameEntry::Platform) GameEntry::Platform->CloseConfigAd(static_cast<Vorn::AdsType>(type), placeId);
+  };
+  MenuServices::HasPackageHook = [](int gameID) {
+    return GameEntry::GamePackage != nullptr && GameEntry::GamePackage->HasPackage(gameID);
+  };
+  MenuServices::CheckOpenReviewViewHook = [] { GameReviewManager::CheckOpenReviewView(); };
+  MenuServices::SetIsGotoRewardHook = [](bool value) {
+    if (GameEntry::Achievement) GameEntry::Achievement->IsGotoReward = value;
+  };
+  MenuServices::AnalyticsHook = [](const std::string& line) {
+    if (GameEntry::Analytics) SendMenuAnalytics(*GameEntry::Analytics, line);
+  };
+  MatchLink::IsCloudRemoteConfigInit = [] {
+    return GameEntry::Platform != nullptr && GameEntry::Platform->IsCloudRemoteConfigInit();
+  };
+  MatchLink::CloudRemoteConfigEventId = Vorn::CloudRemoteConfigEventArgs::EventId();
+  MatchLink::OpenURL = OpenAddress;
+  ProcedureCheckVersion::OpenURL = OpenAddress;
+  PlatformComponent::RecheckHook = [](const Vorn::VornPayData& data) { IAPManager::RecheckReturnData(&data); };
+  EntityExtension::EntityAssetNameHook = [](int typeId) -> std::optional<std::string> {
+    VornEntityInfo* row = DataTableRows<VornEntityInfo>::Get(typeId);
+    if (!row) return std::nullopt;
+    return row->AssetName;
+  };
+}
+
+// Every hook the layers leave to the program must be set once the scene is up: one left unset
+// would silently do nothing, so each is an error at start-up.
+void ReportUnwiredHooks() {
+  std::vector<std::pair<const char*, bool>> hooks = {
+      {"MenuServices::PlaySoundHook", bool(MenuServices::PlaySoundHook)},
+      {"MenuServices::ShowConfigAdHook", bool(MenuServices::ShowConfigAdHook)},
+      {"MenuServices::CloseConfigAdHook", bool(MenuServices::CloseConfigAdHook)},
+      {"MenuServices::GetGoldHook", bool(MenuServices::GetGoldHook)},
+      {"MenuServices::CostGoldHook", bool(MenuServices::CostGoldHook)},
+      {"MenuServices::GetTextHook", bool(MenuServices::GetTextHook)},
+      {"MenuServices::HasPackageHook", bool(MenuServices::HasPackageHook)},
+      {"MenuServices::CheckOpenReviewViewHook", bool(MenuServices::CheckOpenReviewViewHook)},
+      {"MenuServices::SetIsGotoRewardHook", bool(MenuServices::SetIsGotoRewardHook)},
+      {"MenuServices::AnalyticsHook", bool(MenuServices::AnalyticsHook)},
+      {"MatchLink::SetGameStartType", bool(MatchLink::SetGameStartType)},
+      {"MatchLink::QuickGameStart", bool(MatchLink::QuickGameStart)},
+      {"MatchLink::GoToGame", bool(MatchLink::GoToGame)},
+      {"MatchLink::GetExtraLevelIsUnlock", bool(MatchLink::GetExtraLevelIsUnlock)},
+      {"MatchLink::UnlockExtralLevel", bool(MatchLink::UnlockExtralLevel)},
+      {"MatchLink::GetFavoriteGame", bool(MatchLink::GetFavoriteGame)},
+      {"MatchLink::IsCloudRemoteConfigInit", bool(MatchLink::IsCloudRemoteConfigInit)},
+      {"MatchLink::CloudRemoteConfigEventId", MatchLink::CloudRemoteConfigEventId != 0},
+      {"MatchLink::OpenURL", bool(MatchLink::OpenURL)},
+      {"MatchContext::OpenUIFormHook", bool(MatchContext::OpenUIFormHook)},
+      {"MatchContext::CloseUIFormHook", bool(MatchContext::CloseUIFormHook)},
+      {"MatchContext::HasUIFormHook", bool(MatchContext::HasUIFormHook)},
+      {"MatchContext::ShowLoadingHook", bool(MatchContext::ShowLoadingHook)},
+      {"MatchContext::HideLoadingHook", bool(MatchContext::HideLoadingHook)},
+      {"MatchContext::ShowMessageHook", bool(MatchContext::ShowMessageHook)},
+      {"MatchContext::AIinfoDefaultHook", bool(MatchContext::AIinfoDefaultHook)},
+      {"MatchContext::Progression", MatchContext::Progression != nullptr},
+      {"MatchContext::Analytics", MatchContext::Analytics != nullptr},
+      {"MatchContext::GameSelect", MatchContext::GameSelect != nullptr},
+      {"EntityExtension::EntityAssetNameHook", bool(EntityExtension::EntityAssetNameHook)},
+      {"PlatformComponent::RecheckHook", bool(PlatformComponent::RecheckHook)},
+      {"ProcedureCheckVersion::OpenURL", bool(ProcedureCheckVersion::OpenURL)},
+  };
+  for (const auto& [name, set] : hooks)
+    if (!set) engine::Log::Error(std::string("Start-up: ") + name + " is not wired.");
+}
+
 void FindGameComponents(GameEntry& entry) {
   FindMatchComponents(entry);
   ProgressionInstaller::Install(entry.gameObject(), GameEntry::Analytics.get());
@@ -134,6 +249,8 @@ void WireGameLayers() {
     MenuServices::CostGoldHook = [](long amount) {
       if (GameEntry::Currency) GameEntry::Currency->Sub(CurrencyType::Gold, static_cast<int32_t>(amount));
     };
+    WireMenuServices();
+    ReportUnwiredHooks();
   };
   GameEntry::Hooks.procedures = [] {
     std::vector<std::unique_ptr<engine::ProcedureBase>> procedures;

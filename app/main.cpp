@@ -1,16 +1,20 @@
 // partyplay: starts the engine, builds the start-up scene (the framework root and the entry
 // component, which runs the start-up procedures up to the home form), runs the frame loop
 // (headless on a fixed 1/60 s step, or in a window) and exits. Status 0 when the run ended
-// normally, 1 when an error was logged, 2 on a bad command line.
+// normally, 1 when an error was logged, 2 on a bad command line, a data folder without tables or
+// a save folder that cannot be written (nothing is stored then), 3 when another running program
+// holds the save folder.
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "app/AppOptions.h"
 #include "app/GameWiring.h"
+#include "app/MatchRequestCheck.h"
 #include "app/WindowLoop.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/AppPaths.h"
@@ -20,6 +24,8 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptRunner.h"
 #include "engine/app/SoundComponent.h"
+#include "engine/platform/FileReader.h"
+#include "engine/platform/SaveFolderLock.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/platform/SdlAudioBackend.h"
 #include "engine/render/RenderService.h"
@@ -42,12 +48,34 @@ std::string DefaultDataDir(const char* argv0) {
   return VORN_SOURCE_DATA_DIR;
 }
 
-std::optional<std::string> ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+// "" when the program can keep files in `dir` (made when missing), else why not.
+std::string SaveFolderProblem(const std::string& dir) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (!std::filesystem::is_directory(dir, ec)) return ec ? ec.message() : "it is not a folder";
+  const std::string probe = (std::filesystem::path(dir) / ".partyplay-write-check").string();
+  FILE* f = std::fopen(probe.c_str(), "wb");
+  if (!f) return std::strerror(errno);
+  std::fclose(f);
+  std::filesystem::remove(probe, ec);
+  return "";
+}
+
+// A fresh folder for the demo's settings, so it never touches the player's own.
+std::string MakeDemoFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "partyplay-demo-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) return "";
+  return pattern;
+}
+
+std::optional<std::string> ReadFile(const std::string& path, std::string* error = nullptr) {
+  std::string text;
+  engine::FileReader::Result r = engine::FileReader::ReadText(path, text);
+  if (!r) {
+    if (error) *error = r.error;
+    return std::nullopt;
+  }
+  return text;
 }
 
 }  // namespace
@@ -57,10 +85,10 @@ int main(int argc, char** argv) {
   std::string error;
   if (!ParseAppOptions(argc, argv, options, error)) {
     if (error == "help") {
-      std::fputs(AppUsage(), stdout);
+      std::fputs(AppUsage().c_str(), stdout);
       return 0;
     }
-    std::fprintf(stderr, "partyplay: %s\n%s", error.c_str(), AppUsage());
+    std::fprintf(stderr, "partyplay: %s\n(partyplay --help lists the options)\n", error.c_str());
     return 2;
   }
   if (options.demo) {
@@ -74,6 +102,18 @@ int main(int argc, char** argv) {
     }
     if (!options.seconds) options.seconds = 30;
   }
+  std::string demoFolder;
+  if (options.demo && options.saveDir.empty()) {
+    demoFolder = MakeDemoFolder();
+    options.saveDir = demoFolder;
+  }
+  struct RemoveDemoFolder {
+    const std::string& dir;
+    ~RemoveDemoFolder() {
+      std::error_code ec;
+      if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+    }
+  } removeDemoFolder{demoFolder};
 
   engine::Trace::Enable(options.trace);
   int logHook = engine::Log::Subscribe([](engine::LogLevel level, const std::string& message, const std::string&) {
@@ -84,6 +124,18 @@ int main(int argc, char** argv) {
   });
 
   std::string dataDir = options.dataDir.empty() ? DefaultDataDir(argv[0]) : options.dataDir;
+  {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(std::filesystem::path(dataDir) / "DataTables", ec)) {
+      std::fprintf(stderr, "partyplay: the data folder %s has no DataTables folder (is it the game's data?)\n",
+                   dataDir.c_str());
+      return 2;
+    }
+  }
+  if (!CheckMatchRequest(dataDir, options, error)) {
+    std::fprintf(stderr, "partyplay: %s\n", error.c_str());
+    return 2;
+  }
   engine::AppPaths::SetDataPath(dataDir);
   engine::AssetRegistry::Get().SetDataRoot(dataDir);
 #ifdef VORN_BUILD_DATA_DIR
@@ -93,15 +145,28 @@ int main(int argc, char** argv) {
     engine::AppPaths::SetPersistentDataPath(options.saveDir);
     Vorn::VornApplication::SetPersistentDataPath(options.saveDir);
   }
-  engine::AppPaths::EnsureDirectory(engine::AppPaths::PersistentDataPath());
+  // Progress that cannot be kept would be lost without a word: say so once, and stop.
+  if (std::string problem = SaveFolderProblem(engine::AppPaths::PersistentDataPath()); !problem.empty()) {
+    engine::Log::Error("partyplay: cannot keep the player's progress in the save folder " +
+                       engine::AppPaths::PersistentDataPath() + ": " + problem);
+    engine::Log::Unsubscribe(logHook);
+    return 2;
+  }
+  // One running program per save folder: two would write the same files.
+  engine::SaveFolderLock saveFolderLock;
+  if (!saveFolderLock.Acquire(engine::AppPaths::PersistentDataPath(), error)) {
+    std::fprintf(stderr, "partyplay: %s\n", error.c_str());
+    engine::Log::Unsubscribe(logHook);
+    return 3;
+  }
 
   // The configuration: data/Config, then the --config override.
   Vorn::Main::StartupScene::Options sceneOptions;
   sceneOptions.configText = ReadFile(dataDir + "/Config").value_or("");
   if (!options.configFile.empty()) {
-    auto text = ReadFile(options.configFile);
+    auto text = ReadFile(options.configFile, &error);
     if (!text) {
-      std::fprintf(stderr, "partyplay: cannot read the configuration file %s\n", options.configFile.c_str());
+      std::fprintf(stderr, "partyplay: cannot read the configuration file: %s\n", error.c_str());
       return 2;
     }
     sceneOptions.overrideText = *text;
@@ -155,6 +220,7 @@ int main(int argc, char** argv) {
     WindowOptions w;
     w.width = options.windowWidth;
     w.height = options.windowHeight;
+    w.onApplicationPause = [root](bool pause) { Vorn::Main::StartupScene::ApplicationPause(root, pause); };
     // Until the window closes, the game quits, or for --seconds of real time when given.
     double limit = options.seconds.value_or(-1.0);
     status = RunWindowed(w, [&](double dt) {

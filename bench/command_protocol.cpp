@@ -1,4 +1,5 @@
-// Encoding a command of about 1 KB into its request body, and decoding its reply.
+// Encoding a command of about 1 KB into its request body, and decoding its reply; decoding and
+// reading a reply of 300,000 members (about 2 MB on the wire).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -51,5 +52,21 @@ void BM_DecodeReply(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DecodeReply)->Unit(benchmark::kMicrosecond);
+
+void BM_DecodeReplyOfManyMembers(benchmark::State& state) {
+  std::string data = "{";
+  for (int i = 0; i < state.range(0); ++i) data += (i ? ",\"m" : "\"m") + std::to_string(i) + "\":" + std::to_string(i);
+  data += "}";
+  std::string reply = "{\"responseMsg\":{\"mCommand\":\"properties\",\"mTimestamp\":\"1234\",\"mData\":" + data + "}}";
+  std::string b64 = Vorn::CommandProtocol::CompressText(reply);
+  std::vector<uint8_t> body(b64.begin(), b64.end());
+  state.counters["wire_bytes"] = static_cast<double>(body.size());
+  for (auto _ : state) {
+    auto text = Vorn::CommandProtocol::DecodeReply(body);
+    auto parsed = Vorn::CommandProtocol::ParseReply(*text);
+    benchmark::DoNotOptimize(parsed.dataText.data());
+  }
+}
+BENCHMARK(BM_DecodeReplyOfManyMembers)->Arg(300000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -40,7 +40,11 @@ void BuildScene() {
     for (int i = 0; i < 100; ++i) {
       float x = 20 + (i % 10) * 70.0f, y = 40 + (i / 10) * 120.0f;
       Vector2 c[4] = {{x, y}, {x, y + 50}, {x + 64, y + 50}, {x + 64, y}};
-      list.AddQuad(c, Color(0.1f, 0.1f, 0.1f, 0.7f), RenderService::kContributorLayer, i * 2, "panel_" + std::to_string(i % 5), true);
+      DrawItem& panel = list.AddQuad(c, Color(0.1f, 0.1f, 0.1f, 0.7f), RenderService::kContributorLayer, i * 2,
+                                     "panel_" + std::to_string(i % 5));
+      panel.panel = true;
+      panel.cornerRadius = 10;
+      panel.shade = 0.2f;
       DrawItem t;
       t.kind = DrawItem::Kind::Text;
       t.layer = RenderService::kContributorLayer;

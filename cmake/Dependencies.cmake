@@ -12,6 +12,9 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
 pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+# The HTTP library is built with TLS over OpenSSL; the web-request component configures its
+# certificate checks through OpenSSL directly.
+find_package(OpenSSL 1.1.1 REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
@@ -20,5 +23,5 @@ target_include_directories(vorn_deps INTERFACE ${BULLET_INCLUDE_DIRS})
 target_link_libraries(vorn_deps INTERFACE
   Threads::Threads ZLIB::ZLIB PNG::PNG nlohmann_json::nlohmann_json fmt::fmt glm::glm
   box2d::box2d ${BULLET_LIBRARIES} SDL2::SDL2 PkgConfig::SDL2_TTF PkgConfig::SDL2_MIXER
-  PkgConfig::HTTPLIB)
+  PkgConfig::HTTPLIB OpenSSL::SSL OpenSSL::Crypto)
 target_compile_definitions(vorn_deps INTERFACE GLM_ENABLE_EXPERIMENTAL GLM_FORCE_XYZW_ONLY)

@@ -1,6 +1,7 @@
 #include "framework/DefaultSettingHelper.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,9 +11,9 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 
+#include "engine/platform/FileReader.h"
 #include "framework/VornApplication.h"
 #include "framework/VornDebug.h"
 #include "framework/VornString.h"
@@ -199,37 +200,59 @@ bool DefaultSettingHelper::Deserialize(const uint8_t* data, size_t size, std::ma
   return true;
 }
 
+bool DefaultSettingHelper::SetAside(const std::string& path, std::string& keptAs) {
+  // "<file>.bad", then "<file>.bad.1", ".bad.2", ...: a copy set aside earlier is never replaced.
+  for (int n = 0; n < kMaxBadCopies; ++n) {
+    std::string candidate = path + ".bad" + (n == 0 ? std::string() : "." + std::to_string(n));
+    struct stat st {};
+    if (::lstat(candidate.c_str(), &st) == 0 || errno != ENOENT) continue;
+    if (std::rename(path.c_str(), candidate.c_str()) != 0) return false;
+    keptAs = candidate;
+    return true;
+  }
+  return false;
+}
+
 bool DefaultSettingHelper::Load() {
   std::lock_guard<std::mutex> guard(lock_);
   const std::string path = FilePath();
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return true;
-  std::ifstream in(path, std::ios::binary);
   std::vector<uint8_t> bytes;
-  std::string error;
-  if (!in) {
-    error = "cannot open the file";
-  } else {
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) error = "cannot read the file";
-  }
-  std::map<std::string, std::string> read;
-  if (error.empty() && Deserialize(bytes.data(), bytes.size(), read, error)) {
-    m_Settings = std::move(read);
+  engine::FileReader::Result read = engine::FileReader::ReadBytes(path, bytes, kMaxFileBytes);
+  if (read.status == engine::FileReader::Status::Missing) {
+    keepFile_ = false;
     return true;
   }
-  in.close();
-  // Keep the damaged file for inspection and start from an empty store, so the next save does
-  // not build on half-read data.
-  m_Settings.clear();
-  std::string bad = path + ".bad";
-  bool kept = std::rename(path.c_str(), bad.c_str()) == 0;
-  VornDebug::Error(VornString::Format("Load settings failure with exception '{0}'.", error) +
-                   (kept ? " The file was kept as '" + bad + "'." : ""));
+  std::map<std::string, std::string> pairs;
+  std::string error = read.error;
+  if (read && Deserialize(bytes.data(), bytes.size(), pairs, error)) {
+    m_Settings = std::move(pairs);
+    keepFile_ = false;
+    return true;
+  }
+  // Go on with every setting read before the damage. A damaged file is set aside for inspection;
+  // what is no file at all (a directory, a device), cannot be read, or cannot be moved is left
+  // exactly as it is and never saved over.
+  m_Settings = std::move(pairs);
+  std::string keptAs;
+  const bool damaged = read || read.status == engine::FileReader::Status::TooLarge;
+  keepFile_ = !(damaged && SetAside(path, keptAs));
+  std::string what = VornString::Format("Load settings failure with exception '{0}'.", error);
+  if (!keepFile_) {
+    what += " The file was kept as '" + keptAs + "'";
+  } else {
+    what += " The file is left as it is and will not be saved over";
+  }
+  what += "; " + std::to_string(m_Settings.size()) + " settings read before the damage are kept.";
+  VornDebug::Error(what);
   return false;
 }
 
 bool DefaultSettingHelper::Save() {
+  if (keepFile_) {
+    VornDebug::Error(VornString::Format("Save settings failure with exception '{0}'.",
+                                        "the unreadable file '" + FilePath() + "' is kept as it is"));
+    return false;
+  }
   std::vector<uint8_t> bytes = Serialize(m_Settings);
   std::string error;
   if (!WriteFileAtomically(FilePath(), bytes, error)) {

@@ -3,8 +3,11 @@
 //   "GFS", version 0, 7-bit pair count, then per pair the name and the value, each a 7-bit
 //   byte length followed by UTF-8 bytes; pairs in ascending ordinal (UTF-16 code-unit) order.
 // Typed values are stored as text: booleans "1"/"0", integers in decimal, floats in the
-// invariant form. Saving writes a temporary file and renames it over the old one; a file that
-// cannot be read is set aside as "FrameworkSetting.dat.bad" and the settings start empty.
+// invariant form. Saving writes a temporary file and renames it over the old one. A damaged file
+// keeps the settings read before the damage and is set aside as "FrameworkSetting.dat.bad" (then
+// ".bad.1", ".bad.2", ...; earlier copies are never replaced); what cannot be set aside (a
+// directory or device in the file's place, an unreadable file) is never saved over.
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -19,6 +22,8 @@ namespace Vorn {
 class DefaultSettingHelper : public engine::SettingBackend {
  public:
   static constexpr const char* SettingFileName = "FrameworkSetting.dat";
+  static constexpr size_t kMaxFileBytes = 64u << 20;
+  static constexpr int kMaxBadCopies = 1000;
 
   // The file lies in `folder`, by default the persistent data folder at the time of the call.
   DefaultSettingHelper();
@@ -50,12 +55,16 @@ class DefaultSettingHelper : public engine::SettingBackend {
   // Ordinal comparison of the texts as UTF-16 code units.
   static bool OrdinalLess(const std::string& a, const std::string& b);
   static std::string FloatText(float value);
+  // Renames a damaged file to the first free "<path>.bad", "<path>.bad.1", ...; false when it
+  // cannot be moved.
+  static bool SetAside(const std::string& path, std::string& keptAs);
   // Writes a temporary file beside `path`, flushes it to storage and renames it over `path`.
   static bool WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error);
 
  private:
   std::string folder_;
   std::map<std::string, std::string> m_Settings;
+  bool keepFile_ = false;  // the file could not be read or set aside: saves leave it alone
   mutable std::mutex lock_;
 };
 

@@ -1,9 +1,7 @@
 #include "framework/PreferencesSettingHelper.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
+#include "engine/core/JsonReader.h"
+#include "engine/platform/FileReader.h"
 #include "framework/DefaultSettingHelper.h"
 #include "framework/VornApplication.h"
 #include "framework/VornDebug.h"
@@ -22,14 +20,19 @@ std::string PreferencesSettingHelper::FilePath() const {
 
 // The file is an object of entries {"i": int} / {"f": float} / {"s": text} by name.
 void PreferencesSettingHelper::ReadFile() {
-  std::error_code ec;
-  if (!std::filesystem::exists(FilePath(), ec)) return;
-  std::ifstream in(FilePath(), std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string text;
+  engine::FileReader::Result read =
+      engine::FileReader::ReadText(FilePath(), text, DefaultSettingHelper::kMaxFileBytes);
+  if (read.status == engine::FileReader::Status::Missing) return;
   OrderedJson j;
-  if (!VornJson::Parse(text, j) || !j.is_object()) {
-    VornDebug::Error("Preferences file '" + FilePath() + "' is damaged; starting with no preferences.");
-    std::filesystem::rename(FilePath(), FilePath() + ".bad", ec);
+  if (!read || !VornJson::Parse(text, j) || !j.is_object()) {
+    // As with the settings file: a damaged file is set aside, anything else is left alone.
+    std::string keptAs;
+    const bool damaged = read || read.status == engine::FileReader::Status::TooLarge;
+    keepFile_ = !(damaged && DefaultSettingHelper::SetAside(FilePath(), keptAs));
+    VornDebug::Error("Preferences file '" + FilePath() + "' is " + (read ? "damaged" : read.error) +
+                     "; starting with no preferences. " +
+                     (keepFile_ ? "It is left as it is and will not be saved over." : "It was kept as '" + keptAs + "'."));
     return;
   }
   for (auto it = j.begin(); it != j.end(); ++it) {
@@ -54,7 +57,11 @@ bool PreferencesSettingHelper::Save() {
     if (auto* i = std::get_if<int>(&value)) e["i"] = *i;
     else if (auto* f = std::get_if<float>(&value)) e["f"] = VornJsonValue<float>::Write(*f, VornJsonMode::FieldMapping);
     else e["s"] = std::get<std::string>(value);
-    j[name] = std::move(e);
+    engine::JsonReader::AppendUniqueMember(j, name, std::move(e));
+  }
+  if (keepFile_) {
+    VornDebug::Error("Save preferences failure: the unreadable file '" + FilePath() + "' is kept as it is.");
+    return false;
   }
   std::string text = VornJson::Dump(j);
   std::string error;

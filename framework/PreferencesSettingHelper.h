@@ -41,6 +41,7 @@ class PreferencesSettingHelper : public engine::SettingBackend {
   void ReadFile();
   std::string folder_;
   std::map<std::string, std::variant<int, float, std::string>> prefs_;
+  bool keepFile_ = false;  // the file could not be read or set aside: saves leave it alone
 };
 
 }  // namespace Vorn

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "engine/platform/Inflater.h"
 #include "framework/VornDebug.h"
 #include "framework/VornString.h"
 
@@ -30,31 +31,8 @@ std::vector<uint8_t> StringUtils::GzipCompress(const std::string& bytes) {
 }
 
 std::optional<std::string> StringUtils::GzipDecompress(const uint8_t* data, size_t size, size_t maxBytes) {
-  z_stream zs;
-  std::memset(&zs, 0, sizeof(zs));
-  if (inflateInit2(&zs, 15 + 16) != Z_OK) return std::nullopt;
-  zs.next_in = const_cast<Bytef*>(data);
-  zs.avail_in = uInt(size);
   std::string out;
-  char buffer[16384];
-  int rc = Z_OK;
-  while (rc != Z_STREAM_END) {
-    zs.next_out = reinterpret_cast<Bytef*>(buffer);
-    zs.avail_out = sizeof(buffer);
-    rc = inflate(&zs, Z_NO_FLUSH);
-    if (rc != Z_OK && rc != Z_STREAM_END) break;
-    out.append(buffer, sizeof(buffer) - zs.avail_out);
-    if (out.size() > maxBytes) {
-      rc = Z_MEM_ERROR;
-      break;
-    }
-    if (rc == Z_OK && zs.avail_in == 0 && zs.avail_out != 0) {
-      rc = Z_DATA_ERROR;  // input ended before the stream did
-      break;
-    }
-  }
-  inflateEnd(&zs);
-  if (rc != Z_STREAM_END) return std::nullopt;
+  if (!engine::Inflater::Inflate(data, size, engine::Inflater::Wrapper::Gzip, maxBytes, out)) return std::nullopt;
   return out;
 }
 

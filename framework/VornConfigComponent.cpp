@@ -1,9 +1,12 @@
 #include "framework/VornConfigComponent.h"
 
+#include <set>
+
 #include "engine/app/EventComponent.h"
 #include "engine/app/LoadDictionaryFailureEventArgs.h"
 #include "engine/app/LoadDictionarySuccessEventArgs.h"
 #include "engine/app/LocalizationComponent.h"
+#include "engine/core/Log.h"
 #include "framework/AssetUtility.h"
 #include "framework/GameEntryBase.h"
 #include "framework/VornNotification.h"
@@ -42,6 +45,7 @@ void VornConfigComponent::LoadDictionary(const std::string& dictionaryName) {
   VornNotification::AddNotification(engine::LoadDictionaryFailureEventArgs::EventId(), this,
                                     &VornConfigComponent::OnLoadDictionaryFailure);
   mLoadingDictionary = true;
+  mDictionaryName = dictionaryName;
   std::string asset = AssetUtility::GetDictionaryAsset(dictionaryName, VornLoadType::Json);
   VornDebug::Log(asset, "FFCC00");
   localization->ReadData(asset, 0, std::any(this));
@@ -70,8 +74,22 @@ void VornConfigComponent::OnLoadDictionaryFailure(void*, const engine::LoadDicti
   if (owner == nullptr || *owner != this) return;
   UnsubscribeDictionaryEvents();
   mLoadingDictionary = false;
+  if (FallBackToEnglish(e.DictionaryAssetName, e.ErrorMessage)) {
+    LoadDictionary(mDictionaryName);
+    return;
+  }
   VornDebug::Error("Can not load dictionary '" + e.DictionaryAssetName + "' from '" + e.DictionaryAssetName +
                    "' with error message '" + e.ErrorMessage + "'.");
+}
+
+bool VornConfigComponent::FallBackToEnglish(const std::string& failedAsset, const std::string& errorMessage) {
+  engine::LocalizationComponent* localization = GameEntryBase::Localization;
+  if (localization == nullptr || localization->language() == engine::Language::English) return false;
+  engine::Log::Warning("Can not load dictionary '" + failedAsset + "' (" + errorMessage + "); the " +
+                       engine::LanguageName(localization->language()) + " texts are shown in English.");
+  localization->RemoveAllRawStrings();
+  localization->SetLanguage(engine::Language::English);
+  return true;
 }
 
 const VornGroup* VornConfigComponent::Required(const VornGroupDictionary& dic, const std::string& key) {
@@ -180,9 +198,24 @@ bool ApplyStrings(const OrderedJson& j, VornStringDictionary& dic) {
   return true;
 }
 
-bool ApplyGroups(const OrderedJson& j, VornGroupDictionary& dic) {
+// The keys the program reads as flags (CustomBool, AdConfigBool).
+bool IsFlagKey(const std::string& member, const std::string& key) {
+  static const std::set<std::string> customFlags = {"IsGM",       "isDebug",      "LogLocalWriter", "ShowNetLog",
+                                                    "ShowAllLog", "OpenCheckNet", "IsEmoTestA"};
+  static const std::set<std::string> adFlags = {"CanShowVideoView", "CanShowBannerView"};
+  return (member == "mCustomDic" ? customFlags : adFlags).count(key) != 0;
+}
+
+bool ApplyGroups(const std::string& member, const OrderedJson& j, VornGroupDictionary& dic) {
   if (!j.is_object()) return false;
   for (auto it = j.begin(); it != j.end(); ++it) {
+    // A flag given as anything but true or false (the text "true", a number) would read as off
+    // without a word: it is refused by name instead, and the flag keeps its value.
+    if (IsFlagKey(member, it.key()) && !it.value().is_boolean()) {
+      engine::Log::Warning("Configuration '" + member + "." + it.key() + "' is a flag and needs true or false, not " +
+                           it.value().dump() + "; it is left as it was.");
+      continue;
+    }
     VornGroup g;
     if (const VornGroup* old = dic.Find(it.key())) g = *old;
     g.m_Name = it.key();
@@ -222,8 +255,8 @@ bool VornConfigComponent::ApplyConfigJson(const std::string& text) {
     else if (k == "mAbTestDic") ok = ApplyStrings(v, mAbTestDic);
     else if (k == "mQrConfigs") ok = ApplyStrings(v, mQrConfigs);
     else if (k == "mTestDeviceIds") ok = ApplyStrings(v, mTestDeviceIds);
-    else if (k == "mCustomDic") ok = ApplyGroups(v, mCustomDic);
-    else if (k == "mAdConfigDic") ok = ApplyGroups(v, mAdConfigDic);
+    else if (k == "mCustomDic") ok = ApplyGroups(k, v, mCustomDic);
+    else if (k == "mAdConfigDic") ok = ApplyGroups(k, v, mAdConfigDic);
     else if (k == "ChannelName") ok = VornJsonValue<std::string>::Read(v, ChannelName, m);
     else if (k == "LoadType") {
       int t = 0;

@@ -95,14 +95,22 @@ class VornConfigComponent : public engine::FrameworkComponent {
   // Empties the localisation's dictionary and reads the dictionary `dictionaryName` of the
   // current language; when it has loaded, every open form relocalises (event 90000, "Language").
   // A second call before the answer waits for the same answer.
+  // A dictionary that is missing or does not parse is logged, and the dictionary of the
+  // fallback language (English) is loaded in its place.
   void LoadDictionary(const std::string& dictionaryName);
   bool IsLoadingDictionary() const { return mLoadingDictionary; }
+
+  // After a failed load of a dictionary: when the localisation's language is not English, logs a
+  // warning naming the dictionary, switches the localisation to English and returns true (the
+  // caller then reads the English dictionary); false when the failed one was English already.
+  static bool FallBackToEnglish(const std::string& failedAsset, const std::string& errorMessage);
 
  private:
   void OnLoadDictionarySuccess(void* sender, const engine::LoadDictionarySuccessEventArgs& e);
   void OnLoadDictionaryFailure(void* sender, const engine::LoadDictionaryFailureEventArgs& e);
   void UnsubscribeDictionaryEvents();
   bool mLoadingDictionary = false;
+  std::string mDictionaryName;
 
  public:
 

@@ -11,7 +11,9 @@ void VornGroupDictionary::OnAfterDeserialize() {
 }
 
 void VornGroupDictionary::Set(const std::string& key, const VornGroup& value) {
-  auto it = std::find(mKeys.begin(), mKeys.end(), key);
+  // A key missing from the map is missing from the lists too, so a new key needs no search
+  // (a configuration of many members stays linear to apply).
+  auto it = map_.count(key) == 0 ? mKeys.end() : std::find(mKeys.begin(), mKeys.end(), key);
   if (it == mKeys.end()) {
     mKeys.push_back(key);
     mValues.resize(mKeys.size() - 1);

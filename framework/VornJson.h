@@ -11,7 +11,8 @@ class VornJson {
   // Deepest nesting accepted when parsing outside text.
   static constexpr int kMaxDepth = 200;
 
-  // Parses without throwing; false for malformed text or nesting deeper than kMaxDepth.
+  // Parses without throwing, in time linear in the text; false for malformed text or nesting
+  // deeper than kMaxDepth.
   static bool Parse(const std::string& text, OrderedJson& out);
   // Dumps without throwing; invalid UTF-8 in texts is replaced.
   static std::string Dump(const OrderedJson& j);

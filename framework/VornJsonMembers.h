@@ -24,6 +24,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonReader.h"
+
 namespace Vorn {
 
 using OrderedJson = nlohmann::ordered_json;
@@ -211,7 +213,7 @@ template <class T>
 struct VornJsonValue<std::map<std::string, T>> {
   static OrderedJson Write(const std::map<std::string, T>& v, VornJsonMode m) {
     OrderedJson o = OrderedJson::object();
-    for (const auto& [k, e] : v) o[k] = VornJsonValue<T>::Write(e, m);
+    for (const auto& [k, e] : v) engine::JsonReader::AppendUniqueMember(o, k, VornJsonValue<T>::Write(e, m));
     return o;
   }
   static bool Read(const OrderedJson& j, std::map<std::string, T>& v, VornJsonMode m) {

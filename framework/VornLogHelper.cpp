@@ -2,15 +2,13 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
-#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/time/Clock.h"
 #include "framework/EnginePathExtension.h"
 #include "framework/GameEntryBase.h"
+#include "framework/PersonalDataMask.h"
 #include "framework/VornApplication.h"
 #include "framework/VornConfigComponent.h"
 #include "framework/VornString.h"
@@ -28,111 +26,6 @@ namespace {
 
 bool IsLocalWriterOn() { return GameEntryBase::VornConfig != nullptr && GameEntryBase::VornConfig->IsLogLocalWriter(); }
 
-// Lower case without '_' and without the member prefix "m"/"m_" ("mOpenId" -> "openid").
-std::string NormalKey(const std::string& key) {
-  std::string k = key;
-  if (k.size() > 2 && k[0] == 'm' && k[1] == '_') k = k.substr(2);
-  else if (k.size() > 1 && k[0] == 'm' && std::isupper(static_cast<unsigned char>(k[1]))) k = k.substr(1);
-  std::string out;
-  for (char c : k)
-    if (c != '_' && c != '-') out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
-
-bool IsPersonalKey(const std::string& key) {
-  static const std::unordered_set<std::string> keys = {
-      "username", "nickname", "displayname", "playername", "realname", "userid", "uid", "openid",
-      "openiduniqueidentifier", "unionid", "accountid", "account", "playerid", "gameplayerid", "deviceid",
-      "deviceuniqueidentifier", "email", "phone", "password", "logincode", "authcode", "serverauthcode",
-      "token", "accesstoken", "idtoken", "refreshtoken", "sessionid", "sessionkey", "receipt",
-      "purchasetoken", "purchasedata", "orderid", "transactionid", "signature"};
-  return keys.count(NormalKey(key)) > 0;
-}
-
-bool IsKeyChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-'; }
-
-// Index just past the JSON string that starts with the quote at `i`, or npos when unterminated.
-size_t SkipString(const std::string& s, size_t i) {
-  for (size_t j = i + 1; j < s.size(); ++j) {
-    if (s[j] == '\\') {
-      ++j;
-      continue;
-    }
-    if (s[j] == '"') return j + 1;
-  }
-  return std::string::npos;
-}
-
-std::string MaskJsonMembers(const std::string& s) {
-  std::string out;
-  out.reserve(s.size());
-  size_t i = 0;
-  while (i < s.size()) {
-    if (s[i] != '"') {
-      out += s[i++];
-      continue;
-    }
-    size_t end = SkipString(s, i);
-    if (end == std::string::npos) {
-      out.append(s, i, std::string::npos);
-      break;
-    }
-    std::string key = s.substr(i + 1, end - i - 2);
-    out.append(s, i, end - i);
-    i = end;
-    size_t j = i;
-    while (j < s.size() && s[j] == ' ') ++j;
-    if (j >= s.size() || s[j] != ':' || !IsPersonalKey(key)) continue;
-    ++j;
-    while (j < s.size() && s[j] == ' ') ++j;
-    out.append(s, i, j - i);
-    i = j;
-    if (i < s.size() && s[i] == '"') {
-      size_t vend = SkipString(s, i);
-      if (vend == std::string::npos) vend = s.size();
-      out += "\"***\"";
-      i = vend;
-    } else {
-      size_t vend = i;
-      while (vend < s.size() && (std::isalnum(static_cast<unsigned char>(s[vend])) || s[vend] == '-' ||
-                                 s[vend] == '.' || s[vend] == '+'))
-        ++vend;
-      if (vend > i) {
-        out += "***";
-        i = vend;
-      }
-    }
-  }
-  return out;
-}
-
-std::string MaskFormFields(const std::string& s) {
-  std::string out;
-  out.reserve(s.size());
-  size_t i = 0;
-  while (i < s.size()) {
-    if (!IsKeyChar(s[i]) || (i > 0 && IsKeyChar(s[i - 1]))) {
-      out += s[i++];
-      continue;
-    }
-    size_t k = i;
-    while (k < s.size() && IsKeyChar(s[k])) ++k;
-    out.append(s, i, k - i);
-    if (k < s.size() && s[k] == '=' && IsPersonalKey(s.substr(i, k - i))) {
-      out += '=';
-      size_t v = k + 1;
-      while (v < s.size() && !std::isspace(static_cast<unsigned char>(s[v])) && s[v] != '&' && s[v] != ',' &&
-             s[v] != ';' && s[v] != '"' && s[v] != '\'' && s[v] != '}' && s[v] != ')')
-        ++v;
-      if (v > k + 1) out += "***";
-      i = v;
-    } else {
-      i = k;
-    }
-  }
-  return out;
-}
-
 }  // namespace
 
 void VornLogHelper::SetPlatformBridge(DebugFlagSource isDebug, ExceptionReporter recordCustomException) {
@@ -142,12 +35,12 @@ void VornLogHelper::SetPlatformBridge(DebugFlagSource isDebug, ExceptionReporter
 
 bool VornLogHelper::PlatformIsDebug() { return mIsDebug && mIsDebug(); }
 
-std::string VornLogHelper::MaskPersonalData(const std::string& text) {
-  if (text.find('"') == std::string::npos && text.find('=') == std::string::npos) return text;
-  return MaskFormFields(MaskJsonMembers(text));
-}
+std::string VornLogHelper::MaskPersonalData(const std::string& text) { return PersonalDataMask::Apply(text); }
 
 void VornLogHelper::LogMessageReceived() {
+  // Every line of the engine's log is masked before anyone sees it: the local file, stderr, the
+  // trace and the exception reports alike.
+  engine::Log::SetFilter(&PersonalDataMask::Apply);
   if (IsLocalWriterOn() && !mLocalWriter) InitFileStream();
   if (mHookId != 0) return;
   mHookId = engine::Log::Subscribe([](engine::LogLevel level, const std::string& message, const std::string& stack) {
@@ -174,6 +67,7 @@ bool VornLogHelper::InitFileStream() {
 }
 
 void VornLogHelper::Shutdown() {
+  engine::Log::SetFilter(nullptr);
   if (mHookId != 0) engine::Log::Unsubscribe(mHookId);
   mHookId = 0;
   mLocalWriter.reset();
@@ -191,7 +85,7 @@ void VornLogHelper::OnLog(int level, const std::string& message, const std::stri
     mReporting = false;
   }
   if (IsLocalWriterOn() && mLocalWriter) {
-    *mLocalWriter << MaskPersonalData(message) << '\n' << MaskPersonalData(stackTrace) << '\n';
+    *mLocalWriter << message << '\n' << stackTrace << '\n';  // masked by the log's filter
     mLocalWriter->flush();
     if (!*mLocalWriter) mLocalWriter->clear();  // a failed write is dropped, logging goes on
   }

@@ -1,7 +1,8 @@
 #pragma once
-// Hooks the engine's log stream once at start: error and exception lines go to the platform
-// component as custom exceptions, and, with the custom flag "LogLocalWriter", every line is
-// appended to a local log file under the persistent data folder's "Logs" folder.
+// Hooks the engine's log stream once at start: personal data is masked in every line, error and
+// exception lines go to the platform component as custom exceptions, and, with the custom flag
+// "LogLocalWriter", every line is appended to a local log file under the persistent data folder's
+// "Logs" folder.
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -27,9 +28,8 @@ class VornLogHelper {
   // Removes the hook and closes the file (end of the process, and tests).
   static void Shutdown();
 
-  // Replaces the values of keys that carry a person's data (user names, user, account and device
-  // ids, login codes, tokens, purchase records) with "***", in JSON members ("key":"value") and
-  // form fields (key=value).
+  // A person's data replaced with "***" (PersonalDataMask). Once the hook is registered the
+  // engine's log applies this to every line, so it reaches no sink in clear.
   static std::string MaskPersonalData(const std::string& text);
 
  private:

@@ -13,6 +13,7 @@
 #include "match/GamePauseEventArgs.h"
 #include "match/IGamingManager.h"
 #include "match/MatchContext.h"
+#include "match/menu/MenuServices.h"
 
 namespace Vorn::Main {
 
@@ -105,7 +106,14 @@ bool GamingComponent::EnterGame() {
   if (row->dice) data.gameNeedDice = true;
   auto it = ManagerEntities().find(data.gameID);
   if (it == ManagerEntities().end()) {
-    return FailEnter(std::string("EnterGame: ") + row->managerEntity + " is not available.");
+    // A game of the list that this build does not have yet: the player hears it is coming and
+    // is back in the menus; nothing went wrong.
+    const int id = static_cast<int>(data.gameID);
+    engine::Log::Warning(std::string("EnterGame: ") + row->managerEntity + " is not in this build.");
+    MatchContext::ShowMessage(VornString::Format(MenuServices::GetText("Game/ComingSoon"),
+                                                 MenuServices::GetText("Game/Gamename" + std::to_string(id))));
+    MatchContext::Fire(this, GameExitEventArgs::Create());
+    return false;
   }
   if (MatchContext::Entity == nullptr) return FailEnter("EnterGame: no entity component.");
   if (data.gameID == GameID::Pool) engine::Physics::SetDefaultContactOffset(0.0001f);

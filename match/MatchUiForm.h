@@ -1,11 +1,12 @@
 #pragma once
-// Base of the match forms: the framework's form base, plus closing at once (no fade) through the
-// form's UI component.
-#include "framework/UiFormBase.h"
+// Base of the match forms: the game's form base (its own canvas, sorted by group and place like
+// every other form, so a form opened later lies above the earlier ones), plus closing at once (no
+// fade) through the form's UI component.
+#include "shell/UiForm.h"
 
 namespace Vorn::Main {
 
-class MatchUiForm : public Vorn::UiFormBase {
+class MatchUiForm : public UiForm {
  public:
   // Closes the form now, when it is open.
   void CloseNow();

@@ -4,17 +4,19 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "progression/ProgressionWidgets.h"
+#include "shell/FormLayout.h"
 
 namespace Vorn::Main {
 
 AchievementGameIconItem* AchievementGameIconItem::Create(engine::Transform* parent) {
-  engine::Button* button = ProgressionWidgets::Button(parent, "GameIcon", "", {0, 0}, _unSelectSize);
+  using L = FormLayout;
+  engine::Button* button = L::Button(parent, "GameIcon", "", {0.5f, 1}, {0, 0}, _unSelectSize, L::Palette::PanelDark);
   auto* item = button->gameObject()->AddComponent<AchievementGameIconItem>();
   item->_rect = button->gameObject()->GetComponent<engine::RectTransform>();
-  item->_imgBG = ProgressionWidgets::Picture(item->_rect, "BG", {0, 0}, _selectSize);
-  item->_imgIcon = ProgressionWidgets::Picture(item->_rect, "Icon", {0, 0}, _unSelectSizeIcon);
-  item->_objReddot = ProgressionWidgets::Picture(item->_rect, "RedDot", {40, 40}, {20, 20})->gameObject();
+  item->_rect->SetPivot({0.5f, 1});
+  item->_imgBG = L::Paint(L::Fill(item->_rect, "BG"), L::Palette::Gold, false);
+  item->_imgIcon = L::Picture(item->_rect, "Icon", "", {0.5f, 0.5f}, {0, 0}, _unSelectSizeIcon);
+  item->_objReddot = L::Picture(item->_rect, "RedDot", "Widgets/RedDot", {1, 1}, {-10, -10}, {20, 20})->gameObject();
   button->onClick().AddListener([item] { item->OnItemClick(); });
   return item;
 }

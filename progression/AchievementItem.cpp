@@ -13,37 +13,41 @@
 #include "progression/MessageView.h"
 #include "progression/ProgressionEntry.h"
 #include "progression/ProgressionText.h"
-#include "progression/ProgressionWidgets.h"
+#include "shell/FormLayout.h"
 #include "shell/UIExtension.h"
 #include "shell/datatable/VornAchievementInfo.h"
 
 namespace Vorn::Main {
 
 AchievementItem* AchievementItem::Create(engine::Transform* parent) {
-  engine::RectTransform* row = ProgressionWidgets::Rect(parent, "AchievementItem", {0, 0}, {900, 140});
+  using L = FormLayout;
+  using engine::TextAnchor;
+  // A 540 x 140 row hung from the top of its list, beside the column of game icons. The go,
+  // unlock and claim buttons share one place (never two at once); the claimed mark sits above.
+  engine::RectTransform* row = L::Place(parent, "AchievementItem", {0.5f, 1}, {0, 0}, {540, 140});
+  row->SetPivot({0.5f, 1});
   auto* item = row->gameObject()->AddComponent<AchievementItem>();
-  item->_imgBG = ProgressionWidgets::Picture(row, "BG", {0, 0}, {900, 140});
-  item->_txtTitle = ProgressionWidgets::Label(row, "Title", "", {-200, 40});
-  item->_txtDesc = ProgressionWidgets::Label(row, "Desc", "", {-200, 0});
-  item->_txtReward = ProgressionWidgets::Label(row, "Reward", "", {150, 40}, {120, 40});
-  item->_txtProgress = ProgressionWidgets::Label(row, "Progress", "", {-200, -40}, {200, 40});
-  item->_imgProgress = ProgressionWidgets::Picture(row, "ProgressFill", {-200, -40}, {300, 10});
-  item->_imgProgress->SetType(engine::Image::Type::Filled);
-  item->_imgDifficulty = ProgressionWidgets::Picture(row, "Difficulty", {100, -40}, {40, 40});
-  engine::RectTransform* types = ProgressionWidgets::Rect(row, "Types", {0, -40}, {200, 40});
-  for (int k = 0; k < 5; ++k)
-    item->_listTypes.push_back(ProgressionWidgets::Picture(types, "Type" + std::to_string(k), {-80.0f + 40 * k, 0}, {36, 36})->gameObject());
-  auto* go = ProgressionWidgets::Button(row, "GoButton", "Go", {330, 0});
+  item->_imgBG = L::Paint(L::Fill(row, "BG"), L::Palette::PanelDark, false);
+  item->_txtTitle = L::Label(row, "Title", "", {0, 0.5f}, {150, 40}, {280, 40}, L::SmallSize, TextAnchor::MiddleLeft);
+  item->_imgDifficulty = L::Picture(row, "Difficulty", "", {0, 0.5f}, {310, 40}, {32, 32});
+  item->_txtReward = L::Label(row, "Reward", "", {0, 0.5f}, {360, 40}, {60, 36}, L::SmallSize, TextAnchor::MiddleRight,
+                              L::Palette::Gold);
+  item->_txtDesc = L::Label(row, "Desc", "", {0, 0.5f}, {200, 2}, {380, 34}, 20, TextAnchor::MiddleLeft,
+                            L::Palette::TextDim);
+  item->_imgProgress = L::ProgressBar(row, "ProgressFill", {0, 0.5f}, {75, -40}, {130, 14});
+  item->_txtProgress = L::Label(row, "Progress", "", {0, 0.5f}, {180, -40}, {70, 32}, 20);
+  item->_listTypes = L::PictureRow(row, "Type", "Widgets/Type", 5, {0, 0.5f}, {300, -40}, 28, {24, 24});
+  auto* go = L::Button(row, "GoButton", "Go", {1, 0.5f}, {-72, -16}, {124, 60}, L::Palette::Primary, L::SmallSize);
   go->onClick().AddListener([item] { item->OnGoButtonClick(); });
-  auto* claim = ProgressionWidgets::Button(row, "ClaimButton", "Claim", {330, 0});
+  auto* claim = L::Button(row, "ClaimButton", "Claim", {1, 0.5f}, {-72, -16}, {124, 60}, L::Palette::Gold, L::SmallSize);
   claim->onClick().AddListener([item] { item->OnGetButtonClick(); });
-  auto* unlock = ProgressionWidgets::Button(row, "UnlockButton", "", {330, 0});
+  auto* unlock = L::Button(row, "UnlockButton", "", {1, 0.5f}, {-72, -16}, {124, 60}, L::Palette::Gold);
   unlock->onClick().AddListener([item] { item->OnUnlockButtonClick(); });
-  item->_txtExtraPrice = ProgressionWidgets::Label(unlock->transform(), "Price", "", {0, 0}, {160, 60});
+  item->_txtExtraPrice = L::Caption(unlock->transform(), "Price", "", L::SmallSize);
   item->_objGoButton = go->gameObject();
   item->_objClaimButton = claim->gameObject();
   item->_objUnlockButton = unlock->gameObject();
-  item->_objGetImage = ProgressionWidgets::Picture(row, "GetImage", {330, 0})->gameObject();
+  item->_objGetImage = L::Picture(row, "GetImage", "Widgets/GetImage", {1, 0.5f}, {-72, 42}, {44, 44})->gameObject();
   row->gameObject()->SetActive(false);
   return item;
 }

@@ -13,44 +13,50 @@
 #include "progression/MatchLink.h"
 #include "progression/ProgressionEntry.h"
 #include "progression/ProgressionText.h"
-#include "progression/ProgressionWidgets.h"
+#include "shell/FormLayout.h"
 #include "shell/UIExtension.h"
 #include "shell/datatable/VornDailyTaskInfo.h"
 
 namespace Vorn::Main {
 
 DailyTaskItem* DailyTaskItem::Create(engine::Transform* parent) {
-  engine::RectTransform* row = ProgressionWidgets::Rect(parent, "DailyTaskItem", {0, 0}, {900, 140});
+  using L = FormLayout;
+  using engine::TextAnchor;
+  // A 680 x 140 row hung from the top of its list; the buttons share the right-hand column (the
+  // go and refresh buttons of an open task, or the claim button of a finished one).
+  engine::RectTransform* row = L::Place(parent, "DailyTaskItem", {0.5f, 1}, {0, 0}, {680, 140});
+  row->SetPivot({0.5f, 1});
+  L::Paint(row, L::Palette::PanelDark, false);
   auto* item = row->gameObject()->AddComponent<DailyTaskItem>();
-  item->_imgIcon = ProgressionWidgets::Picture(row, "Icon", {-390, 0});
-  item->_txtTitle = ProgressionWidgets::Label(row, "Title", "", {-150, 40});
-  item->_txtDesc = ProgressionWidgets::Label(row, "Desc", "", {-150, 0});
-  item->_txtReward = ProgressionWidgets::Label(row, "Reward", "", {150, 40}, {120, 40});
-  item->_txtProgress = ProgressionWidgets::Label(row, "Progress", "", {-150, -40}, {200, 40});
-  item->_imgProgress = ProgressionWidgets::Picture(row, "ProgressFill", {-150, -40}, {300, 10});
-  item->_imgProgress->SetType(engine::Image::Type::Filled);
-  item->_imgDifficulty = ProgressionWidgets::Picture(row, "Difficulty", {100, -40}, {40, 40});
-  engine::RectTransform* types = ProgressionWidgets::Rect(row, "Types", {0, -40}, {200, 40});
-  for (int k = 0; k < 5; ++k)
-    item->_listTypes.push_back(ProgressionWidgets::Picture(types, "Type" + std::to_string(k), {-80.0f + 40 * k, 0}, {36, 36})->gameObject());
-  auto* go = ProgressionWidgets::Button(row, "GoButton", "Go", {330, 30});
+  item->_imgIcon = L::Picture(row, "Icon", "", {0, 0.5f}, {64, 0}, {100, 100});
+  item->_txtTitle = L::Label(row, "Title", "", {0, 0.5f}, {265, 40}, {290, 40}, L::SmallSize, TextAnchor::MiddleLeft);
+  item->_imgDifficulty = L::Picture(row, "Difficulty", "", {0, 0.5f}, {430, 40}, {32, 32});
+  item->_txtReward = L::Label(row, "Reward", "", {0, 0.5f}, {480, 40}, {64, 36}, L::SmallSize, TextAnchor::MiddleRight,
+                              L::Palette::Gold);
+  item->_txtDesc = L::Label(row, "Desc", "", {0, 0.5f}, {315, 2}, {390, 34}, 20, TextAnchor::MiddleLeft,
+                            L::Palette::TextDim);
+  item->_imgProgress = L::ProgressBar(row, "ProgressFill", {0, 0.5f}, {185, -40}, {130, 14});
+  item->_txtProgress = L::Label(row, "Progress", "", {0, 0.5f}, {290, -40}, {70, 32}, 20);
+  item->_listTypes = L::PictureRow(row, "Type", "Widgets/Type", 5, {0, 0.5f}, {410, -40}, 28, {24, 24});
+  auto* go = L::Button(row, "GoButton", "Go", {1, 0.5f}, {-87, 32}, {150, 56}, L::Palette::Primary, L::SmallSize);
   go->onClick().AddListener([item] { item->OnGoButtonClick(); });
-  auto* claim = ProgressionWidgets::Button(row, "ClaimButton", "Claim", {330, 0});
+  auto* claim = L::Button(row, "ClaimButton", "Claim", {1, 0.5f}, {-87, 0}, {150, 60}, L::Palette::Gold, L::SmallSize);
   claim->onClick().AddListener([item] { item->OnClaimButtonClick(); });
-  auto* free = ProgressionWidgets::Button(row, "FreeRefreshButton", "Free", {330, -40});
+  auto* free = L::Button(row, "FreeRefreshButton", "New task", {1, 0.5f}, {-87, -32}, {150, 56}, L::Palette::Secondary,
+                         L::SmallSize);
   free->onClick().AddListener([item] { item->OnRefreshButtonClick(); });
-  auto* paid = ProgressionWidgets::Button(row, "RefreshButton", "", {330, -40});
+  auto* paid = L::Button(row, "RefreshButton", "", {1, 0.5f}, {-87, -32}, {150, 56}, L::Palette::Gold);
   paid->onClick().AddListener([item] { item->OnRefreshButtonClick(); });
-  item->_txtRefreshGold = ProgressionWidgets::Label(paid->transform(), "Price", "", {0, 0}, {160, 60});
-  auto* gray = ProgressionWidgets::Button(row, "RefreshGrayButton", "", {330, -40});
+  item->_txtRefreshGold = L::Caption(paid->transform(), "Price", "", L::SmallSize);
+  auto* gray = L::Button(row, "RefreshGrayButton", "", {1, 0.5f}, {-87, -32}, {150, 56}, L::Palette::PanelDark);
   gray->onClick().AddListener([item] { item->OnRefreshButtonClick(); });
-  item->_txtGrayRefreshGold = ProgressionWidgets::Label(gray->transform(), "Price", "", {0, 0}, {160, 60});
+  item->_txtGrayRefreshGold = L::Caption(gray->transform(), "Price", "", L::SmallSize);
   item->_objGoButton = go->gameObject();
   item->_objClaimButton = claim->gameObject();
   item->_objFreeRefreshButton = free->gameObject();
   item->_objRefreshButton = paid->gameObject();
   item->_objRefreshGrayButton = gray->gameObject();
-  item->_objGetImage = ProgressionWidgets::Picture(row, "GetImage", {330, 0})->gameObject();
+  item->_objGetImage = L::Picture(row, "GetImage", "Widgets/GetImage", {1, 0.5f}, {-87, 0}, {70, 70})->gameObject();
   row->gameObject()->SetActive(false);
   return item;
 }

@@ -2,14 +2,18 @@
 
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "framework/AssetUtility.h"
+#include "framework/UIUtils.h"
 #include "progression/AchievementContainer.h"
 #include "progression/AchievementView.h"
 #include "progression/DailyContainer.h"
@@ -17,121 +21,173 @@
 #include "progression/GameUpdateView.h"
 #include "progression/HomeView.h"
 #include "progression/MessageView.h"
-#include "progression/ProgressionWidgets.h"
 #include "progression/SettingView.h"
 #include "progression/StatisticContainer.h"
+#include "shell/FormLayout.h"
 
 namespace Vorn::Main {
 
 namespace {
-using W = ProgressionWidgets;
+using L = FormLayout;
+using engine::TextAnchor;
 
-engine::RectTransform* Root(engine::Transform* parent, const std::string& name, int order) {
-  engine::RectTransform* root = W::FormRoot(parent, name);
-  root->gameObject()->AddComponent<engine::Canvas>()->SetSortingOrder(order);
+engine::RectTransform* Root(engine::Transform* parent, const std::string& name, const engine::Color& background) {
+  engine::RectTransform* root = L::FormRoot(parent, name, background);
+  root->gameObject()->AddComponent<engine::Canvas>();
+  return root;
+}
+
+// A dialog: the dimmed screen and a panel at its centre. The form finds its controls as direct
+// children, so they are placed on the root, from its centre, over the panel.
+engine::RectTransform* Dialog(engine::Transform* parent, const std::string& name, engine::Vector2 size) {
+  engine::RectTransform* root = Root(parent, name, L::Palette::Backdrop);
+  L::Panel(root, "Panel", L::Centre, {0, 0}, size);
   return root;
 }
 
 engine::GameObject* BuildMessage(engine::Transform* parent) {
-  engine::RectTransform* root = engine::RectTransform::CreateObject("MessageView", parent);
+  // A toast near the middle of the screen that rises and goes; it takes no taps.
+  engine::RectTransform* root = L::Fill(parent, "MessageView");
   root->gameObject()->AddComponent<engine::Canvas>();
-  engine::RectTransform* panel = W::Rect(root, "Message", {0, 0}, {700, 90});
-  W::Picture(panel, "Panel", {0, 0}, {700, 90});
-  W::Label(panel, "Text", "", {0, 0}, {680, 80});
+  engine::RectTransform* message = L::Place(root, "Message", L::Centre, {0, 0}, {640, 110});
+  L::Paint(L::Fill(message, "Panel"), L::Rgb(16, 20, 36, 0.9f), false);
+  L::Label(message, "Text", "", L::Centre, {0, 0}, {600, 96}, L::BodySize);
   root->gameObject()->AddComponent<MessageView>();
   return root->gameObject();
 }
 
 engine::GameObject* BuildReview(engine::Transform* parent) {
-  engine::RectTransform* root = Root(parent, "GameReviewView", 0);
-  W::Label(root, "Title", "Review/Title", {0, 120}, {600, 60});
-  W::Button(root, "OkButton", "Rate", {-150, -100});
-  W::Button(root, "CancelButton", "Later", {150, -100});
-  W::Button(root, "CloseButton", "X", {300, 200}, {60, 60});
+  engine::RectTransform* root = Dialog(parent, "GameReviewView", {620, 440});
+  L::Label(root, "Title", "Enjoying the party?", L::Centre, {0, 130}, {480, 70}, L::TitleSize - 8);
+  L::Label(root, "Text", "Tell us with a rating.", L::Centre, {0, 45}, {540, 60}, L::BodySize, TextAnchor::MiddleCenter,
+           L::Palette::TextDim);
+  L::Button(root, "CancelButton", "Later", L::Centre, {-140, -140}, {240, 90});
+  L::Button(root, "OkButton", "Rate", L::Centre, {140, -140}, {240, 90}, L::Palette::Primary);
+  L::Button(root, "CloseButton", "X", L::Centre, {265, 175}, {70, 70}, L::Palette::Danger);
   root->gameObject()->AddComponent<GameReviewView>();
   return root->gameObject();
 }
 
 engine::GameObject* BuildUpdate(engine::Transform* parent) {
-  engine::RectTransform* root = Root(parent, "GameUpdateView", 0);
-  W::Label(root, "Title", "Update/Title", {0, 120}, {600, 60});
-  W::Button(root, "UpdateButton", "Update", {-150, -100});
-  W::Button(root, "CancelButton", "Cancel", {150, -100});
+  engine::RectTransform* root = Dialog(parent, "GameUpdateView", {620, 420});
+  L::Label(root, "Title", "A new version is out", L::Centre, {0, 120}, {540, 70}, L::TitleSize - 8);
+  L::Label(root, "Text", "Update now to get the newest games.", L::Centre, {0, 35}, {540, 60}, L::BodySize,
+           TextAnchor::MiddleCenter, L::Palette::TextDim);
+  L::Button(root, "CancelButton", "Later", L::Centre, {-140, -130}, {240, 90});
+  L::Button(root, "UpdateButton", "Update", L::Centre, {140, -130}, {240, 90}, L::Palette::Primary);
   root->gameObject()->AddComponent<GameUpdateView>();
   return root->gameObject();
 }
 
+engine::Dropdown* Choice(engine::Transform* parent, const std::string& name, engine::Vector2 anchor,
+                         engine::Vector2 pos, engine::Vector2 size) {
+  engine::RectTransform* rect = L::Place(parent, name, anchor, pos, size);
+  L::Paint(rect, L::Palette::PanelDark, true);
+  engine::Text* caption = L::Caption(rect, "Label", "", L::BodySize);
+  auto* dropdown = rect->gameObject()->AddComponent<engine::Dropdown>();
+  dropdown->SetCaptionText(caption);
+  dropdown->itemHeight = 56;
+  return dropdown;
+}
+
 engine::GameObject* BuildSetting(engine::Transform* parent) {
-  engine::RectTransform* root = Root(parent, "SettingView", 0);
-  W::Label(root, "VolumeLabel", "Volume", {-300, 100}, {200, 40});
-  W::ValueSlider(root, "Slider", {100, 100});
-  W::Label(root, "LanguageLabel", "Language", {-300, 0}, {200, 40});
-  W::Choice(root, "LanguageDropDown", {100, 0});
-  W::Button(root, "OKButton", "OK", {0, -150});
-  W::Button(root, "CloseButton", "X", {350, 250}, {60, 60});
+  engine::RectTransform* root = Dialog(parent, "SettingView", {640, 600});
+  L::Label(root, "Caption", "Settings", L::Centre, {0, 230}, {400, 70}, L::TitleSize);
+  L::Label(root, "VolumeLabel", "Volume", L::Centre, {0, 140}, {560, 44}, L::BodySize, TextAnchor::MiddleLeft);
+  L::Slider(root, "Slider", L::Centre, {0, 80}, {520, 32});
+  L::Label(root, "LanguageLabel", "Language", L::Centre, {0, 0}, {560, 44}, L::BodySize, TextAnchor::MiddleLeft);
+  Choice(root, "LanguageDropDown", L::Centre, {0, -65}, {520, 70});
+  L::Button(root, "OKButton", "OK", L::Centre, {0, -210}, {300, 90}, L::Palette::Primary);
+  L::Button(root, "CloseButton", "X", L::Centre, {275, 255}, {70, 70}, L::Palette::Danger);
   root->gameObject()->AddComponent<SettingView>();
   return root->gameObject();
 }
 
 engine::GameObject* BuildHome(engine::Transform* parent) {
-  engine::RectTransform* root = Root(parent, "HomeView", 0);
-  const char* labels[] = {"Quick play", "1P", "2P", "3P", "4P", "2v2"};
-  for (int i = 0; i <= 5; ++i) W::Button(root, "PlayButton" + std::to_string(i), labels[i], {-500.0f + 200 * i, 0});
-  W::Button(root, "SettingButton", "Settings", {-300, -200});
-  W::Button(root, "ShopButton", "Shop", {0, -200});
-  engine::Button* achievements = W::Button(root, "AchievementButton", "Achievements", {300, -200});
-  W::Picture(achievements->transform(), "RedDot", {70, 25}, {20, 20});
-  W::Rect(root, "Runners", {0, 200}, {800, 100});
+  engine::RectTransform* root = Root(parent, "HomeView", L::Palette::Screen);
+  L::Label(root, "Title", "Party Play", L::Top, {0, -150}, {640, 110}, 72);
+  L::Label(root, "Subtitle", "21 games for 1 to 4 players", L::Top, {0, -240}, {640, 50}, L::BodySize,
+           TextAnchor::MiddleCenter, L::Palette::TextDim);
+  L::Place(root, "Runners", L::Top, {0, -340}, {640, 110});
+  const char* labels[] = {"Quick play", "1 Player", "2 Players", "3 Players", "4 Players", "2 vs 2"};
+  const engine::Vector2 places[] = {{0, 190}, {-145, 40}, {145, 40}, {-145, -100}, {145, -100}, {0, -240}};
+  const engine::Vector2 sizes[] = {{560, 120}, {270, 120}, {270, 120}, {270, 120}, {270, 120}, {560, 110}};
+  for (int i = 0; i <= 5; ++i)
+    L::Button(root, "PlayButton" + std::to_string(i), labels[i], L::Centre, places[i], sizes[i],
+              i == 0 ? L::Palette::Primary : L::Palette::Secondary, i == 0 ? 40 : 34);
+  L::Button(root, "SettingButton", "Settings", L::Bottom, {-230, 110}, {210, 90}, L::Palette::Panel, L::SmallSize + 2);
+  L::Button(root, "ShopButton", "Shop", L::Bottom, {0, 110}, {210, 90}, L::Palette::Panel, L::SmallSize + 2);
+  engine::Button* achievements = L::Button(root, "AchievementButton", "Achievements", L::Bottom, {230, 110}, {210, 90},
+                                           L::Palette::Panel, L::SmallSize + 2);
+  L::Picture(achievements->transform(), "RedDot", "Widgets/RedDot", {1, 1}, {-14, -14}, {24, 24});
   root->gameObject()->AddComponent<HomeView>();
   return root->gameObject();
 }
 
-engine::GameObject* BuildAchievement(engine::Transform* parent) {
-  engine::RectTransform* root = Root(parent, "AchievementView", 0);
-  engine::RectTransform* tabs = W::Rect(root, "Tabs", {0, 300}, {900, 70});
-  const char* labels[] = {"Daily", "Achievements", "Statistics"};
-  for (int i = 0; i < 3; ++i) {
-    engine::Toggle* tab = W::Switch(tabs, "Tab" + std::to_string(i), labels[i], {-300.0f + 300 * i, 0});
-    if (i < 2) W::Picture(tab->transform(), "RedDot", {90, 25}, {20, 20});
-  }
-  W::Label(root, "DailyTime", "", {0, 240}, {500, 40});
-  W::Button(root, "CloseButton", "X", {480, 300}, {60, 60});
-
-  engine::RectTransform* daily = W::Rect(root, "DailyContainer", {0, -50}, {1000, 500});
-  W::Rect(daily, "Items", {0, 150}, {900, 450});
-  W::Button(daily, "ClaimAllButton", "Claim all", {0, -230});
-  daily->gameObject()->AddComponent<DailyContainer>();
-
-  engine::RectTransform* achievements = W::Rect(root, "AchievementContainer", {0, -50}, {1000, 500});
-  W::Rect(achievements, "GameIcons", {-450, 200}, {140, 500});
-  W::Rect(achievements, "Items", {60, 150}, {900, 450});
-  W::Button(achievements, "ClaimAllButton", "Claim all", {0, -230});
-  achievements->gameObject()->AddComponent<AchievementContainer>();
-
-  engine::RectTransform* statistic = W::Rect(root, "StatisticContainer", {0, -50}, {1000, 500});
-  W::Picture(statistic, "GradeIcon", {-300, 150});
-  W::Label(statistic, "Grade", "", {-300, 80}, {120, 40});
-  W::Label(statistic, "GradeName", "", {-300, 40}, {200, 40});
-  W::Label(statistic, "GameTime", "", {100, 150});
-  W::Label(statistic, "GameCount", "", {100, 100});
-  W::Label(statistic, "DailyTaskCount", "", {100, 50});
-  W::Label(statistic, "AchievementCount1", "", {100, 0});
-  W::Label(statistic, "AchievementCount2", "", {100, -50});
-  W::Picture(statistic, "GameIcon", {-300, -100});
-  W::Label(statistic, "FavoriteGame", "", {-300, -160}, {200, 40});
-  engine::RectTransform* cells = W::Rect(statistic, "Cells", {0, 0}, {1000, 500});
+void BuildStatistic(engine::RectTransform* statistic) {
+  // The tap areas of the five counts are the rows behind them, so their labels stay on top.
+  engine::RectTransform* cells = L::Fill(statistic, "Cells");
+  const char* captions[] = {"Play time", "Games played", "Daily tasks done", "Gold achievements", "All achievements"};
+  const char* values[] = {"GameTime", "GameCount", "DailyTaskCount", "AchievementCount1", "AchievementCount2"};
   for (int i = 0; i < 5; ++i) {
-    engine::Button* cell = W::Button(cells, "Cell" + std::to_string(i), "", {100, 150.0f - 50 * i}, {300, 40});
-    (void)cell;
+    const float y = 200.0f - 96 * i;
+    L::Button(cells, "Cell" + std::to_string(i), "", L::Centre, {0, y}, {640, 84}, L::Palette::PanelDark);
+    L::Label(statistic, "Caption" + std::to_string(i), captions[i], L::Centre, {-110, y}, {380, 60}, L::BodySize,
+             TextAnchor::MiddleLeft, L::Palette::TextDim);
+    L::Label(statistic, values[i], "", L::Centre, {200, y}, {220, 60}, L::ButtonSize, TextAnchor::MiddleRight);
   }
-  engine::RectTransform* tip = W::Rect(statistic, "Tip", {0, 0}, {400, 60});
-  W::Label(tip, "Text", "", {0, 0}, {400, 60});
+  L::Picture(statistic, "GradeIcon", "", L::Top, {-240, -90}, {130, 130});
+  L::Label(statistic, "GradeName", "", L::Top, {60, -60}, {420, 60}, L::TitleSize - 4, TextAnchor::MiddleLeft);
+  L::Label(statistic, "Grade", "", L::Top, {60, -125}, {420, 50}, L::BodySize, TextAnchor::MiddleLeft, L::Palette::TextDim);
+  L::Label(statistic, "FavoriteCaption", "Favourite game", L::Bottom, {0, 190}, {600, 44}, L::BodySize,
+           TextAnchor::MiddleCenter, L::Palette::TextDim);
+  L::Picture(statistic, "GameIcon", "", L::Bottom, {-150, 110}, {100, 100});
+  L::Label(statistic, "FavoriteGame", "", L::Bottom, {90, 110}, {360, 60}, L::ButtonSize, TextAnchor::MiddleLeft);
+  engine::RectTransform* tip = L::Panel(statistic, "Tip", L::Centre, {0, 0}, {560, 90}, L::Rgb(16, 20, 36, 0.94f))
+                                   ->rectTransform();
+  L::Label(tip, "Text", "", L::Centre, {0, 0}, {530, 80}, L::SmallSize);
   tip->gameObject()->SetActive(false);
   auto* panel = statistic->gameObject()->AddComponent<StatisticContainer>();
   for (int i = 0; i < 5; ++i) {
-    auto* button = statistic->Find("Cells/Cell" + std::to_string(i))->gameObject()->GetComponent<engine::Button>();
+    auto* button = cells->Find("Cell" + std::to_string(i))->gameObject()->GetComponent<engine::Button>();
     button->onClick().AddListener([panel, i] { panel->OnStaticItemClick(i); });
   }
+}
+
+engine::GameObject* BuildAchievement(engine::Transform* parent) {
+  engine::RectTransform* root = Root(parent, "AchievementView", L::Palette::Screen);
+  L::Button(root, "CloseButton", "Back", {0, 1}, {85, -60}, {140, 80}, L::Palette::Danger);
+  engine::RectTransform* tabs = L::Place(root, "Tabs", L::Top, {0, -165}, {690, 90});
+  const char* labels[] = {"Daily", "Achievements", "Statistics"};
+  for (int i = 0; i < 3; ++i) {
+    engine::Toggle* tab =
+        L::Toggle(tabs, "Tab" + std::to_string(i), labels[i], L::Centre, {-230.0f + 230 * i, 0}, {220, 84}, L::BodySize);
+    if (i < 2) L::Picture(tab->transform(), "RedDot", "Widgets/RedDot", {1, 1}, {-14, -14}, {24, 24});
+  }
+  L::Label(root, "DailyTime", "", L::Top, {0, -245}, {640, 44}, L::SmallSize, TextAnchor::MiddleCenter, L::Palette::TextDim);
+
+  // The three pages share the area below the tabs: 700 x 980 from 270 units under the top.
+  auto page = [&](const char* name) {
+    engine::RectTransform* rect = L::Place(root, name, L::Top, {0, -760}, {700, 980});
+    return rect;
+  };
+  engine::RectTransform* daily = page("DailyContainer");
+  engine::RectTransform* dailyItems = L::Place(daily, "Items", L::Top, {0, -10}, {680, 480});
+  dailyItems->SetPivot({0.5f, 1});
+  dailyItems->SetAnchoredPosition({0, -10});
+  L::Button(daily, "ClaimAllButton", "Claim all", L::Bottom, {0, 70}, {320, 90}, L::Palette::Gold);
+  daily->gameObject()->AddComponent<DailyContainer>();
+
+  engine::RectTransform* achievements = page("AchievementContainer");
+  engine::RectTransform* iconsView = L::Fill(achievements, "GameIconsView", 0, 140, 550, 0);
+  L::ScrollList(achievements, "GameIcons", iconsView, {0, 1}, {75, 0}, 150, 10);
+  engine::RectTransform* items = L::Place(achievements, "Items", {1, 1}, {-270, -10}, {540, 620});
+  items->SetPivot({0.5f, 1});
+  items->SetAnchoredPosition({-270, -10});
+  L::Button(achievements, "ClaimAllButton", "Claim all", L::Bottom, {75, 70}, {320, 90}, L::Palette::Gold);
+  achievements->gameObject()->AddComponent<AchievementContainer>();
+
+  BuildStatistic(page("StatisticContainer"));
   root->gameObject()->AddComponent<AchievementView>();
   return root->gameObject();
 }
@@ -156,6 +212,8 @@ void ProgressionTemplates::Register() {
   const Entry* entries = Entries(count);
   for (int i = 0; i < count; ++i)
     engine::AssetRegistry::Get().RegisterBuilder(AssetUtility::GetUIFormAsset(entries[i].asset), entries[i].builder);
+  // The pictures of the widgets named by their object (red dots, claimed stamps, mode icons).
+  if (engine::Engine::Current() != nullptr) UIUtils::LoadAtlas("Widgets", "Modules");
 }
 
 void ProgressionTemplates::Unregister() {

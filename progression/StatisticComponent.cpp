@@ -48,7 +48,12 @@ void StatisticComponent::OnGameEndEvent(void*, const engine::GameEventArgs&) { O
 void StatisticComponent::OnGameEnd() {
   ++_playerGameCount;
   if (_playerGameCount >= _nextGradeCount) ComputeGrade();
-  if (GameEntryBase::Setting) GameEntryBase::Setting->SetInt(PlayerGameCountKey, _playerGameCount);
+  if (GameEntryBase::Setting) {
+    GameEntryBase::Setting->SetInt(PlayerGameCountKey, _playerGameCount);
+    // The match's progress (its achievement and daily-task counts, flushed when it ended, and
+    // this count) goes to storage now, so a crash or kill after the match loses none of it.
+    GameEntryBase::Setting->Save();
+  }
 }
 
 void StatisticComponent::Update() {

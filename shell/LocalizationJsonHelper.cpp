@@ -34,21 +34,31 @@ std::string ValueText(const Json& value) {
 
 bool LocalizationJsonHelper::ParseData(engine::LocalizationComponent& localizationManager,
                                        const std::string& dictionaryString, const std::any&) {
+  // A text with nothing in it (empty, or only white space) holds no strings: nothing to add.
+  if (dictionaryString.find_first_not_of(" \t\r\n") == std::string::npos) return true;
   try {
     const std::string currentLanguage = engine::LanguageName(localizationManager.language());
     // Each element's members in document order, repeated keys included (the document itself
     // keeps only one of them), so that a key given twice in one object is refused like any other
-    // key the dictionary holds already.
+    // key the dictionary holds already. The document keeps no member but "Language": storing
+    // each member in the ordered type would check it against all earlier ones, which makes a
+    // dictionary of many keys quadratic to read.
     std::vector<std::vector<std::pair<std::string, Json>>> members;
     std::optional<std::string> key;
     auto collect = [&](int depth, Json::parse_event_t event, Json& parsed) {
       using E = Json::parse_event_t;
       if (depth == 1 && (event == E::object_start || event == E::array_start || event == E::value)) {
         members.emplace_back();
-      } else if (depth == 2 && event == E::key) {
+      } else if (event == E::key) {
+        if (depth != 2) return false;
         key = parsed.get<std::string>();
-      } else if (depth == 2 && key && (event == E::value || event == E::object_end || event == E::array_end)) {
+        return *key == "Language";
+      } else if (depth == 2 && key && event == E::value) {
         members.back().emplace_back(std::move(*key), parsed);
+        key.reset();
+      } else if (depth == 2 && key && (event == E::object_start || event == E::array_start)) {
+        // A nested value reads as NestedValueText whatever it holds.
+        members.back().emplace_back(std::move(*key), event == E::object_start ? Json::object() : Json::array());
         key.reset();
       }
       return true;

@@ -212,6 +212,8 @@ void TovraAnalytics::OnInsightGameZombieDieEvent(const std::string& eventName, i
   ParamMap map = Take(false);
   map[P::GAME_ID] = Num(gameID);
   map[P::LEVEL_ID] = Num(levelID);
+  // The parameter map holds texts only (its JSON form has no null), so a missing weapon is sent
+  // as the empty text it arrives as.
   map[P::WEAPON1_GRADE] = weapon1Grade;
   map[P::WEAPON2_GRADE] = weapon2Grade;
   map[P::WEAPON_ID] = weaponID;

@@ -95,7 +95,8 @@ void LocalizationComponent::Update() {
     if (error.empty()) {
       FireEvent(LoadDictionarySuccessEventArgs::Create(r.assetPath, 0, std::move(r.userData)));
     } else {
-      Log::Error("Load dictionary failure: " + error);
+      // A warning: the reader that asked decides whether it is an error (a fallback may follow).
+      Log::Warning("Load dictionary failure: " + error);
       FireEvent(LoadDictionaryFailureEventArgs::Create(r.assetPath, error, std::move(r.userData)));
     }
   }

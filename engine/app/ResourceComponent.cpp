@@ -1,7 +1,6 @@
 #include "engine/app/ResourceComponent.h"
 
-#include <zlib.h>
-
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -15,6 +14,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/net/WebRequestComponent.h"
+#include "engine/platform/FileReader.h"
+#include "engine/platform/Inflater.h"
 #include "engine/time/Time.h"
 
 namespace fs = std::filesystem;
@@ -30,10 +31,12 @@ double Now() {
   Engine* e = Engine::Current();
   return e ? e->time().unscaledTime : 0;
 }
-std::optional<std::vector<uint8_t>> ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+// A request for `uri` that reads no more than `maxBytes` of the reply.
+WebRequestInfo Download(const std::string& uri, int64_t maxBytes) {
+  WebRequestInfo info;
+  info.url = uri;
+  info.maxResponseBytes = static_cast<size_t>(std::clamp<int64_t>(maxBytes, 0, ResourceVersionList::kMaxLength));
+  return info;
 }
 }  // namespace
 
@@ -66,13 +69,16 @@ void ResourceComponent::InitResources(std::function<void()> onComplete) {
 }
 
 bool ResourceComponent::LoadLocalList() {
-  auto bytes = ReadFile(fs::path(readWritePath()) / kVersionListFileName);
-  if (!bytes) {
+  std::string text;
+  FileReader::Result read = FileReader::ReadText((fs::path(readWritePath()) / kVersionListFileName).string(), text,
+                                                 ResourceVersionList::kMaxLength);
+  if (!read) {
+    if (read.status != FileReader::Status::Missing) Log::Warning("Local resource version list: " + read.error + ".");
     list_.reset();
     return false;
   }
   std::string error;
-  list_ = ResourceVersionList::Parse(std::string(bytes->begin(), bytes->end()), error);
+  list_ = ResourceVersionList::Parse(text, error);
   if (!list_) Log::Warning("Local resource version list is unreadable: " + error);
   return list_.has_value();
 }
@@ -98,15 +104,15 @@ bool ResourceComponent::Unpack(const std::vector<uint8_t>& got, int64_t zipLengt
     out = got;
     return true;
   }
-  if (length < 0 || length > (int64_t{1} << 31)) {
+  if (length < 0 || length > ResourceVersionList::kMaxLength) {
     error = "Length is invalid.";
     return false;
   }
-  out.assign(static_cast<size_t>(length), 0);
-  uLongf outLen = static_cast<uLongf>(length);
-  if (uncompress(out.data(), &outLen, got.data(), static_cast<uLong>(got.size())) != Z_OK ||
-      static_cast<int64_t>(outLen) != length) {
-    error = "Can not inflate the downloaded data.";
+  // Inflated step by step up to the declared length, never allocated from it up front.
+  std::string why;
+  if (!Inflater::Inflate(got.data(), got.size(), Inflater::Wrapper::Zlib, static_cast<size_t>(length), out, &why) ||
+      static_cast<int64_t>(out.size()) != length) {
+    error = "Can not inflate the downloaded data" + (why.empty() ? std::string(".") : ": " + why);
     return false;
   }
   if (ResourceVersionList::Hash(out) != hash) {
@@ -118,8 +124,8 @@ bool ResourceComponent::Unpack(const std::vector<uint8_t>& got, int64_t zipLengt
 
 bool ResourceComponent::WriteInside(const std::string& name, const std::vector<uint8_t>& bytes, std::string& error,
                                     std::string* pathOut) {
-  if (!ResourceVersionList::IsSafeName(name)) {
-    error = "Resource name '" + name + "' is invalid: it would leave the resource folder.";
+  if (name != kVersionListFileName && !ResourceVersionList::IsSafeName(name)) {
+    error = ResourceVersionList::NameProblem(name);
     return false;
   }
   fs::path root = fs::path(readWritePath()).lexically_normal();
@@ -169,8 +175,14 @@ void ResourceComponent::UpdateVersionList(int versionListLength, int versionList
     fail(!w ? "No web-request component." : "Update prefix is empty.");
     return;
   }
+  const int64_t limit = ResourceVersionList::kMaxLength;
+  if (versionListLength < 0 || versionListLength > limit || versionListZipLength < 0 || versionListZipLength > limit) {
+    fail("Version list lengths " + std::to_string(versionListLength) + " and " + std::to_string(versionListZipLength) +
+         " are out of the range 0 to " + std::to_string(limit) + ".");
+    return;
+  }
   std::weak_ptr<bool> alive = alive_;
-  w->AddWebRequest(uri, {}, [=, this](const WebRequestResult& r) {
+  w->AddWebRequest(Download(uri, versionListZipLength), [=, this](const WebRequestResult& r) {
     if (alive.expired()) return;
     std::string error;
     std::vector<uint8_t> plain;
@@ -203,9 +215,10 @@ void ResourceComponent::CheckResources(CheckResourcesCompleteCallback onComplete
       if (!res.variant.empty() && res.variant != variant_) continue;
       bool current = false;
       if (ResourceVersionList::IsSafeName(res.name)) {
-        auto bytes = ReadFile(root / res.name);
-        current = bytes && static_cast<int64_t>(bytes->size()) == res.length &&
-                  ResourceVersionList::Hash(*bytes) == res.hashCode;
+        // A file longer than the list says is out of date, and is not read beyond that length.
+        std::vector<uint8_t> bytes;
+        current = FileReader::ReadBytes((root / res.name).string(), bytes, static_cast<size_t>(res.length)).ok() &&
+                  static_cast<int64_t>(bytes.size()) == res.length && ResourceVersionList::Hash(bytes) == res.hashCode;
       }
       if (!current) {
         outdated_.push_back(res);
@@ -261,7 +274,7 @@ void ResourceComponent::StartDownload(size_t index) {
   if (!ResourceVersionList::IsSafeName(item.res.name)) {
     // Never retried: the name itself is refused.
     item.retries = retryCount_;
-    std::string error = "Resource name '" + item.res.name + "' is invalid: it would leave the resource folder.";
+    std::string error = ResourceVersionList::NameProblem(item.res.name);
     Log::Error(error);
     Defer([this, index, uri, error, alive = std::weak_ptr<bool>(alive_)] {
       if (alive.expired() || !active_ || index >= active_->items.size()) return;
@@ -285,7 +298,7 @@ void ResourceComponent::StartDownload(size_t index) {
   }
   std::weak_ptr<bool> alive = alive_;
   GroupUpdate* owner = active_.get();
-  w->AddWebRequest(uri, {}, [this, index, alive, owner](const WebRequestResult& r) {
+  w->AddWebRequest(Download(uri, item.res.zipLength), [this, index, alive, owner](const WebRequestResult& r) {
     if (alive.expired() || active_.get() != owner) return;
     OnDownloaded(index, r);
   });

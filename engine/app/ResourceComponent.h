@@ -26,7 +26,7 @@ struct WebRequestResult;
 
 class ResourceComponent : public FrameworkComponent {
  public:
-  static constexpr const char* kVersionListFileName = "GameResourceVersion.json";
+  static constexpr const char* kVersionListFileName = ResourceVersionList::kLocalFileName;
   static constexpr const char* kRemoteVersionListName = "GameResourceVersion.dat";
 
   enum class CheckVersionListResult { Updated, NeedUpdateVersionList };

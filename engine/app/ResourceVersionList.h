@@ -15,6 +15,13 @@
 namespace engine {
 
 struct ResourceVersionList {
+  // Longest resource (and version list) accepted, plain or as downloaded.
+  static constexpr int64_t kMaxLength = int64_t{64} << 20;
+  // The update folder's own files: the local copy of the list, and the suffix of files being
+  // downloaded. No resource may take these names.
+  static constexpr const char* kLocalFileName = "GameResourceVersion.json";
+  static constexpr const char* kDownloadSuffix = ".download";
+
   struct Resource {
     std::string name;
     std::string variant;  // empty: for every variant
@@ -27,15 +34,20 @@ struct ResourceVersionList {
   int internalResourceVersion = 0;
   std::vector<Resource> resources;
 
-  // nullopt (with `error`) for text that is not such a document. Names are not judged here.
+  // nullopt (with `error`) for text that is not such a document: a missing or mistyped member, a
+  // number out of its range (lengths from 0 to kMaxLength, hashes and the version 32-bit), or two
+  // resources that would need the same place on disk (the same name for one variant, or one
+  // name a folder of another's). Whether each name is safe is judged per resource (IsSafeName).
   static std::optional<ResourceVersionList> Parse(const std::string& text, std::string& error);
   std::string ToJson() const;
 
   static int32_t Hash(const uint8_t* data, size_t size);
   static int32_t Hash(const std::vector<uint8_t>& bytes) { return Hash(bytes.data(), bytes.size()); }
   // A relative path of plain parts: not empty, no "." or ".." part, no empty part, no back-slash,
-  // no drive or absolute path, no control characters.
+  // no drive or absolute path, no control characters, and none of the update folder's own names.
   static bool IsSafeName(const std::string& name);
+  // Why a name is refused ("" for a safe one).
+  static std::string NameProblem(const std::string& name);
 };
 
 }  // namespace engine

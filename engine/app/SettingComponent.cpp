@@ -1,6 +1,7 @@
 #include "engine/app/SettingComponent.h"
 
 #include "engine/app/MemorySettingBackend.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -15,8 +16,8 @@ void SettingComponent::SetBackend(std::unique_ptr<SettingBackend> backend) {
 std::optional<nlohmann::ordered_json> SettingComponent::GetObjectJson(const std::string& name) const {
   if (!backend_->HasSetting(name)) return std::nullopt;
   std::string text = backend_->GetString(name, "");
-  auto j = nlohmann::ordered_json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (j.is_discarded()) {
+  nlohmann::ordered_json j;
+  if (!JsonReader::Parse(text, j)) {
     LogObjectError(name, "the stored text is not JSON");
     return std::nullopt;
   }

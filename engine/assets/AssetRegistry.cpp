@@ -1,10 +1,9 @@
 #include "engine/assets/AssetRegistry.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/platform/FileReader.h"
 
 namespace engine {
 
@@ -63,9 +62,13 @@ bool AssetRegistry::DataFileExists(const std::string& assetPath) const {
 std::optional<std::vector<uint8_t>> AssetRegistry::ReadBytes(const std::string& assetPath) const {
   std::string f = DataFilePath(assetPath);
   if (f.empty()) return std::nullopt;
-  std::ifstream in(f, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<uint8_t> bytes;
+  FileReader::Result r = FileReader::ReadBytes(f, bytes);
+  if (!r) {
+    if (r.status != FileReader::Status::Missing) Log::Warning("Asset '" + assetPath + "': " + r.error + ".");
+    return std::nullopt;
+  }
+  return bytes;
 }
 
 std::optional<std::string> AssetRegistry::ReadText(const std::string& assetPath) const {

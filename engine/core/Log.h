@@ -1,6 +1,7 @@
 #pragma once
 // The engine's log stream: lines at three levels, and subscribers that see every line with its
-// level and stack text. Without subscribers lines go to stderr.
+// level and stack text. Without subscribers lines go to stderr. An optional filter rewrites each
+// line and stack text before anyone sees them (the framework masks personal data with it).
 #include <functional>
 #include <string>
 
@@ -16,6 +17,10 @@ class Log {
   static void Error(const std::string& message);
   static void Exception(const std::string& message, const std::string& stack = "");
   static void Write(LogLevel level, const std::string& message, const std::string& stack = "");
+
+  using Filter = std::function<std::string(const std::string& text)>;
+  // Replaces the filter (none: lines pass unchanged).
+  static void SetFilter(Filter filter);
 
   // Returns an id for Unsubscribe.
   static int Subscribe(Handler handler);

@@ -14,27 +14,44 @@ Input& Input::Get() {
   return in;
 }
 
-void Input::Feed(const PointerEvent& e) { queued_.push_back(e); }
+void Input::Feed(const PointerEvent& e) {
+  queued_.push_back(e);
+  if (tapIdsValid_) busyIds_.insert(e.pointerId);
+}
+
+int Input::FreeTapId() {
+  // Between two frames ids only ever get taken, so the lowest free id never moves down: the
+  // search goes on from where the last one stopped, which keeps a tap constant in time however
+  // many are queued in one frame.
+  if (!tapIdsValid_) {
+    busyIds_.clear();
+    for (const PointerState& p : pointers_) busyIds_.insert(p.pointerId);
+    for (const PointerEvent& q : queued_) busyIds_.insert(q.pointerId);
+    nextTapId_ = 0;
+    tapIdsValid_ = true;
+  }
+  while (busyIds_.count(nextTapId_) != 0) ++nextTapId_;
+  return nextTapId_;
+}
 
 void Input::FeedTap(const Vector2& screenPos) {
   // Pointer id 0 unless already pressed; then a free touch id so a held pointer is not disturbed.
-  int id = 0;
-  while (IsPointerPressed(id) || std::any_of(queued_.begin(), queued_.end(), [&](auto& q) { return q.pointerId == id; }))
-    ++id;
+  int id = FreeTapId();
+  busyIds_.insert(id);
   queued_.push_back({id, PointerPhase::Down, screenPos});
-  delayed_.push_back({id, PointerPhase::Up, screenPos});
+  tapReleases_.push_back({id, PointerPhase::Up, screenPos});
 }
 
 void Input::BeginFrame() {
   frameEvents_.clear();
-  // Releases of taps fed last frame come first, then this frame's events.
-  std::vector<PointerEvent> incoming;
-  incoming.swap(delayed_);
-  std::vector<PointerEvent> fresh;
-  fresh.swap(queued_);
-  // A tap's release stays for the next frame even when the press arrives in this one.
-  std::vector<PointerEvent> nowEvents = incoming;
-  for (auto& e : fresh) nowEvents.push_back(e);
+  tapIdsValid_ = false;  // pointers change here
+  // Releases of taps pressed last frame come first, then this frame's events; the releases of
+  // taps pressed now wait for the next frame.
+  std::vector<PointerEvent> nowEvents;
+  nowEvents.swap(delayed_);
+  for (auto& e : queued_) nowEvents.push_back(e);
+  queued_.clear();
+  delayed_.swap(tapReleases_);
   for (auto& p : pointers_) p.delta = {0, 0};
   for (const PointerEvent& e : nowEvents) {
     auto it = std::find_if(pointers_.begin(), pointers_.end(), [&](auto& p) { return p.pointerId == e.pointerId; });

@@ -1,6 +1,7 @@
 #pragma once
 // Pointer and multi-touch input. The window or the headless script feeds events; the UI event
 // system and game code read the events of the current frame and the pointers that are down.
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -30,7 +31,9 @@ class Input : public EngineService {
 
   // Queued; takes effect at the start of the next frame's EarlyUpdate.
   void Feed(const PointerEvent& e);
-  void FeedTap(const Vector2& screenPos);  // press now, release one frame later
+  // A tap: the press takes effect in the next frame, its release in the frame after it, so the
+  // UI sees a press and then a release as from a mouse button.
+  void FeedTap(const Vector2& screenPos);
 
   // This frame's events, in order.
   const std::vector<PointerEvent>& events() const { return frameEvents_; }
@@ -49,9 +52,15 @@ class Input : public EngineService {
 
  private:
   std::vector<PointerEvent> queued_;
-  std::vector<PointerEvent> delayed_;  // releases of taps, one frame later
+  std::vector<PointerEvent> tapReleases_;  // releases of taps fed since the last frame began
+  std::vector<PointerEvent> delayed_;      // releases of taps pressed in the current frame
   std::vector<PointerEvent> frameEvents_;
   std::vector<PointerState> pointers_;
+  // Ids pressed or queued, for the lowest free id of a tap; rebuilt on the first tap of a frame.
+  int FreeTapId();
+  std::unordered_set<int> busyIds_;
+  int nextTapId_ = 0;
+  bool tapIdsValid_ = false;
   Vector2Int screenSize_{720, 1280};
   bool hooked_ = false;
 };

@@ -1,12 +1,14 @@
 #include "engine/input/ScriptRunner.h"
 
 #include <algorithm>
-#include <fstream>
+#include <charconv>
+#include <cmath>
 #include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 #include "engine/input/Input.h"
+#include "engine/platform/FileReader.h"
 
 namespace engine {
 
@@ -15,14 +17,16 @@ std::map<std::string, ScriptRunner::Handler>& Verbs() {
   static std::map<std::string, ScriptRunner::Handler> verbs;
   return verbs;
 }
-bool ParseDouble(const std::string& s, double& out) {
-  try {
-    size_t used = 0;
-    out = std::stod(s, &used);
-    return used == s.size();
-  } catch (...) {
-    return false;
-  }
+enum class Number { Ok, OutOfRange, NotANumber };
+
+// A whole word as a number. OutOfRange for values the type cannot hold (1e39 as a float, 1e-50
+// underflowing to zero); NaN and infinities pass, for the caller to judge.
+template <class T>
+Number ParseNumber(const std::string& s, T& out) {
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  if (end != s.data() + s.size() || s.empty()) return Number::NotANumber;
+  if (ec == std::errc::result_out_of_range) return Number::OutOfRange;
+  return ec == std::errc() ? Number::Ok : Number::NotANumber;
 }
 }  // namespace
 
@@ -51,18 +55,33 @@ bool ScriptRunner::Load(const std::string& text, std::string* error) {
     std::vector<std::string> words;
     for (std::string w; ls >> w;) words.push_back(w);
     if (words.empty() || words[0][0] == '#') continue;
-    Line line{0, "", {}, number};
-    if (words.size() < 2 || !ParseDouble(words[0], line.seconds) || line.seconds < 0) {
+    Line line{0, "", {}, number, {0, 0}};
+    const std::string where = "script line " + std::to_string(number) + ": ";
+    double seconds = 0;
+    Number time = words.size() >= 2 ? ParseNumber(words[0], seconds) : Number::NotANumber;
+    if (time == Number::OutOfRange || (time == Number::Ok && !std::isfinite(seconds))) {
+      // Such a line could never fire in order; every line after it would wait on it.
+      Log::Warning(where + "the time '" + words[0] + "' is not a finite number; the line is skipped");
+      continue;
+    }
+    if (time != Number::Ok || seconds < 0) {
       if (error) *error = "line " + std::to_string(number) + ": expected '<seconds> <verb> ...'";
       return false;
     }
+    line.seconds = seconds;
     line.verb = words[1];
     line.args.assign(words.begin() + 2, words.end());
     if (line.verb == "tap") {
-      double x, y;
-      if (line.args.size() != 2 || !ParseDouble(line.args[0], x) || !ParseDouble(line.args[1], y)) {
+      Number x = line.args.size() == 2 ? ParseNumber(line.args[0], line.point.x) : Number::NotANumber;
+      Number y = line.args.size() == 2 ? ParseNumber(line.args[1], line.point.y) : Number::NotANumber;
+      if (x == Number::NotANumber || y == Number::NotANumber) {
         if (error) *error = "line " + std::to_string(number) + ": tap needs <x> <y>";
         return false;
+      }
+      if (x != Number::Ok || y != Number::Ok || !std::isfinite(line.point.x) || !std::isfinite(line.point.y)) {
+        Log::Warning(where + "the point (" + line.args[0] + ", " + line.args[1] +
+                     ") is not a screen position a float can hold; the line is skipped");
+        continue;
       }
     }
     lines.push_back(std::move(line));
@@ -74,14 +93,12 @@ bool ScriptRunner::Load(const std::string& text, std::string* error) {
 }
 
 bool ScriptRunner::LoadFile(const std::string& path, std::string* error) {
-  std::ifstream f(path);
-  if (!f) {
-    if (error) *error = "cannot read script file '" + path + "'";
+  std::string text;
+  if (FileReader::Result r = FileReader::ReadText(path, text, kMaxFileBytes); !r) {
+    if (error) *error = "cannot read script file: " + r.error;
     return false;
   }
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return Load(ss.str(), error);
+  return Load(text, error);
 }
 
 void ScriptRunner::Update() {
@@ -90,7 +107,7 @@ void ScriptRunner::Update() {
     const Line& line = lines_[next_++];
     Trace::Emit("script", {{"line", line.number}, {"verb", line.verb}});
     if (line.verb == "tap") {
-      Input::Get().FeedTap({std::stof(line.args[0]), std::stof(line.args[1])});
+      Input::Get().FeedTap(line.point);
       continue;
     }
     auto it = Verbs().find(line.verb);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/math/MathTypes.h"
 
 namespace engine {
 
@@ -22,7 +23,10 @@ class ScriptRunner : public EngineService {
   static void RegisterVerb(const std::string& verb, Handler handler);
   static void UnregisterVerb(const std::string& verb);
 
-  // Parses a script; false with `error` set (line number and reason) on a malformed line.
+  static constexpr size_t kMaxFileBytes = 16u << 20;
+
+  // Parses a script; false with `error` set (line number and reason) on a malformed line. A line
+  // whose time is not finite, or a tap at a point a float cannot hold, is skipped with a warning.
   bool Load(const std::string& text, std::string* error);
   bool LoadFile(const std::string& path, std::string* error);
   size_t pending() const { return lines_.size() - next_; }
@@ -34,6 +38,7 @@ class ScriptRunner : public EngineService {
     std::string verb;
     std::vector<std::string> args;
     int number;
+    Vector2 point;  // of a tap
   };
   std::vector<Line> lines_;
   size_t next_ = 0;

@@ -1,10 +1,13 @@
 #pragma once
-// The web-request component: HTTP GET, POST, PUT and DELETE on worker threads. Each request ends
-// exactly once, on the main thread during a later frame's Update: its callback runs, then a
-// WebRequestSuccessEventArgs or WebRequestFailureEventArgs is fired through the event component.
-// A refused connection, a time-out, a non-2xx status and a reply over the size limit are failures
-// with an error text. The frame never waits on the network; destruction stops the transfers and
-// joins the workers.
+// The web-request component: HTTP and HTTPS GET, POST, PUT and DELETE on worker threads. Each
+// request ends exactly once, on the main thread during a later frame's Update: its callback runs,
+// then a WebRequestSuccessEventArgs or WebRequestFailureEventArgs is fired through the event
+// component. A refused connection, a time-out, a non-2xx status and a reply over the size limit
+// are failures with an error text. HTTPS always verifies the server's certificate chain and host
+// name against OpenSSL's default store (the system's certificates, or SSL_CERT_FILE and
+// SSL_CERT_DIR when set); a rejected certificate is a failure logged as an error, and the request
+// is never sent again over plain HTTP. The frame never waits on the network; destruction stops
+// the transfers and joins the workers.
 #include <any>
 #include <cstdint>
 #include <atomic>
@@ -71,6 +74,7 @@ class WebRequestComponent : public FrameworkComponent {
   void EnsureWorkers();
   void WorkerLoop();
   void Run(Task& task);
+  void Finish(WebRequestResult result);
 
   double timeout_ = 30;
   int workerCount_ = kDefaultWorkerCount;

@@ -13,6 +13,9 @@ struct WebRequestResult {
   int httpStatus = 0;  // 0 when no reply arrived
   std::vector<uint8_t> bytes;
   std::string error;  // empty on success
+  // An https server whose certificate failed verification (untrusted, expired, or naming
+  // another host); `error` names the host and the reason.
+  bool certificateRejected = false;
   std::any userData;
   std::string url;
 };

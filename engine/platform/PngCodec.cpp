@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 #include "engine/core/Log.h"
+#include "engine/platform/FileReader.h"
 
 namespace engine {
 
@@ -90,12 +90,11 @@ bool PngCodec::WriteFile(const std::string& path, const RasterImage& image) {
 }
 
 std::optional<RasterImage> PngCodec::ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    Log::Error("Cannot read PNG file " + path);
+  std::vector<uint8_t> bytes;
+  if (FileReader::Result r = FileReader::ReadBytes(path, bytes); !r) {
+    Log::Error("Cannot read PNG file " + path + ": " + r.error);
     return std::nullopt;
   }
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   return Decode(bytes);
 }
 

@@ -74,7 +74,11 @@ SdlAudioBackend::Clip* SdlAudioBackend::ClipFor(const std::string& assetPath) {
   auto clip = std::make_unique<Clip>();
   auto& assets = AssetRegistry::Get();
   if (!assetPath.empty() && assets.DataFileExists(assetPath)) {
-    clip->chunk = Mix_LoadWAV(assets.DataFilePath(assetPath).c_str());
+    // Read through the asset registry (a regular file under the size cap), then decoded from memory.
+    if (auto bytes = assets.ReadBytes(assetPath); bytes && !bytes->empty()) {
+      SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+      clip->chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    }
     if (!clip->chunk) Log::Warning("Cannot decode sound " + assetPath + ": " + Mix_GetError() + "; playing a tone");
   }
   if (!clip->chunk) {

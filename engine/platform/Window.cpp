@@ -25,6 +25,7 @@ Window::~Window() { Close(); }
 
 bool Window::Open(const WindowOptions& options) {
   if (window_) return true;
+  if (options.onApplicationPause) onPause_ = options.onApplicationPause;
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // fingers arrive as fingers only
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -93,6 +94,12 @@ int Window::FingerPointer(int64_t fingerId, bool allocate) {
   return id;
 }
 
+void Window::SetPaused(bool paused) {
+  if (paused_ == paused) return;
+  paused_ = paused;
+  if (onPause_) onPause_(paused);
+}
+
 bool Window::PumpEvents() {
   SDL_Event e;
   bool keepOpen = true;
@@ -117,6 +124,17 @@ bool Window::HandleEvent(const SDL_Event& e) {
         SetSize(e.window.data1, e.window.data2);
       else if (e.window.event == SDL_WINDOWEVENT_CLOSE)
         return false;
+      else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)
+        SetPaused(true);
+      else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
+        SetPaused(false);
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERBACKGROUND:
+      SetPaused(true);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      SetPaused(false);
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && !mouseDown_) {

@@ -4,6 +4,7 @@
 // free number, so several players can share a touch screen). Screen points have their origin at
 // the bottom-left, in window units; the screen size follows the window when it is resized.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -22,6 +23,9 @@ struct WindowOptions {
   int height = 1280;
   std::string title = "partyplay";
   bool resizable = true;
+  // The application pause: called with true when the window is minimised or hidden or the
+  // system sends the application to the background, and with false when it comes back.
+  std::function<void(bool pause)> onApplicationPause;
 };
 
 class Window {
@@ -35,6 +39,9 @@ class Window {
   static bool DisplayAvailable();
 
   bool Open(const WindowOptions& options);
+  // Where the application pause goes (set by Open from the options, or directly in tests).
+  void SetPauseHandler(std::function<void(bool pause)> handler) { onPause_ = std::move(handler); }
+  bool applicationPaused() const { return paused_; }
   void Close();
   bool isOpen() const { return window_ != nullptr; }
   Vector2Int size() const { return size_; }
@@ -53,6 +60,7 @@ class Window {
  private:
   int FingerPointer(int64_t fingerId, bool allocate);
   void SetSize(int w, int h);
+  void SetPaused(bool paused);
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
@@ -61,6 +69,8 @@ class Window {
   bool mouseDown_ = false;
   std::map<int64_t, int> fingers_;  // SDL finger id -> pointer id
   bool videoStarted_ = false;
+  bool paused_ = false;
+  std::function<void(bool)> onPause_;
 };
 
 }  // namespace engine

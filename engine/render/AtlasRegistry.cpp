@@ -4,6 +4,10 @@
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/render/PictureMaker.h"
+#include "engine/render/Texture2D.h"
+
+#include <cmath>
 
 namespace engine {
 
@@ -44,7 +48,11 @@ bool AtlasRegistry::IsLoading(const std::string& atlasName) const {
   return false;
 }
 
-void AtlasRegistry::Clear() { loaded_.clear(); }
+void AtlasRegistry::Clear() {
+  loaded_.clear();
+  pictures_.clear();
+  pictureRequests_.clear();
+}
 
 void AtlasRegistry::RequestAtlas(const std::string& atlasName, AtlasCallback callback) {
   if (auto a = Find(atlasName)) {
@@ -59,6 +67,34 @@ void AtlasRegistry::RequestAtlas(const std::string& atlasName, AtlasCallback cal
     if (cb && a) cb(a);
   });
 }
+
+namespace {
+// The picture members of one sprite entry; a bad member is logged and left out.
+SpritePicture ReadPicture(const std::string& atlas, const std::string& sprite, const nlohmann::json& v) {
+  SpritePicture picture;
+  auto bad = [&](const std::string& what) { Log::Warning("Atlas " + atlas + ": sprite " + sprite + ": " + what); };
+  if (v.contains("emoji")) {
+    auto text = v["emoji"].is_string() ? SpritePicture::EmojiFromCodePoints(v["emoji"].get<std::string>()) : std::nullopt;
+    if (text) picture.emoji = *text;
+    else bad("\"emoji\" is not a list of hexadecimal code points");
+  }
+  if (v.contains("shape")) {
+    auto shape = v["shape"].is_string() ? SpritePicture::ShapeFromName(v["shape"].get<std::string>()) : std::nullopt;
+    if (shape) picture.shape = *shape;
+    else bad("unknown \"shape\"");
+  }
+  if (v.contains("tint")) {
+    auto tint = v["tint"].is_string() ? Color::FromHex(v["tint"].get<std::string>()) : std::nullopt;
+    if (tint) picture.tint = *tint;
+    else bad("\"tint\" is not a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+  }
+  if (v.contains("emojiScale")) {
+    if (v["emojiScale"].is_number() && v["emojiScale"].get<float>() > 0) picture.emojiScale = v["emojiScale"].get<float>();
+    else bad("\"emojiScale\" is not a positive number");
+  }
+  return picture;
+}
+}  // namespace
 
 std::shared_ptr<SpriteAtlas> AtlasRegistry::Build(const Pending& p, std::string& error) const {
   auto def = defined_.find(p.name);
@@ -83,18 +119,37 @@ std::shared_ptr<SpriteAtlas> AtlasRegistry::Build(const Pending& p, std::string&
   if (j.contains("sprites") && j["sprites"].is_object()) {
     for (auto& [name, v] : j["sprites"].items()) {
       float w = SpriteAtlas::kDefaultSpritePixels, h = SpriteAtlas::kDefaultSpritePixels;
-      if (v.is_array() && v.size() >= 2 && v[0].is_number() && v[1].is_number()) {
-        w = v[0].get<float>();
-        h = v[1].get<float>();
+      const nlohmann::json* size = v.is_object() && v.contains("size") ? &v["size"] : &v;
+      if (size->is_array() && size->size() >= 2 && (*size)[0].is_number() && (*size)[1].is_number()) {
+        w = (*size)[0].get<float>();
+        h = (*size)[1].get<float>();
       }
-      if (w <= 0 || h <= 0) {
-        Log::Warning("Atlas " + p.name + ": sprite " + name + " has no size; using the default");
+      if (!(w > 0 && h > 0 && w <= Texture2D::kMaxSize && h <= Texture2D::kMaxSize)) {
+        Log::Warning("Atlas " + p.name + ": sprite " + name + " has no usable size; using the default");
         w = h = SpriteAtlas::kDefaultSpritePixels;
       }
-      atlas->Add(std::make_shared<Sprite>(name, p.name, Rect{0, 0, w, h}, Vector2{0.5f, 0.5f}, atlas->defaultPixelsPerUnit));
+      auto sprite = std::make_shared<Sprite>(name, p.name, Rect{0, 0, w, h}, Vector2{0.5f, 0.5f}, atlas->defaultPixelsPerUnit);
+      if (v.is_object()) {
+        SpritePicture picture = ReadPicture(p.name, name, v);
+        if (!picture.empty())
+          sprite->SetPicture(PictureMaker::Make(picture, static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))));
+      }
+      atlas->Add(std::move(sprite));
     }
   }
   return atlas;
+}
+
+std::shared_ptr<Texture2D> AtlasRegistry::FindPicture(const std::string& drawName) {
+  if (pictures_.empty() && drawName.find('/') == std::string::npos) return nullptr;
+  auto it = pictures_.find(drawName);
+  if (it != pictures_.end()) return it->second;
+  size_t slash = drawName.rfind('/');
+  if (slash != std::string::npos && slash > 0) {
+    std::string atlas = drawName.substr(0, slash);
+    if (!Find(atlas) && !IsLoading(atlas) && pictureRequests_.insert(atlas).second) RequestAtlas(atlas, nullptr);
+  }
+  return nullptr;
 }
 
 void AtlasRegistry::Tick() {
@@ -112,6 +167,11 @@ void AtlasRegistry::Tick() {
     auto atlas = Build(p, error);
     if (atlas) {
       loaded_[p.name] = atlas;
+      for (auto& [name, sprite] : atlas->sprites())
+        if (sprite->hasPicture()) {
+          pictures_[p.name + "/" + name] = sprite->texture();
+          pictures_.emplace(name, sprite->texture());
+        }
     } else {
       Log::Error("Cannot load sprite atlas '" + p.name + "': " + error);
     }

@@ -4,18 +4,31 @@
 //
 // Where an atlas comes from: an atlas defined in code (Define), else the data file of its asset
 // path (JSON: {"open": false, "pixelsPerUnit": 100, "sprites": {"name": [w, h], ...}}), else an
-// open atlas that has every sprite asked of it (the stand-in art needs no files).
+// open atlas that has every sprite asked of it (the stand-in art needs no files). A sprite of a
+// data file may instead be an object with a picture: {"size": [w, h], "emoji": "1F920",
+// "shape": "disc", "tint": "#FF283E", "emojiScale": 0.7}; the picture is drawn into the sprite's
+// texture when the atlas loads.
+//
+// Pictures by name: FindPicture("atlas/sprite") or FindPicture("sprite") gives the picture's
+// texture to whatever draws by sprite name only (UI images, skeletal figures). A name
+// "atlas/sprite" whose atlas is not loaded asks for that atlas once, so its picture appears on a
+// later frame.
 //
 // Late binding: renderers and images set by atlas and sprite name ask for their atlas through
 // RequestAtlas; the handler (by default a plain Load) may be replaced by the application layer.
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/render/SpriteAtlas.h"
+
+namespace engine {
+class Texture2D;
+}
 
 namespace engine {
 
@@ -36,7 +49,7 @@ class AtlasRegistry : public EngineService {
   std::shared_ptr<SpriteAtlas> Find(const std::string& atlasName) const;
   bool IsLoading(const std::string& atlasName) const;
   int loadsStarted() const { return loadsStarted_; }
-  // Forgets the loaded atlases (definitions stay).
+  // Forgets the loaded atlases and their pictures (definitions stay).
   void Clear();
 
   void RequestAtlas(const std::string& atlasName, AtlasCallback callback);
@@ -44,6 +57,9 @@ class AtlasRegistry : public EngineService {
 
   // Runs due loads; called once a frame by the engine's EarlyUpdate system.
   void Tick();
+
+  // The picture drawn for a sprite name, or nullptr (see above).
+  std::shared_ptr<Texture2D> FindPicture(const std::string& drawName);
 
  private:
   struct Pending {
@@ -56,6 +72,9 @@ class AtlasRegistry : public EngineService {
 
   std::map<std::string, std::shared_ptr<SpriteAtlas>> defined_;
   std::map<std::string, std::shared_ptr<SpriteAtlas>> loaded_;
+  // Pictured sprites by "atlas/sprite" and by their bare name (the first atlas loaded wins).
+  std::map<std::string, std::shared_ptr<Texture2D>> pictures_;
+  std::set<std::string> pictureRequests_;
   std::vector<Pending> pending_;
   RequestHandler handler_;
   bool hooked_ = false;

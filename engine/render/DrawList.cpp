@@ -3,7 +3,7 @@
 namespace engine {
 
 DrawItem& DrawList::AddQuad(const Vector2 corners[4], const Color& color, int64_t layer, int64_t order,
-                            const std::string& sprite, bool label) {
+                            const std::string& sprite) {
   DrawItem item;
   item.kind = DrawItem::Kind::Triangles;
   item.layer = layer;
@@ -12,7 +12,6 @@ DrawItem& DrawList::AddQuad(const Vector2 corners[4], const Color& color, int64_
   for (int i = 0; i < 4; ++i) item.vertices.push_back({corners[i], color, uvs[i]});
   item.indices = {0, 1, 2, 0, 2, 3};
   item.sprite = sprite;
-  item.label = label;
   return Add(std::move(item));
 }
 

@@ -2,6 +2,7 @@
 // What one frame draws, in screen pixels (origin bottom-left), back to front. The scene's
 // renderers and the UI's graphics add items; the software renderer and the window rasterise them.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,13 +27,19 @@ struct DrawItem {
   // Triangles: vertices and index triples.
   std::vector<DrawVertex> vertices;
   std::vector<uint32_t> indices;
-  // A sprite or texture name for the triangles: drawn as a shape in a colour derived from the
-  // name, with its short label when `label` is set. Empty: plain vertex colours.
+  // A sprite name for the triangles: drawn from its picture when its atlas gives one, else as a
+  // shape in a colour derived from the name (never with the name itself). Empty: plain vertex
+  // colours.
   std::string sprite;
-  const void* texture = nullptr;  // a run-time texture (engine::Texture2D) when set
+  const void* texture = nullptr;  // a run-time texture or a picture (engine::Texture2D) when set
   // The material's looks, applied to the final colour (vertex colour x sprite colour x texture).
   MaterialLook look;
-  bool label = false;
+  // A UI panel: an axis-aligned quad without a texture is drawn with rounded corners (radius in
+  // screen pixels), a soft vertical shade and a darker rim; a named one takes its colour from the
+  // panel palette.
+  bool panel = false;
+  float cornerRadius = 0;
+  float shade = 0;
   // Text: drawn in the rectangle [rectMin, rectMax] with the packaged font.
   std::string text;
   Vector2 rectMin{0, 0}, rectMax{0, 0};
@@ -47,14 +54,20 @@ class DrawList {
  public:
   std::vector<DrawItem>& items() { return items_; }
   const std::vector<DrawItem>& items() const { return items_; }
-  void Clear() { items_.clear(); }
+  void Clear() {
+    items_.clear();
+    keep_.clear();
+  }
   DrawItem& Add(DrawItem item) { items_.push_back(std::move(item)); return items_.back(); }
   // A filled quad from four corners (bottom-left, top-left, top-right, bottom-right).
   DrawItem& AddQuad(const Vector2 corners[4], const Color& color, int64_t layer, int64_t order,
-                    const std::string& sprite = "", bool label = false);
+                    const std::string& sprite = "");
+  // Keeps an object (a texture the items point at) alive until the list is cleared.
+  void Keep(std::shared_ptr<const void> object) { keep_.push_back(std::move(object)); }
 
  private:
   std::vector<DrawItem> items_;
+  std::vector<std::shared_ptr<const void>> keep_;
 };
 
 }  // namespace engine

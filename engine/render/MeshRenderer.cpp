@@ -45,7 +45,6 @@ void MeshRenderer::EmitFigure(const CameraView& view, const std::string& name, s
   sd.item.indices = {0, 1, 2, 0, 2, 3};
   sd.item.look = Look();
   sd.item.sprite = name;
-  sd.item.label = true;
   sd.sortingLayer = sortingLayerID();
   sd.sortingOrder = sortingOrder;
   sd.depth = depth;

@@ -1,13 +1,16 @@
 #include "engine/render/RenderService.h"
 
 #include <algorithm>
+#include <glm/geometric.hpp>
 #include <map>
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/render/AtlasRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/CanvasManager.h"
 #include "engine/ui/UiCameraBridge.h"
 
@@ -100,7 +103,6 @@ void RenderService::RemoveContributor(ContributorId id) {
 
 void RenderService::BuildFrame() {
   frame_.Clear();
-  keepAlive_.clear();
   ++framesBuilt_;
   Engine* engine = Engine::Current();
   if (!engine) return;
@@ -144,7 +146,7 @@ void RenderService::BuildFrame() {
       sd.item.order = order++;
       sd.item.clipMin = clipMin;
       sd.item.clipMax = clipMax;
-      if (sd.texture) keepAlive_.push_back(sd.texture);
+      if (sd.texture) frame_.Keep(sd.texture);
       frame_.Add(std::move(sd.item));
     }
   }
@@ -156,6 +158,33 @@ void RenderService::BuildFrame() {
   std::vector<ContributorRec> snapshot = contributors_;
   for (auto& [key, index] : keys)
     if (snapshot[index].draw) snapshot[index].draw(frame_);
+  ResolvePictures();
+}
+
+void RenderService::ResolvePictures() {
+  AtlasRegistry& atlases = AtlasRegistry::Get();
+  for (DrawItem& item : frame_.items()) {
+    if (item.kind != DrawItem::Kind::Triangles || item.sprite.empty() || item.texture) continue;
+    std::shared_ptr<Texture2D> picture = atlases.FindPicture(item.sprite);
+    if (!picture) continue;
+    item.texture = picture.get();
+    frame_.Keep(picture);
+    // A picture keeps its proportions: a quad of another shape shows it centred at the largest
+    // size that fits.
+    if (item.vertices.size() != 4) continue;
+    auto& v = item.vertices;
+    Vector2 up = v[1].position - v[0].position, across = v[3].position - v[0].position;
+    float h = glm::length(up), w = glm::length(across);
+    if (w <= 0 || h <= 0) continue;
+    float aspect = static_cast<float>(picture->width()) / static_cast<float>(picture->height());
+    if (w / h > aspect * 1.001f) {
+      Vector2 cut = across * ((1 - h * aspect / w) / 2);
+      v[0].position += cut, v[1].position += cut, v[2].position -= cut, v[3].position -= cut;
+    } else if (w / h < aspect / 1.001f) {
+      Vector2 cut = up * ((1 - w / aspect / h) / 2);
+      v[0].position += cut, v[3].position += cut, v[1].position -= cut, v[2].position -= cut;
+    }
+  }
 }
 
 const RasterImage& RenderService::RenderImage() {

@@ -3,7 +3,8 @@
 // ascending depth (each camera's clear colour, then its renderers' items ordered by sorting
 // layer, sorting order and distance, clipped to its viewport), then the draw contributors
 // (the UI's canvases) in ascending sort key. Scene items use layers below kContributorLayer so
-// contributors draw above them with any layer >= kContributorLayer (0).
+// contributors draw above them with any layer >= kContributorLayer (0). Last, items named by a
+// sprite whose atlas gives it a picture are pointed at that picture.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -53,13 +54,14 @@ class RenderService : public EngineService {
   SoftwareRenderer& rasterizer() { return rasterizer_; }
 
  private:
+  // Items named by a sprite that has a picture draw that picture.
+  void ResolvePictures();
   struct ContributorRec {
     ContributorId id;
     std::function<int64_t()> key;
     Contributor draw;
   };
   DrawList frame_;
-  std::vector<std::shared_ptr<Texture2D>> keepAlive_;
   std::vector<ContributorRec> contributors_;
   ContributorId nextId_ = 1;
   int64_t framesBuilt_ = 0;

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/render/PanelStyle.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
@@ -132,29 +133,6 @@ Color32 SoftwareRenderer::SpriteColor(const std::string& name) {
   return Color(r + m, g + m, b + m, 1).ToColor32();
 }
 
-std::string SoftwareRenderer::SpriteLabel(const std::string& name) {
-  // The first letter of each '_' or '/' separated part, upper case, followed by that part's
-  // trailing digits: "menorycards_3" -> "M3", "Player2_1" -> "P21".
-  std::string base = name.substr(name.find_last_of('/') == std::string::npos ? 0 : name.find_last_of('/') + 1);
-  std::string out;
-  size_t i = 0;
-  while (i < base.size() && out.size() < 6) {
-    size_t j = base.find('_', i);
-    if (j == std::string::npos) j = base.size();
-    std::string part = base.substr(i, j - i);
-    if (!part.empty()) {
-      unsigned char c0 = static_cast<unsigned char>(part[0]);
-      if (c0 < 0x80) out += static_cast<char>(std::toupper(c0));
-      size_t d = part.size();
-      while (d > 1 && std::isdigit(static_cast<unsigned char>(part[d - 1]))) --d;
-      if (d < part.size()) out += part.substr(d);
-    }
-    i = j + 1;
-  }
-  if (out.size() > 6) out.resize(6);
-  return out;
-}
-
 SoftwareRenderer::Clip SoftwareRenderer::ClipOf(const DrawItem& item, const RasterImage& target, const Clip& band) const {
   Clip c{std::max(0, band.x0), std::max(0, band.y0), std::min(target.width(), band.x1), std::min(target.height(), band.y1)};
   if (item.clipMin.x <= item.clipMax.x && item.clipMin.y <= item.clipMax.y) {
@@ -208,7 +186,7 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, 
   Clip clip = ClipOf(item, target, band);
   if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) return;
   {
-    // Nothing of the item inside this band: skip it (and its label) whole.
+    // Nothing of the item inside this band: skip it whole.
     float lo = vs[0].position.y, hi = lo;
     for (auto& v : vs) {
       lo = std::min(lo, v.position.y);
@@ -225,8 +203,13 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, 
   Color base = Color::White();
   float rimU = -1, rimV = -1;
   Color32 base32{255, 255, 255, 255};
+  std::optional<QuadBox> box;
+  if (vs.size() == 4 && item.indices.size() == 6 && vs[0].color == vs[1].color && vs[1].color == vs[2].color &&
+      vs[2].color == vs[3].color)
+    box = AlignedQuad(item);
   if (isSprite) {
-    base32 = SpriteColor(item.sprite);
+    const bool backdrop = item.panel && box && box->lx <= 0 && box->ly <= 0 && box->hx >= W && box->hy >= H;
+    base32 = !item.panel ? SpriteColor(item.sprite) : backdrop ? PanelStyle::backdrop.ToColor32() : PanelStyle::ColorOf(item.sprite);
     base = base32.ToColor();
     if (vs.size() == 4) {
       // A quad: a rim of 2 pixels, found through the texture coordinates.
@@ -235,6 +218,17 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, 
         rimU = 2.0f / w;
         rimV = 2.0f / h;
       }
+    }
+  }
+
+  {
+    if (box && tex && !hasLook) {
+      DrawTexturedQuad(*box, vs[0].color, *tex, clip, target);
+      return;
+    }
+    if (box && !tex && item.panel) {
+      DrawPanel(*box, vs[0].color * base, item, clip, target);
+      return;
     }
   }
 
@@ -276,7 +270,6 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, 
           else Blend(d, fillC.r, fillC.g, fillC.b, fillC.a);
         }
       }
-      if (isSprite && item.label) DrawLabel(item, target, base32, band);
       return;
     }
   }
@@ -405,39 +398,147 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, 
       }
     }
   }
-  if (isSprite && item.label) DrawLabel(item, target, base32, band);
 }
 
-void SoftwareRenderer::DrawLabel(const DrawItem& item, RasterImage& target, Color32 base, const Clip& band) {
-  std::string label = SpriteLabel(item.sprite);
-  if (label.empty()) return;
-  Vector2 lo = item.vertices[0].position, hi = lo;
-  for (auto& v : item.vertices) {
-    lo = glm::min(lo, v.position);
-    hi = glm::max(hi, v.position);
+std::optional<SoftwareRenderer::QuadBox> SoftwareRenderer::AlignedQuad(const DrawItem& item) {
+  const auto& vs = item.vertices;
+  if (vs.size() != 4 || item.indices.size() != 6) return std::nullopt;
+  static const uint32_t splitA[6] = {0, 1, 2, 0, 2, 3}, splitB[6] = {0, 1, 2, 2, 3, 0};
+  if (!std::equal(item.indices.begin(), item.indices.end(), splitA) &&
+      !std::equal(item.indices.begin(), item.indices.end(), splitB))
+    return std::nullopt;
+  const Vector2 &p0 = vs[0].position, &p1 = vs[1].position, &p2 = vs[2].position, &p3 = vs[3].position;
+  bool aligned = (p0.x == p1.x && p2.x == p3.x && p0.y == p3.y && p1.y == p2.y) ||
+                 (p0.y == p1.y && p2.y == p3.y && p0.x == p3.x && p1.x == p2.x);
+  if (!aligned || p0.x == p2.x || p0.y == p2.y) return std::nullopt;
+  QuadBox b{std::min(p0.x, p2.x), std::min(p0.y, p2.y), std::max(p0.x, p2.x), std::max(p0.y, p2.y), {}, {}};
+  // Texture coordinates at the lower-left and upper-right corners (a turned or mirrored quad
+  // keeps its mapping).
+  for (const auto& v : vs) {
+    if (v.position.x == b.lx) b.uvLo.x = v.uv.x; else b.uvHi.x = v.uv.x;
+    if (v.position.y == b.ly) b.uvLo.y = v.uv.y; else b.uvHi.y = v.uv.y;
   }
-  float w = hi.x - lo.x, h = hi.y - lo.y;
-  if (w < 24 || h < 16) return;
-  if (hi.y < band.y0 || lo.y > band.y1) return;
-  float alpha = 0;
-  for (auto& v : item.vertices) alpha = std::max(alpha, v.color.a);
-  if (alpha <= 0) return;
-  // In the upper-left corner, so that a caption centred on a button stays readable.
-  int size = static_cast<int>(std::min({h * 0.3f, (w * 0.5f) / (0.62f * label.size() + 0.2f), 18.0f}));
-  if (size < 8) return;
-  float lum = 0.299f * base.r + 0.587f * base.g + 0.114f * base.b;
-  Color ink = lum > 140 ? Color(0.05f, 0.05f, 0.05f, alpha) : Color(1, 1, 1, alpha);
-  const TextMask* mask = fonts_.Render(label, size);
-  if (!mask) return;
-  Clip clip = ClipOf(item, target, band);
-  if (clip.y0 >= clip.y1) return;
-  clip.x0 = std::max(clip.x0, static_cast<int>(lo.x));
-  clip.y0 = std::max(clip.y0, static_cast<int>(lo.y));
-  clip.x1 = std::min(clip.x1, static_cast<int>(std::ceil(hi.x)));
-  clip.y1 = std::min(clip.y1, static_cast<int>(std::ceil(hi.y)));
-  int left = static_cast<int>(std::lround(lo.x + 4));
-  int top = static_cast<int>(std::lround(hi.y - 2));
-  BlitMask(*mask, left, top, ink, clip, target);
+  // The u of the left edge must not depend on the row (and v not on the column), or the
+  // mapping is turned by a quarter and the general path draws it.
+  for (const auto& v : vs) {
+    float u = v.position.x == b.lx ? b.uvLo.x : b.uvHi.x, w = v.position.y == b.ly ? b.uvLo.y : b.uvHi.y;
+    if (u != v.uv.x || w != v.uv.y) return std::nullopt;
+  }
+  return b;
+}
+
+namespace {
+inline void BlendByte(uint8_t* d, const uint8_t* s, unsigned a) {
+  // a in 0..255: integer source-over.
+  if (a == 0) return;
+  if (a == 255) {
+    d[0] = s[0], d[1] = s[1], d[2] = s[2], d[3] = 255;
+    return;
+  }
+  unsigned ia = 255 - a;
+  d[0] = static_cast<uint8_t>((s[0] * a + d[0] * ia + 127) / 255);
+  d[1] = static_cast<uint8_t>((s[1] * a + d[1] * ia + 127) / 255);
+  d[2] = static_cast<uint8_t>((s[2] * a + d[2] * ia + 127) / 255);
+  d[3] = static_cast<uint8_t>(a + (d[3] * ia + 127) / 255);
+}
+inline uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+}  // namespace
+
+void SoftwareRenderer::DrawTexturedQuad(const QuadBox& b, const Color& tint, const Texture2D& tex, const Clip& clip,
+                                        RasterImage& target) {
+  // Nearest texel per pixel, stepped in 16.16 fixed point along the row.
+  const int W = target.width(), H = target.height(), tw = tex.width(), th = tex.height();
+  const auto& texels = tex.uploaded();
+  if (texels.size() != static_cast<size_t>(tw) * th) return;
+  int rx0 = std::max(clip.x0, static_cast<int>(std::ceil(b.lx - 0.5f)));
+  int rx1 = std::min(clip.x1, static_cast<int>(std::ceil(b.hx - 0.5f)));
+  int ry0 = std::max(clip.y0, static_cast<int>(std::ceil(b.ly - 0.5f)));
+  int ry1 = std::min(clip.y1, static_cast<int>(std::ceil(b.hy - 0.5f)));
+  if (rx0 >= rx1 || ry0 >= ry1) return;
+  const float du = (b.uvHi.x - b.uvLo.x) / (b.hx - b.lx), dv = (b.uvHi.y - b.uvLo.y) / (b.hy - b.ly);
+  const int64_t step = static_cast<int64_t>(std::llround(du * tw * 65536.0));
+  const unsigned tr = Byte(tint.r), tg = Byte(tint.g), tb = Byte(tint.b), ta = Byte(tint.a);
+  const bool plain = tr == 255 && tg == 255 && tb == 255 && ta == 255;
+  uint8_t* px = target.data();
+  for (int y = ry0; y < ry1; ++y) {
+    float v = b.uvLo.y + (y + 0.5f - b.ly) * dv;
+    int ty = std::clamp(static_cast<int>(std::floor(v * th)), 0, th - 1);
+    const Color32* row = texels.data() + static_cast<size_t>(ty) * tw;
+    int64_t u = static_cast<int64_t>(std::llround((b.uvLo.x + (rx0 + 0.5f - b.lx) * du) * tw * 65536.0));
+    uint8_t* d = px + (static_cast<size_t>(H - 1 - y) * W + rx0) * 4;
+    for (int x = rx0; x < rx1; ++x, d += 4, u += step) {
+      int tx = std::clamp(static_cast<int>(u >> 16), 0, tw - 1);
+      const Color32& t = row[tx];
+      if (t.a == 0) continue;
+      if (plain) {
+        const uint8_t s[3] = {t.r, t.g, t.b};
+        BlendByte(d, s, t.a);
+      } else {
+        const uint8_t s[3] = {static_cast<uint8_t>(t.r * tr / 255), static_cast<uint8_t>(t.g * tg / 255),
+                              static_cast<uint8_t>(t.b * tb / 255)};
+        BlendByte(d, s, t.a * ta / 255);
+      }
+    }
+  }
+}
+
+void SoftwareRenderer::DrawPanel(const QuadBox& b, const Color& color, const DrawItem& item, const Clip& clip,
+                                 RasterImage& target) {
+  // Row by row: the span inside the rounded outline (its end pixels partly covered), a rim of
+  // darker colour along the outline, and a fill that grows darker from top to bottom. Only the
+  // row's span ends and colours take floating-point work.
+  const int W = target.width(), H = target.height();
+  const float w = b.hx - b.lx, h = b.hy - b.ly;
+  float r = std::clamp(item.cornerRadius, 0.0f, std::min(w, h) / 2);
+  // A panel over the whole picture (a form's background) keeps square corners.
+  if (b.lx <= 0 && b.ly <= 0 && b.hx >= W && b.hy >= H) r = 0;
+  const float rim = std::min(w, h) >= 16 ? 2.0f : (std::min(w, h) >= 6 ? 1.0f : 0.0f);
+  const float ri = std::max(0.0f, r - rim);
+  const float shade = std::clamp(item.shade, 0.0f, 1.0f);
+  int ry0 = std::max(clip.y0, static_cast<int>(std::ceil(b.ly - 0.5f)));
+  int ry1 = std::min(clip.y1, static_cast<int>(std::ceil(b.hy - 0.5f)));
+  const unsigned alpha = Byte(color.a);
+  if (alpha == 0) return;
+  uint8_t* px = target.data();
+  // Half-width of the outline of a rounded rectangle (corner radius rad, inset by `in`) at row
+  // centre cy; negative when the row misses it.
+  auto halfSpan = [&](float cy, float in, float rad) {
+    float top = b.hy - in, bottom = b.ly + in;
+    if (cy < bottom || cy > top) return -1.0f;
+    float half = w / 2 - in, dy = 0;
+    if (cy > top - rad) dy = cy - (top - rad);
+    else if (cy < bottom + rad) dy = bottom + rad - cy;
+    if (dy > 0) half -= rad - std::sqrt(std::max(0.0f, rad * rad - dy * dy));
+    return half;
+  };
+  const float mid = (b.lx + b.hx) / 2;
+  for (int y = ry0; y < ry1; ++y) {
+    float cy = y + 0.5f;
+    float outer = halfSpan(cy, 0, r);
+    if (outer <= 0) continue;
+    float inner = rim > 0 ? halfSpan(cy, rim, ri) : outer;
+    float light = 1 + shade * ((cy - b.ly) / h - 0.5f);
+    const uint8_t fill[3] = {Byte(color.r * light), Byte(color.g * light), Byte(color.b * light)};
+    const uint8_t edge[3] = {Byte(color.r * light * 0.72f), Byte(color.g * light * 0.72f), Byte(color.b * light * 0.72f)};
+    float left = mid - outer, right = mid + outer;
+    int xl = static_cast<int>(std::floor(left)), xr = static_cast<int>(std::ceil(right)) - 1;
+    // Pixels whose centres lie inside the inner outline take the fill, the others the rim.
+    int fx0 = inner > 0 ? static_cast<int>(std::floor(mid - inner + 0.5f)) : 0;
+    int fx1 = inner > 0 ? static_cast<int>(std::ceil(mid + inner - 0.5f)) : 0;
+    uint8_t* row = px + static_cast<size_t>(H - 1 - y) * W * 4;
+    auto put = [&](int x, unsigned a) {
+      if (x < clip.x0 || x >= clip.x1 || a == 0) return;
+      BlendByte(row + static_cast<size_t>(x) * 4, x >= fx0 && x < fx1 ? fill : edge, a);
+    };
+    if (xl == xr) {
+      put(xl, static_cast<unsigned>(alpha * (right - left) + 0.5f));
+      continue;
+    }
+    put(xl, static_cast<unsigned>(alpha * (xl + 1 - left) + 0.5f));
+    put(xr, static_cast<unsigned>(alpha * (right - xr) + 0.5f));
+    int s0 = std::max(clip.x0, xl + 1), s1 = std::min(clip.x1, xr);
+    for (int x = s0; x < s1; ++x) BlendByte(row + static_cast<size_t>(x) * 4, x >= fx0 && x < fx1 ? fill : edge, alpha);
+  }
 }
 
 void SoftwareRenderer::BlitMask(const TextMask& mask, int left, int top, Color color, const Clip& clip, RasterImage& target) {
@@ -466,7 +567,8 @@ void SoftwareRenderer::DrawText(const DrawItem& item, RasterImage& target, const
   if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) return;
   float rectW = item.rectMax.x - item.rectMin.x;
 
-  // Lines: explicit breaks, then greedy wrapping at spaces when a line is wider than the rect.
+  // Lines: explicit breaks, then greedy wrapping at spaces (between characters for a line
+  // without spaces) when a line is wider than the rect.
   std::vector<std::string> lines;
   size_t start = 0;
   while (start <= item.text.size()) {
@@ -487,6 +589,22 @@ void SoftwareRenderer::DrawText(const DrawItem& item, RasterImage& target, const
         }
         if (sp == std::string::npos) break;
         p = sp + 1;
+      }
+      lines.push_back(cur);
+    } else if (rectW > 0 && line.find('<') == std::string::npos && fonts_.MeasureWidth(line, px) > rectW) {
+      // No spaces (Chinese or Japanese text): break between characters.
+      std::string cur;
+      for (size_t p = 0; p < line.size();) {
+        size_t q = p + 1;
+        while (q < line.size() && (static_cast<unsigned char>(line[q]) & 0xC0) == 0x80) ++q;
+        std::string next = cur + line.substr(p, q - p);
+        if (!cur.empty() && fonts_.MeasureWidth(next, px) > rectW) {
+          lines.push_back(cur);
+          cur = line.substr(p, q - p);
+        } else {
+          cur = next;
+        }
+        p = q;
       }
       lines.push_back(cur);
     } else {
@@ -516,7 +634,7 @@ void SoftwareRenderer::DrawText(const DrawItem& item, RasterImage& target, const
     int x = static_cast<int>(std::lround(left));
     int y = static_cast<int>(std::lround(top)) - lineH * static_cast<int>(li);
     for (auto& r : runs) {
-      if (const TextMask* m = fonts_.Render(r.text, px)) BlitMask(*m, x, y, r.color, clip, target);
+      if (const TextMask* m = fonts_.Render(r.text, px)) BlitMask(*m, x, y - m->top, r.color, clip, target);
       x += fonts_.MeasureWidth(r.text, px);
     }
   }

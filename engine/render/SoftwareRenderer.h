@@ -1,9 +1,11 @@
 #pragma once
 // Fills a DrawList into an RGBA image: items in (layer, order) order, ties as added; triangles
-// with interpolated vertex colours, alpha-blended; sprites as stand-in shapes (a colour derived
-// from the sprite name, a darker rim and the name's short label); run-time textures sampled by
-// their texture coordinates; texts in the packaged font with alignment, <color> tags and clipping.
+// with interpolated vertex colours, alpha-blended; sprites without a picture as stand-in shapes
+// (a colour derived from the sprite name and a darker rim); UI panels rounded and shaded;
+// textures and pictures sampled by their texture coordinates; texts in the packaged fonts with
+// alignment, <color> tags and clipping.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,15 +16,16 @@
 
 namespace engine {
 
+class Texture2D;
+
 class SoftwareRenderer {
  public:
   // Large images are drawn in row bands by up to `threads` threads (1: on the caller's thread).
   void Render(const DrawList& list, RasterImage& target, Color32 clear = {0, 0, 0, 255});
   int threads = 4;
 
-  // The stand-in colour of a sprite name (stable across runs and machines) and its label.
+  // The stand-in colour of a sprite name (stable across runs and machines).
   static Color32 SpriteColor(const std::string& name);
-  static std::string SpriteLabel(const std::string& name);
 
   FontCache& fonts() { return fonts_; }
 
@@ -33,7 +36,15 @@ class SoftwareRenderer {
   void DrawBand(const std::vector<const DrawItem*>& items, RasterImage& target, const Clip& band);
   void DrawTriangles(const DrawItem& item, RasterImage& target, const Clip& band);
   void DrawText(const DrawItem& item, RasterImage& target, const Clip& band);
-  void DrawLabel(const DrawItem& item, RasterImage& target, Color32 base, const Clip& band);
+  // An axis-aligned quad: its edges in screen pixels and the texture coordinates at its
+  // lower-left and upper-right corners.
+  struct QuadBox {
+    float lx, ly, hx, hy;
+    Vector2 uvLo, uvHi;
+  };
+  static std::optional<QuadBox> AlignedQuad(const DrawItem& item);
+  void DrawTexturedQuad(const QuadBox& box, const Color& tint, const Texture2D& tex, const Clip& clip, RasterImage& target);
+  void DrawPanel(const QuadBox& box, const Color& color, const DrawItem& item, const Clip& clip, RasterImage& target);
   void BlitMask(const TextMask& mask, int left, int top, Color color, const Clip& clip, RasterImage& target);
   FontCache fonts_;
 };

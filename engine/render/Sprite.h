@@ -1,6 +1,7 @@
 #pragma once
-// A sprite: a named rectangle of an atlas (or of a run-time texture). Without a texture it is
-// drawn as a stand-in shape in a colour derived from its name, with the name's short label.
+// A sprite: a named rectangle of an atlas (or of a run-time texture). Its atlas entry may give it
+// a picture, drawn into its texture when the atlas loads; without a texture it is drawn as a
+// stand-in shape in a colour derived from its name.
 #include <memory>
 #include <string>
 
@@ -31,6 +32,12 @@ class Sprite {
   // Size in world units (rect size / pixels per unit).
   Vector2 boundsSize() const { return rect_.size() / pixelsPerUnit_; }
   const std::shared_ptr<Texture2D>& texture() const { return texture_; }
+  // The texture drawn from the sprite's picture (of the sprite's size, so it covers the rect).
+  void SetPicture(std::shared_ptr<Texture2D> texture) {
+    texture_ = std::move(texture);
+    picture_ = texture_ != nullptr;
+  }
+  bool hasPicture() const { return picture_; }
   // The name the stand-in colour and label come from.
   const std::string& drawName() const { return name_; }
 
@@ -41,6 +48,7 @@ class Sprite {
   Vector2 pivot_{0.5f, 0.5f};
   float pixelsPerUnit_ = 100.0f;
   std::shared_ptr<Texture2D> texture_;
+  bool picture_ = false;
 };
 
 }  // namespace engine

@@ -21,6 +21,7 @@ class SpriteAtlas {
   std::shared_ptr<Sprite> GetSprite(const std::string& spriteName);
   void Add(std::shared_ptr<Sprite> sprite);
   int spriteCount() const { return static_cast<int>(sprites_.size()); }
+  const std::map<std::string, std::shared_ptr<Sprite>>& sprites() const { return sprites_; }
   float defaultPixelsPerUnit = 100.0f;
   Vector2 defaultSpriteSize{kDefaultSpritePixels, kDefaultSpritePixels};
 

@@ -98,7 +98,6 @@ void SpriteRenderer::Emit(const CameraView& view, std::vector<SceneDrawItem>& ou
     sd.texture = tex;
   } else {
     item.sprite = sprite_->drawName();
-    item.label = true;
   }
   if (flipX) std::swap(u0, u1);
   if (flipY) std::swap(v0, v1);

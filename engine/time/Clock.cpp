@@ -8,23 +8,19 @@ namespace engine {
 
 namespace {
 
-class SystemClock : public Clock {
- public:
-  int64_t UtcMilliseconds() const override {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-  }
-  int LocalOffsetMinutes(int64_t utcMs) const override {
-    std::time_t t = static_cast<std::time_t>(utcMs / 1000);
-    std::tm local{};
-    localtime_r(&t, &local);
-    return static_cast<int>(local.tm_gmtoff / 60);
-  }
-};
+int64_t SystemWallMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+int64_t SystemMonotonicMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
 
 std::mutex gMutex;
 std::shared_ptr<Clock>& Slot() {
-  static std::shared_ptr<Clock> clock = std::make_shared<SystemClock>();
+  static std::shared_ptr<Clock> clock = std::make_shared<AnchoredClock>();
   return clock;
 }
 
@@ -55,6 +51,20 @@ int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0
 
 }  // namespace
 
+AnchoredClock::AnchoredClock() : AnchoredClock(SystemWallMs, SystemMonotonicMs) {}
+
+AnchoredClock::AnchoredClock(Source wallMs, Source monotonicMs)
+    : monotonicMs_(monotonicMs), wallAtStart_(wallMs()), monotonicAtStart_(monotonicMs()) {}
+
+int64_t AnchoredClock::UtcMilliseconds() const { return wallAtStart_ + (monotonicMs_() - monotonicAtStart_); }
+
+int AnchoredClock::LocalOffsetMinutes(int64_t utcMs) const {
+  std::time_t t = static_cast<std::time_t>(utcMs / 1000);
+  std::tm local{};
+  localtime_r(&t, &local);
+  return static_cast<int>(local.tm_gmtoff / 60);
+}
+
 Clock& Clock::Current() {
   std::lock_guard<std::mutex> lock(gMutex);
   return *Slot();
@@ -62,7 +72,7 @@ Clock& Clock::Current() {
 
 void Clock::Set(std::shared_ptr<Clock> clock) {
   std::lock_guard<std::mutex> lock(gMutex);
-  Slot() = clock ? std::move(clock) : std::make_shared<SystemClock>();
+  Slot() = clock ? std::move(clock) : std::make_shared<AnchoredClock>();
 }
 
 DateTime Clock::FromUtcMs(int64_t utcMs, int offsetMinutes) {

@@ -36,6 +36,23 @@ class Clock {
   static int64_t DayNumber(int64_t utcMs, int offsetMinutes);
 };
 
+// The wall clock read once, at construction (the start point), then moved on by a monotonic
+// clock: moving the device's clock while the program runs does not shift "now". The default
+// clock is one over the system's wall and monotonic clocks; tests pass their own sources.
+class AnchoredClock : public Clock {
+ public:
+  using Source = int64_t (*)();
+  AnchoredClock();
+  AnchoredClock(Source wallMs, Source monotonicMs);
+  int64_t UtcMilliseconds() const override;
+  int LocalOffsetMinutes(int64_t utcMs) const override;
+
+ private:
+  Source monotonicMs_;
+  int64_t wallAtStart_;
+  int64_t monotonicAtStart_;
+};
+
 // A clock for tests: a set instant that only moves when told, with a fixed local offset.
 class ManualClock : public Clock {
  public:

@@ -26,9 +26,4 @@ class Button : public Selectable, public IPointerClickHandler {
   UiEvent<> onClick_;  // listeners are bound by code, not copied with the object
 };
 
-// Presses the Button at `path` ("A/B/C") below `root` (the root itself for an empty path), as the
-// script line `click <formId> <child/path>` does. False, with a logged warning, when there is no
-// such button or it is inactive or not interactable.
-bool ClickButtonAtPath(GameObject* root, const std::string& path);
-
 }  // namespace engine

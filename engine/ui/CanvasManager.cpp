@@ -11,6 +11,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiCameraBridge.h"
 
 namespace engine {
@@ -123,7 +124,8 @@ std::vector<CanvasManager::Entry> CanvasManager::CollectGraphics() const {
       if (!go->activeSelf()) return;
       // One pass over the components: canvases first decide whether this subtree is ours.
       graphics.clear();
-      bool masked = false;
+      RectTransform* mask = nullptr;
+      ScrollRect* scroll = nullptr;
       for (auto& comp : go->components()) {
         Component* cp = comp.get();
         if (cp->IsDestroyed()) continue;
@@ -142,29 +144,32 @@ std::vector<CanvasManager::Entry> CanvasManager::CollectGraphics() const {
             st.blocks = st.blocks && g->blocksRaycasts();
           }
         } else if (auto* m = dynamic_cast<RectMask2D*>(cp)) {
-          masked = masked || m->enabled();
+          if (m->enabled()) mask = RectTransform::Of(go);
+        } else if (auto* sr = dynamic_cast<ScrollRect*>(cp)) {
+          scroll = sr;
         } else if (auto* gr = dynamic_cast<Graphic*>(cp)) {
           if (gr->enabled()) graphics.push_back(gr);
         }
       }
-      if (masked)
-        if (RectTransform* rt = RectTransform::Of(go)) {
-          Vector3 c[4];
-          rt->GetWorldCorners(c);
-          Vector2 mn(1e30f, 1e30f), mx(-1e30f, -1e30f);
-          for (auto& p : c) {
-            Vector2 sp = world ? Vector2(UiCameraBridge::WorldToScreenPoint(cam, p)) : Vector2(p.x, p.y);
-            mn = glm::min(mn, sp);
-            mx = glm::max(mx, sp);
-          }
-          if (st.clipped) {
-            mn = glm::max(mn, st.clipMin);
-            mx = glm::min(mx, st.clipMax);
-          }
-          st.clipped = true;
-          st.clipMin = mn;
-          st.clipMax = mx;
+      // A mask beside a scroll view clips to the view's window, which need not be its parent.
+      if (mask && scroll && scroll->viewRect()) mask = scroll->viewRect();
+      if (RectTransform* rt = mask) {
+        Vector3 c[4];
+        rt->GetWorldCorners(c);
+        Vector2 mn(1e30f, 1e30f), mx(-1e30f, -1e30f);
+        for (auto& p : c) {
+          Vector2 sp = world ? Vector2(UiCameraBridge::WorldToScreenPoint(cam, p)) : Vector2(p.x, p.y);
+          mn = glm::min(mn, sp);
+          mx = glm::max(mx, sp);
         }
+        if (st.clipped) {
+          mn = glm::max(mn, st.clipMin);
+          mx = glm::min(mx, st.clipMax);
+        }
+        st.clipped = true;
+        st.clipMin = mn;
+        st.clipMax = mx;
+      }
       for (Graphic* g : graphics) {
         Entry e;
         e.graphic = g;

@@ -11,7 +11,9 @@ namespace engine {
 float CanvasScaler::ComputeScaleFactor(const Vector2& screen) const {
   if (uiScaleMode != ScaleMode::ScaleWithScreenSize) return scaleFactor > 0 ? scaleFactor : 1;
   if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
-  float rw = screen.x / referenceResolution.x, rh = screen.y / referenceResolution.y;
+  Vector2 ref = referenceResolution;
+  if (followScreenOrientation && (screen.x > screen.y) != (ref.x > ref.y) && ref.x != ref.y) ref = {ref.y, ref.x};
+  float rw = screen.x / ref.x, rh = screen.y / ref.y;
   switch (screenMatchMode) {
     case ScreenMatchMode::Expand: return std::min(rw, rh);
     case ScreenMatchMode::Shrink: return std::max(rw, rh);

@@ -19,6 +19,9 @@ class CanvasScaler : public Behaviour {
   float matchWidthOrHeight = 0;  // 0 matches the width, 1 the height
   float scaleFactor = 1;         // for ConstantPixelSize
   float referencePixelsPerUnit = 100;
+  // The reference resolution turns with the screen: on a screen wider than tall its longer side
+  // lies along the width (a 720 x 1280 portrait reference serves 1280 x 720 landscape screens).
+  bool followScreenOrientation = false;
 
   // The scale factor for a screen of that size in pixels.
   float ComputeScaleFactor(const Vector2& screenSize) const;

@@ -39,20 +39,18 @@ void Graphic::BuildMesh(VertexHelper& vh) {
 void Graphic::EmitDraw(DrawList& list, const UiDrawState& state) {
   VertexHelper vh;
   BuildMesh(vh);
-  EmitMesh(list, state, vh, "", false);
+  EmitMesh(list, state, vh, "");
 }
 
-void Graphic::EmitMesh(DrawList& list, const UiDrawState& state, const VertexHelper& vh, const std::string& sprite,
-                       bool label) {
-  if (vh.currentIndexCount() == 0) return;
+DrawItem* Graphic::EmitMesh(DrawList& list, const UiDrawState& state, const VertexHelper& vh, const std::string& sprite) {
+  if (vh.currentIndexCount() == 0) return nullptr;
   float a = state.alpha * rendererAlpha_;
-  if (a <= 0) return;
+  if (a <= 0) return nullptr;
   DrawItem item;
   item.kind = DrawItem::Kind::Triangles;
   item.layer = state.layer;
   item.order = state.order;
   item.sprite = sprite;
-  item.label = label;
   if (material_) item.look = material_->look();  // gray, tint, alpha and fill looks
   Matrix4x4 m = transform()->localToWorldMatrix();
   item.vertices.reserve(vh.vertices().size());
@@ -69,7 +67,7 @@ void Graphic::EmitMesh(DrawList& list, const UiDrawState& state, const VertexHel
     item.clipMin = state.clipMin;
     item.clipMax = state.clipMax;
   }
-  list.Add(std::move(item));
+  return &list.Add(std::move(item));
 }
 
 bool Graphic::IsRaycastLocationValid(const Vector2&, const Camera*) const { return true; }

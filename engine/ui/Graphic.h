@@ -14,6 +14,7 @@ namespace engine {
 
 class Canvas;
 class DrawList;
+struct DrawItem;
 class Material;
 class RectTransform;
 
@@ -61,9 +62,9 @@ class Graphic : public Behaviour, public ICanvasRaycastFilter {
   bool IsRaycastLocationValid(const Vector2& screenPoint, const Camera* eventCamera) const override;
 
  protected:
-  // Adds the mesh as one triangle item (positions to screen, colours times the state's alpha).
-  void EmitMesh(DrawList& list, const UiDrawState& state, const VertexHelper& vh, const std::string& sprite,
-                bool label);
+  // Adds the mesh as one triangle item (positions to screen, colours times the state's alpha);
+  // returns it, or nullptr when nothing is drawn.
+  DrawItem* EmitMesh(DrawList& list, const UiDrawState& state, const VertexHelper& vh, const std::string& sprite);
 
  private:
   Color color_ = Color::White();

@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/PanelStyle.h"
+#include <glm/geometric.hpp>
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -181,8 +183,18 @@ void Image::PopulateFilled(VertexHelper& vh, const Rect& r) {
 void Image::EmitDraw(DrawList& list, const UiDrawState& state) {
   VertexHelper vh;
   BuildMesh(vh);
-  EmitMesh(list, state, vh, spriteName(), sprite_.has_value());
+  DrawItem* item = EmitMesh(list, state, vh, spriteName());
+  if (!item) return;
+  item->panel = true;
+  // The radius in screen pixels: UI units times the screen length of one unit.
+  Matrix4x4 m = transform()->localToWorldMatrix();
+  Vector2 o = state.ToScreen(Vector3(m * Vector4(0, 0, 0, 1))), x = state.ToScreen(Vector3(m * Vector4(1, 0, 0, 1)));
+  item->cornerRadius = cornerRadius() * glm::length(x - o);
+  item->shade = shade();
 }
+
+float Image::cornerRadius() const { return cornerRadius_.value_or(PanelStyle::cornerRadius); }
+float Image::shade() const { return shade_.value_or(PanelStyle::shade); }
 
 bool Image::IsRaycastLocationValid(const Vector2& screenPoint, const Camera* eventCamera) const {
   if (alphaHitThreshold_ <= 0 || !sprite_ || !sprite_->alphaAt) return true;

@@ -1,8 +1,10 @@
 #pragma once
-// A UI image: a sprite (by name, drawn by the renderer as its stand-in shape) tinted by the
-// colour, drawn simple (optionally keeping the sprite's aspect) or filled along a direction or
-// around a centre by a fill amount. Sliced and tiled images cover their whole rectangle, as the
-// stand-in sprites have no borders or patterns to keep.
+// A UI image: a sprite (by name; the renderer draws its picture, or else a panel in a colour of
+// the panel palette) tinted by the colour, drawn simple (optionally keeping the sprite's aspect)
+// or filled along a direction or around a centre by a fill amount. Sliced and tiled images cover
+// their whole rectangle, as the stand-in sprites have no borders or patterns to keep. Without a
+// picture an image is a rounded, softly shaded panel: its corner radius and shade are its own
+// when set, else those of PanelStyle.
 #include <optional>
 #include <string>
 
@@ -53,6 +55,12 @@ class Image : public Graphic, public ILayoutElement {
   float alphaHitTestMinimumThreshold() const { return alphaHitThreshold_; }
   void SetAlphaHitTestMinimumThreshold(float v) { alphaHitThreshold_ = v; }
 
+  // Corner radius in UI units and shade of the panel drawn when there is no picture.
+  float cornerRadius() const;
+  void SetCornerRadius(float r) { cornerRadius_ = r; }
+  float shade() const;
+  void SetShade(float s) { shade_ = s; }
+
   // Size in UI units: the sprite's pixels over its pixels per unit, times the canvas's
   // reference pixels per unit (100).
   Vector2 NativeSize() const;
@@ -78,6 +86,7 @@ class Image : public Graphic, public ILayoutElement {
   bool fillCenter_ = true;
   bool preserveAspect_ = false;
   float alphaHitThreshold_ = 0;
+  std::optional<float> cornerRadius_, shade_;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // Clips the drawing and the pointer hits of everything below its object to its rectangle (the
-// viewport of a scroll view carries one).
+// viewport of a scroll view carries one). On the object of a scroll view it clips to the view's
+// window instead, so a list that scrolls itself is clipped to a window beside it.
 #include "engine/core/Behaviour.h"
 
 namespace engine {

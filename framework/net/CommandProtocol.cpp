@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "engine/core/JsonReader.h"
 #include "framework/net/CommandCodec.h"
 
 namespace Vorn {
@@ -157,8 +158,8 @@ std::string CommandProtocol::BuildUserData(const std::string& command, int index
 }
 
 std::optional<CommandProtocol::UserData> CommandProtocol::ParseUserData(std::string_view text) {
-  ordered_json j = ordered_json::parse(text, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) return std::nullopt;
+  ordered_json j;
+  if (!engine::JsonReader::Parse(text, j) || !j.is_object()) return std::nullopt;
   auto str = [&](const char* key) -> std::string {
     auto it = j.find(key);
     return (it != j.end() && it->is_string()) ? it->get<std::string>() : std::string();
@@ -173,9 +174,9 @@ std::optional<CommandProtocol::UserData> CommandProtocol::ParseUserData(std::str
 
 CommandProtocol::Reply CommandProtocol::ParseReply(std::string_view text) {
   Reply r;
-  if (text.empty() || !DepthWithin(text)) return r;
-  ordered_json root = ordered_json::parse(text, nullptr, false);
-  if (root.is_discarded() || !root.is_object()) return r;
+  if (text.empty() || text.size() > CommandCodec::kMaxInflatedBytes) return r;
+  ordered_json root;
+  if (!engine::JsonReader::Parse(text, root, kMaxReplyDepth) || !root.is_object()) return r;
   auto msgIt = root.find("responseMsg");
   if (msgIt == root.end()) return r;
   r.parsed = true;

@@ -3,6 +3,7 @@
 // address, envelope, compressed form body, the user-data text that travels with a request inside
 // the client, and the decoding and wrapping of replies (including the replies the client makes
 // itself). Pure functions; nothing here touches the network or throws.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,6 +19,9 @@ class CommandProtocol {
   static constexpr const char* kFormContentType = "application/x-www-form-urlencoded";
   // Error code of every transport failure and of a time-out.
   static constexpr int kTransportError = -404;
+  // Largest reply body a command may have on the wire (Base64 text); a larger one is refused
+  // before it is decoded or parsed.
+  static constexpr size_t kMaxReplyBytes = 4u << 20;
   // Written over the gzip modification-time field (bytes 4 to 7).
   static constexpr uint8_t kGzipTimeBytes[4] = {0x19, 0x86, 0x02, 0x20};
 
@@ -82,7 +86,8 @@ class CommandProtocol {
   static std::optional<std::string> DecodeReply(const std::vector<uint8_t>& body) {
     return DecodeReply(body.data(), body.size());
   }
-  // Reads a reply text; never throws. An "mError" that is not an integer number counts as a
+  // Reads a reply text in time linear in its length; never throws. A text longer than a reply
+  // may inflate to reads as unparsed. An "mError" that is not an integer number counts as a
   // transport failure.
   static Reply ParseReply(std::string_view text);
 

@@ -2,6 +2,7 @@
 // The HTTP transport under the network service. Production code sends through the framework's
 // web-request component; tests plug in a fake. A request ends exactly once, through its callback,
 // during a later frame.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -17,6 +18,7 @@ struct CommandTransportRequest {
   std::string contentType;
   std::vector<std::pair<std::string, std::string>> headers;
   double timeoutSeconds = 30;
+  size_t maxResponseBytes = 16u << 20;  // a longer reply ends the request as failed
   std::string userData;  // the request's user-data text, handed back with its result
 };
 

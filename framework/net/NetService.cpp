@@ -45,12 +45,9 @@ void NetService::HttpUrl(const std::shared_ptr<NetData>& nd) {
       NetEnvironment::LogDebug("原始数据= " + envelope);
       NetEnvironment::LogDebug(url + "?requestMsg=" + envelope);
     }
-    const std::string form = CommandProtocol::FormText(CommandProtocol::CompressText(envelope));
-    body = CommandProtocol::FormEncode(form);
-    if (log) {
-      NetEnvironment::LogDebug("data base64 = " + form);
-      NetEnvironment::LogDebug("postData=" + std::string(body.begin(), body.end()));
-    }
+    body = CommandProtocol::BuildBody(envelope);
+    // The body is the encoded envelope, which no mask can read into: only its size is logged.
+    if (log) NetEnvironment::LogDebug("postData: command '" + nd->Command + "', " + std::to_string(body.size()) + " bytes");
   }
   const std::string userData = CommandProtocol::BuildUserData(nd->Command, nd->Index, nd->ThirdPartyUrl);
   ICommandTransport* transport = Transport();
@@ -61,6 +58,7 @@ void NetService::HttpUrl(const std::shared_ptr<NetData>& nd) {
     return;
   }
   request->timeoutSeconds = NetEnvironment::WebRequestTimeout();
+  if (!nd->ThirdPartyUrl) request->maxResponseBytes = CommandProtocol::kMaxReplyBytes;
   const int serialId = transport->Send(std::move(*request), [](const CommandTransportResult& result) {
     NetService* service = NetService::Instance();
     if (result.success) {
@@ -99,6 +97,14 @@ void NetService::OnWebRequestSuccess(const CommandTransportResult& result) {
   if (ud->thirdPartyUrl) {
     // A plain GET only proves the address answers; its content is never read.
     CommandService::Instance()->AddExecuteCommand(CommandProtocol::MakeSuccessReply(ud->command, ud->timestamp));
+    return;
+  }
+  if (result.bytes.size() > CommandProtocol::kMaxReplyBytes) {
+    // Refused before any decoding: a reply this large would hold the main thread.
+    NetEnvironment::LogError("Command reply to '" + ud->command + "' is larger than the limit of " +
+                             std::to_string(CommandProtocol::kMaxReplyBytes) + " bytes (" +
+                             std::to_string(result.bytes.size()) + " bytes)");
+    QueueFailure(result.userData, "reply too large");
     return;
   }
   auto text = CommandProtocol::DecodeReply(result.bytes);

@@ -16,6 +16,7 @@ int WebRequestCommandTransport::Send(CommandTransportRequest request, Callback o
   info.contentType = std::move(request.contentType);
   info.headers = std::move(request.headers);
   info.timeoutSeconds = request.timeoutSeconds;
+  info.maxResponseBytes = request.maxResponseBytes;
   info.userData = std::move(request.userData);
   return component_->AddWebRequest(std::move(info), [onDone = std::move(onDone)](const engine::WebRequestResult& r) {
     if (!onDone) return;

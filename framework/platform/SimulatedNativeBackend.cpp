@@ -1,6 +1,8 @@
 #include "framework/platform/SimulatedNativeBackend.h"
 
+#include "engine/core/Trace.h"
 #include "framework/VornDebug.h"
+#include "framework/VornLogHelper.h"
 
 namespace Vorn {
 
@@ -14,9 +16,27 @@ int IntArg(const engine::NativeCall& call, size_t i) {
 std::string StrArg(const engine::NativeCall& call, size_t i) {
   return i < call.args.size() ? NativeBridge::AsString(call.args[i]).value_or("") : std::string();
 }
+void TraceCall(const engine::NativeCall& call) {
+  nlohmann::ordered_json args = nlohmann::ordered_json::array();
+  for (const NativeValue& v : call.args) {
+    if (const auto* text = std::get_if<std::string>(&v)) {
+      args.push_back(VornLogHelper::MaskPersonalData(*text));
+    } else if (const auto* b = std::get_if<bool>(&v)) {
+      args.push_back(*b);
+    } else if (const auto* n = std::get_if<int32_t>(&v)) {
+      args.push_back(*n);
+    } else {
+      args.push_back(nullptr);
+    }
+  }
+  engine::Trace::Emit("native", {{"method", call.method}, {"args", std::move(args)}});
+}
+
 }  // namespace
 
 NativeValue SimulatedNativeBackend::CallStatic(const engine::NativeCall& call) {
+  // Each call into the native layer, for a tester following the run (personal values masked).
+  if (engine::Trace::enabled()) TraceCall(call);
   PlatformInterface& sim = *mSimulation;
   const std::string& m = call.method;
   if (m == "initSdk") {

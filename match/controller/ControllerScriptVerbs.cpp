@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenTap.h"
 #include "match/MatchContext.h"
 #include "match/controller/JoyStickControllerItem.h"
 #include "match/controller/JoyStickControllerView.h"
@@ -57,8 +58,10 @@ bool ParseFloat(const std::string& s, float& out) {
 
 bool ControllerScriptVerbs::Touch(int player) {
   if (TouchControllerItem* button = ButtonOf(player)) {
-    button->OnItemCilck();
-    return true;
+    // A real tap on the player's button, refused (and logged) when something else is on top.
+    engine::ScreenTap::Probe probe = engine::ScreenTap::Tap(button->gameObject());
+    if (!probe.ok) engine::Log::Error("touch " + std::to_string(player) + ": " + probe.error);
+    return probe.ok;
   }
   if (TovraJoystick* stick = StickOf(player)) {
     engine::PointerEventData e;

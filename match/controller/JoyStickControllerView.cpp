@@ -34,6 +34,10 @@ engine::RectTransform* UiChild(const std::string& name, engine::Transform* paren
 
 }  // namespace
 
+const std::vector<JoyStickFillData> JoyStickControllerView::DefaultTwoFill = {{{0, 0}, {1, 0.5f}}, {{0, 0.5f}, {1, 1}}};
+const std::vector<JoyStickFillData> JoyStickControllerView::DefaultFourFill = {
+    {{0.5f, 0}, {1, 0.5f}}, {{0, 0.5f}, {0.5f, 1}}, {{0, 0}, {0.5f, 0.5f}}, {{0.5f, 0.5f}, {1, 1}}};
+
 void JoyStickControllerView::BuildDefaultTemplate() {
   engine::Transform* root = transform();
   if (gameObject()->GetComponentInParent<engine::Canvas>() == nullptr) {
@@ -51,10 +55,11 @@ void JoyStickControllerView::BuildDefaultTemplate() {
     stick->gameObject()->AddComponent<engine::Image>()->SetColor({1, 1, 1, 0});
     engine::RectTransform* base = UiChild("Background", stick->transform());
     base->SetSizeDelta({200, 200});
-    base->gameObject()->AddComponent<engine::Image>();
+    // The seat's colour: a ring around a knob that carries the seat's number.
+    base->gameObject()->AddComponent<engine::Image>()->SetSprite("Widgets/stick" + std::to_string(k + 1));
     engine::RectTransform* knob = UiChild("Handle", base->transform());
     knob->SetSizeDelta({80, 80});
-    knob->gameObject()->AddComponent<engine::Image>();
+    knob->gameObject()->AddComponent<engine::Image>()->SetSprite("Widgets/knob" + std::to_string(k + 1));
     auto* joystick = stick->gameObject()->AddComponent<TovraJoystick>();
     joystick->background = base;
     joystick->handle = knob;
@@ -62,12 +67,12 @@ void JoyStickControllerView::BuildDefaultTemplate() {
   }
   engine::RectTransform* pause = UiChild("PauseBtn", root);
   pause->SetSizeDelta({100, 100});
-  pause->gameObject()->AddComponent<engine::Image>();
+  pause->gameObject()->AddComponent<engine::Image>()->SetSprite("Widgets/pause");
   pause->gameObject()->AddComponent<engine::Button>();
   pause->gameObject()->AddComponent<PauseButton>();
   engine::RectTransform* package = UiChild("PackageBtn", root);
   package->SetSizeDelta({100, 100});
-  package->gameObject()->AddComponent<engine::Image>();
+  package->gameObject()->AddComponent<engine::Image>()->SetSprite("Widgets/package");
   package->gameObject()->AddComponent<engine::Button>();
 }
 
@@ -84,13 +89,8 @@ void JoyStickControllerView::OnInit(const std::any& userData) {
   if (_packageBtn == nullptr) {
     if (engine::Transform* t = transform()->Find("PackageBtn")) _packageBtn = engine::RectTransform::Of(t->gameObject());
   }
-  if (twoPlayerJoyStickFillData.empty()) {
-    twoPlayerJoyStickFillData = {{{0, 0}, {1, 0.5f}}, {{0, 0.5f}, {1, 1}}};
-  }
-  if (fourJoyStickFillData.empty()) {
-    // Bottom right, top left, bottom left, top right, as the seats of the layout tables.
-    fourJoyStickFillData = {{{0.5f, 0}, {1, 0.5f}}, {{0, 0.5f}, {0.5f, 1}}, {{0, 0}, {0.5f, 0.5f}}, {{0.5f, 0.5f}, {1, 1}}};
-  }
+  if (twoPlayerJoyStickFillData.empty()) twoPlayerJoyStickFillData = DefaultTwoFill;
+  if (fourJoyStickFillData.empty()) fourJoyStickFillData = DefaultFourFill;
   for (size_t k = 0; k < _btnJoyStickItem.size(); ++k) {
     JoyStickControllerItem* slot = _btnJoyStickItem[k];
     slot->playerIndex = static_cast<int>(k) + 1;

@@ -27,6 +27,10 @@ class JoyStickControllerView : public MatchUiForm {
   std::vector<JoyStickControllerItem*> _btnJoyStickItem;
   std::vector<JoyStickFillData> twoPlayerJoyStickFillData;
   std::vector<JoyStickFillData> fourJoyStickFillData;
+  // The areas a template leaves empty: halves facing each other, and the four quadrants in the
+  // order of the seats (bottom right, top left, bottom left, top right).
+  static const std::vector<JoyStickFillData> DefaultTwoFill;
+  static const std::vector<JoyStickFillData> DefaultFourFill;
 
   void OnInit(const std::any& userData) override;
   void OnOpen(const std::any& userData) override;

@@ -36,20 +36,23 @@ void TouchControllerView::BuildDefaultTemplate() {
   for (int k = 0; k < 4; ++k) {
     engine::RectTransform* button = engine::RectTransform::CreateObject("Touch" + std::to_string(k + 1), root);
     button->SetSizeDelta({210, 164});
-    button->gameObject()->AddComponent<engine::Image>();
+    // A tile in the seat's colour with the seat's number.
+    button->gameObject()->AddComponent<engine::Image>()->SetSprite("Widgets/seat" + std::to_string(k + 1));
     button->gameObject()->AddComponent<engine::Button>();
     engine::RectTransform* fire = engine::RectTransform::CreateObject("Fire", button->transform());
-    fire->gameObject()->AddComponent<engine::Image>()->SetRaycastTarget(false);
+    auto* fireImage = fire->gameObject()->AddComponent<engine::Image>();
+    fireImage->SetSprite("Widgets/fire");
+    fireImage->SetRaycastTarget(false);
     button->gameObject()->AddComponent<TouchControllerItem>();
   }
   engine::RectTransform* pause = engine::RectTransform::CreateObject("PauseBtn", root);
   pause->SetSizeDelta({100, 100});
-  pause->gameObject()->AddComponent<engine::Image>();
+  pause->gameObject()->AddComponent<engine::Image>()->SetSprite("Widgets/pause");
   pause->gameObject()->AddComponent<engine::Button>();
   pause->gameObject()->AddComponent<PauseButton>();
   engine::RectTransform* package = engine::RectTransform::CreateObject("PackageBtn", root);
   package->SetSizeDelta({100, 100});
-  package->gameObject()->AddComponent<engine::Image>();
+  package->gameObject()->AddComponent<engine::Image>()->SetSprite("Widgets/package");
   package->gameObject()->AddComponent<engine::Button>();
 }
 

@@ -34,6 +34,7 @@ void DifficultySelectView::OnInit(const std::any& userData) {
   _gameNameTxt = MenuFormBuilder::Label(root, "Name");
   _gameDecTxt = MenuFormBuilder::Label(root, "Dec");
   _gameTypeTxt = MenuFormBuilder::Label(root, "Type");
+  _levelText = MenuFormBuilder::Label(root, "Level");
   engine::GameObject* ai = MenuFormBuilder::Child(root, "AiNum");
   _aiNumItem = ai->GetComponent<AiNumItem>();
   if (_aiNumItem == nullptr) _aiNumItem = ai->AddComponent<AiNumItem>();
@@ -86,6 +87,7 @@ void DifficultySelectView::SetColor() {
   _sliderImg->SetColor(c);
   _playerBtnImg->SetColor(c);
   _handleImg->SetColor(c);
+  DifficultySlider::ShowLevel(_levelText, _slider->value(), _maxValue, difficultyLevelsCount);
 }
 
 void DifficultySelectView::OnEndDrag() {

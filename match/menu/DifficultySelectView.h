@@ -37,6 +37,7 @@ class DifficultySelectView : public MatchUiForm {
   engine::Text* _gameDecTxt = nullptr;
   engine::Text* _gameTypeTxt = nullptr;
   engine::Text* _txtExtraPrice = nullptr;
+  engine::Text* _levelText = nullptr;  // the name of the level the slider stands on
   engine::GameObject* _goldBtnObj = nullptr;
   engine::GameObject* _playBtnObj = nullptr;
   AiNumItem* _aiNumItem = nullptr;

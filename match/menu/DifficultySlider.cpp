@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/math/Mathf.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "match/menu/MenuServices.h"
 
 namespace Vorn::Main {
 
@@ -31,6 +34,12 @@ float DifficultySlider::ValueOf(GameAIType type, float maxValue, int levels) {
   if (levels < 2) return 0;
   const int ai = std::max(0, static_cast<int>(type) - 1);
   return maxValue * static_cast<float>(ai) / static_cast<float>(levels - 1);
+}
+
+void DifficultySlider::ShowLevel(engine::Text* label, float value, float maxValue, int levels) {
+  if (label == nullptr) return;
+  const GameAIType type = GetAIType(maxValue > 0 ? value / maxValue : 0, levels);
+  label->SetText(MenuServices::GetText("UI/Difficulty" + std::to_string(static_cast<int>(type))));
 }
 
 float DifficultySlider::SnapTarget(float value, float maxValue, int levels) {

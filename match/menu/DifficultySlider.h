@@ -11,6 +11,7 @@
 
 namespace engine {
 class Slider;
+class Text;
 }
 
 namespace Vorn::Main {
@@ -28,6 +29,8 @@ class DifficultySlider {
   // The step nearest to a value, halves to the even step.
   static float SnapTarget(float value, float maxValue, int levels);
   static engine::Color ColorAt(float value, float maxValue, int levels);
+  // Names the level the slider stands on in the label ("UI/Difficulty1" ... "UI/Difficulty4").
+  static void ShowLevel(engine::Text* label, float value, float maxValue, int levels);
 
   // Tweens the slider to its nearest step over 0.2 s (out-quad), on game or real time, then calls
   // done. A running snap is replaced.

@@ -1,26 +1,30 @@
 #include "match/menu/FormClickVerb.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "engine/app/UIFormLogic.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Trace.h"
 #include "engine/input/ScriptRunner.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenTap.h"
+#include "framework/UIUtils.h"
 #include "match/MatchContext.h"
 #include "shell/UIExtension.h"
 
 namespace Vorn::Main {
 
-bool FormClickVerb::Click(const char* formId, const char* path) {
+engine::UIFormLogic* FormClickVerb::FindOpenForm(const char* verb, const char* formId) {
   int id = 0;
   const char* end = formId + std::strlen(formId);
   auto [ptr, ec] = std::from_chars(formId, end, id);
   if (ec != std::errc() || ptr != end) {
-    engine::Log::Warning(std::string("click: not a form id: ") + formId);
-    return false;
+    engine::Log::Warning(std::string(verb) + ": not a form id: " + formId);
+    return nullptr;
   }
   // The match layer's forms by id, else any open form of that id in the UIFormInfo table (the
   // home form and the other shell forms); the top one when several are open.
@@ -29,11 +33,40 @@ bool FormClickVerb::Click(const char* formId, const char* path) {
     std::vector<engine::UIFormLogic*> open = UIExtension::GetUIForms(MatchContext::UI, id);
     if (!open.empty()) form = open.back();
   }
-  if (form == nullptr) {
-    engine::Log::Warning("click: form " + std::to_string(id) + " is not open");
+  if (form == nullptr) engine::Log::Warning(std::string(verb) + ": form " + std::to_string(id) + " is not open");
+  return form;
+}
+
+bool FormClickVerb::Click(const char* formId, const char* path) {
+  engine::UIFormLogic* form = FindOpenForm("click", formId);
+  if (form == nullptr) return false;
+  engine::GameObject* target = *path == '\0' ? form->gameObject() : form->gameObject()->FindChild(path);
+  if (target == nullptr) {
+    engine::Log::Error(std::string("click: form ") + formId + " has no child '" + path + "'");
     return false;
   }
-  return engine::ClickButtonAtPath(form->gameObject(), path);
+  // A real tap at the child's centre; refused, with the error naming what is there instead, when
+  // something else would take it.
+  engine::ScreenTap::Probe probe = engine::ScreenTap::Tap(target);
+  if (!probe.ok) engine::Log::Error(std::string("click ") + formId + " " + path + ": " + probe.error);
+  return probe.ok;
+}
+
+bool FormClickVerb::Locate(const char* formId, const char* path) {
+  engine::UIFormLogic* form = FindOpenForm("locate", formId);
+  if (form == nullptr) return false;
+  engine::Transform* child = *path ? form->transform()->Find(path) : form->transform();
+  auto* rect = child != nullptr ? engine::RectTransform::Of(child->gameObject()) : nullptr;
+  if (rect == nullptr) {
+    engine::Log::Warning(std::string("locate: form ") + formId + " has no child " + path);
+    return false;
+  }
+  // Forms draw on screen-space canvases, so the rectangle's corners are screen pixels.
+  UIUtils::ScreenRect r = UIUtils::GetScreenCoordinates(rect, nullptr);
+  engine::Trace::Emit("locate", {{"form", std::atoi(formId)}, {"path", path}, {"x", r.x + r.width / 2},
+                                 {"y", r.y + r.height / 2}, {"width", r.width}, {"height", r.height},
+                                 {"active", rect->gameObject()->activeInHierarchy()}});
+  return true;
 }
 
 void FormClickVerb::Register() {
@@ -43,6 +76,13 @@ void FormClickVerb::Register() {
       return false;
     }
     return Click(args[0].c_str(), args.size() == 2 ? args[1].c_str() : "");
+  });
+  engine::ScriptRunner::RegisterVerb("locate", [](const std::vector<std::string>& args) {
+    if (args.empty() || args.size() > 2) {
+      engine::Log::Warning("locate: expected <formId> <child/path>");
+      return false;
+    }
+    return Locate(args[0].c_str(), args.size() == 2 ? args[1].c_str() : "");
   });
 }
 

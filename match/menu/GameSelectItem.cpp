@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/UIUtils.h"
 #include "match/GameEnterEventArgs.h"
 #include "match/GamingComponent.h"
@@ -33,8 +34,10 @@ const char* ClickEvent(PlayerCountType t) {
 
 void GameSelectItem::Awake() {
   engine::Transform* root = transform();
-  _icon = gameObject()->GetComponent<engine::Image>();
-  if (_icon == nullptr) _icon = gameObject()->AddComponent<engine::Image>();
+  // The item's face takes the taps that start its game; the icon and name lie on it.
+  if (gameObject()->GetComponent<engine::Image>() == nullptr) gameObject()->AddComponent<engine::Image>();
+  _icon = MenuFormBuilder::Picture(root, "Icon");
+  _nameText = MenuFormBuilder::Label(root, "Name");
   auto* button = gameObject()->GetComponent<engine::Button>();
   if (button == nullptr) button = gameObject()->AddComponent<engine::Button>();
   button->onClick().AddListener([this] { OnButtonClick(); });
@@ -47,6 +50,7 @@ void GameSelectItem::Awake() {
 void GameSelectItem::SetGameData(const std::optional<GameSelectData>& data, const std::string& iconPath) {
   _gameSelectData = data;
   Vorn::UIUtils::ReplaceImageAtlasInModules(_icon, "GameSelectView/" + iconPath, true);
+  _nameText->SetText(MenuServices::GetText(data ? "Game/Gamename" + std::to_string(data->gameID) : "UI/RandomGame"));
   _objDifficulty->SetActive(data.has_value());
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// One item of the game list: a game (or, without data, the random item) with its icon, badge,
-// explanation button and difficulty button.
+// One item of the game list: a game (or, without data, the random item) with its icon, name,
+// badge, explanation button and difficulty button.
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +11,7 @@
 namespace engine {
 class GameObject;
 class Image;
+class Text;
 }  // namespace engine
 
 namespace Vorn::Main {
@@ -20,6 +21,7 @@ class GameSelectView;
 class GameSelectItem : public engine::Behaviour {
  public:
   engine::Image* _icon = nullptr;
+  engine::Text* _nameText = nullptr;  // the game's name, or the random item's
   engine::Image* _imgTip = nullptr;
   engine::GameObject* _objExplain = nullptr;
   engine::GameObject* _objDifficulty = nullptr;

@@ -41,8 +41,11 @@ engine::Slider* MenuFormBuilder::Slider(engine::Transform* root, const std::stri
   engine::GameObject* go = Child(root, name);
   auto* slider = go->GetComponent<engine::Slider>();
   if (slider == nullptr) slider = go->AddComponent<engine::Slider>();
-  engine::Image* f = Picture(go->transform(), "Fill");
-  engine::Image* h = Picture(go->transform(), "Handle");
+  // A template's slider keeps its own fill and handle; a bare one gets them as children.
+  engine::Image* f = slider->fillRect() != nullptr ? slider->fillRect()->gameObject()->GetComponent<engine::Image>()
+                                                   : Picture(go->transform(), "Fill");
+  engine::Image* h = slider->handleRect() != nullptr ? slider->handleRect()->gameObject()->GetComponent<engine::Image>()
+                                                     : Picture(go->transform(), "Handle");
   if (slider->fillRect() == nullptr) slider->SetFillRect(engine::RectTransform::Of(f->gameObject()));
   if (slider->handleRect() == nullptr) slider->SetHandleRect(engine::RectTransform::Of(h->gameObject()));
   if (fill != nullptr) *fill = f;

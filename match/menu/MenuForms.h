@@ -1,7 +1,7 @@
 #pragma once
 // Start-up wiring of the controller and menu forms: a template builder per form at its form asset
-// path (the form builds its default children), the forms by id for the match layer (groups as in
-// the UIFormInfo table), and the script verbs click, touch, stick and release.
+// path (MenuTemplates), the forms by id for the match layer (groups as in the UIFormInfo table),
+// and the script verbs click, touch, stick and release.
 namespace Vorn::Main {
 
 class MenuForms {

@@ -48,6 +48,7 @@ void PauseView::OnInit(const std::any& userData) {
   MenuFormBuilder::Button(root, "QuitBtn", [this] { OnQuitBtnClick(); });
   _txtExtraPrice = MenuFormBuilder::Label(_goldBtnObj->transform(), "Price");
   _slider = MenuFormBuilder::Slider(root, "Slider", &_sliderImg, &_handleImg);
+  _levelText = MenuFormBuilder::Label(root, "Level");
   engine::GameObject* ai = MenuFormBuilder::Child(root, "AiNum");
   _ainumItem = ai->GetComponent<AiNumItem>();
   if (_ainumItem == nullptr) _ainumItem = ai->AddComponent<AiNumItem>();
@@ -92,6 +93,7 @@ void PauseView::SetColor() {
   const engine::Color c = DifficultySlider::ColorAt(_slider->value(), _maxValue, difficultyLevelsCount);
   _sliderImg->SetColor(c);
   _handleImg->SetColor(c);
+  DifficultySlider::ShowLevel(_levelText, _slider->value(), _maxValue, difficultyLevelsCount);
 }
 
 void PauseView::OnEndDrag() {

@@ -29,6 +29,7 @@ class PauseView : public MatchUiForm {
   engine::GameObject* _playBtnObj = nullptr;
   AiNumItem* _ainumItem = nullptr;
   engine::Text* _txtExtraPrice = nullptr;
+  engine::Text* _levelText = nullptr;  // the name of the level the slider stands on
   std::shared_ptr<GamingData> _gameData;
   float _maxValue = 1;
   GameAIType _aiType = GameAIType::NotAI;

@@ -170,6 +170,7 @@ void GameEntry::OnDestroy() {
     Event->Unsubscribe(engine::OpenUIFormSuccessEventArgs::EventId(), this, kTraceOpenKey);
     Event->Unsubscribe(engine::CloseUIFormCompleteEventArgs::EventId(), this, kTraceCloseKey);
   }
+  Vorn::GameEntryBase::OnDestroy();
 }
 
 void GameEntry::ClearEntries() {

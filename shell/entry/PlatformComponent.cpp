@@ -78,7 +78,7 @@ void PlatformComponent::OnVideoAdReward(const std::string& dataStr) {
 }
 
 void PlatformComponent::ShowConfigAd(Vorn::AdParamStruct s, ModelCallBack callBack) {
-  engine::Log::Info("ShowConfigAd");
+  Vorn::VornDebug::Log("ShowConfigAd");
   const Vorn::AdsType type = s.mType;
   if (type == Vorn::AdsType::AT_Banner_Bottom || type == Vorn::AdsType::AT_Interstitial ||
       type == Vorn::AdsType::AT_FullScreenVideo || type == Vorn::AdsType::AT_Reward_IntVideo) {
@@ -96,7 +96,7 @@ void PlatformComponent::ShowConfigAd(Vorn::AdParamStruct s, ModelCallBack callBa
 }
 
 void PlatformComponent::CloseConfigAd(Vorn::AdsType type, const std::string& placeId) {
-  engine::Log::Info("CloseConfigAd");
+  Vorn::VornDebug::Log("CloseConfigAd");
   if (type == Vorn::AdsType::AT_Banner_Bottom) {
     auto it = std::find(_bannerIDList.begin(), _bannerIDList.end(), placeId);
     if (it == _bannerIDList.end()) return;
@@ -138,16 +138,11 @@ void PlatformComponent::RecheckReturnData(const std::string& dataStr) {
   Vorn::VornDebug::Log("RecheckReturnData  :" + dataStr, kColor);
   auto data = Vorn::VornModelBase::Create<Vorn::VornPayData>(dataStr);
   if (!data) return;
-  const int payId = data->mPayId;
-  if (payId != Constant::IAP::noADAndGoldPID && payId != Constant::IAP::noADPID) return;
-  if (data->mStatus == Vorn::CallBackStatus::CALL_SUCCESS) {
-    ownedNoAdProducts_.insert(payId);
-  } else {
-    ownedNoAdProducts_.erase(payId);
+  if (!RecheckHook) {
+    engine::Log::Error("RecheckReturnData: no purchase manager is wired; the recheck is dropped.");
+    return;
   }
-  // Either no-ads product gives the right: a report that one is not owned does not take away
-  // what the other gives.
-  if (GameEntryBase::Setting) GameEntryBase::Setting->SetBool(Constant::IAP::isNoAD, !ownedNoAdProducts_.empty());
+  RecheckHook(*data);
 }
 
 void PlatformComponent::CloudRemoteConfigData(const std::string& dataStr) {

@@ -2,13 +2,12 @@
 // The game's platform component: the framework's platform bridge with the game's commercial
 // rules. The no-ads purchase holds back interstitial, full-screen and bottom-banner ads (rewarded
 // videos still show), one bottom banner at a time, 60 s between plain interstitials, the store's
-// products kept for the shop's prices, restored purchases applied to the no-ads right, and the
+// products kept for the shop's prices, restored purchases passed to the purchase manager, and the
 // remote configuration's arrival announced.
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -45,7 +44,10 @@ class PlatformComponent : public Vorn::PlatformComponentBase {
   // The product under the pay id, or nullptr.
   Vorn::VornPayData* GetPayData(int payId);
   void PaymentReturnData(const std::string& dataStr) override;
+  // Reads the restored purchase and hands it to the purchase manager (RecheckHook).
   void RecheckReturnData(const std::string& dataStr) override;
+  // The purchase manager's recheck (IAPManager.RecheckReturnData); the program wires it.
+  static inline std::function<void(const Vorn::VornPayData&)> RecheckHook;
   void CloudRemoteConfigData(const std::string& dataStr) override;
 
   const std::vector<std::string>& BannerIDList() const { return _bannerIDList; }
@@ -59,8 +61,6 @@ class PlatformComponent : public Vorn::PlatformComponentBase {
   std::optional<std::string> testPlaceId_;
   std::vector<std::string> _bannerIDList;
   bool isCloudRemoteConfigInit_ = false;
-  // No-ads products that restored purchases report as owned in this run.
-  std::set<int> ownedNoAdProducts_;
 };
 
 }  // namespace Vorn::Main

@@ -18,15 +18,18 @@
 #include "engine/net/WebRequestComponent.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/DefaultSettingHelper.h"
+#include "framework/DeviceIdentifier.h"
+#include "framework/GamePlayerData.h"
 #include "framework/VornApplication.h"
 #include "framework/VornConfigComponent.h"
 #include "framework/VornDebug.h"
 #include "framework/VornDictionaryData.h"
 #include "framework/VornJson.h"
 #include "framework/VornSetting.h"
+#include "shell/FormLayout.h"
 #include "shell/LocalizationJsonHelper.h"
 #include "shell/SoundExtension.h"
 #include "shell/UIExtension.h"
@@ -60,6 +63,13 @@ T* Add(engine::GameObject* go, engine::EventComponent* events) {
 }
 
 }  // namespace
+
+void StartupScene::ApplicationPause(engine::GameObject* root, bool pause) {
+  if (!root) return;
+  // The store first, so what the player did is on disk before the sound stops.
+  if (auto* saver = root->GetComponent<Vorn::GamePlayerData>()) saver->OnApplicationPause(pause);
+  if (auto* entry = root->GetComponent<GameEntry>()) entry->OnApplicationPause(pause);
+}
 
 std::optional<engine::ResourceMode> StartupScene::ParseResourceMode(const std::string& text) {
   if (text == "Package") return engine::ResourceMode::Package;
@@ -105,14 +115,20 @@ engine::GameObject* StartupScene::Create(const Options& options) {
   settings->Load();
   Vorn::VornSetting::SetStore(&settings->backend());
   Vorn::VornDictionaryData::Reload();
+  // Saves the player's data when the application pauses.
+  root->AddComponent<Vorn::GamePlayerData>();
 
   auto* sound = Add<engine::SoundComponent>(root, events);
   sound->AddSoundGroup(SoundExtension::MusicGroupName, false, false, 1, 1);
   sound->AddSoundGroup(SoundExtension::SoundGroupName, false, false, 1, 8);
   sound->AddSoundGroup(SoundExtension::UISoundGroupName, false, false, 1, 4);
 
-  // Configuration: the file, then the override.
+  // Configuration: the file, then the override. The device identifier is the one kept in the
+  // save folder.
   auto* config = root->AddComponent<Vorn::VornConfigComponent>();
+  const std::string deviceId = Vorn::DeviceIdentifier::LoadOrCreate(
+      options.settingsFolder.empty() ? Vorn::VornApplication::GetPersistentDataPath() : options.settingsFolder);
+  Vorn::VornConfigComponent::SetDeviceIdSource([deviceId] { return deviceId; });
   engine::ResourceMode mode = engine::ResourceMode::Package;
   for (const std::string* text : {&options.configText, &options.overrideText}) {
     if (text->empty()) continue;
@@ -146,7 +162,8 @@ engine::GameObject* StartupScene::Create(const Options& options) {
   engine::GameObject::Create("UICamera", ui->transform());
   engine::RectTransform* formRoot = engine::RectTransform::CreateObject("UI Form Instances", ui->transform());
   formRoot->gameObject()->AddComponent<engine::Canvas>();
-  formRoot->gameObject()->AddComponent<engine::CanvasScaler>();
+  formRoot->gameObject()->AddComponent<engine::GraphicRaycaster>();
+  FormLayout::SetUpScaler(formRoot->gameObject());
   auto* uiComponent = Add<engine::UIComponent>(ui, events);
   uiComponent->SetInstanceRoot(formRoot);
   uiComponent->SetGroupRootFactory(UiGroupHelper::CreateGroupRoot);

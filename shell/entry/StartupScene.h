@@ -29,6 +29,10 @@ class StartupScene {
   // The root object; its entry component runs on the next frame.
   static engine::GameObject* Create(const Options& options);
 
+  // The application pause (true) and resume (false): saves the player's data and pauses or
+  // resumes every sound.
+  static void ApplicationPause(engine::GameObject* root, bool pause);
+
   // "Package", "Updatable" or "Editor"; anything else gives nothing.
   static std::optional<engine::ResourceMode> ParseResourceMode(const std::string& text);
   // The "ResourceMode" member of a configuration text, if it has a valid one.

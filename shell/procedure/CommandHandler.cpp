@@ -1,5 +1,6 @@
 #include "shell/procedure/CommandHandler.h"
 
+#include "engine/app/ResourceComponent.h"
 #include "framework/BuildInfo.h"
 #include "framework/GameEntryBase.h"
 #include "framework/VornConfigComponent.h"
@@ -43,7 +44,9 @@ void CommandHandler::AddCommand(const std::string& command, std::any data) {
 }
 
 void CommandHandler::TestProperties() {
-  // Without a server address (package builds) nothing is sent.
+  // A package build makes no network call; without a server address nothing is sent either.
+  if (!Vorn::GameEntryBase::Resource || Vorn::GameEntryBase::Resource->resourceMode() == engine::ResourceMode::Package)
+    return;
   const std::string url = CommonUrl();
   if (!ProcedureCheckVersion::IsWebAddress(url)) return;
   auto nd = Vorn::NetData::Make("properties", {}, [](Vorn::CallBackStatus, const std::any&) {});

@@ -13,6 +13,7 @@
 #include "framework/VornConfigComponent.h"
 #include "framework/VornDebug.h"
 #include "framework/VornJson.h"
+#include "framework/net/CommandProtocol.h"
 #include "framework/net/NetData.h"
 #include "shell/Constant.h"
 #include "shell/entry/BuiltinDataComponent.h"
@@ -193,7 +194,11 @@ void ProcedureCheckVersion::RequestVersionInfo() {
     RetryOrAsk([this] { RequestVersionInfo(); }, VersionInfoFailedMessage, "重试!!");
     return;
   }
-  GameEntry::WebRequest->AddWebRequest(url, std::any(this));
+  engine::WebRequestInfo request;
+  request.url = url;
+  request.userData = std::any(this);
+  request.maxResponseBytes = Vorn::CommandProtocol::kMaxReplyBytes;  // a larger reply is refused unread
+  GameEntry::WebRequest->AddWebRequest(std::move(request));
 }
 
 void ProcedureCheckVersion::OnWebRequestSuccess(void*, const engine::GameEventArgs& args) {
@@ -202,7 +207,8 @@ void ProcedureCheckVersion::OnWebRequestSuccess(void*, const engine::GameEventAr
   if (!owner || *owner != this || !IsCurrent()) return;
   const std::string body(e.Bytes.begin(), e.Bytes.end());
   auto info = std::make_unique<Main::VersionInfo>();
-  if (!Vorn::VornJson::FromJson(body, *info, Vorn::VornJsonMode::ObjectMapper) ||
+  if (body.size() > Vorn::CommandProtocol::kMaxReplyBytes ||
+      !Vorn::VornJson::FromJson(body, *info, Vorn::VornJsonMode::ObjectMapper) ||
       (!info->ForceGameUpdate && !IsWebAddress(info->GameUpdateUrl))) {
     Vorn::VornDebug::Error("Parse VersionInfo failure.");
     VersionInfoFailed(true);

@@ -10,17 +10,25 @@
 #include "engine/app/LoadDictionaryFailureEventArgs.h"
 #include "engine/app/LoadDictionarySuccessEventArgs.h"
 #include "engine/app/LocalizationComponent.h"
+#include "engine/app/ProcedureComponent.h"
+#include "engine/app/ResourceComponent.h"
+#include "engine/core/GameObject.h"
 #include "engine/app/SettingComponent.h"
 #include "framework/AssetUtility.h"
 #include "framework/VornConfigComponent.h"
 #include "framework/VornDebug.h"
+#include "shell/DataTableRows.h"
 #include "shell/datatable/DataRowRegistry.h"
 #include "shell/datatable/DataTableExtension.h"
 #include "shell/datatable/VornDataTableNameList.h"
+#include "shell/datatable/VornGameInfo.h"
+#include "shell/datatable/VornUIFormInfo.h"
+#include "shell/entry/BuiltinDataComponent.h"
 #include "shell/entry/GameEntry.h"
 #include "shell/procedure/ProcedureInitData.h"
 #include "shell/procedure/UpdateResourceEventArgs.h"
 #include "shell/startup/ConfirmForm.h"
+#include "shell/startup/LoadingLayer.h"
 
 namespace Vorn::Main {
 
@@ -68,11 +76,21 @@ void ProcedurePreload::OnUpdate(engine::ProcedureFsm& procedureOwner, float elap
   ProcedureBase::OnUpdate(procedureOwner, elapseSeconds, realElapseSeconds);
   for (const auto& [path, loaded] : m_LoadedFlag)
     if (!loaded) return;
+  if (!CheckRequiredRows()) return;
   Vorn::VornDebug::Log("资源加载完成", kColor);
   Vorn::VornDebug::Log("进入非热更流程", kColor);
-  // Nothing else ends the loading layer: its bar closes and then the layer hides itself.
-  UpdateResourceEventArgs::Fire(this, UpdateResourceEventType::LoadResourceFinish, std::function<void()>([] {
-                                  UpdateResourceEventArgs::Fire(nullptr, UpdateResourceEventType::CloseLoading);
+  // Nothing else ends the loading layer: its bar closes and then the layer goes. With a game
+  // server (updatable resources) that is the close stage, which also reports the device's
+  // properties; a package build makes no network call at all, so its layer just hides.
+  const bool package = !GameEntry::Resource || GameEntry::Resource->resourceMode() == engine::ResourceMode::Package;
+  engine::GameObject* root = GameEntry::Procedure ? GameEntry::Procedure->gameObject() : nullptr;
+  UpdateResourceEventArgs::Fire(this, UpdateResourceEventType::LoadResourceFinish,
+                                std::function<void()>([package, root] {
+                                  if (!package) {
+                                    UpdateResourceEventArgs::Fire(nullptr, UpdateResourceEventType::CloseLoading);
+                                  } else if (root) {
+                                    if (auto* layer = root->GetComponentInChildren<LoadingLayer>(true)) layer->Hide();
+                                  }
                                 }));
   ChangeState<ProcedureInitData>(procedureOwner);
 }
@@ -132,10 +150,45 @@ void ProcedurePreload::OnLoadDataTableFailure(void*, const engine::GameEventArgs
 void ProcedurePreload::OnLoadDictionaryFailure(void*, const engine::GameEventArgs& args) {
   const auto& e = static_cast<const engine::LoadDictionaryFailureEventArgs&>(args);
   if (!IsMine(e.UserData)) return;
+  // A language whose dictionary is missing or broken starts in English rather than never.
+  if (Vorn::VornConfigComponent::FallBackToEnglish(e.DictionaryAssetName, e.ErrorMessage)) {
+    m_LoadedFlag.erase(e.DictionaryAssetName);
+    tableOfAsset_.erase(e.DictionaryAssetName);
+    if (GameEntry::BuiltinData) GameEntry::BuiltinData->InitDefaultDictionary();
+    LoadDictionary("Default");
+    return;
+  }
   Vorn::VornDebug::Error("Can not load dictionary '" + e.DictionaryAssetName + "' from '" + e.DictionaryAssetName +
                          "' with error message '" + e.ErrorMessage + "'.");
   failed_[e.DictionaryAssetName] = "";
   ShowRetry();
+}
+
+bool ProcedurePreload::CheckRequiredRows() {
+  bool complete = true;
+  auto missing = [&](const std::string& table, const std::string& what, const std::vector<int>& ids) {
+    if (ids.empty()) return;
+    std::string list;
+    for (int id : ids) list += (list.empty() ? "" : ", ") + std::to_string(id);
+    Vorn::VornDebug::Error("Data table '" + table + "' has no row for " + what + " " + list + ".");
+    // The table counts as not loaded: the retry dialog reads it again.
+    for (auto& [path, name] : tableOfAsset_) {
+      if (name != table) continue;
+      m_LoadedFlag[path] = false;
+      failed_[path] = table;
+    }
+    complete = false;
+  };
+  std::vector<int> forms;
+  for (UIFormId id : RequiredForms)
+    if (!DataTableRows<VornUIFormInfo>::Get(static_cast<int>(id))) forms.push_back(static_cast<int>(id));
+  missing("UIFormInfo", "form", forms);
+  std::vector<int> games;
+  for (int id = 1; id <= GameCount; ++id)
+    if (!DataTableRows<VornGameInfo>::Get(id)) games.push_back(id);
+  missing("GameInfo", "game", games);
+  if (!complete) ShowRetry();
+  return complete;
 }
 
 void ProcedurePreload::ShowRetry() {

@@ -1,12 +1,15 @@
 #pragma once
 // Loads the 28 data tables and the dictionary "Default" of the current language, all at once, and
-// hands over to the init-data procedure in the first update after every one has loaded. A load
-// that fails is logged and offered again through a retry dialog.
+// hands over to the init-data procedure in the first update after every one has loaded and the
+// rows the program cannot run without are there. A load that fails, or a table that lacks such a
+// row, is logged and offered again through a retry dialog.
 #include <any>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "shell/UIFormId.h"
 #include "shell/procedure/ProcedureBase.h"
 
 namespace engine {
@@ -32,6 +35,18 @@ class ProcedurePreload : public ProcedureBase {
   static constexpr const char* RetryConfirm = "重试";
   static constexpr const char* RetryCancel = "取消";
 
+  // The forms the menus and the match flow open: each needs its UIFormInfo row.
+  static inline const std::vector<UIFormId> RequiredForms = {
+      UIFormId::HomeView,           UIFormId::GameSelectView,  UIFormId::PauseView,
+      UIFormId::DifficultySelectView, UIFormId::SettingView,   UIFormId::GameOverView,
+      UIFormId::GameExplainView,    UIFormId::GameUpdateView,  UIFormId::IAPLoadingView,
+      UIFormId::ShopView,           UIFormId::MessageView,     UIFormId::GameReviewView,
+      UIFormId::AchievementView,    UIFormId::ShareView,       UIFormId::TouchControllerView,
+      UIFormId::JoyStickControllerView, UIFormId::GameWinView, UIFormId::GameCountDownView,
+      UIFormId::GameDiceView,       UIFormId::GameTurnView};
+  // Game ids run from 1 to this; each needs its GameInfo row.
+  static constexpr int GameCount = 21;
+
  private:
   void LoadDataTable(const std::string& dataTableName);
   void LoadDictionary(const std::string& dictionaryName);
@@ -40,6 +55,9 @@ class ProcedurePreload : public ProcedureBase {
   void OnLoadDictionarySuccess(void* sender, const engine::GameEventArgs& e);
   void OnLoadDictionaryFailure(void* sender, const engine::GameEventArgs& e);
   bool IsMine(const std::any& userData) const;
+  // Logs every required row that is missing, naming its table, and offers the retry dialog;
+  // false when one is missing.
+  bool CheckRequiredRows();
   // One dialog for every failure so far; its button starts the failed loads again.
   void ShowRetry();
   void Retry();

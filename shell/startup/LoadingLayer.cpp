@@ -51,6 +51,8 @@ void LoadingLayer::ShowTip(const std::string& tip) {
   TipText->SetText(tip);
 }
 
+void LoadingLayer::Hide() { gameObject()->SetActive(false); }
+
 void LoadingLayer::OnEventHandle(void*, const engine::GameEventArgs& args) {
   const auto& e = static_cast<const UpdateResourceEventArgs&>(args);
   switch (e.EventType) {
@@ -82,7 +84,7 @@ void LoadingLayer::OnEventHandle(void*, const engine::GameEventArgs& args) {
       break;
     }
     case UpdateResourceEventType::CloseLoading:
-      gameObject()->SetActive(false);
+      Hide();
       CommandHandler::Instance()->TestProperties();
       break;
     default:

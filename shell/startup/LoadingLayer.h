@@ -26,6 +26,8 @@ class LoadingLayer : public engine::Behaviour {
   void OnDisable() override;
 
   void ShowTip(const std::string& tip);
+  // Takes the layer off the screen.
+  void Hide();
   void OnEventHandle(void* sender, const engine::GameEventArgs& args);
 
  private:

@@ -1,13 +1,16 @@
 // Runs the program itself, headless, and reads its trace lines.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -22,6 +25,8 @@ namespace fs = std::filesystem;
 struct ProgramRun {
   int status = -1;
   std::vector<nlohmann::json> lines;
+  std::string out;  // stdout lines that are not trace lines
+  std::string err;  // stderr
   std::vector<nlohmann::json> Of(const std::string& ev) const {
     std::vector<nlohmann::json> out;
     for (auto& l : lines)
@@ -45,8 +50,9 @@ class Program : public ::testing::Test {
 
   ProgramRun Start(const std::string& args) {
     ProgramRun run;
+    const fs::path errFile = dir_ / "stderr.txt";
     std::string cmd = "'" + program_ + "' --headless --trace --save-dir '" + (dir_ / "save").string() + "' " + args +
-                      " 2>/dev/null";
+                      " 2>'" + errFile.string() + "'";
     FILE* pipe = popen(cmd.c_str(), "r");
     if (!pipe) return run;
     char buf[65536];
@@ -55,11 +61,64 @@ class Program : public ::testing::Test {
       line += buf;
       if (line.empty() || line.back() != '\n') continue;
       auto j = nlohmann::json::parse(line, nullptr, false);
-      if (!j.is_discarded()) run.lines.push_back(j);
+      if (!j.is_discarded() && j.is_object()) {
+        run.lines.push_back(j);
+      } else {
+        run.out += line;
+      }
       line.clear();
     }
     int st = pclose(pipe);
     run.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    std::ifstream err(errFile);
+    run.err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
+    return run;
+  }
+  // The program running on, its trace read line by line, until Kill.
+  struct Running {
+    pid_t pid = -1;
+    FILE* out = nullptr;
+    Running() = default;
+    Running(Running&& other) noexcept : pid(std::exchange(other.pid, -1)), out(std::exchange(other.out, nullptr)) {}
+    Running& operator=(Running&&) = delete;
+    ~Running() {
+      if (pid > 0) Kill();  // a test that stops early leaves nothing running
+    }
+    // Reads trace lines until one of kind `ev` (and form id `id`, when given); false at the end.
+    bool WaitFor(const std::string& ev, int id = 0) {
+      char buf[65536];
+      while (out && fgets(buf, sizeof buf, out)) {
+        auto j = nlohmann::json::parse(buf, nullptr, false);
+        if (!j.is_discarded() && j.value("ev", "") == ev && (id == 0 || j.value("id", 0) == id)) return true;
+      }
+      return false;
+    }
+    int Kill() {
+      int st = 0;
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &st, 0);
+      pid = -1;
+      if (out) fclose(out);
+      out = nullptr;
+      return st;
+    }
+  };
+  Running Spawn(const std::string& args) {
+    Running run;
+    std::string cmd = "exec '" + program_ + "' --headless --trace --save-dir '" + (dir_ / "save").string() + "' " +
+                      args + " 2>/dev/null";
+    int fds[2];
+    if (::pipe(fds) != 0) return run;
+    run.pid = ::fork();
+    if (run.pid == 0) {
+      ::dup2(fds[1], 1);
+      ::close(fds[0]);
+      ::close(fds[1]);
+      ::execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::close(fds[1]);
+    run.out = ::fdopen(fds[0], "r");
     return run;
   }
   std::string Script(const std::string& text) {
@@ -90,11 +149,12 @@ TEST_F(Program, StartsUpToTheHomeForm) {
 
 TEST_F(Program, PlaysFromTheHomeFormThroughAMatchAndBackToTheGameList) {
   std::string script = Script(
-      "0.5 click 1001 PlayButton1\n"
-      "1.0 click 1002 List/Game1/DifficultyBtn\n"
-      "1.5 click 1004 PlayBtn\n"
-      "5.0 touch 1\n5.3 touch 1\n5.6 touch 1\n6.0 touch 1\n7.0 touch 1\n"
+      "1.5 click 1001 PlayButton1\n"
+      "2.0 click 1002 List/Game1/DifficultyBtn\n"
+      "2.5 click 1004 PlayBtn\n"
+      "6.0 touch 1\n6.3 touch 1\n6.6 touch 1\n7.0 touch 1\n8.0 touch 1\n"
       "40 click 1006 QuitBtn\n"
+      "40.5 click 1012 CancelButton\n"
       "41 click 1002 ReturnBtn\n"
       "41.5 click 1001 AchievementButton\n");
   ProgramRun run = Start("--seconds 43 --seed 3 --script '" + script + "'");
@@ -115,9 +175,9 @@ TEST_F(Program, PlaysFromTheHomeFormThroughAMatchAndBackToTheGameList) {
   EXPECT_EQ(forms[2], 1004);
   auto over = std::find(forms.begin(), forms.end(), 1006);
   ASSERT_NE(over, forms.end());
-  // After quitting: the game list again, back to the home form, then the achievement form, whose
-  // statistics panel counts the match.
-  EXPECT_EQ(std::vector<int>(over + 1, forms.end()), (std::vector<int>{1002, 1001, 1013}));
+  // After quitting: the review prompt (a fresh installation's first quit), the game list again,
+  // back to the home form, then the achievement form, whose statistics panel counts the match.
+  EXPECT_EQ(std::vector<int>(over + 1, forms.end()), (std::vector<int>{1012, 1002, 1001, 1013}));
   EXPECT_EQ(run.Of("procedure").back()["name"], "ProcedureMain");
   // Leaving the match closes its forms: controller, win banner and the game's HUD.
   for (int id : {200001, 200003, 301001}) {
@@ -132,6 +192,73 @@ TEST_F(Program, PlaysFromTheHomeFormThroughAMatchAndBackToTheGameList) {
   Vorn::DefaultSettingHelper store((dir_ / "save").string());
   store.Load();
   EXPECT_EQ(store.GetInt("PlayerGameCountKey", 0), 1);
+}
+
+// A player with a mouse in the 720 x 1280 window, for every player count: home, the count, Revolver
+// Duel's difficulty button, play, pause, continue, the seats tapping until the match ends, then
+// quit from the results back to the game list, answering the review prompt of a first quit
+// "later". Every press is a tap at what it shows: a tap that
+// something else would take fails the run. The seats tap at their own steady rates; a first run
+// finds when the match ends, so the road stops tapping once the results cover the seats.
+TEST_F(Program, EveryPlayerCountPlaysFromTheHomeFormThroughAMatchToTheGameList) {
+  struct Road {
+    const char* mode;
+    int homeButton;
+    std::vector<double> tapEvery;  // seconds between a seat's taps, for its human players
+  };
+  const Road roads[] = {{"OnePlayer", 1, {1.1}},
+                        {"TwoPlayer", 2, {2.3, 1.9}},
+                        {"ThreePlayer", 3, {}},
+                        {"FourPlayer", 4, {2.3, 1.9, 2.9, 3.1}},
+                        {"TwoPlayerVsTwoPlayer", 5, {2.3, 1.9, 2.9, 3.1}}};
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.mode);
+    auto script = [&](double tapUntil, double quitAt) {
+      std::string text = "1.5 click 1001 PlayButton" + std::to_string(road.homeButton) +
+                         "\n2.0 click 1002 List/Game1/DifficultyBtn\n2.5 click 1004 PlayBtn\n"
+                         "7.0 click 200001 PauseBtn\n8.0 click 1003 ContinueBtn\n";
+      for (size_t k = 0; k < road.tapEvery.size(); ++k)
+        for (double t = 9.0 + 0.05 * static_cast<double>(k + 1); t < tapUntil; t += road.tapEvery[k])
+          text += std::to_string(t) + " touch " + std::to_string(k + 1) + "\n";
+      if (quitAt > 0)
+        text += std::to_string(quitAt) + " click 1006 QuitBtn\n" + std::to_string(quitAt + 1) +
+                " click 1012 CancelButton\n";
+      return Script(text);
+    };
+    fs::remove_all(dir_ / "save");
+    ProgramRun probe = Start("--seconds 150 --seed 3 --script '" + script(150, 0) + "'");
+    ASSERT_EQ(probe.Of("match_end").size(), 1u);
+    const double end = probe.Of("match_end")[0]["t"];
+    // Taps go on while the win banner shows; the results open two seconds after the end.
+    fs::remove_all(dir_ / "save");
+    ProgramRun run = Start("--seconds " + std::to_string(end + 7) + " --seed 3 --script '" + script(end + 1, end + 4) + "'");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.Of("error").empty()) << run.Of("error")[0].dump();
+    ASSERT_EQ(run.Of("match_start").size(), 1u);
+    EXPECT_EQ(run.Of("match_start")[0]["mode"], road.mode);
+    EXPECT_EQ(run.Of("match_end").size(), 1u);
+    std::vector<int> forms;
+    for (auto& f : run.Of("form_open")) forms.push_back(f["id"]);
+    // Home, list, difficulty; the match's controller, countdown and HUD; pause; the win banner and
+    // the results; the review prompt over the game list.
+    EXPECT_EQ(forms, (std::vector<int>{1001, 1002, 1004, 200001, 200011, 301001, 1003, 200003, 1006, 1012, 1002}));
+    auto closed = run.Of("form_close");
+    ASSERT_FALSE(closed.empty());
+    EXPECT_EQ(closed.back()["id"], 1012);
+    EXPECT_EQ(run.Of("procedure").back()["name"], "ProcedureMain");
+  }
+}
+
+TEST_F(Program, AClickOnAButtonThatSomethingCoversFailsTheRun) {
+  // Half a second in, the splash still lies over the home form.
+  ProgramRun run = Start("--seconds 2 --script '" + Script("0.5 click 1001 PlayButton1\n") + "'");
+  EXPECT_EQ(run.status, 1);
+  auto errors = run.Of("error");
+  ASSERT_FALSE(errors.empty());
+  const std::string message = errors[0]["message"];
+  EXPECT_NE(message.find("HomeView/PlayButton1 at (215, 680) lands on Builtin/LoadingLayer"), std::string::npos)
+      << message;
+  for (auto& f : run.Of("form_open")) EXPECT_NE(f["id"], 1002);
 }
 
 TEST_F(Program, AComputerMatchWithTheSameSeedGivesTheSameResults) {
@@ -168,24 +295,26 @@ TEST_F(Program, AMatchPictureShowsTheRingAndThePauseButton) {
   auto near = [](engine::Color32 c, int r, int g, int b) {
     return std::abs(c.r - r) < 8 && std::abs(c.g - g) < 8 && std::abs(c.b - b) < 8;
   };
-  // The ring at its left and lowest points, the floor above it, the pause button below.
+  // The ring at its left and lowest points, the floor above it, the pause button's picture below
+  // (an orange tile with two white bars).
   EXPECT_TRUE(near(image->At(45, 640), 140, 102, 64));
   EXPECT_TRUE(near(image->At(360, 954), 140, 102, 64));
   EXPECT_TRUE(near(image->At(360, 100), 48, 77, 120));
-  EXPECT_TRUE(near(image->At(360, 1180), 255, 255, 255));
+  EXPECT_TRUE(near(image->At(360, 1180), 255, 152, 0));
+  EXPECT_TRUE(near(image->At(345, 1180), 250, 250, 250));
 }
 
 TEST_F(Program, MenusKeepTheChosenVolumeAndTheDailyTasksAcrossRuns) {
-  // Achievements and back, then the settings form: its volume slider spans x 260..660 at y 740
-  // (400 px wide, centred 100 px right of and above the screen's centre); a tap at a quarter,
-  // then OK.
+  // Once the splash has gone: achievements and back, then the settings form: its volume slider
+  // spans x 100..620 at y 720 (520 px wide, centred 80 px above the screen's centre); a tap at a
+  // quarter, then OK.
   std::string script = Script(
-      "0.5 click 1001 AchievementButton\n"
-      "1.0 click 1013 CloseButton\n"
-      "1.5 click 1001 SettingButton\n"
-      "2.0 tap 360 740\n"
-      "2.5 click 1005 OKButton\n");
-  ProgramRun first = Start("--seconds 4 --script '" + script + "'");
+      "1.5 click 1001 AchievementButton\n"
+      "2.0 click 1013 CloseButton\n"
+      "2.5 click 1001 SettingButton\n"
+      "3.0 tap 230 720\n"
+      "3.5 click 1005 OKButton\n");
+  ProgramRun first = Start("--seconds 5 --script '" + script + "'");
   EXPECT_EQ(first.status, 0);
   std::vector<int> forms;
   for (auto& f : first.Of("form_open")) forms.push_back(f["id"]);
@@ -207,9 +336,135 @@ TEST_F(Program, MenusKeepTheChosenVolumeAndTheDailyTasksAcrossRuns) {
   EXPECT_EQ(tasksAfter, tasks);
 }
 
-TEST_F(Program, RefusesAnUnknownOption) {
-  ProgramRun run = Start("--no-such-option");
+TEST_F(Program, AFinishedMatchSurvivesAKillRightAfterTheGameOverFormOpens) {
+  Running run = Spawn("--play 1 --mode OnePlayer --difficulty 3 --opponents 3 --seconds 100000 --seed 7");
+  ASSERT_TRUE(run.WaitFor("form_open", 1006));
+  int st = run.Kill();
+  ASSERT_TRUE(WIFSIGNALED(st));
+  Vorn::DefaultSettingHelper store((dir_ / "save").string());
+  ASSERT_TRUE(store.Load());
+  EXPECT_EQ(store.GetInt("PlayerGameCountKey", 0), 1);
+}
+
+TEST_F(Program, ASecondProgramOnTheSameSaveFolderSaysSoAndExits) {
+  Running first = Spawn("--seconds 100000");
+  ASSERT_TRUE(first.WaitFor("start"));
+  ProgramRun second = Start("--seconds 1");
+  EXPECT_EQ(second.status, 3);
+  EXPECT_NE(second.err.find("is in use by another running program (process"), std::string::npos) << second.err;
+  EXPECT_TRUE(second.Of("procedure").empty());
+  first.Kill();
+  // The lock ends with its holder, a kill included.
+  EXPECT_EQ(Start("--seconds 1").status, 0);
+}
+
+TEST_F(Program, ADirectoryInPlaceOfTheSettingsFileIsLeftAloneAndTheHomeFormOpens) {
+  fs::create_directories(dir_ / "save" / "FrameworkSetting.dat" / "inside");
+  ProgramRun run = Start("--seconds 3");
+  auto opened = run.Of("form_open");
+  ASSERT_FALSE(opened.empty());
+  EXPECT_EQ(opened[0]["id"], 1001);
+  EXPECT_TRUE(fs::is_directory(dir_ / "save" / "FrameworkSetting.dat" / "inside"));
+  EXPECT_FALSE(fs::exists(dir_ / "save" / "FrameworkSetting.dat.bad"));
+}
+
+TEST_F(Program, QuittingAMatchAsksForAReviewAndReachesTheAdsAndTheAnalytics) {
+  // Script times run on real time, which goes on while the pause form holds the game.
+  std::string script = Script("4.0 click 200001 PauseBtn\n5.0 click 1003 QuitBtn\n");
+  ProgramRun run = Start("--play 1 --mode OnePlayer --seconds 7 --script '" + script + "'");
+  EXPECT_EQ(run.status, 0);
+  std::vector<int> forms;
+  for (auto& f : run.Of("form_open")) forms.push_back(f["id"]);
+  EXPECT_NE(std::find(forms.begin(), forms.end(), 1012), forms.end());
+  auto native = [&](const std::string& method, const std::string& text) {
+    int n = 0;
+    for (auto& c : run.Of("native"))
+      if (c["method"] == method && c["args"].dump().find(text) != std::string::npos) ++n;
+    return n;
+  };
+  EXPECT_EQ(native("ShowConfigAd", "ba_003"), 1);   // the pause form's banner
+  EXPECT_EQ(native("CloseConfigAd", "ba_003"), 1);
+  EXPECT_EQ(native("ShowConfigAd", "cp_001"), 1);   // the interstitial of the quit
+  EXPECT_EQ(native("onEventCount", "gamequit_1P"), 1);
+  EXPECT_EQ(native("onEventCount", "game_quit"), 1);
+  EXPECT_GE(native("onEventCount", "AD_int_show"), 1);
+  EXPECT_TRUE(run.Of("error").empty());
+}
+
+TEST_F(Program, AGameNotInThisBuildIsAToastAndTheRunEndsNormally) {
+  ProgramRun run = Start("--play 2 --mode OnePlayer --seconds 2");
+  EXPECT_EQ(run.status, 0);
+  auto toasts = run.Of("toast");
+  ASSERT_EQ(toasts.size(), 1u);
+  EXPECT_EQ(toasts[0]["text"], "Archery Master is coming soon: pick another game for now.");
+  EXPECT_TRUE(run.Of("error").empty());
+  std::vector<int> forms;
+  for (auto& f : run.Of("form_open")) forms.push_back(f["id"]);
+  EXPECT_EQ(forms, (std::vector<int>{1001, 1011, 1002}));  // the toast, and back to the game list
+}
+
+TEST_F(Program, BadCommandLinesAreRefusedAtTheStartAndStoreNothing) {
+  fs::create_directories(dir_ / "folder");
+  std::ofstream(dir_ / "file") << "x";
+  const std::string folder = (dir_ / "folder").string();
+  struct Case {
+    std::string args;
+    std::string says;
+  };
+  const Case cases[] = {
+      {"--no-such-option", "unknown option"},
+      {"--seconds nan", "--seconds"},
+      {"--seconds inf", "--seconds"},
+      {"--seconds 1e300", "--seconds"},
+      {"--play 99 --mode OnePlayer", "--play"},
+      {"--play 0 --mode OnePlayer", "--play"},
+      {"--play 4294967297 --mode OnePlayer", "--play"},
+      {"--play 1 --mode WifiPlayer", "--mode"},
+      {"--play 1", "--play needs --mode"},
+      {"--opponents 2", "go with --play"},
+      {"--play 3 --mode OnePlayer --difficulty 4", "offers 1, 2, 3"},
+      {"--play 1 --mode OnePlayer --opponents 10", "--opponents"},
+      {"--play 1 --mode TwoPlayer --opponents 3", "offers 0, 1, 2"},
+      {"--play 1 --mode FourPlayer --opponents 1", "offers 0"},
+      {"--play 2 --mode ThreePlayer", "not played in the mode ThreePlayer"},
+      {"--window 100000x100000 --screenshot '" + (dir_ / "x.png").string() + "'", "--window"},
+      {"--script '" + folder + "'", "is a folder"},
+      {"--config '" + folder + "'", "is a folder"},
+      {"--config '" + (dir_ / "missing.json").string() + "'", "does not exist"},
+      {"--data '" + (dir_ / "missing").string() + "'", "no DataTables folder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    fs::remove_all(dir_ / "save");
+    ProgramRun run = Start(c.args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(dir_ / "save" / "FrameworkSetting.dat"));
+    EXPECT_TRUE(run.Of("procedure").empty());
+  }
+  // A save folder that cannot be made is named once, with the reason.
+  ProgramRun run = Start("--save-dir '" + (dir_ / "file" / "save").string() + "'");
   EXPECT_EQ(run.status, 2);
+  const std::string expected = "save folder " + (dir_ / "file" / "save").string() + ": ";
+  const size_t first = run.err.find(expected);
+  ASSERT_NE(first, std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find(expected, first + 1), std::string::npos) << run.err;
+}
+
+TEST_F(Program, TheDemoKeepsOutOfThePlayersSaveFolder) {
+  const fs::path home = dir_ / "data-home";
+  const std::string cmd = "XDG_DATA_HOME='" + home.string() + "' '" + program_ + "' --demo --seconds 2 >/dev/null 2>&1";
+  EXPECT_EQ(std::system(cmd.c_str()), 0);
+  EXPECT_FALSE(fs::exists(home / "partyplay" / "FrameworkSetting.dat"));
+}
+
+TEST_F(Program, HelpDescribesTheOptionsAndListsTheGamesAndModes) {
+  ProgramRun run = Start("--help");
+  EXPECT_EQ(run.status, 0);
+  for (const char* text : {"--seconds S", "--play GAMEID", "--difficulty N", "--opponents N", "--config FILE",
+                           " 1  RevolverDuel", "21  Racing", "TwoPlayerVsTwoPlayer"})
+    EXPECT_NE(run.out.find(text), std::string::npos) << text;
+  EXPECT_EQ(run.out.find("WifiPlayer"), std::string::npos);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "engine/app/SettingComponent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -74,6 +76,40 @@ TEST(VornConfig, JsonOverrides) {
   EXPECT_EQ(c.GameId, 1);
   EXPECT_TRUE(log.Contains("GameId"));
   EXPECT_FALSE(c.ApplyConfigJson("[1]"));
+}
+
+TEST(VornConfig, AnOverrideOfManyMembersAppliesInLinearTime) {
+  // 80,000 members at the top level (all unknown) and in two dictionaries: once 15 s before the
+  // first frame (every member and every dictionary key checked against all earlier ones).
+  auto members = [](const char* prefix, const char* value) {
+    std::string text;
+    for (int i = 0; i < 80000; ++i) text += std::string(i ? "," : "") + "\"" + prefix + std::to_string(i) + "\":" + value;
+    return text;
+  };
+  const std::string text = "{" + members("x", "0") + R"(,"netConfigs":{)" + members("Url", R"("u")") +
+                           R"(},"mCustomDic":{)" + members("Flag", "true") + "}}";
+  auto start = std::chrono::steady_clock::now();
+  VornConfigComponent c;
+  ASSERT_TRUE(c.ApplyConfigJson(text));
+  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 10.0);
+  EXPECT_EQ(c.netConfigs.Count(), 80000);
+  EXPECT_EQ(c.netConfigs.Get("Url79999"), "u");
+  EXPECT_TRUE(c.CustomBool("Flag123"));
+}
+
+TEST(VornConfig, AFlagGivenAsTextIsRefusedByNameAndKeepsItsValue) {
+  VornConfigComponent c;
+  c.SetCustomBool("ShowAllLog", true);
+  Testing::LogCapture log;
+  EXPECT_TRUE(c.ApplyConfigJson(R"({"mCustomDic":{"LogLocalWriter":"true","ShowAllLog":1,"OpenCheckNet":true},)"
+                                R"("mAdConfigDic":{"CanShowBannerView":"yes"}})"));
+  EXPECT_FALSE(c.IsLogLocalWriter());
+  EXPECT_TRUE(c.CustomBool("ShowAllLog"));
+  EXPECT_TRUE(c.CustomBool("OpenCheckNet"));
+  EXPECT_FALSE(c.AdConfigBool("CanShowBannerView"));
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 3);
+  EXPECT_TRUE(log.Contains("mCustomDic.LogLocalWriter"));
+  EXPECT_TRUE(log.Contains("mAdConfigDic.CanShowBannerView"));
 }
 
 TEST(BuildInfoTest, ReadsTheRecordAndIgnoresStrangers) {

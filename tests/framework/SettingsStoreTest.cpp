@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <iterator>
 
@@ -106,7 +108,7 @@ TEST(SettingsFile, HeaderOnlyFileIsAnEmptyStore) {
   EXPECT_EQ(s.Count(), 0);
 }
 
-TEST(SettingsFile, DamagedFilesStartEmptyAndAreKeptAside) {
+TEST(SettingsFile, DamagedFilesKeepWhatWasReadAndAreKeptAside) {
   std::vector<uint8_t> good;
   {
     Testing::TempDir dir;
@@ -119,30 +121,89 @@ TEST(SettingsFile, DamagedFilesStartEmptyAndAreKeptAside) {
   engine::RandomGenerator rng(99);
   std::vector<uint8_t> noise(64);
   for (auto& b : noise) b = uint8_t(rng.NextU64());
-  const std::vector<std::vector<uint8_t>> damaged = {
-      std::vector<uint8_t>(good.begin(), good.begin() + long(good.size() - 3)),  // truncated
-      noise,                                                                     // random bytes
-      {'G', 'F', 'S', 1, 0},                                                     // unknown version
-      {'G', 'F', 'S', 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F},                    // count overflows
-      {'G', 'F', 'S', 0, 1, 0xFF, 0xFF, 0xFF, 0xFF, 0x07},                       // length past the end
+  const struct {
+    std::vector<uint8_t> bytes;
+    int kept;  // settings read before the damage
+  } damaged[] = {
+      {std::vector<uint8_t>(good.begin(), good.begin() + long(good.size() - 3)), 1},  // truncated: "Gold" read
+      {noise, 0},                                                                     // random bytes
+      {{'G', 'F', 'S', 1, 0}, 0},                                                     // unknown version
+      {{'G', 'F', 'S', 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}, 0},                    // count overflows
+      {{'G', 'F', 'S', 0, 1, 0xFF, 0xFF, 0xFF, 0xFF, 0x07}, 0},                       // length past the end
   };
-  for (size_t i = 0; i < damaged.size(); ++i) {
+  for (size_t i = 0; i < std::size(damaged); ++i) {
     Testing::TempDir dir;
-    WriteAll(dir.path / "FrameworkSetting.dat", damaged[i]);
+    WriteAll(dir.path / "FrameworkSetting.dat", damaged[i].bytes);
     DefaultSettingHelper s(dir.str());
     Testing::LogCapture log;
     EXPECT_FALSE(s.Load()) << i;
-    EXPECT_EQ(s.Count(), 0) << i;
+    EXPECT_EQ(s.Count(), damaged[i].kept) << i;
+    if (damaged[i].kept == 1) {
+      EXPECT_EQ(s.GetInt("Gold", 0), 500);
+    }
     EXPECT_TRUE(log.Contains("Load settings failure with exception")) << i;
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1) << i;
     EXPECT_FALSE(std::filesystem::exists(dir.path / "FrameworkSetting.dat")) << i;
-    EXPECT_EQ(ReadAll(dir.path / "FrameworkSetting.dat.bad"), damaged[i]) << i;
+    EXPECT_EQ(ReadAll(dir.path / "FrameworkSetting.dat.bad"), damaged[i].bytes) << i;
     // The store goes on working and the next save writes a sound file.
     s.SetInt("Gold", 1);
     ASSERT_TRUE(s.Save());
     DefaultSettingHelper again(dir.str());
     EXPECT_TRUE(again.Load());
     EXPECT_EQ(again.GetInt("Gold", 0), 1);
+  }
+}
+
+TEST(SettingsFile, AFileCutByOneByteKeepsEveryEntryBeforeTheCutAndEachDamagedCopy) {
+  Testing::TempDir dir;
+  std::vector<uint8_t> good;
+  {
+    DefaultSettingHelper s(dir.str());
+    s.SetInt("Gold", 12345);
+    for (int i = 0; i < 49; ++i) s.SetString("Key" + std::to_string(10 + i), "value" + std::to_string(i));
+    ASSERT_TRUE(s.Save());
+    good = ReadAll(dir.path / "FrameworkSetting.dat");
+  }
+  const std::vector<uint8_t> cut(good.begin(), good.end() - 1);
+  // Damaged three times over: each copy is kept under its own number.
+  for (int round = 0; round < 3; ++round) {
+    WriteAll(dir.path / "FrameworkSetting.dat", cut);
+    DefaultSettingHelper s(dir.str());
+    EXPECT_FALSE(s.Load());
+    EXPECT_EQ(s.Count(), 49);  // only the last pair ("Key58") was cut
+    EXPECT_EQ(s.GetInt("Gold", 0), 12345);
+    EXPECT_EQ(s.GetString("Key57", ""), "value47");
+    EXPECT_FALSE(s.HasSetting("Key58"));
+  }
+  for (const char* copy : {"FrameworkSetting.dat.bad", "FrameworkSetting.dat.bad.1", "FrameworkSetting.dat.bad.2"})
+    EXPECT_EQ(ReadAll(dir.path / copy), cut) << copy;
+}
+
+TEST(SettingsFile, WhatIsNoFileIsReadAsEmptyAndNeverSavedOver) {
+  namespace fs = std::filesystem;
+  const struct {
+    const char* what;
+    void (*make)(const fs::path&);
+  } cases[] = {
+      {"directory", [](const fs::path& p) { fs::create_directory(p); }},
+      {"pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+      {"link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+  };
+  for (const auto& c : cases) {
+    Testing::TempDir dir;
+    const fs::path file = dir.path / "FrameworkSetting.dat";
+    c.make(file);
+    const fs::file_status before = fs::symlink_status(file);
+    DefaultSettingHelper s(dir.str());
+    Testing::LogCapture log;
+    EXPECT_FALSE(s.Load()) << c.what;
+    EXPECT_EQ(s.Count(), 0) << c.what;
+    s.SetInt("Gold", 5);
+    EXPECT_FALSE(s.Save()) << c.what;
+    EXPECT_TRUE(log.Contains("will not be saved over")) << c.what;
+    EXPECT_EQ(fs::symlink_status(file).type(), before.type()) << c.what;
+    EXPECT_FALSE(fs::exists(dir.path / "FrameworkSetting.dat.bad")) << c.what;
+    EXPECT_EQ(s.GetInt("Gold", 0), 5) << c.what;  // the store in memory goes on
   }
 }
 

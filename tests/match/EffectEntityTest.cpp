@@ -175,7 +175,10 @@ TEST_F(EffectEntityTest, HostedEntityTakesTheFormsOrderUntilItIsDespawned) {
   ASSERT_TRUE(entities->ShowEntity<UIEntity>(id, kBadge, "Game", EntityData::Of(data)));
   auto* badge = dynamic_cast<UIEntity*>(entities->GetEntity(id));
   EXPECT_EQ(badge->transform()->parent(), host->rectTransform());
-  EXPECT_EQ(badge->ParticleRenderers[0]->sortingOrder, 302);
+  // The form's canvas stands at its template order plus its group's and place's depth.
+  const int hostOrder = host->gameObject()->GetComponent<engine::Canvas>()->sortingOrder();
+  EXPECT_EQ(hostOrder, 300 + 10000 + 100);
+  EXPECT_EQ(badge->ParticleRenderers[0]->sortingOrder, hostOrder + 2);
   EXPECT_EQ(host->AttachEntity(), (std::vector<UIEntity*>{badge}));
 
   host->Exit();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -69,6 +70,17 @@ TEST_F(DictionaryTest, ValuesBecomeTextsByTheirKind) {
   EXPECT_EQ(loc->GetRawString("l"), LocalizationJsonHelper::NestedValueText);
 }
 
+TEST_F(DictionaryTest, ADictionaryOfManyKeysReadsInLinearTime) {
+  // Stored in the ordered JSON type, each key was checked against all earlier ones.
+  std::string text = R"([{"Language":"English")";
+  for (int i = 0; i < 200000; ++i) text += ",\"k" + std::to_string(i) + "\":\"v\"";
+  text += "}]";
+  auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(Parse(engine::Language::English, text));
+  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 10.0);
+  EXPECT_EQ(loc->DictionaryCount(), 200000);
+}
+
 TEST_F(DictionaryTest, ADuplicateKeyFailsAtThatKeyAndKeepsWhatCameBefore) {
   EXPECT_FALSE(Parse(engine::Language::English,
                      R"([{"Language":"English","a":"A"},{"Language":"English","b":"B","a":"C","z":"Z"}])"));
@@ -107,9 +119,12 @@ TEST_F(DictionaryTest, MalformedDocumentsFailWithTheExceptionWarning) {
     EXPECT_FALSE(Parse(engine::Language::English, text)) << text;
     EXPECT_TRUE(Logged("Can not parse dictionary data with exception '")) << text;
   }
-  // An empty document adds nothing and succeeds.
-  EXPECT_TRUE(Parse(engine::Language::English, "null"));
-  EXPECT_TRUE(Parse(engine::Language::English, "[]"));
+  // An empty document, or a text with nothing in it, adds nothing and succeeds.
+  for (const char* empty : {"null", "[]", "", " \n\t \r\n"}) {
+    EXPECT_TRUE(Parse(engine::Language::English, empty)) << '"' << empty << '"';
+    EXPECT_EQ(loc->DictionaryCount(), 0);
+    EXPECT_FALSE(Logged("Can not parse")) << '"' << empty << '"';
+  }
 }
 
 TEST_F(DictionaryTest, TheShippedDictionaryLoadsInBothLanguages) {

@@ -140,6 +140,16 @@ class ResourceTest : public ::testing::Test {
     Pump([&] { return done; });
     return ok;
   }
+  // Checks the files against the list, then updates the group; whether all of it succeeded.
+  bool CheckAndUpdate(const std::string& group) {
+    int count = -1;
+    res->CheckResources([&](int, int, int n, int64_t, int64_t) { count = n; });
+    Pump([&] { return count >= 0; });
+    std::optional<bool> result;
+    res->UpdateResources(group, [&](const std::string&, bool ok) { result = ok; });
+    Pump([&] { return result.has_value(); });
+    return result.value_or(false);
+  }
   template <class F> void Pump(F&& finished) {
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
     while (!finished() && std::chrono::steady_clock::now() < until) {
@@ -255,9 +265,93 @@ TEST_F(ResourceTest, LoadAssetFindsTemplatesAndDataFilesInALaterFrame) {
   AssetRegistry::Get().UnregisterBuilder(tpl);
 }
 
+TEST_F(ResourceTest, DeclaredLengthsBeyondTheLimitAreRefusedAndInflatingStopsAtTheDeclaredLength) {
+  // A version list said to be 2,147,483,647 bytes long is refused before any request.
+  ResourceComponent::UpdateVersionListCallbacks cb;
+  std::string error;
+  cb.failure = [&](const std::string&, const std::string& e) { error = e; };
+  res->UpdateVersionList(2147483647, 1, 2147483647, 1, cb);
+  Pump([&] { return !error.empty(); });
+  EXPECT_NE(error.find("out of the range"), std::string::npos) << error;
+  EXPECT_EQ(server.Hits(ResourceComponent::kRemoteVersionListName), 0);
+
+  // A resource whose stream inflates beyond its declared length is refused, not inflated whole.
+  ResourceVersionList list;
+  list.internalResourceVersion = 3;
+  const std::string bomb = Deflate(std::string(4u << 20, 'x'));
+  auto entry = Entry("Base/bomb.bin", "Base", std::string(100, 'x'));
+  entry.zipLength = static_cast<int64_t>(bomb.size());
+  entry.zipHashCode = ResourceVersionList::Hash(Bytes(bomb));
+  list.resources.push_back(entry);
+  server.Put("Base/bomb.bin", bomb);
+  ASSERT_TRUE(PublishList(list, false));
+  EXPECT_FALSE(CheckAndUpdate("Base"));
+  EXPECT_EQ(std::count(log.begin(), log.end(), "fail Base/bomb.bin 3/3"), 1);
+  EXPECT_FALSE(fs::exists(base / "rw" / "Base/bomb.bin"));
+}
+
+TEST_F(ResourceTest, AListOfClashingPathsIsRefusedAndAReservedNameNeverReplacesTheLocalList) {
+  ResourceVersionList clash;
+  clash.internalResourceVersion = 4;
+  clash.resources.push_back(Entry("Base", "Base", "file"));
+  clash.resources.push_back(Entry("Base/base.bin", "Base", "inside"));
+  EXPECT_FALSE(PublishList(clash, false));
+  EXPECT_NE(lastError.find("also a folder of 'Base/base.bin'"), std::string::npos) << lastError;
+  EXPECT_EQ(res->versionList(), nullptr);
+  EXPECT_FALSE(fs::exists(base / "rw" / ResourceComponent::kVersionListFileName));
+
+  ResourceVersionList list;
+  list.internalResourceVersion = 5;
+  list.resources.push_back(Entry(ResourceComponent::kVersionListFileName, "Base", "{}"));
+  server.Put(ResourceComponent::kVersionListFileName, "{}");
+  ASSERT_TRUE(PublishList(list, false));
+  const std::string stored = list.ToJson();
+  EXPECT_FALSE(CheckAndUpdate("Base"));
+  EXPECT_EQ(server.Hits(ResourceComponent::kVersionListFileName), 0);
+  std::ifstream in(base / "rw" / ResourceComponent::kVersionListFileName, std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), stored);
+}
+
+TEST(ResourceVersionList, NumbersOutOfRangeAndClashingPathsAreRefused) {
+  auto listOf = [](const std::string& resources, const std::string& version = "1") {
+    return R"({"InternalResourceVersion":)" + version + R"(,"Resources":[)" + resources + "]}";
+  };
+  auto entry = [](const std::string& name, const std::string& more = "") {
+    return R"({"Name":")" + name + R"(","Length":1,"HashCode":1)" + more + "}";
+  };
+  const struct {
+    std::string text;
+    const char* error;  // nullptr: accepted
+  } cases[] = {
+      {listOf(entry("a") + "," + entry("b", R"(,"ZipLength":0,"ZipHashCode":-2147483648)")), nullptr},
+      {listOf(R"({"Name":"a","Length":6e23,"HashCode":1})"), "'Length' of 'a' is not an integer"},
+      {listOf(R"({"Name":"a","Length":2147483647,"HashCode":1})"), "'Length' of 'a' is out of range"},
+      {listOf(R"({"Name":"a","Length":-1,"HashCode":1})"), "out of range"},
+      {listOf(R"({"Name":"a","Length":1,"HashCode":4294967295})"), "'HashCode' of 'a' is out of range"},
+      {listOf(entry("a", R"(,"ZipLength":9223372036854775808)")), "'ZipLength' of 'a' is out of range"},
+      {listOf(entry("a"), "1e30"), "'InternalResourceVersion' is not an integer"},
+      {listOf(entry("a"), "2147483648"), "'InternalResourceVersion' is out of range"},
+      {listOf(R"({"Name":"a","Length":1,"HashCode":1,"Group":7})"), "'Group' of 'a' is not a text"},
+      {listOf(entry("Base") + "," + entry("Base/base.bin")), "also a folder of 'Base/base.bin'"},
+      {listOf(entry("Base/x/y") + "," + entry("Base-2") + "," + entry("Base/x")), "'Base/x', which is also a folder"},
+      {listOf(entry("a") + "," + entry("a", R"(,"Variant":"ko")")), "names resource 'a' twice"},
+      {listOf(entry("a", R"(,"Variant":"en")") + "," + entry("a", R"(,"Variant":"ko")")), nullptr},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    auto list = ResourceVersionList::Parse(c.text, error);
+    EXPECT_EQ(list.has_value(), c.error == nullptr) << c.text << ": " << error;
+    if (c.error) {
+      EXPECT_NE(error.find(c.error), std::string::npos) << c.text << ": " << error;
+    }
+  }
+}
+
 TEST(ResourceVersionList, SafeNames) {
-  for (const char* ok : {"a.txt", "Base/a.txt", "Music/Sub/x.ogg"}) EXPECT_TRUE(ResourceVersionList::IsSafeName(ok)) << ok;
-  for (const char* bad : {"", "../a", "Base/../../a", "/etc/passwd", "C:/x", "a\\b", "a//b", "./a", "Base/.."})
+  for (const char* ok : {"a.txt", "Base/a.txt", "Music/Sub/x.ogg", "Sub/GameResourceVersion.json"})
+    EXPECT_TRUE(ResourceVersionList::IsSafeName(ok)) << ok;
+  for (const char* bad : {"", "../a", "Base/../../a", "/etc/passwd", "C:/x", "a\\b", "a//b", "./a", "Base/..",
+                          "GameResourceVersion.json", "Base/a.txt.download"})
     EXPECT_FALSE(ResourceVersionList::IsSafeName(bad)) << bad;
   std::string error;
   EXPECT_FALSE(ResourceVersionList::Parse("[1,2]", error).has_value());

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptRunner.h"
@@ -34,6 +38,23 @@ TEST(Clocks, ReplacedClockMovesOnlyWhenTold) {
   Clock::Set(nullptr);
 }
 
+// Sources the anchored clock reads: the device's wall clock and a monotonic clock.
+int64_t gWallMs = 0;
+int64_t gMonotonicMs = 0;
+
+TEST(Clocks, DeviceClockMovedDuringARunDoesNotShiftNow) {
+  gWallMs = Clock::ToUtcMs({2026, 3, 10, 23, 0, 0, 0});
+  gMonotonicMs = 5'000;
+  AnchoredClock clock([] { return gWallMs; }, [] { return gMonotonicMs; });
+  const int64_t start = clock.UtcMilliseconds();
+  EXPECT_EQ(start, gWallMs);
+  // The player sets the device a day ahead, then two seconds pass.
+  gWallMs += 86'400'000;
+  gMonotonicMs += 2'000;
+  EXPECT_EQ(clock.UtcMilliseconds(), start + 2'000);
+  EXPECT_EQ(Clock::FromUtcMs(clock.UtcMilliseconds()).day, 10);
+}
+
 TEST(Scripts, TapAndRegisteredVerbsFireAtTheirTime) {
   Engine eng;
   std::vector<std::string> seen;
@@ -44,14 +65,16 @@ TEST(Scripts, TapAndRegisteredVerbsFireAtTheirTime) {
   std::string error;
   ASSERT_TRUE(ScriptRunner::Get().Load("# comment\n0.5 touch 2\n0.1 tap 100 200\n", &error)) << error;
   Input& in = Input::Get();
-  bool pressedSeen = false, releasedSeen = false;
+  int pressedAt = -1, releasedAt = -1;
   for (int i = 0; i < 40; ++i) {
     eng.Step();
-    pressedSeen |= in.GetPointerDown(0);
-    releasedSeen |= in.GetPointerUp(0);
+    if (in.GetPointerDown(0)) pressedAt = static_cast<int>(eng.time().frameCount);
+    if (in.GetPointerUp(0)) releasedAt = static_cast<int>(eng.time().frameCount);
   }
-  EXPECT_TRUE(pressedSeen);
-  EXPECT_TRUE(releasedSeen);
+  // The tap presses in the frame its line fires and releases in the next, as a mouse does.
+  EXPECT_EQ(pressedAt, 6);
+  EXPECT_EQ(releasedAt, 7);
+  EXPECT_FALSE(in.IsPointerPressed(0));
   EXPECT_EQ(seen, (std::vector<std::string>{"touch 2 @30"}));
   EXPECT_EQ(ScriptRunner::Get().pending(), 0u);
   ScriptRunner::UnregisterVerb("touch");
@@ -64,6 +87,54 @@ TEST(Scripts, MalformedLinesAreRefusedWithTheirNumber) {
   EXPECT_NE(error.find("line 1"), std::string::npos);
   EXPECT_FALSE(ScriptRunner::Get().Load("0 tap 1 2\nsoon click 1 A\n", &error));
   EXPECT_NE(error.find("line 2"), std::string::npos);
+}
+
+TEST(Scripts, BadNumbersSkipTheirLineWithAWarningAndTheRestRuns) {
+  Engine eng;
+  std::vector<std::string> warnings;
+  int logId = Log::Subscribe([&](LogLevel level, const std::string& m, const std::string&) {
+    if (level == LogLevel::Warning) warnings.push_back(m);
+  });
+  int touched = 0;
+  ScriptRunner::RegisterVerb("touch", [&](const std::vector<std::string>&) { return ++touched > 0; });
+  std::string error;
+  ASSERT_TRUE(ScriptRunner::Get().Load(
+      "0 tap 1e39 5\n1 tap 1e-50 5\n0 tap nan 5\nnan touch 1\ninf touch 1\n1e400 touch 1\n0.2 touch 3\n0.3 tap 5 5\n",
+      &error))
+      << error;
+  Log::Unsubscribe(logId);
+  ASSERT_EQ(warnings.size(), 6u);
+  for (size_t i = 0; i < warnings.size(); ++i)
+    EXPECT_NE(warnings[i].find("script line " + std::to_string(i + 1) + ":"), std::string::npos) << warnings[i];
+  EXPECT_EQ(ScriptRunner::Get().pending(), 2u);
+  eng.StepFrames(30);
+  EXPECT_EQ(touched, 1);
+  EXPECT_EQ(ScriptRunner::Get().pending(), 0u);
+  ScriptRunner::UnregisterVerb("touch");
+}
+
+TEST(Scripts, ThousandsOfTapsInOneFrameTakeTheLowestFreeIdsInConstantTimeEach) {
+  Engine eng;
+  Input& in = Input::Get();
+  in.Feed({0, PointerPhase::Down, {1, 1}});  // a held pointer keeps its id
+  eng.Step();
+  std::string script;
+  for (int i = 0; i < 8000; ++i) script += "0.5 tap " + std::to_string(i % 720) + " 300\n";
+  std::string error;
+  ASSERT_TRUE(ScriptRunner::Get().Load(script, &error)) << error;
+  // Each tap once looked at every queued one (and every id below its own): 8,000 in one frame
+  // took tens of seconds.
+  int downs = 0;
+  for (int frame = 0; frame < 40 && downs == 0; ++frame) {
+    eng.Step();
+    for (const PointerEvent& e : in.events()) {
+      if (e.phase != PointerPhase::Down) continue;
+      EXPECT_EQ(e.pointerId, downs + 1);
+      ++downs;
+    }
+  }
+  EXPECT_EQ(downs, 8000);
+  EXPECT_TRUE(in.IsPointerPressed(0));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <map>
@@ -16,9 +17,11 @@
 #include "engine/app/EventComponent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/net/WebRequestComponent.h"
 #include "engine/net/WebRequestFailureEventArgs.h"
 #include "engine/net/WebRequestSuccessEventArgs.h"
+#include "support/TestCertificates.h"
 
 using namespace engine;
 
@@ -26,32 +29,39 @@ namespace {
 
 std::string Text(const std::vector<uint8_t>& b) { return std::string(b.begin(), b.end()); }
 
-// A loopback server of the test's own; /slow holds its reply until the test lets it go.
+// A loopback server of the test's own, plain or TLS with a given certificate; /slow holds its
+// reply until the test lets it go.
 class LoopbackServer {
  public:
-  LoopbackServer() {
-    svr_.Get("/hello", [](const httplib::Request&, httplib::Response& res) { res.set_content("hi", "text/plain"); });
-    svr_.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
+  explicit LoopbackServer(const test::TestIdentity* tls = nullptr)
+      : svr_(tls ? std::make_unique<httplib::SSLServer>(tls->cert(), tls->key()) : std::make_unique<httplib::Server>()),
+        scheme_(tls ? "https" : "http") {
+    svr_->set_pre_routing_handler([this](const httplib::Request&, httplib::Response&) {
+      ++requests_;
+      return httplib::Server::HandlerResponse::Unhandled;
+    });
+    svr_->Get("/hello", [](const httplib::Request&, httplib::Response& res) { res.set_content("hi", "text/plain"); });
+    svr_->Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
       res.set_content(req.get_header_value("Content-Type") + "|" + req.get_header_value("X-Test") + "|" + req.body,
                       "text/plain");
     });
-    svr_.Put("/echo", [](const httplib::Request& req, httplib::Response& res) { res.set_content("put:" + req.body, "text/plain"); });
-    svr_.Delete("/item", [](const httplib::Request&, httplib::Response& res) { res.set_content("deleted", "text/plain"); });
-    svr_.Get("/big", [](const httplib::Request&, httplib::Response& res) { res.set_content(std::string(5000, 'x'), "text/plain"); });
-    svr_.Get("/missing", [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
-    svr_.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
+    svr_->Put("/echo", [](const httplib::Request& req, httplib::Response& res) { res.set_content("put:" + req.body, "text/plain"); });
+    svr_->Delete("/item", [](const httplib::Request&, httplib::Response& res) { res.set_content("deleted", "text/plain"); });
+    svr_->Get("/big", [](const httplib::Request&, httplib::Response& res) { res.set_content(std::string(5000, 'x'), "text/plain"); });
+    svr_->Get("/missing", [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
+    svr_->Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
       std::unique_lock<std::mutex> lock(m_);
       cv_.wait_for(lock, std::chrono::seconds(10), [this] { return released_; });
       res.set_content("late", "text/plain");
     });
-    port_ = svr_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { svr_.listen_after_bind(); });
+    port_ = svr_->bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { svr_->listen_after_bind(); });
     // Stopping before the listen loop runs would leave it running; wait until it does.
-    for (int i = 0; i < 5000 && !svr_.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (int i = 0; i < 5000 && !svr_->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   ~LoopbackServer() {
     Release();
-    svr_.stop();
+    svr_->stop();
     thread_.join();
   }
   void Release() {
@@ -59,19 +69,26 @@ class LoopbackServer {
     released_ = true;
     cv_.notify_all();
   }
-  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+  std::string Url(const std::string& path, const std::string& host = "127.0.0.1") const {
+    return scheme_ + "://" + host + ":" + std::to_string(port_) + path;
+  }
+  // Requests that reached the HTTP layer.
+  int requests() const { return requests_; }
 
  private:
-  httplib::Server svr_;
+  std::unique_ptr<httplib::Server> svr_;
+  std::string scheme_;
   int port_ = 0;
   std::thread thread_;
   std::mutex m_;
   std::condition_variable cv_;
   bool released_ = false;
+  std::atomic<int> requests_{0};
 };
 
 // A port nothing listens on: bound once by a socket that is closed again.
-int ClosedPort() {
+// A socket bound to a free loopback port; returns the socket and sets `port`.
+int BoundSocket(int& port) {
   int fd = ::socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in addr{};
   addr.sin_family = AF_INET;
@@ -80,8 +97,14 @@ int ClosedPort() {
   ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
   socklen_t len = sizeof addr;
   ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-  ::close(fd);
-  return ntohs(addr.sin_port);
+  port = ntohs(addr.sin_port);
+  return fd;
+}
+
+int ClosedPort() {
+  int port = 0;
+  ::close(BoundSocket(port));
+  return port;
 }
 
 class WebRequestTest : public ::testing::Test {
@@ -91,6 +114,7 @@ class WebRequestTest : public ::testing::Test {
     events = fw->AddComponent<EventComponent>();
     web = fw->AddComponent<WebRequestComponent>();
     mainThread = std::this_thread::get_id();
+    logId = Log::Subscribe([this](LogLevel l, const std::string& m, const std::string&) { logs.emplace_back(l, m); });
     events->Subscribe(WebRequestSuccessEventArgs::EventId(), this, "ok", [this](void*, const GameEventArgs& e) {
       auto& a = static_cast<const WebRequestSuccessEventArgs&>(e);
       EXPECT_EQ(std::this_thread::get_id(), mainThread);
@@ -105,7 +129,20 @@ class WebRequestTest : public ::testing::Test {
       if (a.UserData.has_value()) failureData[a.SerialId] = std::any_cast<std::string>(a.UserData);
     });
   }
-  void TearDown() override { eng.DestroyAllObjects(); }
+  void TearDown() override {
+    eng.DestroyAllObjects();
+    Log::Unsubscribe(logId);
+  }
+  // Log lines at `level` that contain every one of `parts`.
+  int Logged(LogLevel level, std::initializer_list<std::string> parts) const {
+    int n = 0;
+    for (const auto& [l, m] : logs) {
+      bool all = l == level;
+      for (const auto& p : parts) all = all && m.find(p) != std::string::npos;
+      n += all;
+    }
+    return n;
+  }
 
   WebRequestComponent::Callback Record() {
     return [this](const WebRequestResult& r) {
@@ -132,6 +169,8 @@ class WebRequestTest : public ::testing::Test {
   std::map<int, int> callbackCount, eventCount;
   std::map<int, WebRequestResult> results;
   std::map<int, std::string> successBody, failureText, failureData;
+  std::vector<std::pair<LogLevel, std::string>> logs;
+  int logId = 0;
 };
 
 TEST_F(WebRequestTest, GetPostPutDeleteSucceedOnTheMainThreadExactlyOnce) {
@@ -187,10 +226,12 @@ TEST_F(WebRequestTest, RefusedTimedOutOverLimitAndErrorStatusFailWithTextAndUser
   int overLimit = web->AddWebRequest(big, Record());
   int notFound = web->AddWebRequest(server.Url("/missing"), {}, Record());
   int badUrl = web->AddWebRequest("ftp://example/x", {}, Record());
+  int noHost = web->AddWebRequest("https://", {}, Record());
+  int badPort = web->AddWebRequest("http://127.0.0.1:99999/x", {}, Record());
   PumpUntilDone();
   server.Release();
 
-  for (int id : {refused, timedOut, overLimit, notFound, badUrl}) {
+  for (int id : {refused, timedOut, overLimit, notFound, badUrl, noHost, badPort}) {
     SCOPED_TRACE(id);
     EXPECT_EQ(callbackCount[id], 1);
     EXPECT_EQ(eventCount[id], 1);
@@ -204,6 +245,104 @@ TEST_F(WebRequestTest, RefusedTimedOutOverLimitAndErrorStatusFailWithTextAndUser
   EXPECT_NE(results[timedOut].error.find("timed out"), std::string::npos) << results[timedOut].error;
   EXPECT_NE(results[overLimit].error.find("larger"), std::string::npos) << results[overLimit].error;
   EXPECT_EQ(results[notFound].httpStatus, 404);
+}
+
+TEST_F(WebRequestTest, HttpsReachesAServerTrustedThroughTheCertificateFileOrFolder) {
+  test::TestCa ca;
+  test::TestIdentity cert = ca.Issue({"127.0.0.1", "localhost"});
+  LoopbackServer server(&cert);
+  for (auto via : {test::TrustedCertificates::Via::File, test::TrustedCertificates::Via::Directory}) {
+    SCOPED_TRACE(via == test::TrustedCertificates::Via::File ? "SSL_CERT_FILE" : "SSL_CERT_DIR");
+    test::TrustedCertificates trust({&ca.identity()}, via);
+    results.clear();
+    int byAddress = web->AddWebRequest(server.Url("/hello"), {}, Record());
+    int byName = web->AddWebRequest(server.Url("/hello", "localhost"), {}, Record());
+    int form = web->AddFormPost(server.Url("/echo"), {{"requestMsg", "a b+/="}}, {}, Record());
+    PumpUntilDone();
+    for (int id : {byAddress, byName, form}) {
+      SCOPED_TRACE(id);
+      EXPECT_TRUE(results[id].success) << results[id].error;
+      EXPECT_EQ(results[id].httpStatus, 200);
+      EXPECT_EQ(callbackCount[id], 1);
+    }
+    EXPECT_EQ(successBody[byAddress], "hi");
+    EXPECT_EQ(successBody[byName], "hi");
+    EXPECT_EQ(Text(results[form].bytes), "application/x-www-form-urlencoded||requestMsg=a%20b%2B%2F%3D");
+  }
+  EXPECT_EQ(server.requests(), 6);
+}
+
+TEST_F(WebRequestTest, HttpsKeepsTheTimeOutAndTheSizeLimit) {
+  test::TestCa ca;
+  test::TestIdentity cert = ca.Issue({"127.0.0.1"});
+  test::TrustedCertificates trust({&ca.identity()});
+  LoopbackServer server(&cert);
+  // A port that takes connections but never answers the TLS handshake.
+  int mutePort = 0;
+  int mute = BoundSocket(mutePort);
+  ASSERT_EQ(::listen(mute, 4), 0);
+
+  WebRequestInfo slow;
+  slow.url = server.Url("/slow");
+  slow.timeoutSeconds = 0.3;
+  int slowReply = web->AddWebRequest(slow, Record());
+  WebRequestInfo silent = slow;
+  silent.url = "https://127.0.0.1:" + std::to_string(mutePort) + "/x";
+  int noHandshake = web->AddWebRequest(silent, Record());
+  WebRequestInfo big;
+  big.url = server.Url("/big");
+  big.maxResponseBytes = 1000;
+  int overLimit = web->AddWebRequest(big, Record());
+  PumpUntilDone();
+  server.Release();
+  ::close(mute);
+
+  for (int id : {slowReply, noHandshake, overLimit}) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(callbackCount[id], 1);
+    EXPECT_FALSE(results[id].success);
+    EXPECT_FALSE(results[id].certificateRejected);
+  }
+  EXPECT_NE(results[slowReply].error.find("timed out"), std::string::npos) << results[slowReply].error;
+  EXPECT_NE(results[noHandshake].error.find("timed out"), std::string::npos) << results[noHandshake].error;
+  EXPECT_NE(results[overLimit].error.find("larger"), std::string::npos) << results[overLimit].error;
+}
+
+TEST_F(WebRequestTest, HttpsFailsBeforeSendingWhenTheServerIsNotTheOneAsked) {
+  test::TestCa trusted;
+  test::TestCa stranger("Someone else's CA");
+  test::TestIdentity untrusted = stranger.Issue({"127.0.0.1", "localhost"});
+  test::TestIdentity otherHost = trusted.Issue({"other.example"});
+  test::TrustedCertificates trust({&trusted.identity()});
+  struct Case {
+    const char* name;
+    const test::TestIdentity* cert;  // null: a plain-http server
+    const char* host;
+    bool rejected;
+    const char* reason;
+  };
+  for (const Case& c : {Case{"untrusted issuer", &untrusted, "127.0.0.1", true, "unable to get local issuer"},
+                        Case{"certificate for another address", &otherHost, "127.0.0.1", true, "IP address mismatch"},
+                        Case{"certificate for another name", &otherHost, "localhost", true, "hostname mismatch"},
+                        Case{"plain http on the port", nullptr, "127.0.0.1", false, "TLS handshake with 127.0.0.1"}}) {
+    SCOPED_TRACE(c.name);
+    logs.clear();
+    LoopbackServer server(c.cert);
+    std::string url = server.Url("/hello", c.host);
+    if (!c.cert) url.replace(0, 4, "https");
+    int id = web->AddWebRequest(url, {}, Record());
+    PumpUntilDone();
+    const WebRequestResult& r = results[id];
+    EXPECT_EQ(callbackCount[id], 1);
+    EXPECT_FALSE(r.success);
+    EXPECT_EQ(r.certificateRejected, c.rejected);
+    EXPECT_NE(r.error.find(c.host), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find(c.reason), std::string::npos) << r.error;
+    EXPECT_EQ(failureText[id], r.error);
+    EXPECT_EQ(Logged(c.rejected ? LogLevel::Error : LogLevel::Warning, {url, r.error}), 1);
+    // Nothing reached the server, over TLS or in the clear.
+    EXPECT_EQ(server.requests(), 0);
+  }
 }
 
 TEST_F(WebRequestTest, DestroyingTheComponentStopsATransferInFlight) {

@@ -8,6 +8,7 @@
 #include "engine/platform/PngCodec.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PanelStyle.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
@@ -68,10 +69,17 @@ TEST(SceneAndUiScreenshot, ShowsSpritesButtonAndText) {
   ASSERT_TRUE(shot);
   ASSERT_EQ(shot->width(), 360);
   EXPECT_EQ(shot->AtScreen(5, 5), (Color32{0, 0, 0, 255}));
-  // The card: 120 px around (180, 470); a point on its body away from its label.
+  // The card: 120 px around (180, 470).
   EXPECT_EQ(shot->AtScreen(220, 430), SoftwareRenderer::SpriteColor("menorycards_2"));
-  // The button: 200 x 80 px around (180, 320 - 150); a point on its body beside the caption.
-  EXPECT_EQ(shot->AtScreen(260, 140), SoftwareRenderer::SpriteColor("btn_start"));
+  // The button: a panel of 200 x 80 px around (180, 320 - 150) in its palette colour beside the
+  // caption, lighter at the top than at the bottom, its corners rounded off.
+  Color32 base = PanelStyle::ColorOf("btn_start"), mid = shot->AtScreen(260, 170);
+  EXPECT_NEAR(mid.r, base.r, 2);
+  EXPECT_NEAR(mid.g, base.g, 2);
+  EXPECT_NEAR(mid.b, base.b, 2);
+  auto sum = [](Color32 c) { return c.r + c.g + c.b; };
+  EXPECT_GT(sum(shot->AtScreen(260, 200)), sum(shot->AtScreen(260, 140)));
+  EXPECT_EQ(shot->AtScreen(81, 131), (Color32{0, 0, 0, 255}));
   // The caption's green glyphs inside the button only.
   int inside = 0, outside = 0;
   for (int y = 0; y < 640; ++y)

@@ -12,6 +12,7 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 #include <string>
+#include <vector>
 
 #include "engine/platform/WindowedLoop.h"
 #include "engine/core/Engine.h"
@@ -23,6 +24,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderService.h"
+#include "support/VirtualDisplay.h"
 #include "engine/render/SpriteRenderer.h"
 
 using namespace engine;
@@ -103,58 +105,40 @@ TEST(WindowInput, FingersAndMouseBecomePointersWithTheOriginBottomLeft) {
   EXPECT_FALSE(w.HandleEvent(quit));
 }
 
-// Starts Xvfb on a free display when there is no display; stops it at the end.
-class VirtualDisplay {
- public:
-  VirtualDisplay() {
-    const char* d = std::getenv("DISPLAY");
-    if (d && *d) {
-      ok_ = true;
-      return;
-    }
-    if (!std::filesystem::exists("/usr/bin/Xvfb")) return;
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    pid_ = fork();
-    if (pid_ == 0) {
-      close(fds[0]);
-      std::string fd = std::to_string(fds[1]);
-      execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x1400x24", "-nolisten", "tcp",
-            static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(fds[1]);
-    char buf[32] = {0};
-    // Xvfb writes the display number when ready; give up after 20 s.
-    pollfd pfd{fds[0], POLLIN, 0};
-    ssize_t n = poll(&pfd, 1, 20000) == 1 ? read(fds[0], buf, sizeof(buf) - 1) : 0;
-    close(fds[0]);
-    if (n <= 0) return;
-    std::string num(buf, static_cast<size_t>(n));
-    while (!num.empty() && (num.back() == '\n' || num.back() == ' ')) num.pop_back();
-    setenv("DISPLAY", (":" + num).c_str(), 1);
-    ok_ = true;
-  }
-  ~VirtualDisplay() {
-    if (pid_ > 0) {
-      kill(pid_, SIGTERM);
-      waitpid(pid_, nullptr, 0);
-      unsetenv("DISPLAY");
-    }
-  }
-  bool ok() const { return ok_; }
-
- private:
-  pid_t pid_ = -1;
-  bool ok_ = false;
-};
+TEST(WindowInput, MinimisedHiddenOrBackgroundIsTheApplicationPauseOnceUntilRestored) {
+  Window w;
+  std::vector<bool> seen;
+  w.SetPauseHandler([&](bool pause) { seen.push_back(pause); });
+  auto windowEvent = [](Uint8 kind) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = kind;
+    return e;
+  };
+  auto appEvent = [](Uint32 type) {
+    SDL_Event e{};
+    e.type = type;
+    return e;
+  };
+  w.HandleEvent(windowEvent(SDL_WINDOWEVENT_SHOWN));  // opening shows the window: no resume
+  w.HandleEvent(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));  // another window in front: still running
+  w.HandleEvent(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
+  w.HandleEvent(windowEvent(SDL_WINDOWEVENT_HIDDEN));  // already paused
+  EXPECT_TRUE(w.applicationPaused());
+  w.HandleEvent(windowEvent(SDL_WINDOWEVENT_RESTORED));
+  w.HandleEvent(appEvent(SDL_APP_WILLENTERBACKGROUND));
+  w.HandleEvent(appEvent(SDL_APP_DIDENTERBACKGROUND));
+  w.HandleEvent(appEvent(SDL_APP_DIDENTERFOREGROUND));
+  EXPECT_EQ(seen, (std::vector<bool>{true, false, true, false}));
+  EXPECT_FALSE(w.applicationPaused());
+}
 
 TEST(Window, OpensAndShowsTheSoftwareRenderersPicture) {
 #if defined(__SANITIZE_ADDRESS__)
   // The system's X and GL libraries keep allocations of their own for the life of the process.
   __lsan::ScopedDisabler systemLibrariesKeepTheirOwn;
 #endif
-  VirtualDisplay display;
+  vorn_test::VirtualDisplay display;
   if (!display.ok() || !Window::DisplayAvailable()) GTEST_SKIP() << "no display and no Xvfb";
   Engine eng;
   auto* camObj = GameObject::Create("Main Camera");

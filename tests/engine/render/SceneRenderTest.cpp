@@ -77,17 +77,17 @@ TEST_F(SceneRender, SpriteQuadAndTextLandAtTheirPixels) {
   EXPECT_EQ(img.AtScreen(150, 50), (Color32{255, 0, 0, 255}));  // quad centre
   EXPECT_EQ(img.AtScreen(127, 50), (Color32{255, 0, 0, 255}));
   EXPECT_EQ(img.AtScreen(123, 50), (Color32{26, 51, 77, 255}));  // just outside it
-  // The sprite's body (away from its label in the upper-left corner) in its name's colour, its rim darker.
+  // The sprite's body in its name's colour, its rim darker.
   Color32 body = SoftwareRenderer::SpriteColor("hero_1");
   EXPECT_EQ(img.AtScreen(65, 135), body);
   Color32 rim = img.AtScreen(20, 150);
   EXPECT_LT(rim.r + rim.g + rim.b, body.r + body.g + body.b);
   EXPECT_EQ(img.AtScreen(18, 150), (Color32{26, 51, 77, 255}));
-  // Its label "H1" in the upper-left corner.
+  // A placeholder never shows its name: no label ink in its upper-left corner.
   int ink = 0;
   for (int y = 155; y < 178; ++y)
     for (int x = 22; x < 50; ++x) ink += img.AtScreen(x, y) != body && img.AtScreen(x, y) != rim;
-  EXPECT_GT(ink, 20);
+  EXPECT_EQ(ink, 0);
   // Some glyph pixels of the text around (150, 150), none far from it.
   int green = 0, strayGreen = 0;
   for (int y = 0; y < 200; ++y)

@@ -124,7 +124,7 @@ TEST(SoftwareRenderer, TextAlignsInItsRectAndStaysInsideTheClip) {
 }
 
 TEST(SoftwareRenderer, BandsOnSeveralThreadsDrawTheSamePicture) {
-  // Rotated sprites with labels, translucent panels and texts crossing the band borders.
+  // Rotated sprites, rounded panels, translucent panels and texts crossing the band borders.
   DrawList list;
   uint32_t seed = 7;
   auto next = [&] { return (seed = seed * 1103515245u + 12345u) >> 8; };
@@ -135,7 +135,14 @@ TEST(SoftwareRenderer, BandsOnSeveralThreadsDrawTheSamePicture) {
       float t = a + k * 1.5707963f;
       c[k] = {cx + r * std::cos(t), cy + r * std::sin(t)};
     }
-    list.AddQuad(c, {1, 1, 1, (i % 3) ? 1.0f : 0.6f}, 0, i, "s" + std::to_string(i % 9), true);
+    list.AddQuad(c, {1, 1, 1, (i % 3) ? 1.0f : 0.6f}, 0, i, "s" + std::to_string(i % 9));
+    if (i % 7 == 0) {
+      Vector2 box[4] = {{cx - r, cy - r}, {cx - r, cy + r}, {cx + r, cy + r}, {cx + r, cy - r}};
+      DrawItem& panel = list.AddQuad(box, {0.4f, 0.6f, 0.9f, (i % 2) ? 1.0f : 0.7f}, 0, i);
+      panel.panel = true;
+      panel.cornerRadius = 12;
+      panel.shade = 0.3f;
+    }
     if (i % 10 == 0) {
       DrawItem t;
       t.kind = DrawItem::Kind::Text;
@@ -159,14 +166,6 @@ TEST(SoftwareRenderer, BandsOnSeveralThreadsDrawTheSamePicture) {
 TEST(SoftwareRenderer, SpriteStandInsAreStable) {
   EXPECT_EQ(SoftwareRenderer::SpriteColor("qiu_1"), SoftwareRenderer::SpriteColor("qiu_1"));
   EXPECT_NE(SoftwareRenderer::SpriteColor("qiu_1"), SoftwareRenderer::SpriteColor("qiu_2"));
-  struct Case {
-    const char* name;
-    const char* label;
-  };
-  for (auto c : {Case{"menorycards_3", "M3"}, Case{"Player2_1", "P21"}, Case{"GameSelectView/Icon12", "I12"},
-                 Case{"bg", "B"}, Case{"", ""}}) {
-    EXPECT_EQ(SoftwareRenderer::SpriteLabel(c.name), c.label) << c.name;
-  }
 }
 
 }  // namespace

@@ -5,8 +5,11 @@
 
 #include "UiTestScene.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/EventTrigger.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/ScreenTap.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
@@ -143,22 +146,82 @@ TEST(ScrollRectTest, DragNormalisedPositionAndValueChanged) {
   EXPECT_NEAR(sr->verticalNormalizedPosition(), 1, 1e-4f);
 }
 
-TEST(ClickButtonAtPathTest, PressesOnlyAnActiveInteractableButtonAtThePath) {
+TEST(ScreenTapTest, TapsAButtonAtItsCentreAndRefusesWhatIsCoveredOrHidden) {
   UiTestScene ui;
   Canvas* form = ui.Form("Form", 10);
   RectTransform* panel = ui.FullRect("Panel", form->transform());
-  int clicks = 0;
-  Button* b = ui.AddButton(ui.Rect("Ok", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 100}), &clicks);
-  GameObject* root = form->gameObject();
-  EXPECT_TRUE(ClickButtonAtPath(root, "Panel/Ok"));
+  int clicks = 0, coverClicks = 0;
+  Button* ok = ui.AddButton(ui.Rect("Ok", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100}, {0, -300}), &clicks);
+  RectTransform* label = ui.FullRect("Label", ok->transform());
+  label->gameObject()->AddComponent<Text>()->SetText("OK");
+  ui.eng.Step();
+
+  // A label inside the button does not stop the tap; the click lands one frame after the press.
+  ScreenTap::Probe probe = ScreenTap::Tap(ok->gameObject());
+  ASSERT_TRUE(probe.ok) << probe.error;
+  EXPECT_EQ(probe.point, Vector2(360, 340));
+  ui.eng.Step();
+  EXPECT_EQ(clicks, 0);
+  ui.eng.Step();
   EXPECT_EQ(clicks, 1);
-  EXPECT_FALSE(ClickButtonAtPath(root, "Panel/Missing"));
-  EXPECT_FALSE(ClickButtonAtPath(root, "Panel"));  // no button there
-  b->SetInteractable(false);
-  EXPECT_FALSE(ClickButtonAtPath(root, "Panel/Ok"));
-  b->SetInteractable(true);
+
+  // A sibling drawn over it takes the tap: nothing is fed and the error names the cover.
+  Button* cover = ui.AddButton(ui.Rect("Cover", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {50, 50}, {0, -300}), &coverClicks);
+  probe = ScreenTap::Tap(ok->gameObject());
+  EXPECT_FALSE(probe.ok);
+  EXPECT_NE(probe.error.find("Canvas/Form/Panel/Cover"), std::string::npos) << probe.error;
+  EXPECT_NE(probe.error.find("(360, 340)"), std::string::npos) << probe.error;
+  ui.eng.StepFrames(2);
+  EXPECT_EQ(clicks + coverClicks, 1);
+
+  cover->gameObject()->SetActive(false);
+  ok->SetInteractable(false);
+  EXPECT_FALSE(ScreenTap::Check(ok->gameObject()).ok);
+  ok->SetInteractable(true);
   panel->gameObject()->SetActive(false);
-  EXPECT_FALSE(ClickButtonAtPath(root, "Panel/Ok"));
+  EXPECT_FALSE(ScreenTap::Check(ok->gameObject()).ok);
+}
+
+TEST(ScreenTapTest, AButtonInsideAnotherIsNotTheOuterOnesTap) {
+  UiTestScene ui;
+  RectTransform* item = ui.Rect("Item", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 100});
+  ui.AddButton(item, nullptr);
+  ui.AddButton(ui.Rect("Inner", item, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 100}), nullptr);
+  ui.eng.Step();
+  ScreenTap::Probe probe = ScreenTap::Check(item->gameObject());
+  EXPECT_FALSE(probe.ok);
+  EXPECT_NE(probe.error.find("taken by Canvas/Item/Inner"), std::string::npos) << probe.error;
+}
+
+TEST(ScrollRectTest, AMaskOnAListThatScrollsItselfClipsToItsWindow) {
+  UiTestScene ui;
+  RectTransform* window = ui.Rect("Window", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 400});
+  RectTransform* list = ui.Rect("List", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 1200}, {0, -400});
+  auto* scroll = list->gameObject()->AddComponent<ScrollRect>();
+  scroll->SetContent(list);
+  scroll->SetViewport(window);
+  list->gameObject()->AddComponent<RectMask2D>();
+  ui.AddButton(ui.Rect("Inside", list, {0.5f, 1}, {0.5f, 1}, {200, 100}, {0, -100}), nullptr);
+  ui.AddButton(ui.Rect("Below", list, {0.5f, 1}, {0.5f, 1}, {200, 100}, {0, -700}), nullptr);
+  ui.eng.Step();
+  EXPECT_EQ(EventSystem::Get().RaycastTop({360, 740}).gameObject->name(), "Inside");
+  EXPECT_EQ(EventSystem::Get().RaycastTop({360, 140}).gameObject, nullptr);  // drawn and hit only in the window
+}
+
+TEST(ScreenTapTest, ScrollsAnItemBelowTheViewportIntoViewBeforeTapping) {
+  UiTestScene ui;
+  RectTransform* view = ui.Rect("View", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 400});
+  RectTransform* content = ui.Rect("Content", view, {0, 1}, {1, 1}, {0, 2000}, {0, 0}, {0.5f, 1});
+  auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
+  scroll->SetContent(content);
+  int clicks = 0;
+  Button* far = ui.AddButton(ui.Rect("Far", content, {0.5f, 1}, {0.5f, 1}, {200, 100}, {0, -1500}), &clicks);
+  ui.eng.Step();
+  ScreenTap::Probe probe = ScreenTap::Tap(far->gameObject());
+  ASSERT_TRUE(probe.ok) << probe.error;
+  // The item's bottom edge now sits on the viewport's bottom edge (y 440 on the screen).
+  EXPECT_NEAR(probe.point.y, 490, 1e-3f);
+  ui.eng.StepFrames(2);
   EXPECT_EQ(clicks, 1);
 }
 

@@ -168,7 +168,7 @@ TEST(EmitUi, CanvasesInSortingOrderWithGroupAlphaClipAndScaledText) {
   const DrawItem& text = list.items()[1];
   const DrawItem& a = list.items()[2];
   EXPECT_EQ(a.sprite, "Icons/star");
-  EXPECT_TRUE(a.label);
+  EXPECT_TRUE(a.panel);
   EXPECT_FLOAT_EQ(a.vertices[0].color.a, 0.5f);
   EXPECT_FLOAT_EQ(b.vertices[0].color.a, 1);
   EXPECT_LT(b.order, text.order);

@@ -119,3 +119,28 @@ TEST(RectTransformUtilityTest, ScreenPointToLocalPointThroughScaleAndRotation) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CanvasScalerTest, ExpandKeepsTheReferenceInsideEveryScreenAndTurnsWithIt) {
+  engine::CanvasScaler scaler;
+  scaler.screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
+  scaler.followScreenOrientation = true;
+  struct Case {
+    engine::Vector2 screen;
+    float factor;  // the canvas is the screen over this factor
+  };
+  for (Case c : {Case{{720, 1280}, 1}, Case{{1080, 2400}, 1.5f}, Case{{768, 1024}, 0.8f}, Case{{1280, 720}, 1},
+                 Case{{2400, 1080}, 1.5f}}) {
+    float f = scaler.ComputeScaleFactor(c.screen);
+    EXPECT_NEAR(f, c.factor, 1e-5f) << c.screen.x << "x" << c.screen.y;
+    engine::Vector2 canvas = c.screen / f;
+    const bool landscape = c.screen.x > c.screen.y;
+    EXPECT_GE(canvas.x + 1e-3f, landscape ? 1280 : 720);
+    EXPECT_GE(canvas.y + 1e-3f, landscape ? 720 : 1280);
+  }
+  scaler.followScreenOrientation = false;
+  EXPECT_NEAR(scaler.ComputeScaleFactor({1280, 720}), 0.5625f, 1e-5f);
+}
+
+}  // namespace

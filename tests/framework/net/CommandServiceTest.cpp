@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+
 #include "NetTestSupport.h"
+#include "framework/LogCapture.h"
 #include "framework/net/CommandProtocol.h"
 #include "engine/time/Time.h"
 
@@ -66,6 +68,32 @@ TEST_F(NetServiceTest, ServerErrorAndTransportFailuresEndAsFailed) {
     EXPECT_TRUE(handler_.executed.empty());
     EXPECT_EQ(handler_.errors, std::vector<std::string>{"hotter"});
   }
+}
+
+TEST_F(NetServiceTest, ALargeReplyIsMatchedAndOneOverTheLimitRefusedUndecoded) {
+  // 300,000 members in "mData" (about 2 MB on the wire) are read in linear time and matched.
+  std::string data = "{";
+  for (int i = 0; i < 300000; ++i) data += (i ? ",\"m" : "\"m") + std::to_string(i) + "\":" + std::to_string(i);
+  data += "}";
+  auto out = std::make_shared<Outcome>();
+  auto nd = Submit("properties", out);
+  EXPECT_EQ(transport_.sent.back().request.maxResponseBytes, CommandProtocol::kMaxReplyBytes);
+  const std::string body = Reply(*nd, data);
+  ASSERT_LT(body.size(), CommandProtocol::kMaxReplyBytes);
+  transport_.Succeed(transport_.sent.back().serialId, body);
+  Frames(2);
+  EXPECT_EQ(out->calls, 1);
+  EXPECT_EQ(out->status, CallBackStatus::CALL_SUCCESS);
+
+  // One byte over the limit ends as a transport failure, and says why.
+  Testing::LogCapture log;
+  auto over = std::make_shared<Outcome>();
+  Submit("properties", over);
+  transport_.Succeed(transport_.sent.back().serialId, std::string(CommandProtocol::kMaxReplyBytes + 1, 'A'));
+  Frames(2);
+  EXPECT_EQ(over->calls, 1);
+  EXPECT_EQ(over->errorCode, -404);
+  EXPECT_TRUE(log.Contains("is larger than the limit of"));
 }
 
 TEST_F(NetServiceTest, WithoutHandlerSuccessStillCallsBackWithEmptyParameter) {

@@ -1,4 +1,5 @@
-// The command protocol end to end against a loopback server that decodes what the client sends.
+// The command protocol end to end against a loopback server that decodes what the client sends,
+// over http and over https (a certificate made by the test, trusted through SSL_CERT_FILE).
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -11,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "../LogCapture.h"
 #include "engine/core/GameObject.h"
 #include "engine/net/WebRequestComponent.h"
 #include "framework/GameEntryBase.h"
@@ -18,6 +20,7 @@
 #include "framework/net/CheckNetService.h"
 #include "framework/net/CommandCodec.h"
 #include "framework/net/CommandProtocol.h"
+#include "support/TestCertificates.h"
 
 namespace Vorn::test {
 namespace {
@@ -51,10 +54,14 @@ std::string PercentDecode(const std::string& s, bool& ok) {
   return out;
 }
 
+// Plain, or TLS with the given certificate.
 class CommandServer {
  public:
-  CommandServer() {
-    server_.Post(R"(/app/(\w+)\.action)", [this](const httplib::Request& req, httplib::Response& res) {
+  explicit CommandServer(const engine::test::TestIdentity* tls = nullptr)
+      : server_(tls ? std::make_unique<httplib::SSLServer>(tls->cert(), tls->key())
+                    : std::make_unique<httplib::Server>()),
+        scheme_(tls ? "https" : "http") {
+    server_->Post(R"(/app/(\w+)\.action)", [this](const httplib::Request& req, httplib::Response& res) {
       Seen seen = Decode(req);
       const std::string command = req.matches[1];
       const std::string stamp = seen.envelope.value("mTimestamp", std::string());
@@ -78,7 +85,7 @@ class CommandServer {
       // Replies go back as Base64 text of gzip, with the client's patched time bytes too.
       res.set_content(CommandProtocol::CompressText(reply), "text/plain");
     });
-    server_.Get("/probe", [this](const httplib::Request& req, httplib::Response& res) {
+    server_->Get("/probe", [this](const httplib::Request& req, httplib::Response& res) {
       Seen seen;
       seen.method = req.method;
       seen.path = req.path;
@@ -89,12 +96,12 @@ class CommandServer {
       }
       res.set_content("", "text/html");  // an empty page still proves the address answers
     });
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    port_ = server_->bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_->listen_after_bind(); });
   }
   ~CommandServer() {
     Release();
-    server_.stop();
+    server_->stop();
     thread_.join();
   }
   void Release() {
@@ -102,7 +109,7 @@ class CommandServer {
     released_ = true;
     cv_.notify_all();
   }
-  std::string Base() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+  std::string Base() const { return scheme_ + "://127.0.0.1:" + std::to_string(port_) + "/"; }
   std::vector<Seen> seen() {
     std::lock_guard lock(mutex_);
     return seen_;
@@ -141,7 +148,8 @@ class CommandServer {
     return s;
   }
 
-  httplib::Server server_;
+  std::unique_ptr<httplib::Server> server_;
+  std::string scheme_;
   std::thread thread_;
   int port_ = 0;
   std::mutex mutex_;
@@ -163,8 +171,9 @@ int ClosedPort() {
   return ntohs(addr.sin_port);
 }
 
-// Requests go through the engine's web-request component, as in the program.
-class LoopbackCommandTest : public NetServiceTest {
+// Requests go through the engine's web-request component, as in the program. The parameter:
+// over https.
+class LoopbackCommandTest : public NetServiceTest, public ::testing::WithParamInterface<bool> {
  protected:
   void SetUp() override {
     NetServiceTest::SetUp();
@@ -200,11 +209,19 @@ class LoopbackCommandTest : public NetServiceTest {
     ASSERT_TRUE(PumpUntil([&] { return web_->PendingCount() <= stillHeld; })) << "the loopback server never answered";
   }
 
-  CommandServer server_;
+  std::string Scheme() const { return GetParam() ? "https" : "http"; }
+
+  engine::test::TestCa ca_;
+  engine::test::TestIdentity serverCert_ = ca_.Issue({"127.0.0.1"});
+  engine::test::TrustedCertificates trust_{{&ca_.identity()}};
+  CommandServer server_{GetParam() ? &serverCert_ : nullptr};
   engine::WebRequestComponent* web_ = nullptr;
 };
 
-TEST_F(LoopbackCommandTest, ServerDecodesTheRequestAndItsReplyReachesTheCallbackOnALaterPump) {
+INSTANTIATE_TEST_SUITE_P(Transport, LoopbackCommandTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Https" : "Http"; });
+
+TEST_P(LoopbackCommandTest, ServerDecodesTheRequestAndItsReplyReachesTheCallbackOnALaterPump) {
   auto out = std::make_shared<Outcome>();
   auto nd = Send("hotter", out);
   EXPECT_EQ(out->calls, 0);
@@ -236,7 +253,7 @@ TEST_F(LoopbackCommandTest, ServerDecodesTheRequestAndItsReplyReachesTheCallback
   EXPECT_TRUE(s.envelope["mGameId"].is_number_integer());
 }
 
-TEST_F(LoopbackCommandTest, ErrorReplyFailsWithItsCode) {
+TEST_P(LoopbackCommandTest, ErrorReplyFailsWithItsCode) {
   auto out = std::make_shared<Outcome>();
   Send("errcmd", out);
   AwaitDelivery();
@@ -246,7 +263,7 @@ TEST_F(LoopbackCommandTest, ErrorReplyFailsWithItsCode) {
   EXPECT_TRUE(handler_.executed.empty());
 }
 
-TEST_F(LoopbackCommandTest, ReplyForAnotherTimestampIsIgnoredAndMissingReplyTimesOut) {
+TEST_P(LoopbackCommandTest, ReplyForAnotherTimestampIsIgnoredAndMissingReplyTimesOut) {
   auto other = std::make_shared<Outcome>();
   auto never = std::make_shared<Outcome>();
   Send("othertime", other);
@@ -269,24 +286,31 @@ TEST_F(LoopbackCommandTest, ReplyForAnotherTimestampIsIgnoredAndMissingReplyTime
   EXPECT_EQ(never->calls, 1);
 }
 
-TEST_F(LoopbackCommandTest, ClosedPortFailsWithTransportError) {
+TEST_P(LoopbackCommandTest, ClosedPortFailsWithTransportError) {
   auto out = std::make_shared<Outcome>();
-  Send("hotter", out, "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/app/");
+  Send("hotter", out, Scheme() + "://127.0.0.1:" + std::to_string(ClosedPort()) + "/app/");
   AwaitDelivery();
   EXPECT_EQ(out->calls, 1);
   EXPECT_EQ(out->status, CallBackStatus::CALL_FALIED);
   EXPECT_EQ(out->errorCode, -404);
 }
 
-TEST_F(LoopbackCommandTest, ConnectivityCheckProbesWithPlainGets) {
+TEST_P(LoopbackCommandTest, ConnectivityCheckProbesWithPlainGets) {
   auto* svc = CheckNetService::Instance();
   const auto saved = svc->mCheckUrls;
-  const std::string closed = "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/probe";
+  const std::string closed = Scheme() + "://127.0.0.1:" + std::to_string(ClosedPort()) + "/probe";
+  Testing::LogCapture log;
+  auto probesOfClosed = [&] {
+    int n = 0;
+    for (const auto& l : log.lines) n += l.message.rfind("Web request '" + closed + "' failed", 0) == 0;
+    return n;
+  };
   svc->mCheckUrls = {closed, server_.Base() + "probe"};
   std::vector<bool> answers;
   svc->StartDoCheckNet([&](bool ok) { answers.push_back(ok); });
   PumpUntil([&] { return !answers.empty(); });
   EXPECT_EQ(answers, std::vector<bool>{true});
+  EXPECT_EQ(probesOfClosed(), 3);
   auto seen = server_.seen();
   ASSERT_EQ(seen.size(), 1u);  // three refused tries of the closed port, then one here
   EXPECT_EQ(seen[0].method, "GET");
@@ -294,10 +318,40 @@ TEST_F(LoopbackCommandTest, ConnectivityCheckProbesWithPlainGets) {
 
   svc->mCheckUrls = {closed, closed};
   answers.clear();
+  log.lines.clear();
   svc->StartDoCheckNet([&](bool ok) { answers.push_back(ok); });
   PumpUntil([&] { return !answers.empty(); });
   EXPECT_EQ(answers, std::vector<bool>{false});
+  EXPECT_EQ(probesOfClosed(), 6);
   svc->mCheckUrls = saved;
+}
+
+// A TLS server that is not the one asked for: its certificate is from an issuer nobody trusts,
+// or names another host.
+class RejectedCertificateTest : public LoopbackCommandTest {};
+INSTANTIATE_TEST_SUITE_P(Transport, RejectedCertificateTest, ::testing::Values(true),
+                         [](const auto&) { return std::string("Https"); });
+
+TEST_P(RejectedCertificateTest, CommandEndsWithTransportFailureAndAnErrorLogWithoutReachingTheServer) {
+  engine::test::TestCa stranger("Someone else's CA");
+  const engine::test::TestIdentity untrusted = stranger.Issue({"127.0.0.1"});
+  const engine::test::TestIdentity otherHost = ca_.Issue({"other.example"});
+  for (const auto* cert : {&untrusted, &otherHost}) {
+    CommandServer impostor(cert);
+    Testing::LogCapture log;
+    auto out = std::make_shared<Outcome>();
+    Send("hotter", out, impostor.Base() + "app/");
+    AwaitDelivery();
+    Frames(2);
+    EXPECT_EQ(out->calls, 1);
+    EXPECT_EQ(out->status, CallBackStatus::CALL_FALIED);
+    EXPECT_EQ(out->errorCode, -404);
+    EXPECT_TRUE(impostor.seen().empty());
+    int errors = 0;
+    for (const auto& l : log.lines)
+      errors += l.level == engine::LogLevel::Error && l.message.find("Certificate of 127.0.0.1 rejected") != std::string::npos;
+    EXPECT_EQ(errors, 1);
+  }
 }
 
 }  // namespace

@@ -71,7 +71,8 @@ TEST_F(TouchControllerTest, ScriptClicksReachTheButtonsByPath) {
   Open(PlayerCountType::TwoPlayer, ControllerUIType::Round);
   engine::ScriptRunner& runner = engine::ScriptRunner::Get();
   std::string error;
-  ASSERT_TRUE(runner.Load("0 click 200001 Touch2\n0 click 200001 Touch3\n0 click 42 Touch1\n0.1 click 200001 PauseBtn\n",
+  // The taps come once the form has been laid out, as a player's would.
+  ASSERT_TRUE(runner.Load("0.02 click 200001 Touch2\n0.02 click 200001 Touch3\n0.02 click 42 Touch1\n0.1 click 200001 PauseBtn\n",
                           &error))
       << error;
   for (int i = 0; i < 12; ++i) eng.Step();

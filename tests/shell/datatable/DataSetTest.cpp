@@ -2,18 +2,22 @@
 // converter wrote, with the same rows, and holds what the rest of the game looks up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
 #include <unistd.h>
 
+#include "engine/app/Language.h"
+#include "shell/Constant.h"
 #include "shell/datatable/DataRowRegistry.h"
 #include "shell/datatable/DataTableReader.h"
 #include "shell/datatable/VornAIinfo.h"
@@ -109,6 +113,31 @@ DictionaryKeys ReadDictionary(const fs::path& path) {
   std::string text = ReadFile(path);
   EXPECT_TRUE(nlohmann::json::sax_parse(text, &keys)) << path;
   return keys;
+}
+
+// Every text of a dictionary file: language -> key -> text.
+std::map<std::string, std::map<std::string, std::string>> ReadTexts(const fs::path& path) {
+  std::map<std::string, std::map<std::string, std::string>> texts;
+  nlohmann::json doc = nlohmann::json::parse(ReadFile(path), nullptr, false);
+  EXPECT_TRUE(doc.is_array()) << path;
+  if (!doc.is_array()) return texts;
+  for (const auto& object : doc) {
+    auto& language = texts[object.value("Language", std::string())];
+    for (const auto& [key, value] : object.items())
+      if (key != "Language") language[key] = value.is_string() ? value.get<std::string>() : value.dump();
+  }
+  return texts;
+}
+
+// The parts of a text that the game fills in or reads as markup ("{0}", "{1:D2}", "<color=…>"), sorted,
+// since a translation may put them in another order.
+std::vector<std::string> Placeholders(const std::string& text) {
+  static const std::regex token(R"(\{[^{}]*\}|<[^<>]*>)");
+  std::vector<std::string> out;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), token); it != std::sregex_iterator(); ++it)
+    out.push_back(it->str());
+  std::sort(out.begin(), out.end());
+  return out;
 }
 
 }  // namespace
@@ -267,6 +296,44 @@ TEST(DataSet, Dictionaries) {
     for (const auto& row : LoadText("GamePackageInfo"))
       needed.push_back(static_cast<const VornGamePackageInfo&>(*row).PackageText);
     for (const std::string& key : needed) EXPECT_TRUE(keys.count(key)) << key;
+  }
+}
+
+// Every language the settings form offers ships its "Default" dictionary and its built-in texts: the
+// English keys and no others, each with a text that is not blank and holds the English placeholders.
+TEST(DataSet, EveryOfferedLanguageHasTheEnglishTexts) {
+  using Texts = std::map<std::string, std::string>;
+  auto expectSameTexts = [](const Texts& texts, const Texts& english) {
+    for (const auto& [key, text] : texts) EXPECT_TRUE(english.count(key)) << "not an English key: " << key;
+    for (const auto& [key, englishText] : english) {
+      auto it = texts.find(key);
+      if (it == texts.end()) {
+        ADD_FAILURE() << "missing " << key;
+        continue;
+      }
+      EXPECT_NE(it->second.find_first_not_of(" \t\r\n"), std::string::npos) << key;
+      EXPECT_EQ(Placeholders(it->second), Placeholders(englishText)) << key << ": " << it->second;
+    }
+  };
+  const fs::path root = fs::path(VORN_SOURCE_DATA_DIR) / "Localization";
+  const Texts english = ReadTexts(root / "English/Dictionaries/Default.json")["English"];
+  auto builtin = ReadTexts(root / "DefaultDictionary.json");
+  ASSERT_FALSE(english.empty());
+  for (engine::Language offered : Constant::Languages::LanguagesList) {
+    const std::string language = engine::LanguageName(offered);
+    SCOPED_TRACE(language);
+    expectSameTexts(builtin[language], builtin["English"]);
+    const fs::path file = root / language / "Dictionaries/Default.json";
+    if (!fs::exists(file)) {
+      ADD_FAILURE() << "no dictionary " << file;
+      continue;
+    }
+    DictionaryKeys keys = ReadDictionary(file);
+    EXPECT_TRUE(keys.duplicates.empty()) << keys.duplicates.front();
+    const Texts texts = ReadTexts(file)[language];
+    expectSameTexts(texts, english);
+    // both land in one dictionary, which refuses a key it holds already
+    for (const auto& [key, text] : builtin[language]) EXPECT_FALSE(texts.count(key)) << key << " is also built in";
   }
 }
 

@@ -4,11 +4,17 @@
 #include "engine/app/LocalizationComponent.h"
 #include "engine/app/SettingComponent.h"
 #include "engine/app/SoundComponent.h"
+#include "engine/app/NullAudioBackend.h"
 #include "engine/app/SoundGroup.h"
 #include "engine/ui/Canvas.h"
 #include "framework/AssetUtility.h"
+#include "engine/net/WebRequestComponent.h"
 #include "framework/DefaultSettingHelper.h"
+#include "framework/net/ICommandTransport.h"
+#include "framework/net/NetService.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/app/EventComponent.h"
+#include "shell/Constant.h"
 #include "shell/UiForm.h"
 #include "shell/procedure/ProcedureMain.h"
 #include "engine/app/UIComponent.h"
@@ -55,6 +61,29 @@ TEST_F(PackageStartTest, FreshSaveFolderRunsTheProceduresInOrderToTheHomeForm) {
   EXPECT_EQ(NativeCallsMentioning("first_start_time"), 0);
 }
 
+// Every request the network service would send.
+struct CountingTransport : Vorn::ICommandTransport {
+  int Send(Vorn::CommandTransportRequest request, Callback) override {
+    urls.push_back(request.url);
+    return 0;
+  }
+  std::vector<std::string> urls;
+};
+
+TEST_F(PackageStartTest, WithServerAddressesConfiguredAPackageStartSendsNothing) {
+  CountingTransport transport;
+  Vorn::NetService::Instance()->SetTransport(&transport);
+  Boot(R"({"netConfigs":{"OnlineUrl":"http://127.0.0.1:9/app/","CommonUrl":"http://127.0.0.1:9/app/"},)"
+       R"("ResourceMode":"Package"})");
+  ASSERT_TRUE(RunUntil([&] { return FormOpened(1001); }, 600));
+  eng->StepFrames(180);
+  // The loading layer is down, without the close stage that reports the device's properties.
+  EXPECT_FALSE(root->GetComponentInChildren<LoadingLayer>(true)->gameObject()->activeInHierarchy());
+  EXPECT_TRUE(transport.urls.empty()) << transport.urls.front();
+  EXPECT_EQ(GameEntry::WebRequest->PendingCount(), 0);
+  Vorn::NetService::Instance()->SetTransport(nullptr);
+}
+
 TEST_F(PackageStartTest, LaunchReadsLanguageAndSoundFromTheStore) {
   struct Case {
     const char* stored;
@@ -90,6 +119,108 @@ TEST_F(PackageStartTest, LaunchReadsLanguageAndSoundFromTheStore) {
     EXPECT_FLOAT_EQ(GameEntry::Sound->GetSoundGroup("Sound")->Volume(), 0.0f);
     Stop();
   }
+}
+
+// The start-up over a copy of the data folder, which the test changes.
+class DataCopyTest : public StartupFixture {
+ protected:
+  void SetUp() override {
+    StartupFixture::SetUp();
+    copy = std::make_unique<Vorn::Testing::TempDir>();
+    fs::copy(VORN_SOURCE_DATA_DIR, copy->path / "data", fs::copy_options::recursive);
+    dataDir = copy->path / "data";
+  }
+  std::unique_ptr<Vorn::Testing::TempDir> copy;
+};
+
+// A copy of the data folder with only the English and Simplified Chinese dictionaries.
+class DictionaryFallbackTest : public DataCopyTest {
+ protected:
+  void SetUp() override {
+    DataCopyTest::SetUp();
+    for (const auto& entry : fs::directory_iterator(dataDir / "Localization"))
+      if (entry.is_directory() && entry.path().filename() != "English" &&
+          entry.path().filename() != "ChineseSimplified")
+        fs::remove_all(entry.path());
+  }
+  void StoreLanguage(const std::string& language) {
+    Vorn::DefaultSettingHelper store(save.str());
+    store.SetString("Setting.Language", language);
+    store.Save();
+  }
+};
+
+TEST_F(DictionaryFallbackTest, ALanguageWithoutAReadableDictionaryStartsInEnglish) {
+  struct Case {
+    const char* stored;
+    const char* dictionary;  // the Japanese dictionary's text; nullptr: no such file
+  };
+  const Case cases[] = {{"Japanese", nullptr}, {"Japanese", "[{\"Language\":\"Japanese\",\"Game/Gamename1\":"},
+                        {"Klingon", nullptr}};
+  const fs::path japanese = dataDir / "Localization" / "Japanese" / "Dictionaries" / "Default.json";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.stored) + (c.dictionary ? " (broken)" : ""));
+    fs::remove_all(japanese.parent_path().parent_path());
+    if (c.dictionary) {
+      fs::create_directories(japanese.parent_path());
+      std::ofstream(japanese) << c.dictionary;
+    }
+    StoreLanguage(c.stored);
+    logs.clear();
+    trace.clear();
+    Boot();
+    ASSERT_TRUE(RunUntil([&] { return FormOpened(1001); }, 600));
+    EXPECT_EQ(GameEntry::Localization->language(), engine::Language::English);
+    EXPECT_EQ(GameEntry::Localization->GetString("Game/Gamename1"), "Revolver Duel");
+    EXPECT_TRUE(GameEntry::Localization->HasRawString("UpdateResource.Tips"));  // the built-in strings too
+    EXPECT_EQ(std::string(c.stored) == "Japanese", Logged("shown in English", engine::LogLevel::Warning));
+    EXPECT_FALSE(Logged("", engine::LogLevel::Error));
+    // The player's choice stays stored, for when the dictionary arrives.
+    EXPECT_EQ(GameEntry::Setting->GetString("Setting.Language"), c.stored);
+    Stop();
+  }
+}
+
+TEST_F(DictionaryFallbackTest, ChoosingALanguageWithoutADictionaryShowsEnglishTexts) {
+  StoreLanguage("English");
+  Boot();
+  ASSERT_TRUE(RunUntil([&] { return FormOpened(1001); }, 600));
+  int languageEvents = 0;
+  GameEntry::Event->Subscribe(90000, this, "test.language", [&](void*, const engine::GameEventArgs&) { ++languageEvents; });
+  // As the settings form does when the player picks Japanese.
+  GameEntryBase::SetLanguage(engine::Language::Japanese);
+  Constant::Languages::SaveLanguage(engine::Language::Japanese);
+  eng->StepFrames(10);
+  EXPECT_EQ(GameEntry::Localization->language(), engine::Language::English);
+  EXPECT_EQ(GameEntry::Localization->GetString("Game/Gamename1"), "Revolver Duel");
+  EXPECT_EQ(languageEvents, 1);  // the open forms relocalise, in English
+  EXPECT_TRUE(Logged("Japanese", engine::LogLevel::Warning));
+  EXPECT_FALSE(Logged("", engine::LogLevel::Error));
+  GameEntry::Event->Unsubscribe(90000, this, "test.language");
+}
+
+// Counts the application pauses of all output.
+struct PausingAudio : engine::NullAudioBackend {
+  void PauseAll() override { events.push_back("pause"); }
+  void ResumeAll() override { events.push_back("resume"); }
+  std::vector<std::string>& events;
+  explicit PausingAudio(std::vector<std::string>& e) : events(e) {}
+};
+
+TEST_F(PackageStartTest, TheApplicationPauseSavesTheStoreAndPausesTheSound) {
+  Boot();
+  ASSERT_TRUE(RunUntil([&] { return FormOpened(1001); }, 600));
+  std::vector<std::string> audio;
+  GameEntry::Sound->SetAudioBackend(std::make_unique<PausingAudio>(audio));
+  GameEntry::Setting->SetInt("PlayerGameCountKey", 5);  // progress not yet on disk
+  StartupScene::ApplicationPause(root, true);
+  {
+    Vorn::DefaultSettingHelper onDisk(save.str());
+    onDisk.Load();
+    EXPECT_EQ(onDisk.GetInt("PlayerGameCountKey", 0), 5);
+  }
+  StartupScene::ApplicationPause(root, false);
+  EXPECT_EQ(audio, (std::vector<std::string>{"pause", "resume"}));
 }
 
 TEST_F(PackageStartTest, CorruptSettingsFileStillReachesTheHomeForm) {
@@ -146,19 +277,15 @@ TEST_F(PackageStartTest, LaterEntriesOpenTheQueuedFormsOnceThenTheGameList) {
   engine::AssetRegistry::Get().UnregisterBuilder(achievement);
 }
 
-class MissingTableTest : public StartupFixture {
+class MissingTableTest : public DataCopyTest {
  protected:
   void SetUp() override {
-    StartupFixture::SetUp();
     // A copy of the data folder with one table missing.
-    copy = std::make_unique<Vorn::Testing::TempDir>();
-    fs::copy(VORN_SOURCE_DATA_DIR, copy->path, fs::copy_options::recursive);
-    dataDir = copy->path;
+    DataCopyTest::SetUp();
     table = dataDir / "DataTables" / "Txt" / "Shop.txt";
     kept = ReadAll(table);
     fs::remove(table);
   }
-  std::unique_ptr<Vorn::Testing::TempDir> copy;
   fs::path table;
   std::string kept;
 };
@@ -188,6 +315,55 @@ TEST_F(MissingTableTest, ShowsTheRetryDialogAndLogsTheTableThenRetries) {
   dialog->OnClick(true);
   ASSERT_TRUE(RunUntil([&] { return FormOpened(1001); }, 600));
   EXPECT_EQ(Dialogs().size(), 0u);
+}
+
+// A copy of the data folder whose tables the test cuts.
+class CutTableTest : public DataCopyTest {
+ protected:
+  // Keeps the comment lines and the rows whose id `keep` accepts.
+  void Cut(const std::string& table, const std::function<bool(int id)>& keep) {
+    const fs::path path = dataDir / "DataTables" / "Txt" / (table + ".txt");
+    std::istringstream in(ReadAll(path));
+    std::string out, line;
+    while (std::getline(in, line)) {
+      const bool comment = line.rfind("#", 0) == 0;
+      const size_t tab = line.find('\t');
+      if (comment || (tab != std::string::npos && keep(std::atoi(line.c_str() + tab + 1)))) out += line + "\n";
+    }
+    std::ofstream(path, std::ios::binary) << out;
+  }
+};
+
+TEST_F(CutTableTest, ATableWithoutARowTheProgramNeedsStopsTheStartWithTheDialog) {
+  struct Case {
+    const char* table;
+    std::function<bool(int)> keep;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"GameInfo", [](int id) { return id <= 12; }, "Data table 'GameInfo' has no row for game 13, 14, 15, 16, 17"},
+      {"UIFormInfo", [](int) { return false; }, "Data table 'UIFormInfo' has no row for form 1001, 1002"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.table);
+    const fs::path path = dataDir / "DataTables" / "Txt" / (std::string(c.table) + ".txt");
+    const std::string kept = ReadAll(path);
+    Cut(c.table, c.keep);
+    logs.clear();
+    trace.clear();
+    Boot();
+    ASSERT_TRUE(RunUntil([&] { return !Dialogs().empty(); }, 600));
+    EXPECT_EQ(Dialogs()[0]->MessageText->text(), ProcedurePreload::RetryMessage);
+    EXPECT_TRUE(Logged(c.logged, engine::LogLevel::Error));
+    eng->StepFrames(60);
+    EXPECT_FALSE(Reached("ProcedureInitData"));
+    EXPECT_EQ(Dialogs().size(), 1u);
+    // With the table whole again, the dialog's button reads it again and the start goes on.
+    std::ofstream(path, std::ios::binary) << kept;
+    Dialogs()[0]->OnClick(true);
+    ASSERT_TRUE(RunUntil([&] { return FormOpened(1001); }, 600));
+    Stop();
+  }
 }
 
 }  // namespace

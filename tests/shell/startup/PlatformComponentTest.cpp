@@ -2,6 +2,9 @@
 // restored purchases.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "engine/app/EventComponent.h"
 #include "engine/app/MemorySettingBackend.h"
 #include "engine/app/SettingComponent.h"
@@ -101,14 +104,17 @@ TEST_F(GamePlatformTest, AProductListedAgainIsReplacedAndLaterProductsStillArriv
   EXPECT_EQ(game->GetPayData(2), nullptr);
 }
 
-TEST_F(GamePlatformTest, RestoredPurchasesNeverTakeAwayANoAdsRightAnotherProductGives) {
+TEST_F(GamePlatformTest, RestoredPurchasesGoToThePurchaseManager) {
+  std::vector<std::pair<int, int>> rechecks;
+  PlatformComponent::RecheckHook = [&](const Vorn::VornPayData& data) {
+    rechecks.emplace_back(data.mPayId, static_cast<int>(data.mStatus));
+  };
   game->RecheckReturnData(R"({"mPayId":2,"mStatus":1})");
-  EXPECT_TRUE(settings->GetBool("isNoAD"));
-  game->RecheckReturnData(R"({"mPayId":1,"mStatus":2})");  // the other no-ads product is not owned
-  EXPECT_TRUE(settings->GetBool("isNoAD"));
-  game->RecheckReturnData(R"({"mPayId":7,"mStatus":2})");  // not a no-ads product
-  EXPECT_TRUE(settings->GetBool("isNoAD"));
-  game->RecheckReturnData(R"({"mPayId":2,"mStatus":2})");
+  game->RecheckReturnData("not a record");
+  game->RecheckReturnData(R"({"mPayId":7,"mStatus":2})");
+  PlatformComponent::RecheckHook = nullptr;
+  EXPECT_EQ(rechecks, (std::vector<std::pair<int, int>>{{2, 1}, {7, 2}}));
+  // The component itself never decides the no-ads right.
   EXPECT_FALSE(settings->GetBool("isNoAD"));
 }
 

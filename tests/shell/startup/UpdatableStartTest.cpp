@@ -29,11 +29,13 @@ class GameServer {
       const std::string command = req.matches[1];
       std::lock_guard lock(mutex_);
       ++commands_[command];
+      deviceIds_.push_back(Envelope(req.body).value("mDeviceId", std::string("(none)")));
       if (command != "hotter" || failHotter) {
         res.status = 500;
         return;
       }
-      const std::string reply = R"({"responseMsg":{"mCommand":"hotter","mTimestamp":")" + Stamp(req.body) +
+      const std::string reply = R"({"responseMsg":{"mCommand":"hotter","mTimestamp":")" +
+                                Envelope(req.body).value("mTimestamp", std::string()) +
                                 R"(","mData":)" + buildInfo + "}}";
       res.set_content(Vorn::CommandProtocol::CompressText(reply), "text/plain");
     });
@@ -68,6 +70,11 @@ class GameServer {
     std::lock_guard lock(mutex_);
     return commands_[name];
   }
+  // The "mDeviceId" of every command received.
+  std::vector<std::string> DeviceIds() {
+    std::lock_guard lock(mutex_);
+    return deviceIds_;
+  }
   std::vector<std::string> Requested() {
     std::lock_guard lock(mutex_);
     return requested_;
@@ -82,10 +89,10 @@ class GameServer {
   std::string versionInfo = "{}";
 
  private:
-  // The request's time stamp, which the reply must carry back.
-  static std::string Stamp(const std::string& body) {
+  // The command envelope a request carries (its time stamp goes back with the reply).
+  static nlohmann::json Envelope(const std::string& body) {
     const std::string prefix = "requestMsg%3d";
-    if (body.rfind(prefix, 0) != 0) return "";
+    if (body.rfind(prefix, 0) != 0) return nlohmann::json::object();
     std::string b64;
     for (size_t i = prefix.size(); i < body.size(); ++i) {
       if (body[i] == '%' && i + 2 < body.size()) {
@@ -96,10 +103,10 @@ class GameServer {
       }
     }
     auto text = Vorn::CommandProtocol::DecodeReply(Bytes(b64));
-    if (!text) return "";
+    if (!text) return nlohmann::json::object();
     auto j = nlohmann::json::parse(*text, nullptr, false);
     if (j.contains("responseMsg")) j = j["responseMsg"];
-    return j.value("mTimestamp", std::string());
+    return j.is_object() ? j : nlohmann::json::object();
   }
 
   httplib::Server server_;
@@ -109,6 +116,7 @@ class GameServer {
   std::map<std::string, int> commands_;
   std::map<std::string, std::string> files_;
   std::vector<std::string> requested_;
+  std::vector<std::string> deviceIds_;
 };
 
 class UpdatableStartTest : public StartupFixture {
@@ -158,6 +166,20 @@ class UpdatableStartTest : public StartupFixture {
   GameServer server;
 };
 
+TEST_F(UpdatableStartTest, CommandsCarryTheDeviceIdKeptInTheSaveFolder) {
+  server.buildInfo = BuildInfo();
+  Publish(10, 10);
+  Boot(server.Config());
+  ASSERT_TRUE(RunUntil([&] { return server.Commands("hotter") >= 1; }));
+  Stop();
+  Boot(server.Config());
+  ASSERT_TRUE(RunUntil([&] { return server.Commands("hotter") >= 2; }));
+  const auto ids = server.DeviceIds();
+  ASSERT_GE(ids.size(), 2u);
+  EXPECT_EQ(ids.front().size(), 32u) << ids.front();
+  for (const std::string& id : ids) EXPECT_EQ(id, ids.front());
+}
+
 TEST_F(UpdatableStartTest, BuildInformationFailingFourTimesAsksAndItsButtonTriesFourTimesMore) {
   server.failHotter = true;
   Boot(server.Config());
@@ -197,6 +219,17 @@ TEST_F(UpdatableStartTest, ForcedGameUpdateOpensTheStorePageAndGoesNoFurther) {
   EXPECT_EQ(Current(), "ProcedureCheckVersion");
   EXPECT_FALSE(Reached("ProcedureUpdateResource"));
   EXPECT_FALSE(Reached("ProcedurePreload"));
+}
+
+TEST_F(UpdatableStartTest, VersionInformationLargerThanAReplyMayBeIsRefusedUnread) {
+  server.buildInfo = BuildInfo();
+  server.versionInfo = R"({"ForceGameUpdate":true,"pad":")" +
+                       std::string(Vorn::CommandProtocol::kMaxReplyBytes, 'x') + "\"}";
+  Boot(server.Config());
+  ASSERT_TRUE(RunUntil([&] { return !Dialogs().empty(); }));
+  EXPECT_EQ(Dialogs()[0]->MessageText->text(), "网络错误，获取资源配置失败");
+  EXPECT_TRUE(opened.empty());  // never read, so never followed
+  EXPECT_EQ(Current(), "ProcedureCheckVersion");
 }
 
 TEST_F(UpdatableStartTest, StorePageThatIsNotAWebAddressIsNotOpened) {

@@ -1,0 +1,12 @@
+#pragma once
+// The menu forms' analytics lines ("operation event value ...", as MenuServices::Analytics
+// carries them) sent through the game's analytics object.
+#include <string>
+
+namespace Vorn::Main {
+class TovraAnalytics;
+}
+
+// Sends one line; false (and an error logged) for an operation it does not know or values that
+// do not fit it.
+bool SendMenuAnalytics(Vorn::Main::TovraAnalytics& analytics, const std::string& line);

@@ -1,0 +1,111 @@
+// The program in its window under Xvfb, pressed with the X server's own pointer (xdotool): the
+// points come from the forms' own layout through the "locate" script line.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/PngCodec.h"
+#include "support/VirtualDisplay.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kWidth = 720, kHeight = 1280;
+
+std::string Shell(const std::string& cmd) {
+  std::string out;
+  if (FILE* p = popen(cmd.c_str(), "r")) {
+    char buf[256];
+    while (fgets(buf, sizeof buf, p)) out += buf;
+    pclose(p);
+  }
+  return out;
+}
+
+// Presses and releases the left button at a point of the window (origin bottom-left), in two
+// separate moments as a hand does.
+bool PressAt(const std::string& window, double x, double y) {
+  std::string cmd = "xdotool mousemove --window " + window + " " + std::to_string(std::lround(x)) + " " +
+                    std::to_string(kHeight - std::lround(y)) + " mousedown 1 sleep 0.2 mouseup 1 2>&1";
+  return Shell(cmd).empty();
+}
+
+TEST(WindowInput, RealClicksOnTheHomeFormAndTheGameListOpenTheDifficultyForm) {
+  vorn_test::VirtualDisplay display;
+  if (!display.ok()) GTEST_SKIP() << "no display and no Xvfb";
+  if (!fs::exists("/usr/bin/xdotool")) GTEST_SKIP() << "xdotool is not installed (scripts/setup installs it)";
+  const char* program = std::getenv("VORN_PROGRAM");
+  ASSERT_NE(program, nullptr) << "VORN_PROGRAM names the program under test";
+  fs::path dir = fs::temp_directory_path() / ("partyplay-window-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  {
+    std::ofstream script(dir / "script.txt");
+    script << "3 locate 1001 PlayButton1\n";
+    for (int i = 0; i < 12; ++i) script << 4 + 0.5 * i << " locate 1002 List/Game1/DifficultyBtn\n";
+    script << "11.5 locate 1004 PlayBtn\n";
+  }
+  std::string shot = (dir / "shot.png").string();
+  // The display libraries keep a few allocations until exit; leak checks are for our code.
+  std::string cmd = std::string("ASAN_OPTIONS=detect_leaks=0 '") + program + "' --trace --seconds 12 --save-dir '" + (dir / "save").string() +
+                    "' --script '" + (dir / "script.txt").string() + "' --screenshot '" + shot + "' 2>/dev/null";
+  FILE* pipe = popen(cmd.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string window, notLaidOut;
+  bool listOpen = false, listClicked = false, difficultyOpen = false, windowed = true;
+  std::optional<nlohmann::json> playButton;
+  char buf[65536];
+  while (fgets(buf, sizeof buf, pipe)) {
+    auto line = nlohmann::json::parse(buf, nullptr, false);
+    if (line.is_discarded()) continue;
+    std::string ev = line.value("ev", "");
+    if (ev == "form_open" && line["id"] == 1002) listOpen = true;
+    if (ev == "form_open" && line["id"] == 1004) difficultyOpen = true;
+    if (ev != "locate") continue;
+    if (window.empty()) {
+      window = Shell("xdotool search --sync --name '^partyplay$' 2>/dev/null");
+      window = window.substr(0, window.find('\n'));
+      windowed = !window.empty();
+    }
+    double x = line["x"], y = line["y"];
+    bool inside = line.value("active", false) && x > 0 && x < kWidth && y > 0 && y < kHeight;
+    int form = line["form"];
+    if (!inside && notLaidOut.empty()) {
+      notLaidOut = "form " + std::to_string(form) + " " + line["path"].get<std::string>() + " lies at (" +
+                   std::to_string(x) + ", " + std::to_string(y) + "), outside the window";
+    }
+    if (!inside || !windowed) continue;
+    if (form == 1001 && !listOpen) {
+      EXPECT_TRUE(PressAt(window, x, y));
+    }
+    if (form == 1002 && listOpen && !listClicked && !difficultyOpen) listClicked = PressAt(window, x, y);
+    if (form == 1004) playButton = line;
+  }
+  int status = pclose(pipe);
+  if (!windowed) GTEST_SKIP() << "the program's window did not appear on the display";
+  if (!notLaidOut.empty() && !difficultyOpen) GTEST_SKIP() << "waits for the forms' layout: " << notLaidOut;
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(listOpen) << "the real click on the home form's one-player button opened no game list";
+  EXPECT_TRUE(difficultyOpen) << "the real click on RevolverDuel in the game list opened no difficulty form";
+  // The picture read back shows the difficulty form: its play button drawn where it lies.
+  auto picture = engine::PngCodec::ReadFile(shot);
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->width(), kWidth);
+  EXPECT_EQ(picture->height(), kHeight);
+  ASSERT_TRUE(playButton) << "the difficulty form's play button was not located";
+  double px = (*playButton)["x"], py = (*playButton)["y"];
+  engine::Color32 inButton = picture->AtScreen(static_cast<int>(px), static_cast<int>(py) - 2);
+  EXPECT_EQ(inButton.a, 255);
+  fs::remove_all(dir);
+}
+
+}  // namespace

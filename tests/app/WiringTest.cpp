@@ -1,0 +1,168 @@
+// The program's wiring in process: the real start-up scene with the layers plugged in as the
+// program plugs them, over a recording native back end.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/GameWiring.h"
+#include "engine/app/SettingComponent.h"
+#include "engine/native/NativeBridge.h"
+#include "engine/ui/Toggle.h"
+#include "engine/app/UIFormLogic.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScreenTap.h"
+#include "match/EntityExtension.h"
+#include "match/GamingComponent.h"
+#include "match/MatchContext.h"
+#include "match/menu/MenuServices.h"
+#include "progression/AchievementComponent.h"
+#include "progression/AchievementContainer.h"
+#include "progression/AchievementGameIconItem.h"
+#include "progression/AchievementView.h"
+#include "progression/IAPManager.h"
+#include "progression/MatchLink.h"
+#include "progression/ProgressionInstaller.h"
+#include "shell/UIExtension.h"
+#include "shell/entry/PlatformComponent.h"
+#include "tests/shell/startup/StartupFixture.h"
+
+namespace Vorn::Main::Testing {
+namespace {
+
+class WiringTest : public StartupFixture {
+ protected:
+  void SetUp() override {
+    StartupFixture::SetUp();
+    IAPManager::Reset();
+    WireGameLayers();
+    Boot();
+    ASSERT_TRUE(RunUntil([&] { return FormOpened(1001); }, 600));
+  }
+  void TearDown() override {
+    Stop();
+    ProgressionInstaller::Uninstall();
+    MenuServices::Reset();
+    MatchContext::Reset();
+    PlatformComponent::RecheckHook = nullptr;
+    EntityExtension::EntityAssetNameHook = nullptr;
+    IAPManager::Reset();
+    StartupFixture::TearDown();
+  }
+  // Native calls of `method` whose first text argument mentions `text`.
+  int Calls(const std::string& method, const std::string& text) const {
+    int n = 0;
+    for (const auto& call : fake->CallsOf(method))
+      for (const auto& arg : call.args)
+        if (engine::NativeBridge::AsString(arg).value_or("").find(text) != std::string::npos) {
+          ++n;
+          break;
+        }
+    return n;
+  }
+  void Post(const std::string& name, const std::string& text) {
+    engine::NativeBridge::Get().PostMessage(name, text);
+    eng->StepFrames(2);
+  }
+};
+
+TEST_F(WiringTest, EveryHookReachesItsService) {
+  EXPECT_FALSE(Logged("is not wired", engine::LogLevel::Error));
+
+  // Ads: a banner (once the home form's one is closed) and its closing, and an interstitial whose
+  // result comes back to the form.
+  MenuServices::CloseConfigAd(MenuServices::AT_Banner_Bottom, "ba_001");
+  MenuServices::ShowConfigAd("ba_002", MenuServices::AT_Banner_Bottom);
+  MenuServices::CloseConfigAd(MenuServices::AT_Banner_Bottom, "ba_002");
+  MenuServices::AdResult result;
+  MenuServices::ShowConfigAd("cp_001", MenuServices::AT_Interstitial,
+                             [&](const MenuServices::AdResult& r) { result = r; });
+  EXPECT_EQ(Calls("ShowConfigAd", "ba_002"), 1);
+  EXPECT_EQ(Calls("CloseConfigAd", "ba_002"), 1);
+  EXPECT_EQ(Calls("ShowConfigAd", "cp_001"), 1);
+  Post("OnVideoAdReward", R"({"mPlaceId":"cp_001","mType":3,"mStatus":1})");
+  EXPECT_EQ(result.mType, MenuServices::AT_Interstitial);
+  EXPECT_EQ(result.mStatus, MenuServices::CALL_SUCCESS);
+
+  // Analytics lines of the menus become the analytics object's events.
+  MenuServices::Analytics("OnGameQuitEvent gamequit_1P 1 3 117 12");
+  MenuServices::Analytics("OnGameQuitEvent gamequit_2P 1 117 12");
+  MenuServices::Analytics("OnGameRestartEvent gamerestart_2P 1 2 117 12 1 4");
+  MenuServices::Analytics("OnInsightGoldCostEvent gold_cost 2 1 0 0 0");
+  EXPECT_EQ(Calls("onEventCount", "gamequit_1P"), 1);
+  EXPECT_EQ(Calls("onEventCount", R"("ai_id":"a_3")"), 1);
+  EXPECT_EQ(Calls("onEventCount", "gamequit_2P"), 1);
+  EXPECT_EQ(Calls("onEventCount", R"("game_true":"T_1")"), 1);
+  EXPECT_EQ(Calls("onEventCount", R"("goldcost_scence_id":"2")"), 1);
+  EXPECT_FALSE(Logged("not understood", engine::LogLevel::Error));
+  MenuServices::Analytics("OnGameQuitEvent gamequit_1P one");
+  EXPECT_TRUE(Logged("not understood", engine::LogLevel::Error));
+
+  // Packages of the games that have them; the achievements' go-to-reward flag; the review form.
+  for (int game : {3, 8, 11, 15}) EXPECT_TRUE(MenuServices::HasPackage(game)) << game;
+  EXPECT_FALSE(MenuServices::HasPackage(1));
+  MenuServices::SetIsGotoReward(true);
+  EXPECT_TRUE(GameEntry::Achievement->IsGotoReward);
+  MenuServices::CheckOpenReviewView();
+  eng->StepFrames(2);
+  EXPECT_TRUE(FormOpened(1012));
+
+  // The remote configuration's arrival; effects by their entity row.
+  EXPECT_FALSE(MatchLink::IsCloudRemoteConfigInit());
+  Post("CloudRemoteConfigData", "[]");
+  EXPECT_TRUE(MatchLink::IsCloudRemoteConfigInit());
+  EXPECT_EQ(EntityExtension::EntityAssetNameHook(1).value_or(""), "Effect/ParticleHit");
+  EXPECT_FALSE(EntityExtension::EntityAssetNameHook(999999).has_value());
+}
+
+TEST_F(WiringTest, AFailedRecheckOfOneNoAdsProductKeepsTheRightTheOtherBought) {
+  // A second purchase of one product before its answer replaces the first caller; a failed
+  // purchase gives nothing.
+  std::vector<std::string> answers;
+  IAPManager::ToPay(1, Vorn::VornPayType::NotConsumable, [&](bool ok) { answers.push_back(ok ? "A+" : "A-"); });
+  IAPManager::ToPay(1, Vorn::VornPayType::NotConsumable, [&](bool ok) { answers.push_back(ok ? "B+" : "B-"); });
+  Post("PaymentReturnData", R"({"mPayId":1,"mStatus":2})");
+  EXPECT_EQ(answers, (std::vector<std::string>{"B-"}));
+
+  // Product 2 bought in this run; the shop's cell grants the right when the purchase succeeds.
+  bool paid = false;
+  IAPManager::ToPay(2, Vorn::VornPayType::NotConsumable, [&](bool success) {
+    paid = success;
+    if (success) GameEntry::Setting->SetBool("isNoAD", true);
+  });
+  ASSERT_EQ(fake->CallsOf("toPay").size(), 3u);
+  Post("PaymentReturnData", R"({"mPayId":2,"mStatus":1})");
+  ASSERT_TRUE(paid);
+  // The native layer rechecks product 1, which was never bought.
+  Post("RecheckReturnData", R"({"mPayId":1,"mStatus":2})");
+  EXPECT_TRUE(GameEntry::Setting->GetBool("isNoAD"));
+  // A product that gives no right changes nothing; product 2 found not owned takes it away.
+  Post("RecheckReturnData", R"({"mPayId":7,"mStatus":2})");
+  EXPECT_TRUE(GameEntry::Setting->GetBool("isNoAD"));
+  Post("RecheckReturnData", R"({"mPayId":2,"mStatus":2})");
+  EXPECT_FALSE(GameEntry::Setting->GetBool("isNoAD"));
+  Post("RecheckReturnData", R"({"mPayId":1,"mStatus":1})");
+  EXPECT_TRUE(GameEntry::Setting->GetBool("isNoAD"));
+}
+
+TEST_F(WiringTest, TheGameOverAchievementButtonOpensTheAchievementTabAtTheReward) {
+  GameEntry::Gaming->GoToGame(GameID::RevolverDuel, PlayerCountType::OnePlayer, GameAIType::Hard);
+  ASSERT_TRUE(RunUntil([&] { return FormOpened(1006); }, 60 * 90));
+  auto over = UIExtension::GetUIForms(GameEntry::UI, 1006);
+  ASSERT_EQ(over.size(), 1u);
+  engine::ScreenTap::Probe tap = engine::ScreenTap::Tap(over[0]->gameObject()->FindChild("AchievementBtn"));
+  ASSERT_TRUE(tap.ok) << tap.error;
+  ASSERT_TRUE(RunUntil([&] { return FormOpened(1013); }, 600));
+  auto* view = dynamic_cast<AchievementView*>(UIExtension::GetUIForm(GameEntry::UI, 1013));
+  ASSERT_NE(view, nullptr);
+  ASSERT_GE(view->tabToggles.size(), 2u);
+  EXPECT_TRUE(view->tabToggles[1]->isOn());
+  const int rewardGame = GameEntry::Achievement->GetHaveRewardGameID();
+  ASSERT_GE(rewardGame, 0);
+  ASSERT_NE(view->_achievementContainer->selectedIcon, nullptr);
+  EXPECT_EQ(view->_achievementContainer->selectedIcon->gameID, rewardGame);
+  EXPECT_FALSE(GameEntry::Achievement->IsGotoReward);
+}
+
+}  // namespace
+}  // namespace Vorn::Main::Testing

@@ -1,0 +1,279 @@
+// Every form of the program, opened with representative data in the program's own scene, at the
+// reference size and two other portrait screens (and a landscape one for the forms that serve the
+// seats of any game): its controls lie on the screen and take a tap at their centre, its labels fit.
+// With VORN_GALLERY set, a picture of each form at 720 x 1280 goes to that folder.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "LayoutCheck.h"
+#include "ProgramScene.h"
+#include "app/GameWiring.h"
+#include "engine/app/EventComponent.h"
+#include "engine/assets/AssetRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "framework/GameEntryBase.h"
+#include "match/ControllerUI.h"
+#include "match/GameControllerViewData.h"
+#include "match/GameDicViewData.h"
+#include "match/GameExitEventArgs.h"
+#include "match/GameResultSystemInfo.h"
+#include "match/GameTrunViewData.h"
+#include "match/GameWinViewData.h"
+#include "match/MatchContext.h"
+#include "match/selection/GameSelectManager.h"
+#include "shell/DataTableRows.h"
+#include "shell/FormLayout.h"
+#include "shell/UIExtension.h"
+#include "shell/datatable/VornUIFormInfo.h"
+#include "shell/entry/BuiltinDataComponentGame.h"
+#include "shell/entry/GameEntry.h"
+#include "shell/startup/ConfirmForm.h"
+#include "shell/startup/LoadWaitForm.h"
+#include "shell/startup/LoadingLayer.h"
+#include "shell/startup/LoadingView.h"
+#include "shell/startup/StartupTemplates.h"
+#include "shell/startup/UpdateResourceForm.h"
+#include "shell/procedure/UpdateResourceEventArgs.h"
+
+namespace layout {
+namespace {
+
+using namespace Vorn::Main;
+
+const std::vector<engine::Vector2Int> kPortrait = {{720, 1280}, {1080, 2400}, {768, 1024}};
+const std::vector<engine::Vector2Int> kEveryShape = {{720, 1280}, {1080, 2400}, {768, 1024}, {1280, 720}};
+
+std::string SizeName(engine::Vector2Int s) { return std::to_string(s.x) + "x" + std::to_string(s.y); }
+
+class FormsLayout : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { scene_ = new ProgramScene(); }
+  static void TearDownTestSuite() {
+    delete scene_;
+    scene_ = nullptr;
+  }
+
+  // Checks the object at every size; the first size is the reference, where the picture is taken.
+  void Expect(engine::GameObject* form, const std::string& name, const std::vector<engine::Vector2Int>& sizes) {
+    ASSERT_NE(form, nullptr) << name;
+    for (engine::Vector2Int size : sizes) {
+      scene_->SetScreen(size);
+      for (const std::string& issue : CheckScrolling(form)) ADD_FAILURE() << name << " at " << SizeName(size) << ": " << issue;
+      if (size == sizes.front()) scene_->Snapshot(name);
+    }
+    scene_->SetScreen(sizes.front());
+  }
+  void ExpectForm(int formId, const std::string& name, std::any data = {},
+                  const std::vector<engine::Vector2Int>& sizes = kPortrait) {
+    engine::GameObject* form = scene_->Open(formId, std::move(data));
+    scene_->StepSeconds(0.6);  // opening animations end
+    Expect(form, name, sizes);
+    scene_->Close(formId);
+  }
+
+  static std::vector<GameSelectData> Games(PlayerCountType type) {
+    GameSelectManager::Instance().GetInfoByPlayType(type);
+    return GameSelectManager::Instance().GetItemData();
+  }
+
+  static ProgramScene* scene_;
+};
+
+ProgramScene* FormsLayout::scene_ = nullptr;
+
+// The forms the tests above open with their own data.
+const std::set<int> kWithData = {1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1011, 1012, 1013,
+                                 200001, 200002, 200003, 200011, 200012, 200013, 301001};
+
+TEST_F(FormsLayout, MenusAndTheirDialogs) {
+  Expect(scene_->Form(1001), "home", kPortrait);
+  for (int count = 1; count <= 5; ++count) ExpectForm(1002, "game_list_" + std::to_string(count), count);
+  std::vector<GameSelectData> games = Games(PlayerCountType::OnePlayer);
+  ASSERT_EQ(games.size(), 21u);
+  for (const GameSelectData& game : games) {
+    ExpectForm(1007, "game_explain_" + std::to_string(game.gameID), game);
+    ExpectForm(1004, "difficulty_" + std::to_string(game.gameID), game);
+  }
+  for (const GameSelectData& game : Games(PlayerCountType::FourPlayer))
+    ExpectForm(1004, "difficulty_4p_" + std::to_string(game.gameID), game);
+  ExpectForm(1005, "settings");
+  ExpectForm(1008, "update_prompt");
+  ExpectForm(1012, "review_prompt");
+  ExpectForm(1011, "toast", std::string("Not enough gold to unlock the Extra difficulty"));
+
+  engine::GameObject* achievements = scene_->Open(1013);
+  ASSERT_NE(achievements, nullptr);
+  for (int tab = 0; tab < 3; ++tab) {
+    achievements->transform()->Find("Tabs/Tab" + std::to_string(tab))->gameObject()->GetComponent<engine::Toggle>()->SetIsOn(true);
+    scene_->StepSeconds(0.1);
+    Expect(achievements, "achievements_tab" + std::to_string(tab), kPortrait);
+  }
+  scene_->Close(1013);
+}
+
+TEST_F(FormsLayout, StartupDialogsAndLoadingScreens) {
+  struct Dialog {
+    const char* name;
+    bool single;
+  };
+  for (Dialog d : {Dialog{"confirm", false}, Dialog{"single_button", true}}) {
+    ConfirmForm* form = GameEntry::BuiltinDataGame->MakeConfirmForm();
+    ASSERT_NE(form, nullptr);
+    form->SetText("The download is 3.5 MB. Update the game's resources now?", "Update", "Quit");
+    form->InitForm(d.single, nullptr);
+    scene_->StepSeconds(0.1);
+    Expect(form->gameObject(), d.name, kPortrait);
+    engine::GameObject::Destroy(form->gameObject());
+  }
+  LoadWaitForm* wait = GameEntry::BuiltinDataGame->MakeLoadWaitForm();
+  wait->OnShow(true, std::string("Connecting to the shop..."), -1, nullptr);
+  scene_->StepSeconds(0.1);
+  Expect(wait->gameObject(), "wait_overlay", kPortrait);
+  wait->OnShow(false, std::nullopt, 0, nullptr);
+
+  UpdateResourceForm* progress = GameEntry::BuiltinDataGame->MakeUpdateResourceForm();
+  progress->SetProgress(0.4f, "Updating 2/5: 1.2 MB of 3.5 MB, 512 KB/s");
+  scene_->StepSeconds(0.1);
+  Expect(progress->gameObject(), "update_progress", kPortrait);
+  engine::GameObject::Destroy(progress->gameObject());
+
+  LoadingView::OpenView();
+  scene_->StepSeconds(0.1);
+  Expect(LoadingView::loadingView, "loading_view", kPortrait);
+  LoadingView::CloseView();
+
+  // The splash as it shows while the start-up loads: the bar and its tip.
+  engine::GameObject* splash = StartupTemplates::BuildLoadingLayer(scene_->root->transform());
+  scene_->StepSeconds(0.05);
+  GameEntry::Event->FireNow(nullptr, UpdateResourceEventArgs::Create(UpdateResourceEventType::LoadResource));
+  scene_->StepSeconds(0.5);
+  Expect(splash, "loading_layer", kPortrait);
+  engine::GameObject::Destroy(splash);
+  scene_->StepSeconds(0.05);
+}
+
+TEST_F(FormsLayout, MatchFormsInEveryMode) {
+  scene_->Close(1001);
+  for (const char* mode : {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer", "TwoPlayerVsTwoPlayer"}) {
+    std::string error;
+    ASSERT_TRUE(RequestMatch(1, mode, 1, -1, error)) << error;
+    scene_->StepSeconds(1.2);
+    const std::string m = mode;
+    Expect(scene_->Form(200011), "countdown_" + m, kEveryShape);
+    scene_->StepSeconds(3);
+    Expect(scene_->Form(200001), "touch_controller_" + m, kEveryShape);
+    Expect(scene_->Form(301001), "revolver_duel_hud_" + m, kPortrait);
+    scene_->Tap(200001, "PauseBtn");
+    scene_->StepSeconds(0.5);
+    Expect(scene_->Form(1003), "pause_" + m, kPortrait);
+    scene_->Tap(1003, "ContinueBtn");
+    EXPECT_EQ(scene_->Form(1003), nullptr);
+    Vorn::GameEntryBase::Event->Fire(nullptr, GameExitEventArgs::Create());
+    scene_->StepSeconds(0.5);
+    scene_->Close(1002);
+  }
+
+  // The seat forms at every seat count: winners' badges, dice, turns and sticks.
+  using CUI = ControllerUI;
+  const std::pair<const char*, const CUI::List*> wins[] = {
+      {"touch2", &CUI::touchTwoPlayerWinPositionData},       {"touch4", &CUI::touchFourPlayerWinPositionData},
+      {"joystick2", &CUI::joystickTwoPlayerWinPositionData}, {"joystick4", &CUI::joystickFourPlayerWinPositionData},
+      {"clockwise2", &CUI::clockwiseTwoPlayerWinPositionData}, {"clockwise4", &CUI::clockwiseFourPlayerWinPositionData}};
+  for (const auto& [name, list] : wins) {
+    GameWinViewData data;
+    data.showPositions = *list;
+    ExpectForm(200003, std::string("win_banner_") + name, data, kEveryShape);
+  }
+  for (int count = 2; count <= 4; ++count) {
+    GameDicViewData dice;
+    dice.countType = static_cast<PlayerCountType>(count);
+    dice.dicePlayerIndex = count;
+    ExpectForm(200012, "dice_" + std::to_string(count), dice, kEveryShape);
+    for (int player = 1; player <= count; ++player) {
+      GameTrunViewData turn;
+      turn.countType = static_cast<PlayerCountType>(count);
+      turn.trunPlayerIndex = player;
+      turn.trunPlayerCount = count;
+      ExpectForm(200013, "turn_" + std::to_string(count) + "_" + std::to_string(player), turn, kEveryShape);
+    }
+  }
+  for (int count = 1; count <= 5; ++count) {
+    GameControllerViewData sticks;
+    sticks.countType = static_cast<PlayerCountType>(count);
+    sticks.uiType = ControllerUIType::Round;
+    ExpectForm(200002, "joystick_controller_" + std::to_string(count), sticks, kEveryShape);
+  }
+  GameControllerViewData facing;
+  facing.countType = PlayerCountType::TwoPlayer;
+  facing.uiType = ControllerUIType::VerticalCenter;
+  ExpectForm(200002, "joystick_controller_facing", facing, kEveryShape);
+
+  // The results of a four-seat match with a tie, a record and every statistic.
+  GameResultSystemInfo info;
+  info.AllRestuleData = {{1, "Player1", true, 1, GameScoreType::Score, 23850, GameAIType::NotAI},
+                         {2, "HardBot2", false, 2, GameScoreType::Score, 21583, GameAIType::Hard},
+                         {2, "HardBot3", false, 3, GameScoreType::Score, 21583, GameAIType::Hard},
+                         {4, "HardBot4", false, 4, GameScoreType::Score, 2350, GameAIType::Hard}};
+  info.StatisticsDatas = {1, 2, 1};
+  info.SetRecordScore(23850, true, GameScoreType::Score);
+  ExpectForm(1006, "game_over", info);
+  GameResultSystemInfo times = info;
+  for (auto& row : times.AllRestuleData) row.scoreType = GameScoreType::Time;
+  times.SetRecordScore(83456, false, GameScoreType::Time);
+  ExpectForm(1006, "game_over_times", times);
+  scene_->Open(1001);
+}
+
+TEST_F(FormsLayout, EveryOtherFormThatHasATemplate) {
+  // Forms registered by id and not covered above (games' forms as they come) open without data.
+  for (VornUIFormInfo* row : DataTableRows<VornUIFormInfo>::All()) {
+    if (!engine::AssetRegistry::Get().HasBuilder(row->AssetPath()) || kWithData.count(row->Id())) continue;
+    if (UIExtension::HasUIForm(Vorn::GameEntryBase::UI, row->Id())) continue;
+    ExpectForm(row->Id(), row->AssetName());
+  }
+}
+
+// A small form of its own: a button moved off the screen, one covered by a panel drawn after it,
+// one covered by a label, and a label too long for its rectangle.
+TEST(LayoutCheckTest, FindsControlsOffTheScreenOrCoveredAndLabelsThatDoNotFit) {
+  engine::Engine eng;
+  engine::Input::Get().SetScreenSize({720, 1280});
+  engine::RectTransform* canvas = engine::RectTransform::CreateObject("Fixture", nullptr);
+  canvas->gameObject()->AddComponent<engine::Canvas>();
+  canvas->gameObject()->AddComponent<engine::GraphicRaycaster>();
+  FormLayout::SetUpScaler(canvas->gameObject());
+  using L = FormLayout;
+  L::Button(canvas, "Fine", "OK", {0.5f, 0.5f}, {0, 300}, {300, 100});
+  L::Button(canvas, "OffScreen", "Far", {1, 0.5f}, {-40, 0}, {200, 100});
+  L::Button(canvas, "Covered", "Hidden", {0.5f, 0.5f}, {0, -300}, {300, 100});
+  L::Panel(canvas, "Cover", {0.5f, 0.5f}, {0, -300}, {100, 100});
+  L::Button(canvas, "UnderLabel", "Go", {0.5f, 0.5f}, {0, -500}, {300, 100});
+  L::Label(canvas, "Note", "A long note", {0.5f, 0.5f}, {0, -500}, {120, 40})->SetRaycastTarget(true);
+  eng.StepFrames(2);
+
+  std::vector<std::string> issues = Check(canvas->gameObject());
+  auto mentions = [&](const std::string& part) {
+    for (const std::string& issue : issues)
+      if (issue.find(part) != std::string::npos) return true;
+    return false;
+  };
+  EXPECT_FALSE(mentions("Fixture/Fine"));
+  EXPECT_TRUE(mentions("Fixture/OffScreen (580..780, 590..690) is not wholly on the screen"));
+  EXPECT_TRUE(mentions("Fixture/Covered at (360, 340) lands on Fixture/Cover"));
+  EXPECT_TRUE(mentions("Fixture/UnderLabel at (360, 140) lands on Fixture/Note"));
+  EXPECT_TRUE(mentions("Fixture/Note \"A long note\" needs"));
+  EXPECT_TRUE(mentions("Fixture/UnderLabel/Text (") && mentions(") overlaps Fixture/Note ("));
+}
+
+}  // namespace
+}  // namespace layout
