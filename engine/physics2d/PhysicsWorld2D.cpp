@@ -359,7 +359,22 @@ struct PhysicsWorld2D::Impl {
 
   void SyncCollider(Collider2D* c, const SyncStamp& stamp) {
     NativeCollider2D& nc = *c->native();
-    if (nc.syncedAt == stamp && c->transform()->version() == nc.poseVersion) return;  // as it was
+    if (nc.syncedAt == stamp) {
+      const Transform* t = c->transform();
+      if (t->version() == nc.poseVersion) return;  // as it was
+      // Only its transform changed: the same fixtures move, unless its size or its place on its
+      // body changed too. On the body's own object that place cannot change.
+      if (nc.inWorld) {
+        const Vector3 s = t->lossyScale();
+        const Vector2 scale(std::fabs(s.x), std::fabs(s.y));
+        const bool placeKept = !nc.body || (t == nc.body->owner->transform() && std::isfinite(scale.x) &&
+                                            std::isfinite(scale.y));
+        if (scale == nc.builtScale && placeKept) {
+          Move(c);
+          return;
+        }
+      }
+    }
     SyncColliderFully(c);
     nc.syncedAt = stamp;
   }
@@ -404,12 +419,17 @@ struct PhysicsWorld2D::Impl {
       nc.builtLayer = go->layer();
       for (b2Fixture* f : nc.fixtures) f->Refilter();
     }
-    if (moved) {
-      nc.poseVersion = t->version();
-      if (nc.ownBody && Usable(t)) {
-        b2Transform pose = PoseOf(t);
-        nc.ownBody->SetTransform(pose.p, pose.q.GetAngle());
-      }
+    if (moved) Move(c);
+  }
+
+  // A collider in the world, its fixtures as built, to its transform's new pose.
+  void Move(Collider2D* c) {
+    NativeCollider2D& nc = *c->native();
+    Transform* t = c->transform();
+    nc.poseVersion = t->version();
+    if (nc.ownBody && Usable(t)) {
+      b2Transform pose = PoseOf(t);
+      nc.ownBody->SetTransform(pose.p, pose.q.GetAngle());
     }
   }
 

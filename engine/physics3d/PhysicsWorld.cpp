@@ -328,17 +328,20 @@ struct PhysicsWorld::Impl {
       changed = true;
     }
     Transform* t = rb->transform();
-    if (t->version() != nb->writtenVersion && !Usable(t)) {
-      Log::Error("Rigidbody '" + rb->gameObject()->name() + "': position or rotation is not finite; kept where it was");
-      nb->writtenVersion = t->version();
-    }
-    if (t->version() != nb->writtenVersion) {
-      btTransform pose = PoseOf(t);
-      nb->body->setWorldTransform(pose);
-      nb->body->setInterpolationWorldTransform(pose);
-      if (!nb->kinematic) nb->body->activate(true);
-      nb->writtenVersion = t->version();
-      changed = true;
+    const uint64_t version = t->version();
+    if (version != nb->writtenVersion) {
+      const Vector3 p = t->position();
+      const Quaternion q = t->rotation();
+      if (!Finite(p) || !std::isfinite(q.w) || !std::isfinite(q.x) || !std::isfinite(q.y) || !std::isfinite(q.z)) {
+        Log::Error("Rigidbody '" + rb->gameObject()->name() + "': position or rotation is not finite; kept where it was");
+      } else {
+        btTransform pose(ToBt(q), ToBt(p));
+        nb->body->setWorldTransform(pose);
+        nb->body->setInterpolationWorldTransform(pose);
+        if (!nb->kinematic) nb->body->activate(true);
+        changed = true;
+      }
+      nb->writtenVersion = version;
     }
     nb->syncedAt = stamp;
   }
@@ -480,7 +483,18 @@ struct PhysicsWorld::Impl {
 
   void SyncCollider(Collider* c, const SyncStamp& stamp) {
     NativeCollider& nc = *c->native();
-    if (nc.syncedAt == stamp && c->transform()->version() == nc.poseVersion) return;  // as it was
+    if (nc.syncedAt == stamp) {
+      const Transform* t = c->transform();
+      if (t->version() == nc.poseVersion) return;  // as it was
+      // Only its transform changed: the same native part moves, unless its size changed too.
+      if (nc.mode != NativeCollider::Mode::None) {
+        const Vector3 scale = Abs(t->lossyScale());
+        if (scale == nc.builtScale) {
+          Move(c, scale);
+          return;
+        }
+      }
+    }
     SyncColliderFully(c);
     nc.syncedAt = stamp;
   }
@@ -527,8 +541,20 @@ struct PhysicsWorld::Impl {
       return;
     }
     if (!moved || mode == NativeCollider::Mode::None) return;
+    Move(c, scale);
+  }
+
+  // A collider in the world, its native part as built, to its transform's new pose.
+  void Move(Collider* c, const Vector3& scale) {
+    NativeCollider& nc = *c->native();
+    NativeBody* nb = nc.body;
+    Transform* t = c->transform();
     nc.poseVersion = t->version();
-    if (mode == NativeCollider::Mode::Child) {
+    // On the body's own object its place on the body is its centre alone, which has not changed.
+    const bool placeKept = nb && t == nb->owner->transform() && std::isfinite(scale.x) && std::isfinite(scale.y) &&
+                           std::isfinite(scale.z);
+    if (nc.mode == NativeCollider::Mode::Child) {
+      if (placeKept) return;
       btTransform local = LocalToBody(c, nb->owner, scale);
       if (!(local == nc.localToBody)) {
         nc.localToBody = local;
@@ -537,7 +563,7 @@ struct PhysicsWorld::Impl {
         changed = true;
       }
     } else if (nb) {
-      nc.localToBody = LocalToBody(c, nb->owner, scale);
+      if (!placeKept) nc.localToBody = LocalToBody(c, nb->owner, scale);
       changed = true;
     } else if (Usable(t)) {
       nc.object->setWorldTransform(WorldPose(c, scale));

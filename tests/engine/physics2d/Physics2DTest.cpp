@@ -274,7 +274,9 @@ TEST(Physics2DQueries, EachKindOfChangeIsSeenByTheQueryRightAfterIt) {
     c.change(box, holder);
     const RaycastHit2D hit = Physics2D::Raycast({0, 0}, {1, 0}, 20);
     EXPECT_EQ(static_cast<bool>(hit), c.distance >= 0);
-    if (hit && c.distance >= 0) EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
+    if (hit && c.distance >= 0) {
+      EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
+    }
   }
 }
 

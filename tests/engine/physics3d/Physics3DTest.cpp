@@ -296,7 +296,9 @@ TEST(Physics3DQueries, EachKindOfChangeIsSeenByTheQueryRightAfterIt) {
     RaycastHit hit;
     const bool found = Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit, 20);
     EXPECT_EQ(found, c.distance >= 0);
-    if (found && c.distance >= 0) EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
+    if (found && c.distance >= 0) {
+      EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
+    }
   }
 }
 
