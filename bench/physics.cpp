@@ -37,10 +37,29 @@ using namespace engine;
 namespace {
 
 constexpr float kStep = 1.0f / 60;
-constexpr int kPreviewsPerRound = 20;  // a preview takes about a microsecond: timed twenty at a time
+constexpr int kPreviewsPerRound = 20;  // a preview takes a few microseconds: timed twenty at a time
 
 btVector3 Bt(const Vector3& v) { return {v.x, v.y, v.z}; }
 Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+
+// An aiming preview: ten short rays, each from where the last one hit (or ended). `cast(from,
+// to, hitPoint)` tells whether the ray hits and where; returns the hits.
+template <class V, class Cast>
+int Preview(V from, const V& reach, Cast&& cast) {
+  int hits = 0;
+  for (int i = 0; i < 10; ++i) {
+    V at = from + reach;
+    if (cast(from, from + reach, at)) ++hits;
+    from = at;
+  }
+  return hits;
+}
+
+void ReportHits(benchmark::State& state, int oursHits, int rawHits) {
+  const double previews = static_cast<double>(state.iterations()) * kPreviewsPerRound;
+  state.counters["hits_per_preview"] = oursHits / previews;
+  state.counters["raw_hits_per_preview"] = rawHits / previews;
+}
 
 // Which pairs of a step's touching pairs are new since the last step; the pairs are kept sorted.
 template <class Pair>
@@ -349,37 +368,25 @@ void BM_TenRaysAmongTwoHundredColliders(benchmark::State& state) {
   bench::SideBySide::Run(
       state,
       [&] {
-        Vector3 from = start;
-        for (int i = 0; i < 10; ++i) {
-          const btVector3 a = Bt(from), b = Bt(from + reach);
-          btCollisionWorld::ClosestRayResultCallback hit(a, b);
-          raw.world().rayTest(a, b, hit);
-          if (hit.hasHit()) {
-            ++rawHits;
-            from = FromBt(hit.m_hitPointWorld);
-          } else {
-            from += reach;
-          }
+        rawHits += Preview(start, reach, [&](const Vector3& from, const Vector3& to, Vector3& at) {
+          btCollisionWorld::ClosestRayResultCallback hit(Bt(from), Bt(to));
+          raw.world().rayTest(Bt(from), Bt(to), hit);
           benchmark::DoNotOptimize(hit.m_hitNormalWorld);
-        }
+          if (hit.hasHit()) at = FromBt(hit.m_hitPointWorld);
+          return hit.hasHit();
+        });
       },
       [&] {
-        Vector3 from = start;
-        for (int i = 0; i < 10; ++i) {
+        oursHits += Preview(start, reach, [&](const Vector3& from, const Vector3&, Vector3& at) {
           RaycastHit hit;
-          if (Physics::Raycast(from, dir, hit, 0.6f)) {
-            ++oursHits;
-            from = hit.point;
-          } else {
-            from += reach;
-          }
+          const bool found = Physics::Raycast(from, dir, hit, 0.6f);
           benchmark::DoNotOptimize(hit);
-        }
+          if (found) at = hit.point;
+          return found;
+        });
       },
       kPreviewsPerRound);
-  const double previews = static_cast<double>(state.iterations()) * kPreviewsPerRound;
-  state.counters["hits_per_preview"] = oursHits / previews;
-  state.counters["raw_hits_per_preview"] = rawHits / previews;
+  ReportHits(state, oursHits, rawHits);
   eng.DestroyAllObjects();
 }
 BENCHMARK(BM_TenRaysAmongTwoHundredColliders)->Unit(benchmark::kMicrosecond);
@@ -551,8 +558,7 @@ void BM_TenRays2DAmongTwoHundredColliders(benchmark::State& state) {
   bench::SideBySide::Run(
       state,
       [&] {
-        Vector2 from = start;
-        for (int i = 0; i < 10; ++i) {
+        rawHits += Preview(start, reach, [&](const Vector2& from, const Vector2& to, Vector2& at) {
           Inside inside;
           inside.point = b2Vec2(from.x, from.y);
           b2AABB box;
@@ -560,37 +566,26 @@ void BM_TenRays2DAmongTwoHundredColliders(benchmark::State& state) {
           box.upperBound = inside.point + b2Vec2(1e-4f, 1e-4f);
           raw.QueryAABB(&inside, box);
           if (inside.found) {
-            ++rawHits;
-            continue;
+            at = from;
+            return true;
           }
           Closest hit;
-          raw.RayCast(&hit, b2Vec2(from.x, from.y), b2Vec2(from.x + reach.x, from.y + reach.y));
-          if (hit.fixture) {
-            ++rawHits;
-            from = Vector2(hit.point.x, hit.point.y);
-          } else {
-            from += reach;
-          }
+          raw.RayCast(&hit, b2Vec2(from.x, from.y), b2Vec2(to.x, to.y));
           benchmark::DoNotOptimize(hit.normal);
-        }
+          if (hit.fixture) at = Vector2(hit.point.x, hit.point.y);
+          return hit.fixture != nullptr;
+        });
       },
       [&] {
-        Vector2 from = start;
-        for (int i = 0; i < 10; ++i) {
-          RaycastHit2D hit = Physics2D::Raycast(from, dir, 0.6f);
-          if (hit) {
-            ++oursHits;
-            if (hit.distance > 0) from = hit.point;
-          } else {
-            from += reach;
-          }
+        oursHits += Preview(start, reach, [&](const Vector2& from, const Vector2&, Vector2& at) {
+          const RaycastHit2D hit = Physics2D::Raycast(from, dir, 0.6f);
           benchmark::DoNotOptimize(hit);
-        }
+          if (hit) at = hit.point;
+          return static_cast<bool>(hit);
+        });
       },
       kPreviewsPerRound);
-  const double previews = static_cast<double>(state.iterations()) * kPreviewsPerRound;
-  state.counters["hits_per_preview"] = oursHits / previews;
-  state.counters["raw_hits_per_preview"] = rawHits / previews;
+  ReportHits(state, oursHits, rawHits);
   eng.DestroyAllObjects();
 }
 BENCHMARK(BM_TenRays2DAmongTwoHundredColliders)->Unit(benchmark::kMicrosecond);

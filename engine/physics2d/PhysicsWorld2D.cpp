@@ -120,19 +120,12 @@ struct PhysicsWorld2D::Impl {
   std::unordered_map<uint64_t, Collider2D*> liveById;
   std::vector<PairState> pairs;  // touching after the last step, by key
   uint64_t bodyEpoch = 1;  // bumped whenever a body joins or leaves the world
-  // What a query's sync saw last: while no transform, layer or part of the world changed since,
-  // a query need not sync again.
-  struct Stamp {
-    uint64_t transforms = 0, layers = 0, edits = 0;
-    bool operator==(const Stamp&) const = default;
-  };
   uint64_t edits = 1;  // bumped by every change to the world's parts or settings
-  Stamp synced;
-  Stamp Now() const { return {Transform::LatestVersion(), GameObject::LayerChanges(), edits}; }
+  QueryStamp synced;
   void SyncForQuery() {
-    if (synced == Now()) return;
+    if (synced == QueryStamp::Now(edits)) return;
     SyncAll();
-    synced = Now();
+    synced = QueryStamp::Now(edits);
   }
   uint64_t matrixVersion = 1;
   uint64_t appliedMatrixVersion = 1;
@@ -554,14 +547,10 @@ struct PhysicsWorld2D::Impl {
   }
 
   void Dispatch(const std::vector<PairState>& now, const std::vector<ContactPoint2D>& points) {
-    const std::vector<PairState> before = std::move(pairs);
-    const auto events = PairState::Events(now, before);
-    pairs = now;
-    for (const auto& e : events) {
-      const PairState& st = *e.pair;
-      Send(st.a, st.idA, st.b, st.idB, e.phase, st, points);
-      Send(st.b, st.idB, st.a, st.idA, e.phase, st, points);
-    }
+    PairState::Dispatch(pairs, now, [&](const PairState& st, Phase phase) {
+      Send(st.a, st.idA, st.b, st.idB, phase, st, points);
+      Send(st.b, st.idB, st.a, st.idA, phase, st, points);
+    });
   }
 
   // -- queries --

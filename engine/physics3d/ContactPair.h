@@ -65,6 +65,16 @@ struct ContactPair {
     for (const ContactPair* p : gone) events.push_back({p, Phase::Exit});
     return events;
   }
+
+  // Makes `now` the touching pairs and calls `send(pair, phase)` for each event against the pairs
+  // held before, in the order of Events.
+  template <class Send>
+  static void Dispatch(std::vector<ContactPair>& touching, const std::vector<ContactPair>& now, Send&& send) {
+    const std::vector<ContactPair> before = std::move(touching);
+    const auto events = Events(now, before);
+    touching = now;
+    for (const Event& e : events) send(*e.pair, e.phase);
+  }
 };
 
 }  // namespace engine

@@ -118,19 +118,12 @@ struct PhysicsWorld::Impl {
   uint64_t appliedMatrixVersion = 1;
   float dt = 1.0f / 60.0f;
   bool changed = true;
-  // What a query's sync saw last: while no transform, layer or part of the world changed since,
-  // a query need not sync again.
-  struct Stamp {
-    uint64_t transforms = 0, layers = 0, edits = 0;
-    bool operator==(const Stamp&) const = default;
-  };
   uint64_t edits = 1;  // bumped by every change to the world's parts or settings
-  Stamp synced;
-  Stamp Now() const { return {Transform::LatestVersion(), GameObject::LayerChanges(), edits}; }
+  QueryStamp synced;
   void SyncForQuery() {
-    if (!changed && synced == Now()) return;
+    if (!changed && synced == QueryStamp::Now(edits)) return;
     SyncAll(false);
-    synced = Now();
+    synced = QueryStamp::Now(edits);
   }
 
   // -- pair rules --
@@ -734,14 +727,10 @@ struct PhysicsWorld::Impl {
     std::vector<PairState> now;
     std::vector<ContactPoint> points;
     ReadContacts(now, points);
-    const std::vector<PairState> before = std::move(pairs);
-    const auto events = PairState::Events(now, before);
-    pairs = now;
-    for (const auto& e : events) {
-      const PairState& st = *e.pair;
-      Send(st.a, st.idA, st.b, st.idB, e.phase, st, points);
-      Send(st.b, st.idB, st.a, st.idA, e.phase, st, points);
-    }
+    PairState::Dispatch(pairs, now, [&](const PairState& st, Phase phase) {
+      Send(st.a, st.idA, st.b, st.idB, phase, st, points);
+      Send(st.b, st.idB, st.a, st.idA, phase, st, points);
+    });
   }
 
   // -- ray casts --
