@@ -11,6 +11,7 @@
 #include "framework/platform/AdParamStruct.h"
 #include "framework/platform/VornAdData.h"
 #include "match/EntityExtension.h"
+#include "match/GameCommonUtils.h"
 #include "progression/AchievementComponent.h"
 #include "progression/GamePackageComponent.h"
 #include "progression/GameReviewManager.h"
@@ -285,8 +286,7 @@ void StartRequestedMatch() {
   if (UIExtension::HasUIForm(GameEntry::UI, 1001)) UIExtension::CloseUIForm(GameEntry::UI, 1001);
   // The opponent count is stored where the difficulty form keeps it for this game and mode.
   if (sRequest.opponents >= 0 && GameEntry::Setting)
-    GameEntry::Setting->SetInt("GameAINum" + std::to_string(sRequest.gameId) + "_" + ToString(sRequest.mode),
-                               sRequest.opponents);
+    GameEntry::Setting->SetInt(GameCommonUtils::GameAINumKey(sRequest.gameId, sRequest.mode), sRequest.opponents);
   GameEntry::Event->Fire(nullptr, GameEnterEventArgs::Create(static_cast<GameID>(sRequest.gameId), sRequest.mode,
                                                              static_cast<GameAIType>(sRequest.difficulty)));
 }

@@ -15,8 +15,13 @@ endfunction()
 
 # The whole game, for the program and the tests.
 function(vorn_link_all target)
-  target_link_libraries(${target} PRIVATE games reward_service)
-  target_compile_definitions(${target} PRIVATE VORN_SOURCE_DATA_DIR="${VORN_SOURCE_DATA_DIR}")
+  target_link_libraries(${target} PRIVATE games progression reward_service)
+  target_compile_definitions(${target} PRIVATE VORN_SOURCE_DATA_DIR="${VORN_SOURCE_DATA_DIR}"
+    VORN_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  if(TARGET layercheck)
+    target_compile_definitions(${target} PRIVATE VORN_LAYERCHECK="$<TARGET_FILE:layercheck>")
+    add_dependencies(${target} layercheck)
+  endif()
   # The binary tables written by tools/tablec.
   if(TARGET vorn_tables)
     target_compile_definitions(${target} PRIVATE VORN_BUILD_DATA_DIR="${VORN_BUILD_DATA_DIR}"

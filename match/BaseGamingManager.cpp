@@ -7,10 +7,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Trace.h"
-#include "engine/time/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quat.h"
+#include "engine/time/Time.h"
 #include "framework/VornString.h"
 #include "match/ControllerUI.h"
 #include "match/GameCommonUtils.h"
@@ -99,19 +99,12 @@ void BaseGamingManager::SetCameraOrientation(GameOrientation gameOrientation) {
 }
 
 void BaseGamingManager::SubscribeEvent() {
-  packageEventId_ = MatchContext::progression().GamePackageUpdateEventId();
-  if (packageEventId_ != 0 && MatchContext::Event != nullptr) {
-    MatchContext::Event->Subscribe(packageEventId_, this, &BaseGamingManager::OnPackageEvent);
-  }
+  int packageEventId = MatchContext::progression().GamePackageUpdateEventId();
+  if (packageEventId != 0)
+    subscriptions_.Add(MatchContext::Event, packageEventId, this, &BaseGamingManager::OnPackageEvent);
 }
 
-void BaseGamingManager::UnsubscribeEvent() {
-  if (packageEventId_ != 0 && MatchContext::Event != nullptr &&
-      MatchContext::Event->Check(packageEventId_, this, &BaseGamingManager::OnPackageEvent)) {
-    MatchContext::Event->Unsubscribe(packageEventId_, this, &BaseGamingManager::OnPackageEvent);
-  }
-  packageEventId_ = 0;
-}
+void BaseGamingManager::UnsubscribeEvent() { subscriptions_.Clear(); }
 
 void BaseGamingManager::OnPackageEvent(void*, const engine::GameEventArgs&) { OnGamePackageUpdateEvent(); }
 
@@ -190,9 +183,7 @@ void BaseGamingManager::AddDailyTaskData(int dailyTaskID, int addCount, int limi
   if (limit >= MatchContext::progression().GetDailyTaskLimit(dailyTaskID)) AddDailyTaskData(dailyTaskID, addCount);
 }
 
-int BaseGamingManager::GetGameEndTime() const {
-  return static_cast<int>(engine::Mathf::RoundHalfEven(GameEndTime));
-}
+int BaseGamingManager::GetGameEndTime() const { return static_cast<int>(engine::Mathf::RoundHalfEven(GameEndTime)); }
 
 void BaseGamingManager::GameEnd(int winTeamIndex) {
   isGaming = false;
@@ -308,14 +299,14 @@ void BaseGamingManager::ExitGame() {
   CancelInvoke("GameEndInvoke");
   MatchContext::ShowLoading();
   if (MatchContext::HasUIForm(MatchFormId::GameWinView)) MatchContext::CloseUIForm(MatchFormId::GameWinView);
-  int opening = cacheGamingData && cacheGamingData->gameNeedDice ? MatchFormId::GameDiceView
-                                                                 : MatchFormId::GameCountDownView;
+  int opening =
+      cacheGamingData && cacheGamingData->gameNeedDice ? MatchFormId::GameDiceView : MatchFormId::GameCountDownView;
   if (MatchContext::HasUIForm(opening)) MatchContext::CloseUIForm(opening);
 }
 
 void BaseGamingManager::RestartGame() {
   if (cacheGamingData && MatchContext::Setting != nullptr) {
-    std::string key = VornString::Format("GameDifficulty{0}", static_cast<int>(cacheGamingData->gameID));
+    std::string key = GameCommonUtils::GameDifficultyKey(static_cast<int>(cacheGamingData->gameID));
     cacheGamingData->gameAIType = static_cast<GameAIType>(MatchContext::Setting->GetInt(key, 2));
   }
   ExitGame();

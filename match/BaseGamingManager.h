@@ -10,15 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/EventSubscriptions.h"
 #include "engine/core/Behaviour.h"
 #include "match/GameResultSystemInfo.h"
 #include "match/GamingData.h"
 #include "match/IGamingManager.h"
 #include "match/IMatchProgression.h"
-
-namespace engine {
-class GameEventArgs;
-}
 
 namespace Vorn::Main {
 
@@ -90,7 +87,8 @@ class BaseGamingManager : public engine::Behaviour, public IGamingManager {
   bool IsPlayerWin() const;
   int HumanCount() const;
   void OnPackageEvent(void* sender, const engine::GameEventArgs& e);
-  int packageEventId_ = 0;
+  // Held from InitGame to ExitGame (and ended with the manager).
+  engine::EventSubscriptions subscriptions_;
 };
 
 }  // namespace Vorn::Main

@@ -9,6 +9,7 @@
 #include "framework/VornString.h"
 #include "match/GamingComponent.h"
 #include "match/MatchContext.h"
+#include "shell/Constant.h"
 
 namespace Vorn::Main {
 
@@ -166,7 +167,7 @@ int GameCommonUtils::GetIdByWeight(const std::vector<std::pair<int, int>>& weigh
 }
 
 int GameCommonUtils::GetDefaultAINum(GameID gameID, PlayerCountType playerCountType) {
-  std::string key = VornString::Format("GameAINum{0}_{1}", static_cast<int>(gameID), ToString(playerCountType));
+  std::string key = GameAINumKey(static_cast<int>(gameID), playerCountType);
   engine::SettingComponent* setting = MatchContext::Setting;
   if (setting != nullptr) {
     int stored = setting->GetInt(key, -1);
@@ -191,6 +192,14 @@ int GameCommonUtils::GetDefaultAINum(GameID gameID, PlayerCountType playerCountT
 float GameCommonUtils::ConvertDpToPixels(float dp) {
   if (screenDpi == 0) return dp;
   return dp * screenDpi / 160.0f;
+}
+
+std::string GameCommonUtils::GameAINumKey(int gameID, PlayerCountType playerCountType) {
+  return VornString::Format(Constant::Setting::GameAINum, gameID, ToString(playerCountType));
+}
+
+std::string GameCommonUtils::GameDifficultyKey(int gameID) {
+  return VornString::Format(Constant::Setting::GameDifficulty, gameID);
 }
 
 }  // namespace Vorn::Main

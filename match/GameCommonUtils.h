@@ -2,6 +2,7 @@
 // Utilities every game and match form shares: seat colours, player counts of a mode, teams in two
 // against two, placement of per-player pieces for two and four seats, unique random numbers, a
 // weighted pick and the default number of computer players.
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -50,6 +51,10 @@ class GameCommonUtils {
   static int GetTotalWeight(const std::vector<std::pair<int, int>>& weightDic);
   // The stored count of the game and mode, else the AIinfo default (stored for next time).
   static int GetDefaultAINum(GameID gameID, PlayerCountType playerCountType);
+  // The setting keys of a game's computer-player count per mode ("GameAINum16_TwoPlayer") and of
+  // its stored difficulty ("GameDifficulty16").
+  static std::string GameAINumKey(int gameID, PlayerCountType playerCountType);
+  static std::string GameDifficultyKey(int gameID);
   static float ConvertDpToPixels(float dp);
 };
 

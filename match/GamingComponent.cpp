@@ -27,42 +27,27 @@ constexpr std::nullopt_t no = std::nullopt;
 
 const std::vector<GamingComponent::GameRow>& GamingComponent::GameTable() {
   static const std::vector<GameRow> rows = {
-      {GameID::RevolverDuel, CT::Touch, UT::Round, no, false, "RevolverDuelManagerEntity", "RevolverDuel",
-       "RevolverDuelManager"},
-      {GameID::ArcheryMaster, CT::None, UT::VerticalCenter, no, false, "ArcheryMasterManagerEntity", "ArcheryMaster",
-       "ArcheryMasterManager"},
-      {GameID::VovOrIdavudor, CT::None, UT::VerticalCenter, no, false, "VovOridavudorManagerEntity", "VovOridavudor",
-       "VovOridavudorManager"},
-      {GameID::FlipCow, CT::Touch, UT::Round, GameOrientation::horizontal, false, "FlipCowManagerEntity", "FlipCow",
-       "FilpCowManager"},
-      {GameID::MonsterRush, CT::JoyStick, UT::Round, no, false, "MonsterRushManagerEntity", "MonsterRush",
-       "MonsterRushManager"},
-      {GameID::MemoryCards, CT::None, UT::Round2, no, true, "MenoryCardsManagerEntity", "MenoryCards",
-       "MenoryCardsManager"},
-      {GameID::WhackAMole, CT::JoyStick, UT::Round, no, false, "WhackAMoleManagerEntity", "WhackAMole",
-       "WhackAMoleManager"},
-      {GameID::SpotItDifference, CT::JoyStick, UT::Round, no, false, "SpotItDifferenceManagerEntity",
-       "SpotItDifference", "SpotItDifferenceManager"},
-      {GameID::SlapTheFace, CT::Touch, UT::Round, no, false, "SlapTheFaceManagerEntity", "SlapTheFace",
-       "SlapTheFaceManager"},
-      {GameID::TrajectoryMaster, CT::None, UT::Round, no, false, "TrajectoryMasterManagerEntity", "TrajectoryMaster",
-       "TrajectoryMasterManager"},
-      {GameID::KingdomWars, CT::None, no, no, false, "KingdomWarsManagerEntity", "KingdomWars", "KingdomWarsManager"},
-      {GameID::BumperCars, CT::JoyStick, UT::Round, no, false, "BumperCarsManagerEntity", "BumperCars",
-       "BumperCarsManager"},
-      {GameID::VirusShooting, CT::JoyStick, UT::Round, no, false, "VirusShootingManagerEntity", "VirusShooting",
-       "VirusShootingManager"},
-      {GameID::GoldMiner, CT::Touch, UT::Round, no, false, "GoldMinerManagerEntity", "GoldMiner", "GoldMinerManager"},
-      {GameID::ZombieSurvival, CT::JoyStick, UT::Round, no, false, "ZombieSurvivalManagerEntity", "ZombieSurvival",
-       "ZombieSurvivalManager"},
-      {GameID::Realty, CT::None, UT::Round, no, true, "RealtyManagerEntity", "Realty", "RealtyManager"},
-      {GameID::Coloring, CT::JoyStick, UT::Round, no, false, "ColoringManagerEntity", "Coloring", "ColoringManager"},
-      {GameID::MemoryMaze, CT::JoyStick, UT::Round, no, false, "MemoryMazeManagerEntity", "MemoryMaze",
-       "MemoryMazeManager"},
-      {GameID::TableSoccer, CT::JoyStick, UT::Round, no, false, "TableSoccerManagerEntity", "TableSoccer",
-       "TableSoccerManager"},
-      {GameID::Pool, CT::None, UT::Round, no, true, "PoolManagerEntity", "Pool", "PoolManager"},
-      {GameID::Racing, CT::JoyStick, UT::Round, no, false, "RacingManagerEntity", "Racing", "RacingManager"},
+      {GameID::RevolverDuel, CT::Touch, UT::Round, no, false, "RevolverDuel", "RevolverDuelManager"},
+      {GameID::ArcheryMaster, CT::None, UT::VerticalCenter, no, false, "ArcheryMaster", "ArcheryMasterManager"},
+      {GameID::VovOrIdavudor, CT::None, UT::VerticalCenter, no, false, "VovOridavudor", "VovOridavudorManager"},
+      {GameID::FlipCow, CT::Touch, UT::Round, GameOrientation::horizontal, false, "FlipCow", "FilpCowManager"},
+      {GameID::MonsterRush, CT::JoyStick, UT::Round, no, false, "MonsterRush", "MonsterRushManager"},
+      {GameID::MemoryCards, CT::None, UT::Round2, no, true, "MenoryCards", "MenoryCardsManager"},
+      {GameID::WhackAMole, CT::JoyStick, UT::Round, no, false, "WhackAMole", "WhackAMoleManager"},
+      {GameID::SpotItDifference, CT::JoyStick, UT::Round, no, false, "SpotItDifference", "SpotItDifferenceManager"},
+      {GameID::SlapTheFace, CT::Touch, UT::Round, no, false, "SlapTheFace", "SlapTheFaceManager"},
+      {GameID::TrajectoryMaster, CT::None, UT::Round, no, false, "TrajectoryMaster", "TrajectoryMasterManager"},
+      {GameID::KingdomWars, CT::None, no, no, false, "KingdomWars", "KingdomWarsManager"},
+      {GameID::BumperCars, CT::JoyStick, UT::Round, no, false, "BumperCars", "BumperCarsManager"},
+      {GameID::VirusShooting, CT::JoyStick, UT::Round, no, false, "VirusShooting", "VirusShootingManager"},
+      {GameID::GoldMiner, CT::Touch, UT::Round, no, false, "GoldMiner", "GoldMinerManager"},
+      {GameID::ZombieSurvival, CT::JoyStick, UT::Round, no, false, "ZombieSurvival", "ZombieSurvivalManager"},
+      {GameID::Realty, CT::None, UT::Round, no, true, "Realty", "RealtyManager"},
+      {GameID::Coloring, CT::JoyStick, UT::Round, no, false, "Coloring", "ColoringManager"},
+      {GameID::MemoryMaze, CT::JoyStick, UT::Round, no, false, "MemoryMaze", "MemoryMazeManager"},
+      {GameID::TableSoccer, CT::JoyStick, UT::Round, no, false, "TableSoccer", "TableSoccerManager"},
+      {GameID::Pool, CT::None, UT::Round, no, true, "Pool", "PoolManager"},
+      {GameID::Racing, CT::JoyStick, UT::Round, no, false, "Racing", "RacingManager"},
   };
   return rows;
 }
@@ -72,6 +57,10 @@ const GamingComponent::GameRow* GamingComponent::FindGameRow(GameID gameID) {
     if (row.gameID == gameID) return &row;
   }
   return nullptr;
+}
+
+std::string GamingComponent::ManagerEntityName(const GameRow& row) {
+  return std::string(row.moduleFolder) + "ManagerEntity";
 }
 
 std::string GamingComponent::ManagerAssetPath(const GameRow& row) {
@@ -109,7 +98,7 @@ bool GamingComponent::EnterGame() {
     // A game of the list that this build does not have yet: the player hears it is coming and
     // is back in the menus; nothing went wrong.
     const int id = static_cast<int>(data.gameID);
-    engine::Log::Warning(std::string("EnterGame: ") + row->managerEntity + " is not in this build.");
+    engine::Log::Warning(std::string("EnterGame: ") + ManagerEntityName(*row) + " is not in this build.");
     MatchContext::ShowMessage(VornString::Format(MenuServices::GetText("Game/ComingSoon"),
                                                  MenuServices::GetText("Game/Gamename" + std::to_string(id))));
     MatchContext::Fire(this, GameExitEventArgs::Create());
@@ -118,9 +107,8 @@ bool GamingComponent::EnterGame() {
   if (MatchContext::Entity == nullptr) return FailEnter("EnterGame: no entity component.");
   if (data.gameID == GameID::Pool) engine::Physics::SetDefaultContactOffset(0.0001f);
   bool shown = MatchContext::Entity->ShowEntity(_curGameEntityId, it->second.logicType, it->second.factory,
-                                                ManagerAssetPath(*row), "Game", 0,
-                                                EntityData::Of(curGamingData_));
-  if (!shown) return FailEnter(std::string("EnterGame: ") + row->managerEntity + " could not be shown.");
+                                                ManagerAssetPath(*row), "Game", 0, EntityData::Of(curGamingData_));
+  if (!shown) return FailEnter(std::string("EnterGame: ") + ManagerEntityName(*row) + " could not be shown.");
   entered_ = true;
   return true;
 }
@@ -171,7 +159,7 @@ void GamingComponent::StartRandomGame() {
 void GamingComponent::GoToGame(GameID gameID, PlayerCountType playerCountType, GameAIType aIType) {
   int difficulty = static_cast<int>(aIType);
   if (MatchContext::Setting != nullptr) {
-    std::string key = VornString::Format("GameDifficulty{0}", static_cast<int>(gameID));
+    std::string key = GameCommonUtils::GameDifficultyKey(static_cast<int>(gameID));
     difficulty = std::max(MatchContext::Setting->GetInt(key, 2), difficulty);
     MatchContext::Setting->SetInt(key, difficulty);
   }

@@ -35,7 +35,6 @@ class GamingComponent : public engine::FrameworkComponent {
     std::optional<ControllerUIType> layout;
     std::optional<GameOrientation> orientation;
     bool dice = false;
-    const char* managerEntity;
     const char* moduleFolder;
     const char* templateName;
   };
@@ -44,9 +43,10 @@ class GamingComponent : public engine::FrameworkComponent {
   static const GameRow* FindGameRow(GameID gameID);
   // The template's asset path of a game row.
   static std::string ManagerAssetPath(const GameRow& row);
+  // The class name of the game's manager entity: the module folder's name + "ManagerEntity".
+  static std::string ManagerEntityName(const GameRow& row);
 
-  template <class T>
-  static void RegisterManagerEntity(GameID gameID) {
+  template <class T> static void RegisterManagerEntity(GameID gameID) {
     ManagerEntities()[gameID] = ManagerEntityType{typeid(T), engine::EntityComponent::FactoryOf<T>()};
   }
   static void UnregisterManagerEntity(GameID gameID) { ManagerEntities().erase(gameID); }

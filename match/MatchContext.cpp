@@ -4,6 +4,8 @@
 #include "engine/app/ReferencePool.h"
 #include "engine/app/UIComponent.h"
 #include "engine/core/Log.h"
+#include "framework/GameEntryBase.h"
+#include "shell/SoundExtension.h"
 
 namespace Vorn::Main {
 
@@ -64,6 +66,14 @@ void MatchContext::Fire(void* sender, engine::GameEventArgs* e) {
   Event->Fire(sender, e);
 }
 
+void MatchContext::PlaySound(int soundId) {
+  if (PlaySoundHook) {
+    PlaySoundHook(soundId);
+  } else if (GameEntryBase::Sound != nullptr) {
+    SoundExtension::PlaySound(GameEntryBase::Sound, soundId);
+  }
+}
+
 IMatchProgression& MatchContext::progression() {
   static IMatchProgression none;
   return Progression ? *Progression : none;
@@ -98,6 +108,7 @@ void MatchContext::Reset() {
   HideLoadingHook = nullptr;
   ShowMessageHook = nullptr;
   AIinfoDefaultHook = nullptr;
+  PlaySoundHook = nullptr;
   forms_.clear();
 }
 

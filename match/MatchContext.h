@@ -59,8 +59,11 @@ class MatchContext {
   static inline std::function<void(const std::string& text)> ShowMessageHook;
   // The "Default" list of the AIinfo row of a game id; none when the table has no such row.
   static inline std::function<std::optional<std::vector<int>>(int gameID)> AIinfoDefaultHook;
+  // Game sounds (ids of the sound table) go here when set, else to the framework's sound component.
+  static inline std::function<void(int soundId)> PlaySoundHook;
 
   static void RegisterForm(int formId, FormInfo info) { forms_[formId] = std::move(info); }
+  static void UnregisterForm(int formId) { forms_.erase(formId); }
 
   static std::optional<int> OpenUIForm(int formId, std::any userData = {});
   static void CloseUIForm(int formId);
@@ -73,6 +76,8 @@ class MatchContext {
   static void ShowMessage(const std::string& text);
   // Queued fire through the event component; the record is released when there is none.
   static void Fire(void* sender, engine::GameEventArgs* e);
+  // A game sound by sound id.
+  static void PlaySound(int soundId);
 
   static IMatchProgression& progression();
   static IMatchAnalytics& analytics();

@@ -1,13 +1,15 @@
 #pragma once
-// Form ids of the match forms (rows of the UIFormInfo table).
+// Form ids of the match forms, as ints for the form operations; the ids themselves are UIFormId's.
+#include "shell/UIFormId.h"
+
 namespace Vorn::Main {
 
 struct MatchFormId {
-  static constexpr int GameOverView = 1006;
-  static constexpr int GameWinView = 200003;
-  static constexpr int GameCountDownView = 200011;
-  static constexpr int GameDiceView = 200012;
-  static constexpr int GameTurnView = 200013;
+  static constexpr int GameOverView = static_cast<int>(UIFormId::GameOverView);
+  static constexpr int GameWinView = static_cast<int>(UIFormId::GameWinView);
+  static constexpr int GameCountDownView = static_cast<int>(UIFormId::GameCountDownView);
+  static constexpr int GameDiceView = static_cast<int>(UIFormId::GameDiceView);
+  static constexpr int GameTurnView = static_cast<int>(UIFormId::GameTurnView);
 };
 
 }  // namespace Vorn::Main

@@ -1,6 +1,5 @@
 #include "match/ProcedureGaming.h"
 
-#include "engine/app/EventComponent.h"
 #include "engine/app/ProcedureFsm.h"
 #include "engine/core/Log.h"
 #include "match/GameExitEventArgs.h"
@@ -12,9 +11,7 @@ namespace Vorn::Main {
 void ProcedureGaming::OnInit(engine::ProcedureFsm& procedureOwner) {
   engine::ProcedureBase::OnInit(procedureOwner);
   m_procedureOwner = &procedureOwner;
-  if (MatchContext::Event != nullptr) {
-    subscribed_ = MatchContext::Event->Subscribe(GameExitEventArgs::EventId(), this, &ProcedureGaming::OnGameExitEvent);
-  }
+  subscriptions_.Add(MatchContext::Event, this, &ProcedureGaming::OnGameExitEvent);
 }
 
 void ProcedureGaming::OnEnter(engine::ProcedureFsm& procedureOwner) {
@@ -28,18 +25,14 @@ void ProcedureGaming::OnEnter(engine::ProcedureFsm& procedureOwner) {
   }
 }
 
-void ProcedureGaming::OnGameExitEvent(void*, const engine::GameEventArgs& e) {
-  if (dynamic_cast<const GameExitEventArgs*>(&e) == nullptr) return;
+void ProcedureGaming::OnGameExitEvent(const GameExitEventArgs&) {
   if (m_procedureOwner == nullptr || m_procedureOwner->CurrentProcedure() != this) return;
   if (MatchContext::Gaming != nullptr) MatchContext::Gaming->ExitGame();
   if (MatchContext::MainProcedure) ChangeState(*m_procedureOwner, *MatchContext::MainProcedure);
 }
 
 void ProcedureGaming::OnDestroy(engine::ProcedureFsm& procedureOwner) {
-  if (subscribed_ && MatchContext::Event != nullptr) {
-    MatchContext::Event->Unsubscribe(GameExitEventArgs::EventId(), this, &ProcedureGaming::OnGameExitEvent);
-  }
-  subscribed_ = false;
+  subscriptions_.Clear();
   engine::ProcedureBase::OnDestroy(procedureOwner);
 }
 

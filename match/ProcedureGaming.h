@@ -1,13 +1,12 @@
 #pragma once
 // The procedure while a match runs: entering it enters the current game; the quit event exits the
 // game and returns to the main procedure.
+#include "engine/app/EventSubscriptions.h"
 #include "engine/app/ProcedureBase.h"
 
-namespace engine {
-class GameEventArgs;
-}
-
 namespace Vorn::Main {
+
+class GameExitEventArgs;
 
 class ProcedureGaming : public engine::ProcedureBase {
  public:
@@ -15,11 +14,11 @@ class ProcedureGaming : public engine::ProcedureBase {
   void OnInit(engine::ProcedureFsm& procedureOwner) override;
   void OnEnter(engine::ProcedureFsm& procedureOwner) override;
   void OnDestroy(engine::ProcedureFsm& procedureOwner) override;
-  void OnGameExitEvent(void* sender, const engine::GameEventArgs& e);
+  void OnGameExitEvent(const GameExitEventArgs& e);
 
  private:
   engine::ProcedureFsm* m_procedureOwner = nullptr;
-  bool subscribed_ = false;
+  engine::EventSubscriptions subscriptions_;
 };
 
 }  // namespace Vorn::Main

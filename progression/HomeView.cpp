@@ -2,10 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/app/EventComponent.h"
-#include "engine/app/LocalizationComponent.h"
-#include "engine/assets/AssetRegistry.h"
 #include "engine/ui/Button.h"
-#include "framework/AssetUtility.h"
 #include "framework/GameEntryBase.h"
 #include "framework/platform/AdParamStruct.h"
 #include "framework/platform/PlatformComponentBase.h"
@@ -14,11 +11,9 @@
 #include "progression/FormChildren.h"
 #include "progression/GameUpdateManager.h"
 #include "progression/MatchLink.h"
-#include "progression/MessageView.h"
 #include "progression/ProgressionEntry.h"
 #include "shell/TovraAnalytics.h"
 #include "shell/UIExtension.h"
-#include "shell/datatable/VornUIFormInfo.h"
 
 namespace Vorn::Main {
 
@@ -107,17 +102,7 @@ void HomeView::OnPlayBtnClick(int index) {
 
 void HomeView::OnSettingBtnClick() { UIExtension::OpenUIForm(GameEntryBase::UI, UIFormId::SettingView); }
 
-void HomeView::OnShopBtnClick() {
-  // Until the shop form has a template, the player is told so rather than shown nothing.
-  VornUIFormInfo* row = UIExtension::GetUIFormInfo(UIFormId::ShopView);
-  if (row && engine::AssetRegistry::Get().HasBuilder(row->AssetPath())) {
-    UIExtension::OpenUIForm(GameEntryBase::UI, UIFormId::ShopView);
-  } else {
-    auto* localization = GameEntryBase::Localization;
-    bool hasText = localization && localization->HasRawString("Shop/Coming");
-    MessageView::ShowMessage(hasText ? localization->GetString("Shop/Coming") : "The shop opens soon", false);
-  }
-}
+void HomeView::OnShopBtnClick() { UIExtension::OpenUIForm(GameEntryBase::UI, UIFormId::ShopView); }
 
 void HomeView::OnAchievementButtonClick() {
   UIExtension::OpenUIForm(GameEntryBase::UI, UIFormId::AchievementView);

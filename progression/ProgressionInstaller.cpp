@@ -18,6 +18,8 @@
 #include "progression/RewardComponent.h"
 #include "progression/ShopComponent.h"
 #include "progression/StatisticComponent.h"
+#include "progression/shop/ShopTemplates.h"
+#include "framework/UIUtils.h"
 
 namespace Vorn::Main {
 
@@ -53,6 +55,10 @@ void ProgressionInstaller::Install(engine::GameObject* root, TovraAnalytics* ana
                                      static_cast<GameAIType>(difficulty));
   };
   ProgressionTemplates::Register();
+  ShopTemplates::Register();
+  // Greyed pictures (locked packages, a spent free-gold cell) take the shop's grey material.
+  if (!UIUtils::MaterialLoader)
+    UIUtils::MaterialLoader = [](const std::string&) { return ShopTemplates::GrayMaterial(); };
 }
 
 void ProgressionInstaller::InitData() {
@@ -65,6 +71,7 @@ void ProgressionInstaller::InitData() {
 
 void ProgressionInstaller::Uninstall() {
   ProgressionTemplates::Unregister();
+  ShopTemplates::Unregister();
   if (MatchContext::Progression == &View()) MatchContext::Progression = nullptr;
   MatchContext::ShowMessageHook = nullptr;
   MatchLink::Clear();

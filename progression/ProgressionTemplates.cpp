@@ -24,6 +24,7 @@
 #include "progression/SettingView.h"
 #include "progression/StatisticContainer.h"
 #include "shell/FormLayout.h"
+#include "progression/shop/ShopTemplates.h"
 
 namespace Vorn::Main {
 
@@ -120,6 +121,7 @@ engine::GameObject* BuildHome(engine::Transform* parent) {
   engine::Button* achievements = L::Button(root, "AchievementButton", "Achievements", L::Bottom, {230, 110}, {210, 90},
                                            L::Palette::Panel, L::SmallSize + 2);
   L::Picture(achievements->transform(), "RedDot", "Widgets/RedDot", {1, 1}, {-14, -14}, {24, 24});
+  ShopTemplates::AddGoldBar(root);
   root->gameObject()->AddComponent<HomeView>();
   return root->gameObject();
 }

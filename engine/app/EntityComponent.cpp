@@ -154,8 +154,10 @@ bool EntityComponent::HideEntity(int entityId, std::any userData) {
   for (auto c = children.rbegin(); c != children.rend(); ++c) {
     auto child = shown_.find(*c);
     if (child == shown_.end()) continue;
-    if (child->second.hiding) DetachEntity(*c, userData);
-    else HideEntity(*c, userData);
+    if (child->second.hiding)
+      DetachEntity(*c, userData);
+    else
+      HideEntity(*c, userData);
   }
   if (GetParentEntity(entityId)) DetachEntity(entityId, userData);
   auto cur = shown_.find(entityId);
@@ -163,6 +165,7 @@ bool EntityComponent::HideEntity(int entityId, std::any userData) {
   EntityLogic* logic = cur->second.logic;
   Trace::Emit("entity_hide", {{"id", entityId}, {"asset", logic->assetName_}});
   Guard("Entity OnHide", [&] { logic->OnHide(false, userData); });
+  logic->subscriptions_.Clear();
   shown_.erase(entityId);
   std::erase(order_, logic);
   EntityGroup* group = logic->group_;
@@ -219,8 +222,8 @@ bool EntityComponent::AttachEntity(int childEntityId, int parentEntityId, const 
   auto c = shown_.find(childEntityId);
   auto p = shown_.find(parentEntityId);
   if (c == shown_.end() || p == shown_.end()) {
-    Log::Error("Can not attach entity '" + std::to_string(childEntityId) + "' to '" +
-               std::to_string(parentEntityId) + "': both must be shown.");
+    Log::Error("Can not attach entity '" + std::to_string(childEntityId) + "' to '" + std::to_string(parentEntityId) +
+               "': both must be shown.");
     return false;
   }
   // Refuse cycles: the parent must not be below the child.

@@ -7,6 +7,7 @@
 #include <string>
 #include <typeindex>
 
+#include "engine/app/EventSubscriptions.h"
 #include "engine/core/Behaviour.h"
 
 namespace engine {
@@ -35,6 +36,16 @@ class EntityLogic : public Behaviour {
   void SetName(const std::string& name);
   Transform* CachedTransform() const { return transform(); }
 
+  // Subscribes one of the derived class's handlers to the event class E until this entity is
+  // hidden or destroyed (see EventSubscriptions). False without an event component.
+  template <class E, class T> bool Subscribe(EventComponent* events, void (T::*handler)(const E&)) {
+    return subscriptions_.Add(events, static_cast<T*>(this), handler);
+  }
+  template <class E, class T> bool Subscribe(EventComponent* events, void (T::*handler)(void* sender, const E&)) {
+    return subscriptions_.Add(events, static_cast<T*>(this), handler);
+  }
+  EventSubscriptions& subscriptions() { return subscriptions_; }
+
   virtual void OnInit(const std::any& userData);
   virtual void OnRecycle();
   virtual void OnShow(const std::any& userData);
@@ -56,6 +67,7 @@ class EntityLogic : public Behaviour {
   EntityComponent* manager_ = nullptr;
   bool available_ = false;
   bool visible_ = false;
+  EventSubscriptions subscriptions_;
 };
 
 }  // namespace engine

@@ -7,7 +7,10 @@
 
 namespace engine {
 
-EventPool::~EventPool() { Shutdown(); }
+EventPool::~EventPool() {
+  alive_.reset();
+  Shutdown();
+}
 
 bool EventPool::Subscribe(int id, const void* owner, const std::string& handlerKey, Handler handler) {
   if (!handler) {

@@ -43,8 +43,7 @@ class EventPool {
   bool Check(int id, const void* owner, const std::string& handlerKey) const;
 
   // Member-function forms: obj->method(sender, e).
-  template <class T, class S, class E>
-  bool Subscribe(int id, T* obj, void (T::*method)(S* sender, const E& e)) {
+  template <class T, class S, class E> bool Subscribe(int id, T* obj, void (T::*method)(S* sender, const E& e)) {
     return Subscribe(id, obj, KeyOf(method), [obj, method](void* sender, const GameEventArgs& e) {
       if constexpr (std::is_same_v<E, GameEventArgs>) {
         (obj->*method)(static_cast<S*>(sender), e);
@@ -53,12 +52,10 @@ class EventPool {
       }
     });
   }
-  template <class T, class S, class E>
-  bool Unsubscribe(int id, T* obj, void (T::*method)(S* sender, const E& e)) {
+  template <class T, class S, class E> bool Unsubscribe(int id, T* obj, void (T::*method)(S* sender, const E& e)) {
     return Unsubscribe(id, obj, KeyOf(method));
   }
-  template <class T, class S, class E>
-  bool Check(int id, T* obj, void (T::*method)(S* sender, const E& e)) const {
+  template <class T, class S, class E> bool Check(int id, T* obj, void (T::*method)(S* sender, const E& e)) const {
     return Check(id, obj, KeyOf(method));
   }
 
@@ -73,6 +70,8 @@ class EventPool {
   size_t QueuedCount() const;
   // Releases queued records undelivered and forgets every handler.
   void Shutdown();
+  // Expires when the pool is destroyed, so holders of subscriptions can tell.
+  std::weak_ptr<const void> Lifetime() const { return alive_; }
 
  private:
   struct Entry {
@@ -90,6 +89,7 @@ class EventPool {
   std::unordered_map<int, std::vector<std::shared_ptr<Entry>>> handlers_;
   mutable std::mutex queueMutex_;
   std::deque<Queued> queue_;
+  std::shared_ptr<const void> alive_ = std::make_shared<char>();
 };
 
 }  // namespace engine

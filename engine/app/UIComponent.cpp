@@ -45,8 +45,8 @@ bool UIComponent::AddUIGroup(const std::string& name, int depth) {
     return false;
   }
   Transform* parent = instanceRoot_ ? instanceRoot_ : (gameObject() ? transform() : nullptr);
-  GameObject* root = groupRootFactory_ ? groupRootFactory_(name, depth, parent)
-                                       : GameObject::Create("UI Group - " + name, parent);
+  GameObject* root =
+      groupRootFactory_ ? groupRootFactory_(name, depth, parent) : GameObject::Create("UI Group - " + name, parent);
   groups_.push_back(std::make_unique<UIGroup>(name, depth, root));
   return true;
 }
@@ -66,8 +66,8 @@ std::vector<UIGroup*> UIComponent::GetAllUIGroups() const {
 int UIComponent::Fail(int serialId, const std::string& assetPath, const std::string& groupName, bool pauseCovered,
                       const std::string& error, std::any userData) {
   Log::Error("Open UI form '" + assetPath + "' failed: " + error);
-  FireEvent(OpenUIFormFailureEventArgs::Create(serialId, assetPath, groupName, pauseCovered, error,
-                                               std::move(userData)));
+  FireEvent(
+      OpenUIFormFailureEventArgs::Create(serialId, assetPath, groupName, pauseCovered, error, std::move(userData)));
   return serialId;
 }
 
@@ -162,6 +162,7 @@ bool UIComponent::CloseUIForm(UIFormLogic* form, std::any userData) {
   int serialId = form->serialId_;
   group->Remove(form);
   Guard("UI form OnClose", [&] { form->OnClose(false, userData); });
+  form->subscriptions_.Clear();
   group->Refresh();
   form->available_ = false;
   form->visible_ = false;

@@ -9,6 +9,7 @@
 #include <any>
 #include <string>
 
+#include "engine/app/EventSubscriptions.h"
 #include "engine/core/Behaviour.h"
 
 namespace engine {
@@ -38,6 +39,16 @@ class UIFormLogic : public Behaviour {
   void SetName(const std::string& name);
   Transform* CachedTransform() const { return transform(); }
 
+  // Subscribes one of the derived class's handlers to the event class E until this form is
+  // closed or destroyed (see EventSubscriptions). False without an event component.
+  template <class E, class T> bool Subscribe(EventComponent* events, void (T::*handler)(const E&)) {
+    return subscriptions_.Add(events, static_cast<T*>(this), handler);
+  }
+  template <class E, class T> bool Subscribe(EventComponent* events, void (T::*handler)(void* sender, const E&)) {
+    return subscriptions_.Add(events, static_cast<T*>(this), handler);
+  }
+  EventSubscriptions& subscriptions() { return subscriptions_; }
+
   virtual void OnInit(const std::any& userData);
   virtual void OnRecycle();
   virtual void OnOpen(const std::any& userData);
@@ -64,6 +75,7 @@ class UIFormLogic : public Behaviour {
   bool pauseCoveredUIForm_ = false;
   bool available_ = false;
   bool visible_ = false;
+  EventSubscriptions subscriptions_;
 };
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/app/EventComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -18,6 +17,7 @@
 #include "match/SetControllerViewEventArgs.h"
 #include "match/SetControllerViewPauseBtnEventArgs.h"
 #include "match/controller/JoyStickControllerItem.h"
+#include "match/controller/GamingPackageButton.h"
 #include "match/controller/PauseButton.h"
 #include "match/controller/TovraJoystick.h"
 #include "match/menu/MenuServices.h"
@@ -74,6 +74,7 @@ void JoyStickControllerView::BuildDefaultTemplate() {
   package->SetSizeDelta({100, 100});
   package->gameObject()->AddComponent<engine::Image>()->SetSprite("Widgets/package");
   package->gameObject()->AddComponent<engine::Button>();
+  package->gameObject()->AddComponent<GamingPackageButton>();
 }
 
 void JoyStickControllerView::OnInit(const std::any& userData) {
@@ -87,7 +88,8 @@ void JoyStickControllerView::OnInit(const std::any& userData) {
     if (engine::Transform* t = transform()->Find("PauseBtn")) _pauseBtn = engine::RectTransform::Of(t->gameObject());
   }
   if (_packageBtn == nullptr) {
-    if (engine::Transform* t = transform()->Find("PackageBtn")) _packageBtn = engine::RectTransform::Of(t->gameObject());
+    if (engine::Transform* t = transform()->Find("PackageBtn"))
+      _packageBtn = engine::RectTransform::Of(t->gameObject());
   }
   if (twoPlayerJoyStickFillData.empty()) twoPlayerJoyStickFillData = DefaultTwoFill;
   if (fourJoyStickFillData.empty()) fourJoyStickFillData = DefaultFourFill;
@@ -105,22 +107,18 @@ void JoyStickControllerView::OnInit(const std::any& userData) {
 void JoyStickControllerView::OnOpen(const std::any& userData) {
   MatchUiForm::OnOpen(userData);
   if (_packageBtn != nullptr) {
-    _packageBtn->gameObject()->SetActive(
-        MenuServices::HasPackage(MatchContext::Gaming != nullptr ? static_cast<int>(MatchContext::Gaming->CurGameID()) : 0));
+    _packageBtn->gameObject()->SetActive(MenuServices::HasPackage(
+        MatchContext::Gaming != nullptr ? static_cast<int>(MatchContext::Gaming->CurGameID()) : 0));
   }
   if (const GameControllerViewData* data = GameControllerViewData::Of(userData)) {
     ApplyLayout(*data);
     SetPauseButtonPosition(data->pauseButtonPosition);
   }
   ResetAll();
-  if (MatchContext::Event != nullptr && !subscribed_) {
-    MatchContext::Event->Subscribe(GamePlayerDeathEventArgs::EventId(), this, &JoyStickControllerView::OnGamePlayerDeathEvent);
-    MatchContext::Event->Subscribe(SetControllerViewEventArgs::EventId(), this, &JoyStickControllerView::OnSetControllerViewEvent);
-    MatchContext::Event->Subscribe(ControllerUIEffectEventArgs::EventId(), this, &JoyStickControllerView::OnControllerUIEffectEvent);
-    MatchContext::Event->Subscribe(SetControllerViewPauseBtnEventArgs::EventId(), this,
-                                   &JoyStickControllerView::OnSetControllerViewPauseBtnEvent);
-    subscribed_ = true;
-  }
+  Subscribe(MatchContext::Event, &JoyStickControllerView::OnGamePlayerDeathEvent);
+  Subscribe(MatchContext::Event, &JoyStickControllerView::OnSetControllerViewEvent);
+  Subscribe(MatchContext::Event, &JoyStickControllerView::OnControllerUIEffectEvent);
+  Subscribe(MatchContext::Event, &JoyStickControllerView::OnSetControllerViewPauseBtnEvent);
 }
 
 void JoyStickControllerView::OnUpdate(float elapseSeconds, float realElapseSeconds) {
@@ -131,21 +129,11 @@ void JoyStickControllerView::OnUpdate(float elapseSeconds, float realElapseSecon
   }
 }
 
-void JoyStickControllerView::OnClose(bool isShutdown, const std::any& userData) {
-  if (MatchContext::Event != nullptr && subscribed_) {
-    MatchContext::Event->Unsubscribe(GamePlayerDeathEventArgs::EventId(), this, &JoyStickControllerView::OnGamePlayerDeathEvent);
-    MatchContext::Event->Unsubscribe(SetControllerViewEventArgs::EventId(), this, &JoyStickControllerView::OnSetControllerViewEvent);
-    MatchContext::Event->Unsubscribe(ControllerUIEffectEventArgs::EventId(), this, &JoyStickControllerView::OnControllerUIEffectEvent);
-    MatchContext::Event->Unsubscribe(SetControllerViewPauseBtnEventArgs::EventId(), this,
-                                     &JoyStickControllerView::OnSetControllerViewPauseBtnEvent);
-  }
-  subscribed_ = false;
-  MatchUiForm::OnClose(isShutdown, userData);
-}
-
 void JoyStickControllerView::ApplyLayout(const GameControllerViewData& data) {
-  if (data.uiType == ControllerUIType::VerticalCenter) SetVerticalCenterController(data.countType);
-  else if (data.uiType == ControllerUIType::Round) SetRoundController(data.countType);
+  if (data.uiType == ControllerUIType::VerticalCenter)
+    SetVerticalCenterController(data.countType);
+  else if (data.uiType == ControllerUIType::Round)
+    SetRoundController(data.countType);
 }
 
 void JoyStickControllerView::ResetAll() {
@@ -186,27 +174,22 @@ void JoyStickControllerView::SetPauseButtonPosition(const ControllerPositionData
   _pauseBtn->SetAnchoredPosition(data.anchoredPosition);
 }
 
-void JoyStickControllerView::OnGamePlayerDeathEvent(void*, const engine::GameEventArgs& e) {
-  const auto* death = dynamic_cast<const GamePlayerDeathEventArgs*>(&e);
-  if (death == nullptr) return;
-  const int k = death->playerIndex - 1;
+void JoyStickControllerView::OnGamePlayerDeathEvent(const GamePlayerDeathEventArgs& death) {
+  const int k = death.playerIndex - 1;
   if (k < 0 || k >= static_cast<int>(_btnJoyStickItem.size())) return;  // not a seat of this form
   _btnJoyStickItem[k]->gameObject()->SetActive(false);
   _btnJoyStickItem[k]->ResetItem();
 }
 
-void JoyStickControllerView::OnSetControllerViewEvent(void*, const engine::GameEventArgs& e) {
-  const auto* layout = dynamic_cast<const SetControllerViewEventArgs*>(&e);
-  if (layout == nullptr) return;
+void JoyStickControllerView::OnSetControllerViewEvent(const SetControllerViewEventArgs& layout) {
   ResetAll();
-  if (layout->viewData != nullptr) ApplyLayout(*layout->viewData);
+  if (layout.viewData != nullptr) ApplyLayout(*layout.viewData);
 }
 
-void JoyStickControllerView::OnControllerUIEffectEvent(void*, const engine::GameEventArgs&) {}
+void JoyStickControllerView::OnControllerUIEffectEvent(const ControllerUIEffectEventArgs&) {}
 
-void JoyStickControllerView::OnSetControllerViewPauseBtnEvent(void*, const engine::GameEventArgs& e) {
-  const auto* pause = dynamic_cast<const SetControllerViewPauseBtnEventArgs*>(&e);
-  if (pause != nullptr) SetPauseButtonPosition(pause->pauseBtnPositionData);
+void JoyStickControllerView::OnSetControllerViewPauseBtnEvent(const SetControllerViewPauseBtnEventArgs& pause) {
+  SetPauseButtonPosition(pause.pauseBtnPositionData);
 }
 
 void JoyStickControllerView::OnJoystickPointDown(int playerIndex) {

@@ -12,13 +12,16 @@
 #include "match/controller/JoyStickFillData.h"
 
 namespace engine {
-class GameEventArgs;
 class RectTransform;
 }  // namespace engine
 
 namespace Vorn::Main {
 
 class JoyStickControllerItem;
+class ControllerUIEffectEventArgs;
+class GamePlayerDeathEventArgs;
+class SetControllerViewEventArgs;
+class SetControllerViewPauseBtnEventArgs;
 
 class JoyStickControllerView : public MatchUiForm {
  public:
@@ -35,16 +38,15 @@ class JoyStickControllerView : public MatchUiForm {
   void OnInit(const std::any& userData) override;
   void OnOpen(const std::any& userData) override;
   void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
-  void OnClose(bool isShutdown, const std::any& userData) override;
 
   void SetRoundController(PlayerCountType countType);
   void SetVerticalCenterController(PlayerCountType countType);
   void SetPauseButtonPosition(const ControllerPositionData& data);
 
-  void OnGamePlayerDeathEvent(void* sender, const engine::GameEventArgs& e);
-  void OnSetControllerViewEvent(void* sender, const engine::GameEventArgs& e);
-  void OnControllerUIEffectEvent(void* sender, const engine::GameEventArgs& e);
-  void OnSetControllerViewPauseBtnEvent(void* sender, const engine::GameEventArgs& e);
+  void OnGamePlayerDeathEvent(const GamePlayerDeathEventArgs& e);
+  void OnSetControllerViewEvent(const SetControllerViewEventArgs& e);
+  void OnControllerUIEffectEvent(const ControllerUIEffectEventArgs& e);
+  void OnSetControllerViewPauseBtnEvent(const SetControllerViewPauseBtnEventArgs& e);
 
   void OnJoystickPointDown(int playerIndex);
   void OnJoystickPointUp(int playerIndex);
@@ -53,7 +55,6 @@ class JoyStickControllerView : public MatchUiForm {
   void BuildDefaultTemplate();
   void ApplyLayout(const GameControllerViewData& data);
   void ResetAll();
-  bool subscribed_ = false;
 };
 
 }  // namespace Vorn::Main

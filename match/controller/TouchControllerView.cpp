@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/app/EventComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -17,6 +16,7 @@
 #include "match/MatchContext.h"
 #include "match/SetControllerViewEventArgs.h"
 #include "match/SetControllerViewPauseBtnEventArgs.h"
+#include "match/controller/GamingPackageButton.h"
 #include "match/controller/PauseButton.h"
 #include "match/controller/TouchControllerItem.h"
 #include "match/menu/MenuServices.h"
@@ -54,6 +54,7 @@ void TouchControllerView::BuildDefaultTemplate() {
   package->SetSizeDelta({100, 100});
   package->gameObject()->AddComponent<engine::Image>()->SetSprite("Widgets/package");
   package->gameObject()->AddComponent<engine::Button>();
+  package->gameObject()->AddComponent<GamingPackageButton>();
 }
 
 void TouchControllerView::OnInit(const std::any& userData) {
@@ -71,39 +72,25 @@ void TouchControllerView::OnInit(const std::any& userData) {
 void TouchControllerView::OnOpen(const std::any& userData) {
   MatchUiForm::OnOpen(userData);
   if (_packageBtn != nullptr) {
-    _packageBtn->gameObject()->SetActive(
-        MenuServices::HasPackage(MatchContext::Gaming != nullptr ? static_cast<int>(MatchContext::Gaming->CurGameID()) : 0));
+    _packageBtn->gameObject()->SetActive(MenuServices::HasPackage(
+        MatchContext::Gaming != nullptr ? static_cast<int>(MatchContext::Gaming->CurGameID()) : 0));
   }
   if (const GameControllerViewData* data = GameControllerViewData::Of(userData)) {
     ApplyLayout(*data);
     SetPauseButtonPosition(data->pauseButtonPosition);
   }
   ResetAll();
-  if (MatchContext::Event != nullptr && !subscribed_) {
-    MatchContext::Event->Subscribe(GamePlayerDeathEventArgs::EventId(), this, &TouchControllerView::OnGamePlayerDeathEvent);
-    MatchContext::Event->Subscribe(SetControllerViewEventArgs::EventId(), this, &TouchControllerView::OnSetControllerViewEvent);
-    MatchContext::Event->Subscribe(ControllerUIEffectEventArgs::EventId(), this, &TouchControllerView::OnControllerUIEffectEvent);
-    MatchContext::Event->Subscribe(SetControllerViewPauseBtnEventArgs::EventId(), this,
-                                   &TouchControllerView::OnSetControllerViewPauseBtnEvent);
-    subscribed_ = true;
-  }
-}
-
-void TouchControllerView::OnClose(bool isShutdown, const std::any& userData) {
-  if (MatchContext::Event != nullptr && subscribed_) {
-    MatchContext::Event->Unsubscribe(GamePlayerDeathEventArgs::EventId(), this, &TouchControllerView::OnGamePlayerDeathEvent);
-    MatchContext::Event->Unsubscribe(SetControllerViewEventArgs::EventId(), this, &TouchControllerView::OnSetControllerViewEvent);
-    MatchContext::Event->Unsubscribe(ControllerUIEffectEventArgs::EventId(), this, &TouchControllerView::OnControllerUIEffectEvent);
-    MatchContext::Event->Unsubscribe(SetControllerViewPauseBtnEventArgs::EventId(), this,
-                                     &TouchControllerView::OnSetControllerViewPauseBtnEvent);
-  }
-  subscribed_ = false;
-  MatchUiForm::OnClose(isShutdown, userData);
+  Subscribe(MatchContext::Event, &TouchControllerView::OnGamePlayerDeathEvent);
+  Subscribe(MatchContext::Event, &TouchControllerView::OnSetControllerViewEvent);
+  Subscribe(MatchContext::Event, &TouchControllerView::OnControllerUIEffectEvent);
+  Subscribe(MatchContext::Event, &TouchControllerView::OnSetControllerViewPauseBtnEvent);
 }
 
 void TouchControllerView::ApplyLayout(const GameControllerViewData& data) {
-  if (data.uiType == ControllerUIType::VerticalCenter) SetVerticalCenterController(data.countType);
-  else if (data.uiType == ControllerUIType::Round) SetRoundController(data.countType);
+  if (data.uiType == ControllerUIType::VerticalCenter)
+    SetVerticalCenterController(data.countType);
+  else if (data.uiType == ControllerUIType::Round)
+    SetRoundController(data.countType);
 }
 
 void TouchControllerView::ResetAll() {
@@ -136,33 +123,27 @@ void TouchControllerView::SetPauseButtonPosition(const ControllerPositionData& d
   _pauseBtn->SetAnchoredPosition(data.anchoredPosition);
 }
 
-void TouchControllerView::OnGamePlayerDeathEvent(void*, const engine::GameEventArgs& e) {
-  const auto* death = dynamic_cast<const GamePlayerDeathEventArgs*>(&e);
-  if (death == nullptr) return;
-  const int k = death->playerIndex - 1;
+void TouchControllerView::OnGamePlayerDeathEvent(const GamePlayerDeathEventArgs& death) {
+  const int k = death.playerIndex - 1;
   if (k < 0 || k >= static_cast<int>(_btnTouchItem.size())) return;  // not a seat of this form
   _btnTouchItem[k]->gameObject()->SetActive(false);
   _btnTouchItem[k]->PlayUIFireEffect(false);
 }
 
-void TouchControllerView::OnSetControllerViewEvent(void*, const engine::GameEventArgs& e) {
-  const auto* layout = dynamic_cast<const SetControllerViewEventArgs*>(&e);
-  if (layout == nullptr) return;
+void TouchControllerView::OnSetControllerViewEvent(const SetControllerViewEventArgs& layout) {
   ResetAll();
-  if (layout->viewData != nullptr) ApplyLayout(*layout->viewData);
+  if (layout.viewData != nullptr) ApplyLayout(*layout.viewData);
 }
 
-void TouchControllerView::OnControllerUIEffectEvent(void*, const engine::GameEventArgs& e) {
-  const auto* effect = dynamic_cast<const ControllerUIEffectEventArgs*>(&e);
-  if (effect == nullptr || effect->controllerUIEffectType != ControllerUIEffectType::UIEffectFire) return;
-  const int k = effect->playerIndex - 1;
+void TouchControllerView::OnControllerUIEffectEvent(const ControllerUIEffectEventArgs& effect) {
+  if (effect.controllerUIEffectType != ControllerUIEffectType::UIEffectFire) return;
+  const int k = effect.playerIndex - 1;
   if (k < 0 || k >= static_cast<int>(_btnTouchItem.size())) return;
-  _btnTouchItem[k]->PlayUIFireEffect(effect->showEffect);
+  _btnTouchItem[k]->PlayUIFireEffect(effect.showEffect);
 }
 
-void TouchControllerView::OnSetControllerViewPauseBtnEvent(void*, const engine::GameEventArgs& e) {
-  const auto* pause = dynamic_cast<const SetControllerViewPauseBtnEventArgs*>(&e);
-  if (pause != nullptr) SetPauseButtonPosition(pause->pauseBtnPositionData);
+void TouchControllerView::OnSetControllerViewPauseBtnEvent(const SetControllerViewPauseBtnEventArgs& pause) {
+  SetPauseButtonPosition(pause.pauseBtnPositionData);
 }
 
 }  // namespace Vorn::Main

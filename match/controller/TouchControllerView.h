@@ -10,13 +10,16 @@
 #include "match/MatchUiForm.h"
 
 namespace engine {
-class GameEventArgs;
 class RectTransform;
 }  // namespace engine
 
 namespace Vorn::Main {
 
 class TouchControllerItem;
+class ControllerUIEffectEventArgs;
+class GamePlayerDeathEventArgs;
+class SetControllerViewEventArgs;
+class SetControllerViewPauseBtnEventArgs;
 
 class TouchControllerView : public MatchUiForm {
  public:
@@ -26,24 +29,22 @@ class TouchControllerView : public MatchUiForm {
 
   void OnInit(const std::any& userData) override;
   void OnOpen(const std::any& userData) override;
-  void OnClose(bool isShutdown, const std::any& userData) override;
 
   void SetRoundController(PlayerCountType countType);
   void SetVerticalCenterController(PlayerCountType countType);
   // Anchors, rotation and position; the pivot stays as the template has it.
   void SetPauseButtonPosition(const ControllerPositionData& data);
 
-  void OnGamePlayerDeathEvent(void* sender, const engine::GameEventArgs& e);
-  void OnSetControllerViewEvent(void* sender, const engine::GameEventArgs& e);
-  void OnControllerUIEffectEvent(void* sender, const engine::GameEventArgs& e);
-  void OnSetControllerViewPauseBtnEvent(void* sender, const engine::GameEventArgs& e);
+  void OnGamePlayerDeathEvent(const GamePlayerDeathEventArgs& e);
+  void OnSetControllerViewEvent(const SetControllerViewEventArgs& e);
+  void OnControllerUIEffectEvent(const ControllerUIEffectEventArgs& e);
+  void OnSetControllerViewPauseBtnEvent(const SetControllerViewPauseBtnEventArgs& e);
 
  private:
   void BuildDefaultTemplate();
   void ApplyLayout(const GameControllerViewData& data);
   void Place(int shown, const std::vector<ControllerPositionData>& places);
   void ResetAll();
-  bool subscribed_ = false;
 };
 
 }  // namespace Vorn::Main

@@ -1,17 +1,20 @@
 #pragma once
-// Form ids of the menu and controller forms (rows of the UIFormInfo table).
+// Form ids of the menu and controller forms, as ints for the form operations; the ids themselves
+// are UIFormId's.
+#include "shell/UIFormId.h"
+
 namespace Vorn::Main {
 
 struct MenuFormId {
-  static constexpr int HomeView = 1001;
-  static constexpr int GameSelectView = 1002;
-  static constexpr int PauseView = 1003;
-  static constexpr int DifficultySelectView = 1004;
-  static constexpr int GameOverView = 1006;
-  static constexpr int GameExplainView = 1007;
-  static constexpr int AchievementView = 1013;
-  static constexpr int TouchControllerView = 200001;
-  static constexpr int JoyStickControllerView = 200002;
+  static constexpr int HomeView = static_cast<int>(UIFormId::HomeView);
+  static constexpr int GameSelectView = static_cast<int>(UIFormId::GameSelectView);
+  static constexpr int PauseView = static_cast<int>(UIFormId::PauseView);
+  static constexpr int DifficultySelectView = static_cast<int>(UIFormId::DifficultySelectView);
+  static constexpr int GameOverView = static_cast<int>(UIFormId::GameOverView);
+  static constexpr int GameExplainView = static_cast<int>(UIFormId::GameExplainView);
+  static constexpr int AchievementView = static_cast<int>(UIFormId::AchievementView);
+  static constexpr int TouchControllerView = static_cast<int>(UIFormId::TouchControllerView);
+  static constexpr int JoyStickControllerView = static_cast<int>(UIFormId::JoyStickControllerView);
 };
 
 }  // namespace Vorn::Main

@@ -12,6 +12,7 @@
 #include "match/ControllerUI.h"
 #include "match/controller/JoyStickControllerItem.h"
 #include "match/controller/JoyStickControllerView.h"
+#include "match/controller/GamingPackageButton.h"
 #include "match/controller/PauseButton.h"
 #include "match/controller/TouchControllerItem.h"
 #include "match/controller/TouchControllerView.h"
@@ -110,7 +111,9 @@ void BuildTouchSeat(engine::Transform* root, int player) {
 
 // The pause button shared by both controller forms, and the in-game package button above it.
 void BuildPauseAndPackage(engine::Transform* root) {
-  PictureButton(root, "PackageBtn", "Widgets/package", L::Bottom, {0, 180}, {100, 100});
+  PictureButton(root, "PackageBtn", "Widgets/package", L::Bottom, {0, 180}, {100, 100})
+      ->gameObject()
+      ->AddComponent<GamingPackageButton>();
   PictureButton(root, "PauseBtn", "Widgets/pause", L::Bottom, {0, 65.5f}, {100, 100})
       ->gameObject()
       ->AddComponent<PauseButton>();

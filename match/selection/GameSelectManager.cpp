@@ -4,6 +4,7 @@
 
 #include "engine/app/SettingComponent.h"
 #include "engine/core/Random.h"
+#include "match/GameCommonUtils.h"
 #include "match/GameEnterEventArgs.h"
 #include "match/GamingComponent.h"
 #include "match/MatchContext.h"
@@ -132,7 +133,8 @@ void GameSelectManager::SetGameIndexInStart(GameID id, PlayerCountType type) {
 }
 
 void GameSelectManager::SetGameIndexInEnd(GameID id, PlayerCountType type) {
-  if (GameSelectInfo* game = FindInfo(static_cast<int>(id))) game->SetCacheGameIndex(game->GetGameIndex(type) + _gameAdd, type);
+  if (GameSelectInfo* game = FindInfo(static_cast<int>(id)))
+    game->SetCacheGameIndex(game->GetGameIndex(type) + _gameAdd, type);
 }
 
 int GameSelectManager::GetGameIndex(GameID id, PlayerCountType type) {
@@ -190,7 +192,8 @@ bool GameSelectManager::GetExtraLevelIsUnlock(int gameID) const {
 }
 
 void GameSelectManager::SetExtraLevelIsUnlock(int gameID, bool isUnlock) {
-  if (MatchContext::Setting != nullptr) MatchContext::Setting->SetBool("ExtraLevelIsUnlock" + std::to_string(gameID), isUnlock);
+  if (MatchContext::Setting != nullptr)
+    MatchContext::Setting->SetBool("ExtraLevelIsUnlock" + std::to_string(gameID), isUnlock);
 }
 
 bool GameSelectManager::UnlockExtralLevel(int gameID) {
@@ -203,15 +206,16 @@ bool GameSelectManager::UnlockExtralLevel(int gameID) {
 
 GameAIType GameSelectManager::GetStoredDifficulty(int gameID) {
   if (MatchContext::Setting == nullptr) return GameAIType::Medium;
-  return static_cast<GameAIType>(MatchContext::Setting->GetInt("GameDifficulty" + std::to_string(gameID), 2));
+  return static_cast<GameAIType>(MatchContext::Setting->GetInt(GameCommonUtils::GameDifficultyKey(gameID), 2));
 }
 
 void GameSelectManager::SetStoredDifficulty(int gameID, GameAIType type) {
-  if (MatchContext::Setting != nullptr) MatchContext::Setting->SetInt("GameDifficulty" + std::to_string(gameID), static_cast<int>(type));
+  if (MatchContext::Setting != nullptr)
+    MatchContext::Setting->SetInt(GameCommonUtils::GameDifficultyKey(gameID), static_cast<int>(type));
 }
 
 std::string GameSelectManager::AINumKey(int gameID, PlayerCountType type) {
-  return "GameAINum" + std::to_string(gameID) + "_" + ToString(type);
+  return GameCommonUtils::GameAINumKey(gameID, type);
 }
 
 }  // namespace Vorn::Main

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -73,6 +74,21 @@ class Program : public ::testing::Test {
     std::ifstream err(errFile);
     run.err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
     return run;
+  }
+  // The last frame of a run, in a window under Xvfb when it is installed (the window shows the
+  // software renderer's picture), else headless; none when the run failed.
+  std::optional<engine::RasterImage> Picture(const std::string& args, const std::string& file) {
+    const fs::path png = dir_ / file;
+    const std::string withShot = args + " --screenshot '" + png.string() + "'";
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") == 0) {
+      // The display libraries keep a few allocations until exit; leak checks are for our code.
+      std::string cmd = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a '" + program_ + "' --save-dir '" +
+                        (dir_ / "save").string() + "' " + withShot + " >/dev/null 2>&1";
+      if (std::system(cmd.c_str()) != 0) return std::nullopt;
+    } else if (Start(withShot).status != 0) {
+      return std::nullopt;
+    }
+    return engine::PngCodec::ReadFile(png.string());
   }
   // The program running on, its trace read line by line, until Kill.
   struct Running {
@@ -207,7 +223,7 @@ TEST_F(Program, EveryPlayerCountPlaysFromTheHomeFormThroughAMatchToTheGameList) 
     std::vector<double> tapEvery;  // seconds between a seat's taps, for its human players
   };
   const Road roads[] = {{"OnePlayer", 1, {1.1}},
-                        {"TwoPlayer", 2, {2.3, 1.9}},
+                        {"TwoPlayer", 2, {2.3, 2.0}},
                         {"ThreePlayer", 3, {}},
                         {"FourPlayer", 4, {2.3, 1.9, 2.9, 3.1}},
                         {"TwoPlayerVsTwoPlayer", 5, {2.3, 1.9, 2.9, 3.1}}};
@@ -275,20 +291,7 @@ TEST_F(Program, AComputerMatchWithTheSameSeedGivesTheSameResults) {
 }
 
 TEST_F(Program, AMatchPictureShowsTheRingAndThePauseButton) {
-  // In a window under Xvfb when it is installed (the window shows the software renderer's
-  // picture), else headless.
-  bool xvfb = std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
-  fs::path png = dir_ / "match.png";
-  std::string args = "--play 1 --mode FourPlayer --difficulty 1 --seconds 5 --screenshot '" + png.string() + "'";
-  if (xvfb) {
-    // The display libraries keep a few allocations until exit; leak checks are for our code.
-    std::string cmd = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a '" + program_ + "' --save-dir '" + (dir_ / "save").string() + "' " + args +
-                      " >/dev/null 2>&1";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
-  } else {
-    ASSERT_EQ(Start(args).status, 0);
-  }
-  auto image = engine::PngCodec::ReadFile(png.string());
+  auto image = Picture("--play 1 --mode FourPlayer --difficulty 1 --seconds 5", "match.png");
   ASSERT_TRUE(image.has_value());
   ASSERT_EQ(image->width(), 720);
   ASSERT_EQ(image->height(), 1280);
@@ -334,6 +337,63 @@ TEST_F(Program, MenusKeepTheChosenVolumeAndTheDailyTasksAcrossRuns) {
   auto [volumeAfter, tasksAfter] = read();
   EXPECT_NEAR(volumeAfter, volume, 1e-6f);
   EXPECT_EQ(tasksAfter, tasks);
+}
+
+TEST_F(Program, FreeGoldAndAGoldPackFromTheShopReachTheWallet) {
+  // The simulated video pays the first free gold (50) and the simulated store grants the 500 pack.
+  std::string script = Script(
+      "1.5 click 1001 ShopButton\n"
+      "2.0 click 1010 Sections/GoldContainer/Content/Item0/Button\n"
+      "2.5 click 1010 Sections/GoldContainer/Content/Item3/Button\n"
+      "3.5 click 1010 CloseButton\n");
+  ProgramRun run = Start("--seconds 4 --script '" + script + "'");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_TRUE(run.Of("error").empty());
+  std::vector<std::pair<std::string, int>> forms;
+  for (auto& l : run.lines)
+    if (l.value("ev", "") == "form_open" || l.value("ev", "") == "form_close") forms.push_back({l["ev"], l["id"]});
+  EXPECT_EQ(forms, (std::vector<std::pair<std::string, int>>{
+                       {"form_open", 1001}, {"form_open", 1010}, {"form_open", 1009}, {"form_close", 1009},
+                       {"form_close", 1010}}));
+  Vorn::DefaultSettingHelper store((dir_ / "save").string());
+  store.Load();
+  EXPECT_EQ(store.GetInt("currency_1", 0), 550);
+  EXPECT_EQ(store.GetInt("ad_video_daily_count_1", 0), 1);
+}
+
+TEST_F(Program, TheShopPictureShowsItsTabsTheGoldPacksWithPricesAndTheFreeGold) {
+  auto image = Picture("--seconds 2.5 --script '" + Script("1.5 click 1001 ShopButton\n") + "'", "shop.png");
+  ASSERT_TRUE(image.has_value());
+  ASSERT_EQ(image->width(), 720);
+  ASSERT_EQ(image->height(), 1280);
+  // Colours by their kind, as the panels are shaded: blue (the chosen tab), dark (the others),
+  // green (buy buttons) and red (the badge); light pixels in a rectangle are a caption.
+  auto blue = [](engine::Color32 c) { return c.b > c.r + 80 && c.b > c.g + 40; };
+  auto dark = [](engine::Color32 c) { return c.r < 60 && c.g < 70 && c.b < 110; };
+  auto green = [](engine::Color32 c) { return c.g > c.r + 60 && c.g > c.b + 40; };
+  auto red = [](engine::Color32 c) { return c.r > c.g + 100 && c.r > c.b + 100; };
+  auto light = [&](int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) {
+        engine::Color32 c = image->At(x, y);
+        n += c.r > 220 && c.g > 220 && c.b > 220;
+      }
+    return n;
+  };
+  // The three tabs, the gold one chosen, each with its caption (rows counted from the top).
+  EXPECT_TRUE(blue(image->At(40, 140)));
+  EXPECT_TRUE(dark(image->At(270, 140)));
+  EXPECT_TRUE(dark(image->At(500, 140)));
+  for (int x : {23, 253, 483}) EXPECT_GT(light(x, 140, x + 214, 196), 40) << x;
+  // The free-gold cell's button with its badge, then three packs, each button with its price.
+  EXPECT_TRUE(green(image->At(660, 385)));
+  EXPECT_TRUE(red(image->At(650, 268)));
+  EXPECT_GT(light(530, 310, 640, 360), 40) << "Free";
+  for (int y : {470, 660, 850}) {
+    EXPECT_TRUE(green(image->At(460, y + 5))) << y;
+    EXPECT_GT(light(480, y + 30, 640, y + 80), 40) << y;
+  }
 }
 
 TEST_F(Program, AFinishedMatchSurvivesAKillRightAfterTheGameOverFormOpens) {

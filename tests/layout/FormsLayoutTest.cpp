@@ -30,6 +30,7 @@
 #include "match/GameTrunViewData.h"
 #include "match/GameWinViewData.h"
 #include "match/MatchContext.h"
+#include "match/controller/GamingPackageViewData.h"
 #include "match/selection/GameSelectManager.h"
 #include "shell/DataTableRows.h"
 #include "shell/FormLayout.h"
@@ -92,8 +93,8 @@ class FormsLayout : public ::testing::Test {
 ProgramScene* FormsLayout::scene_ = nullptr;
 
 // The forms the tests above open with their own data.
-const std::set<int> kWithData = {1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1011, 1012, 1013,
-                                 200001, 200002, 200003, 200011, 200012, 200013, 301001};
+const std::set<int> kWithData = {1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011, 1012, 1013,
+                                 200001, 200002, 200003, 200011, 200012, 200013, 301001, 400001, 400002};
 
 TEST_F(FormsLayout, MenusAndTheirDialogs) {
   Expect(scene_->Form(1001), "home", kPortrait);
@@ -119,6 +120,31 @@ TEST_F(FormsLayout, MenusAndTheirDialogs) {
     Expect(achievements, "achievements_tab" + std::to_string(tab), kPortrait);
   }
   scene_->Close(1013);
+}
+
+TEST_F(FormsLayout, TheShopItsSectionsAndThePackagePickers) {
+  // Each tab chosen by a tap, each game's packages in the shop, the wait form, and the picker of
+  // every game with packages over a match in either orientation.
+  engine::GameObject* shop = scene_->Open(1010);
+  ASSERT_NE(shop, nullptr);
+  scene_->StepSeconds(0.3);  // the sections fill
+  Expect(shop, "shop_gold", kPortrait);
+  scene_->Tap(1010, "Tabs/OfferTab");
+  scene_->StepSeconds(0.3);
+  Expect(shop, "shop_offers", kPortrait);
+  scene_->Tap(1010, "Tabs/PackageTab");
+  for (int game : {3, 8, 11, 15}) {
+    scene_->Tap(1010, "Sections/PackageContainer/GameIcons/Game" + std::to_string(game));
+    Expect(shop, "shop_packages_" + std::to_string(game), kPortrait);
+  }
+  scene_->Tap(1010, "CloseButton");
+  EXPECT_EQ(scene_->Form(1010), nullptr);
+  ExpectForm(1009, "purchase_wait");
+  for (int game : {3, 8, 11, 15}) {
+    GamingPackageViewData picker;
+    picker.GameID = game;
+    ExpectForm(game == 15 ? 400002 : 400001, "package_picker_" + std::to_string(game), picker, kEveryShape);
+  }
 }
 
 TEST_F(FormsLayout, StartupDialogsAndLoadingScreens) {

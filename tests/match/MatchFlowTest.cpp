@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <climits>
 
-#include "MatchFixture.h"
-#include "StubGame.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Trace.h"
+#include "engine/native/NativeBridge.h"
 #include "engine/physics3d/Physics.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/GameEntryBase.h"
+#include "framework/VornConfigComponent.h"
+#include "framework/platform/PlatformComponentBase.h"
 #include "match/ControllerUI.h"
 #include "match/GameCountDownView.h"
 #include "match/GameDiceItem.h"
@@ -21,14 +23,12 @@
 #include "match/GameResultSystemInfo.h"
 #include "match/GameStartEventArgs.h"
 #include "match/GameWinView.h"
+#include "match/MatchAnalyticsAdapter.h"
 #include "match/MatchFormId.h"
 #include "match/ProcedureGaming.h"
-#include "engine/native/NativeBridge.h"
-#include "framework/GameEntryBase.h"
-#include "framework/VornConfigComponent.h"
-#include "framework/platform/PlatformComponentBase.h"
-#include "match/MatchAnalyticsAdapter.h"
 #include "shell/TovraAnalytics.h"
+#include "support/GameFixture.h"
+#include "support/StubGame.h"
 
 namespace Vorn::Main {
 namespace {
@@ -46,10 +46,10 @@ bool Has(const std::vector<std::string>& lines, const std::string& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
-class MatchFlowTest : public MatchFixture {
+class MatchFlowTest : public GameFixture {
  protected:
   void SetUp() override {
-    MatchFixture::SetUp();
+    GameFixture::SetUp();
     for (GameID g : {GameID::SlapTheFace, GameID::Pool}) RegisterStubGame(g);
     StubGameManager::touchesToEnd = 3;
     StubGameManager::winTeam = 2;
@@ -63,7 +63,7 @@ class MatchFlowTest : public MatchFixture {
   }
   void TearDown() override {
     for (GameID g : {GameID::SlapTheFace, GameID::Pool}) UnregisterStubGame(g);
-    MatchFixture::TearDown();
+    GameFixture::TearDown();
   }
   StubGameManager* Manager() const { return dynamic_cast<StubGameManager*>(gaming->curGameManager); }
   // No opponents stored for the mode, so the AIinfo table is not needed.
@@ -85,7 +85,7 @@ TEST_F(MatchFlowTest, CountdownMatchRunsFromCountdownToGameOverForm) {
   EnterMatch(GameID::SlapTheFace, PlayerCountType::TwoPlayer);
 
   ASSERT_NE(Manager(), nullptr);
-  auto* countdown = OpenForm<GameCountDownView>(MatchFormId::GameCountDownView);
+  auto* countdown = Form<GameCountDownView>(MatchFormId::GameCountDownView);
   ASSERT_NE(countdown, nullptr);
   std::vector<std::string> shown{countdown->ShownText()};
   float closedAt = -1;
@@ -115,7 +115,7 @@ TEST_F(MatchFlowTest, CountdownMatchRunsFromCountdownToGameOverForm) {
   ASSERT_EQ(progression.dailyTaskUpdates.size(), 1u);
 
   // One badge, at player 2's seat of the four-seat touch list.
-  auto* win = OpenForm<GameWinView>(MatchFormId::GameWinView);
+  auto* win = Form<GameWinView>(MatchFormId::GameWinView);
   ASSERT_NE(win, nullptr);
   ASSERT_EQ(win->GameWinItems().size(), 1u);
   auto* badge = engine::RectTransform::Of(win->GameWinItems()[0]);
@@ -125,7 +125,7 @@ TEST_F(MatchFlowTest, CountdownMatchRunsFromCountdownToGameOverForm) {
 
   ASSERT_TRUE(StepUntil([&] { return FormOpen(MatchFormId::GameOverView); }, 3));
   EXPECT_NEAR(engine::Time::time() - endedAt, 2.0f, 2 * kFrame);
-  auto* over = OpenForm<RecordingForm>(MatchFormId::GameOverView);
+  auto* over = Form<RecordingForm>(MatchFormId::GameOverView);
   auto info = std::any_cast<std::shared_ptr<GameResultSystemInfo>>(over->lastData);
   ASSERT_EQ(info->AllRestuleData.size(), 2u);
   EXPECT_EQ(info->AllRestuleData[0].playerName, "Player2");
@@ -146,8 +146,8 @@ TEST_F(MatchFlowTest, CountdownMatchRunsFromCountdownToGameOverForm) {
 TEST_F(MatchFlowTest, ResultNamesFollowTheComputerPlayersLevel) {
   settings->SetInt("GameAINum9_OnePlayer", 3);
   StubGameManager::touchesToEnd = 1;
-  StubGameManager::resultRows = {Row(2, 1, false), Row(1, 2, true, GameAIType::Easy), Row(3, 3, false, GameAIType::Medium),
-                                 Row(4, 4, false, GameAIType::Extra)};
+  StubGameManager::resultRows = {Row(2, 1, false), Row(1, 2, true, GameAIType::Easy),
+                                 Row(3, 3, false, GameAIType::Medium), Row(4, 4, false, GameAIType::Extra)};
   EnterMatch(GameID::SlapTheFace, PlayerCountType::OnePlayer, GameAIType::Easy);
   eng.StepSeconds(3.1);
   Manager()->OnPlayerTouchDown(1);
@@ -184,7 +184,7 @@ TEST_F(MatchFlowTest, DiceMatchOfTwoHumansClosesTheDiceFormAndStartsAtThreeSecon
   ASSERT_NE(Manager(), nullptr);
   int chosen = Manager()->dicePlayerIndex;
   ASSERT_TRUE(chosen == 1 || chosen == 2);
-  auto* dice = OpenForm<GameDiceView>(MatchFormId::GameDiceView);
+  auto* dice = Form<GameDiceView>(MatchFormId::GameDiceView);
   ASSERT_NE(dice, nullptr);
   EXPECT_FALSE(FormOpen(MatchFormId::GameCountDownView));
   ASSERT_EQ(dice->ShowDicItems().size(), 2u);
@@ -213,7 +213,7 @@ TEST_F(MatchFlowTest, DiceOfOnePlayerAgainstTwoOpponentsShowsThreeBadgesAndPlaye
   for (int run = 0; run < 3; ++run) {
     EnterMatch(GameID::Pool, PlayerCountType::OnePlayer, GameAIType::Easy);
     EXPECT_EQ(Manager()->dicePlayerIndex, 1);
-    EXPECT_EQ(OpenForm<GameDiceView>(MatchFormId::GameDiceView)->ShowDicItems().size(), 3u);
+    EXPECT_EQ(Form<GameDiceView>(MatchFormId::GameDiceView)->ShowDicItems().size(), 3u);
     events->Fire(this, GameExitEventArgs::Create());
     eng.Step();
   }
@@ -280,8 +280,7 @@ TEST_F(MatchFlowTest, ContinueAfterTheEndPlaysAgainInPlace) {
   // Quitting the replayed match before its end counts no second end with the game selection.
   events->Fire(this, GameExitEventArgs::Create());
   eng.Step();
-  EXPECT_EQ(gameSelect.calls,
-            (std::vector<std::string>{"start SlapTheFace", "end SlapTheFace", "start SlapTheFace"}));
+  EXPECT_EQ(gameSelect.calls, (std::vector<std::string>{"start SlapTheFace", "end SlapTheFace", "start SlapTheFace"}));
 }
 
 TEST_F(MatchFlowTest, ProgressionCountsRespectLimitsAndFinishedTasks) {
@@ -291,8 +290,8 @@ TEST_F(MatchFlowTest, ProgressionCountsRespectLimitsAndFinishedTasks) {
   } limited;
   MatchContext::Progression = &limited;
   StubGameManager manager;
-  manager.AddAchievenmentData(1, 1, 9);   // below the target: not counted
-  manager.AddAchievenmentData(1, 2, 10);  // reaches it
+  manager.AddAchievenmentData(1, 1, 9);     // below the target: not counted
+  manager.AddAchievenmentData(1, 2, 10);    // reaches it
   manager.AddAchievenmentData(3, 1, 1000);  // unknown achievement: the largest target is never reached
   manager.AddDailyTaskData(2, 4, 5);
   manager.AddDailyTaskData(2, 1);
@@ -358,16 +357,14 @@ TEST_F(MatchFlowTest, EnterGameSetsWhatEachGameNeeds) {
     GameOrientation orientation;
     bool dice;
   };
-  for (Case c : {Case{GameID::FlipCow, GameControllerType::Touch, ControllerUIType::Round, GameOrientation::horizontal,
-                      false},
-                 Case{GameID::ArcheryMaster, GameControllerType::None, ControllerUIType::VerticalCenter,
-                      GameOrientation::vertical, false},
-                 Case{GameID::MemoryCards, GameControllerType::None, ControllerUIType::Round2,
-                      GameOrientation::vertical, true},
-                 Case{GameID::KingdomWars, GameControllerType::None, ControllerUIType::Round,
-                      GameOrientation::vertical, false},
-                 Case{GameID::Racing, GameControllerType::JoyStick, ControllerUIType::Round,
-                      GameOrientation::vertical, false}}) {
+  for (Case c :
+       {Case{GameID::FlipCow, GameControllerType::Touch, ControllerUIType::Round, GameOrientation::horizontal, false},
+        Case{GameID::ArcheryMaster, GameControllerType::None, ControllerUIType::VerticalCenter,
+             GameOrientation::vertical, false},
+        Case{GameID::MemoryCards, GameControllerType::None, ControllerUIType::Round2, GameOrientation::vertical, true},
+        Case{GameID::KingdomWars, GameControllerType::None, ControllerUIType::Round, GameOrientation::vertical, false},
+        Case{GameID::Racing, GameControllerType::JoyStick, ControllerUIType::Round, GameOrientation::vertical,
+             false}}) {
     SCOPED_TRACE(ToString(c.game));
     RegisterStubGame(c.game);
     NoOpponents(c.game, "TwoPlayer");
@@ -378,8 +375,8 @@ TEST_F(MatchFlowTest, EnterGameSetsWhatEachGameNeeds) {
     EXPECT_EQ(d.gameOrientation, c.orientation);
     EXPECT_EQ(d.gameNeedDice, c.dice);
     // The camera follows the orientation: top-down, or along the depth axis for FlipCow.
-    engine::Vector3 expected = c.orientation == GameOrientation::vertical ? engine::Vector3(0, 10, 0)
-                                                                            : engine::Vector3(0, 0, -10);
+    engine::Vector3 expected =
+        c.orientation == GameOrientation::vertical ? engine::Vector3(0, 10, 0) : engine::Vector3(0, 0, -10);
     EXPECT_EQ(camera->transform()->position(), expected);
     events->Fire(this, GameExitEventArgs::Create());
     eng.Step();
@@ -395,12 +392,11 @@ TEST_F(MatchFlowTest, EnterGameSetsWhatEachGameNeeds) {
 TEST_F(MatchFlowTest, WinBadgesSitAtTheWinnersSeats) {
   settings->SetInt("GameAINum9_TwoPlayerVsTwoPlayer", 0);
   StubGameManager::touchesToEnd = 1;
-  StubGameManager::resultRows = {Row(1, 3, true), Row(2, 2, false), Row(1, 1, true), Row(2, 4, false),
-                                 Row(1, 5, true)};
+  StubGameManager::resultRows = {Row(1, 3, true), Row(2, 2, false), Row(1, 1, true), Row(2, 4, false), Row(1, 5, true)};
   EnterMatch(GameID::SlapTheFace, PlayerCountType::TwoPlayerVsTwoPlayer);
   eng.StepSeconds(3.1);
   Manager()->OnPlayerTouchDown(1);
-  auto* win = OpenForm<GameWinView>(MatchFormId::GameWinView);
+  auto* win = Form<GameWinView>(MatchFormId::GameWinView);
   ASSERT_NE(win, nullptr);
   ASSERT_EQ(win->GameWinItems().size(), 2u);
   const auto& list = ControllerUI::touchFourPlayerWinPositionData;

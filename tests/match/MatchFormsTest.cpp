@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "MatchFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
@@ -14,11 +13,12 @@
 #include "match/GameWinView.h"
 #include "match/GameWinViewData.h"
 #include "match/MatchFormId.h"
+#include "support/GameFixture.h"
 
 namespace Vorn::Main {
 namespace {
 
-class MatchFormsTest : public MatchFixture {
+class MatchFormsTest : public GameFixture {
  protected:
   void SetMatch(PlayerCountType mode, int opponents) {
     auto data = std::make_shared<GamingData>();
@@ -30,7 +30,7 @@ class MatchFormsTest : public MatchFixture {
 
 TEST_F(MatchFormsTest, CountdownOfTwoAndAHalfSeconds) {
   MatchContext::OpenUIForm(MatchFormId::GameCountDownView, 2.5f);
-  auto* view = OpenForm<GameCountDownView>(MatchFormId::GameCountDownView);
+  auto* view = Form<GameCountDownView>(MatchFormId::GameCountDownView);
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->ShownText(), "2.5");
   eng.StepSeconds(1.4);
@@ -44,7 +44,7 @@ TEST_F(MatchFormsTest, CountdownOfTwoAndAHalfSeconds) {
 
   // Open data of another kind counts 3 s.
   MatchContext::OpenUIForm(MatchFormId::GameCountDownView, std::string("ten"));
-  EXPECT_EQ(OpenForm<GameCountDownView>(MatchFormId::GameCountDownView)->ShownText(), "3");
+  EXPECT_EQ(Form<GameCountDownView>(MatchFormId::GameCountDownView)->ShownText(), "3");
 }
 
 TEST_F(MatchFormsTest, WinFormReusesItsBadgesAndHidesTheRest) {
@@ -53,7 +53,7 @@ TEST_F(MatchFormsTest, WinFormReusesItsBadgesAndHidesTheRest) {
     for (int k = 0; k < count; ++k) data.showPositions.push_back(ControllerUI::touchFourPlayerWinPositionData[k]);
     MatchContext::CloseUIForm(MatchFormId::GameWinView);
     MatchContext::OpenUIForm(MatchFormId::GameWinView, data);
-    return OpenForm<GameWinView>(MatchFormId::GameWinView);
+    return Form<GameWinView>(MatchFormId::GameWinView);
   };
   auto active = [](GameWinView* v) {
     int n = 0;
@@ -136,7 +136,7 @@ TEST_F(MatchFormsTest, DiceUnderRound2SwapsTheMiddleBadgesForMoreThanTwo) {
     data.uiType = ControllerUIType::Round2;
     data.dicePlayerIndex = 2;
     MatchContext::OpenUIForm(MatchFormId::GameDiceView, data);
-    auto* view = OpenForm<GameDiceView>(MatchFormId::GameDiceView);
+    auto* view = Form<GameDiceView>(MatchFormId::GameDiceView);
     std::vector<std::string> order;
     for (auto* item : view->GameDiceItems()) order.push_back(item->gameObject()->name());
     EXPECT_EQ(order, c.order);
@@ -149,7 +149,7 @@ TEST_F(MatchFormsTest, TurnFormShowsOnlyTheCurrentBannerAndAnEarlyCloseSparesThe
   data.trunPlayerIndex = 3;
   data.trunPlayerCount = 4;
   MatchContext::OpenUIForm(MatchFormId::GameTurnView, data);
-  auto* view = OpenForm<GameTurnView>(MatchFormId::GameTurnView);
+  auto* view = Form<GameTurnView>(MatchFormId::GameTurnView);
   ASSERT_EQ(view->GameTrunItems().size(), 4u);
   eng.StepSeconds(0.5);
   for (int k = 0; k < 4; ++k) {

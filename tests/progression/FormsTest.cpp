@@ -31,6 +31,8 @@
 #include "progression/ProgressionTemplates.h"
 #include "progression/SettingView.h"
 #include "progression/StatisticContainer.h"
+#include "progression/shop/ShopTemplates.h"
+#include "progression/shop/ShopView.h"
 #include "shell/SoundExtension.h"
 #include "shell/UIExtension.h"
 #include "shell/UiGroupHelper.h"
@@ -39,13 +41,6 @@
 
 namespace Vorn::Main::Testing {
 namespace {
-
-std::string ReadData(const std::string& path) {
-  std::ifstream in(std::string(VORN_SOURCE_DATA_DIR) + "/" + path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // Id, Game, Index, -, Name, Text, Model, Difficulty, Times, Value, Reward, Type, Gain.
 const char* kAchievements =
@@ -64,17 +59,11 @@ class FormsTest : public ProgressionFixture {
  protected:
   void SetUp() override {
     ProgressionFixture::SetUp();
-    UIExtension::Init();
-    GameEntryBase::UI = ui = framework->AddComponent<engine::UIComponent>();
-    ui->SetGroupRootFactory(UiGroupHelper::CreateGroupRoot);
-    ui->AddUIGroup("First", 1);
-    ui->AddUIGroup("Second", 2);
-    ui->AddUIGroup("Third", 3);
+    ui = AddForms();
     GameEntryBase::Sound = sound = framework->AddComponent<engine::SoundComponent>();
     sound->AddSoundGroup("Sound");
     platform = framework->AddComponent<PlatformComponentBase>();
     GameEntryBase::Platform = platform;
-    SetRows<VornUIFormInfo>(ReadData("DataTables/Txt/UIFormInfo.txt"));
     ProgressionTemplates::Register();
 
     SetRows<VornAchievementInfo>(kAchievements);
@@ -99,8 +88,6 @@ class FormsTest : public ProgressionFixture {
   void TearDown() override {
     MatchLink::Clear();
     ProgressionTemplates::Unregister();
-    DataTableRows<VornUIFormInfo>::SetSource(nullptr);
-    UIExtension::Init();
     GameReviewManager::_hasCheck = false;
     GameUpdateManager::_hasCheck = false;
     ProgressionFixture::TearDown();
@@ -173,21 +160,22 @@ struct GameListForm : UiForm {
   }
 };
 
-TEST_F(FormsTest, HomeButtonsLeadToTheGameListsQuickPlayAndTheShopToast) {
+TEST_F(FormsTest, HomeButtonsLeadToTheGameListsQuickPlayAndTheShop) {
   const std::string list = AssetUtility::GetUIFormAsset("GameSelectView");
   engine::AssetRegistry::Get().RegisterBuilder(list, [](engine::Transform* parent) {
     auto* rect = engine::RectTransform::CreateObject("GameSelectView", parent);
     rect->gameObject()->AddComponent<GameListForm>();
     return rect->gameObject();
   });
-  localization->AddRawString("Shop/Coming", "Shop soon");
   daily->UpdateData({{daily->CurDailyTaskDic()[0]->dailyTaskID, 1}}, 4, 1);
   UIExtension::OpenUIForm(ui, UIFormId::HomeView);
   auto* home = Form<HomeView>(UIFormId::HomeView);
   EXPECT_TRUE(Shown(home, "AchievementButton/RedDot")) << "a claimable daily reward";
+  ShopTemplates::Register();
   Click(home, "ShopButton");
-  EXPECT_EQ(Toasts(), (std::vector<std::string>{"Shop soon"}));
-  EXPECT_NE(Form<HomeView>(UIFormId::HomeView), nullptr);
+  EXPECT_NE(Form<ShopView>(UIFormId::ShopView), nullptr);
+  EXPECT_NE(Form<HomeView>(UIFormId::HomeView), nullptr) << "the shop opens over the home form";
+  ShopTemplates::Unregister();
   Click(home, "PlayButton5");
   Pump();
   EXPECT_EQ(Form<HomeView>(UIFormId::HomeView), nullptr);

@@ -4,7 +4,9 @@
 // captured toasts.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,10 @@
 #include "shell/datatable/VornGamePackageInfo.h"
 #include "shell/datatable/VornGradeInfo.h"
 #include "shell/datatable/VornShop.h"
+#include "shell/datatable/VornUIFormInfo.h"
+#include "shell/UIExtension.h"
+#include "shell/UiGroupHelper.h"
+#include "engine/app/UIComponent.h"
 #include "tests/shell/RowFixture.h"
 
 namespace Vorn::Main::Testing {
@@ -70,6 +76,8 @@ class ProgressionFixture : public ::testing::Test {
     DataTableRows<VornGamePackageInfo>::SetSource(nullptr);
     DataTableRows<VornGradeInfo>::SetSource(nullptr);
     DataTableRows<VornShop>::SetSource(nullptr);
+    DataTableRows<VornUIFormInfo>::SetSource(nullptr);
+    UIExtension::Init();
     ShopComponent::GetPayData = nullptr;
     ProgressionEntry::Clear();
     GameEntryBase::ClearRegistry();
@@ -89,6 +97,23 @@ class ProgressionFixture : public ::testing::Test {
     ProgressionEntry::Reward = reward = progression->AddComponent<RewardComponent>();
     ProgressionEntry::Ad = ad = progression->AddComponent<AdComponent>();
     ProgressionEntry::Shop = shop = progression->AddComponent<ShopComponent>();
+  }
+
+  // The UI component with the game's three form groups, forms opened by id from the real
+  // UIFormInfo rows.
+  engine::UIComponent* AddForms() {
+    UIExtension::Init();
+    auto* ui = framework->AddComponent<engine::UIComponent>();
+    GameEntryBase::UI = ui;
+    ui->SetGroupRootFactory(UiGroupHelper::CreateGroupRoot);
+    ui->AddUIGroup("First", 1);
+    ui->AddUIGroup("Second", 2);
+    ui->AddUIGroup("Third", 3);
+    std::ifstream in(std::string(VORN_SOURCE_DATA_DIR) + "/DataTables/Txt/UIFormInfo.txt");
+    std::stringstream rows;
+    rows << in.rdbuf();
+    SetRows<VornUIFormInfo>(rows.str());
+    return ui;
   }
 
   // Advances frames; queued events are delivered in them.

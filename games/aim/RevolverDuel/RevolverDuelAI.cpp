@@ -2,15 +2,12 @@
 
 #include <cmath>
 
-#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 #include "engine/time/Time.h"
 #include "games/aim/RevolverDuel/RevolverDuelBuffEntity.h"
 #include "games/aim/RevolverDuel/RevolverDuelManager.h"
 #include "games/aim/RevolverDuel/RevolverDuelPlayerEntity.h"
-#include "match/GamingComponent.h"
-#include "match/IGamingManager.h"
-#include "match/MatchContext.h"
 
 namespace Vorn::Main {
 
@@ -23,24 +20,30 @@ engine::Vector3 Normalized(engine::Vector3 v) {
   return v / length;
 }
 
-void TapSeat(int seat) {
-  if (MatchContext::Gaming != nullptr && MatchContext::Gaming->curGameManager != nullptr) {
-    MatchContext::Gaming->curGameManager->OnPlayerTouchDown(seat);
-  }
-}
-
 }  // namespace
+
+RevolverDuelAI* RevolverDuelAI::StandIn(int playerIndex, GameAIType level) {
+  RevolverDuelManager* manager = RevolverDuelManager::Instance();
+  RevolverDuelPlayerEntity* cowboy = manager != nullptr ? manager->GetPlayer(playerIndex) : nullptr;
+  if (cowboy == nullptr) return nullptr;
+  auto* ai = Attach<RevolverDuelAI>(cowboy->gameObject());
+  ai->OnInit(level, cowboy);
+  ai->OnStartGame();
+  return ai;
+}
 
 void RevolverDuelAI::OnInit(GameAIType gameAIType, RevolverDuelPlayerEntity* playerEntity) {
   aiType = gameAIType;
   _playerEntity = playerEntity;
-  int row = gameAIType == GameAIType::Hard ? 2 : gameAIType == GameAIType::Medium ? 1 : 0;
-  RevolverDuelManager* manager = RevolverDuelManager::Instance();
-  if (manager != nullptr && row < static_cast<int>(manager->aiShootSpeed.size())) {
-    _minShootTime = manager->aiShootSpeed[static_cast<size_t>(row)].x;
-    _maxShootTime = manager->aiShootSpeed[static_cast<size_t>(row)].y;
+  if (RevolverDuelManager* manager = RevolverDuelManager::Instance()) {
+    const RevolverDuelTuning& tuning = manager->tuning();
+    size_t row = static_cast<size_t>(DifficultyRow(gameAIType));
+    if (row < tuning.aiShootSpeed.size()) _shootTimer.SetRange(tuning.aiShootSpeed[row].x, tuning.aiShootSpeed[row].y);
+    _extraShootTime = tuning.extraShootTime;
+    _extraAICheckTime = tuning.extraAICheckTime;
+    _checkAngle = tuning.minCheckAngle;
   }
-  _tempShootTime = engine::Random::Range(_minShootTime, _maxShootTime);
+  _shootTimer.Restart();
   isGaming = false;
 }
 
@@ -60,14 +63,14 @@ void RevolverDuelAI::Shoot() {
 void RevolverDuelAI::Update() {
   if (!isGaming || _playerEntity == nullptr) return;
   float dt = engine::Time::deltaTime();
-  if (aiType != GameAIType::Extra) {
-    _tempShootTime -= dt;
-    if (_tempShootTime <= 0) {
-      TapSeat(_playerEntity->playerIndex);
-      _tempShootTime = engine::Random::Range(_minShootTime, _maxShootTime);
-    }
-    return;
+  if (aiType == GameAIType::Extra) {
+    ExtraUpdate(dt);
+  } else if (_shootTimer.Tick(dt)) {
+    TapSeat(_playerEntity->playerIndex);
   }
+}
+
+void RevolverDuelAI::ExtraUpdate(float dt) {
   _tempCheckTime -= dt;
   _tempExtraShootTime += dt;
   if (_tempCheckTime <= 0) {
@@ -95,7 +98,7 @@ void RevolverDuelAI::Update() {
 }
 
 float RevolverDuelAI::GetAngleOnCircle(engine::Vector3 position) {
-  float degrees = std::atan2(position.z, position.x) * 57.29578f;
+  float degrees = std::atan2(position.z, position.x) * engine::Mathf::Rad2Deg;
   if (degrees < 0) degrees += 360;
   return degrees;
 }
@@ -120,7 +123,7 @@ bool RevolverDuelAI::IsAIOnItemDiagonal(engine::Vector3 aiPosition, engine::Vect
 engine::Vector3 RevolverDuelAI::CalculateBulletPathIntersection(engine::Vector3 shooterPosition) {
   engine::Vector3 dir = Normalized(engine::Vector3(0, 0, 0) - shooterPosition);
   RevolverDuelManager* manager = RevolverDuelManager::Instance();
-  float radius = manager != nullptr ? manager->playerRadius : 3.2f;
+  float radius = manager != nullptr ? manager->tuning().playerRadius : RevolverDuelTuning{}.playerRadius;
   return shooterPosition + dir * radius * 2.0f;
 }
 
@@ -129,6 +132,8 @@ bool RevolverDuelAI::IsPointInFront(engine::Vector3 point) const {
   engine::Vector3 own = _playerEntity->transform()->position();
   engine::Vector3 c = Normalized(engine::Vector3(0, 0, 0) - own);
   engine::Vector3 d = Normalized(point - own);
+  // The reference direction is opposite to the travel of a cowboy moving with positive speed, so
+  // the test holds for points behind it.
   float tx, tz;
   if (_playerEntity->curMoveSpeed() >= 0) {
     tx = -c.z;

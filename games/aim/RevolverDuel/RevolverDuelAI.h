@@ -1,19 +1,24 @@
 #pragma once
 // The computer player of a RevolverDuel seat. It taps through the manager exactly as a human's
 // button does: Easy, Medium and Hard on a random timer; Extra watches the ring, fires at an
-// opponent across the centre or a pickup on its line, answers shots and never waits over 5 s.
+// opponent across the centre or a pickup on its line, answers shots and never waits longer than
+// its longest pause.
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/math/MathTypes.h"
 #include "match/MatchEnums.h"
+#include "match/kit/ComputerSeat.h"
 
 namespace Vorn::Main {
 
 class RevolverDuelPlayerEntity;
 
-class RevolverDuelAI : public engine::Behaviour {
+class RevolverDuelAI : public ComputerSeat {
  public:
+  // Plays a human seat of the running match at that level (benchmarks and seeded all-computer
+  // matches): attached to the seat's cowboy and started. The seat stays a human one for the rules.
+  static RevolverDuelAI* StandIn(int playerIndex, GameAIType level);
+
   void OnInit(GameAIType gameAIType, RevolverDuelPlayerEntity* playerEntity);
   void OnStartGame();
   void Shoot();
@@ -27,7 +32,6 @@ class RevolverDuelAI : public engine::Behaviour {
   void Update() override;
 
   RevolverDuelPlayerEntity* playerEntity() const { return _playerEntity; }
-  float tempShootTime() const { return _tempShootTime; }
   float extraAICheckTime() const { return _extraAICheckTime; }
   float checkAngle() const { return _checkAngle; }
   void SetExtraAICheckTime(float t) { _extraAICheckTime = t; }
@@ -35,13 +39,14 @@ class RevolverDuelAI : public engine::Behaviour {
 
   GameAIType aiType = GameAIType::NotAI;
   bool isGaming = false;
-  // Dropped by its cowboy and waiting for destruction; never reused.
-  bool retired = false;
+
+ protected:
+  void OnRetire() override { isGaming = false; }
 
  private:
-  float _minShootTime = 0;
-  float _maxShootTime = 0;
-  float _tempShootTime = 0;
+  void ExtraUpdate(float dt);
+
+  RandomIntervalTimer _shootTimer;  // the pause between two taps of Easy, Medium and Hard
   RevolverDuelPlayerEntity* _playerEntity = nullptr;
   std::vector<RevolverDuelPlayerEntity*> _enemyList;
   float _tempCheckTime = 0;

@@ -1,19 +1,13 @@
 #include "games/aim/RevolverDuel/RevolverDuelManager.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "engine/app/EntityComponent.h"
-#include "engine/app/EventComponent.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
-#include "engine/math/MathTypes.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Quat.h"
-#include "engine/time/Time.h"
 #include "framework/EntityExtensionBase.h"
-#include "framework/GameEntryBase.h"
 #include "games/aim/RevolverDuel/RevolverDuelAI.h"
 #include "games/aim/RevolverDuel/RevolverDuelBuffChangeEventArgs.h"
 #include "games/aim/RevolverDuel/RevolverDuelBuffEntity.h"
@@ -28,72 +22,50 @@
 #include "games/aim/RevolverDuel/RevolverDuelPlayerEntityData.h"
 #include "match/ControllerUIEffectEventArgs.h"
 #include "match/GameCommonUtils.h"
-#include "match/GameControllerViewData.h"
 #include "match/GamePlayerDeathEventArgs.h"
-#include "match/GamingComponent.h"
 #include "match/MatchContext.h"
-#include "match/SetControllerViewEventArgs.h"
-#include "shell/SoundExtension.h"
 #include "shell/SoundID.h"
+#include "shell/UIFormId.h"
 
 namespace Vorn::Main {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
+constexpr int kViewFormId = static_cast<int>(UIFormId::RevolverDuelView);
 
-constexpr int kSoundBoxBreakVersion1 = static_cast<int>(SoundID::BoxBreakVersion1);
-constexpr int kSoundBoot = static_cast<int>(SoundID::Boot);
-constexpr int kSoundDoubleBullets = static_cast<int>(SoundID::DoubleBullets);
-constexpr int kSoundInfiniteBullets = static_cast<int>(SoundID::InfiniteBullets);
-
-// Achievement and daily-task ids this game reports.
+// Achievement ids this game reports.
 constexpr int kAchievement1 = 1;
 constexpr int kAchievement2 = 2;
 constexpr int kAchievement3 = 3;
 constexpr int kAchievement55 = 55;
 
-int TimeMs(float seconds) { return static_cast<int>(seconds * 1000.0f); }
+void FireBuffChange(void* sender, int seat, RevolverDuelBuffType type, bool active) {
+  MatchContext::Fire(sender, RevolverDuelBuffChangeEventArgs::Create(seat, static_cast<int>(type), active));
+  MatchContext::Fire(sender,
+                     ControllerUIEffectEventArgs::Create(seat, active, ControllerUIEffectType::UIEffectFire, false));
+}
 
 }  // namespace
 
-void RevolverDuelManager::PlaySound(int soundId) {
-  if (PlaySoundHook) {
-    PlaySoundHook(soundId);
-  } else if (GameEntryBase::Sound != nullptr) {
-    SoundExtension::PlaySound(GameEntryBase::Sound, soundId);
-  }
-}
-
-RevolverDuelManager::~RevolverDuelManager() {
-  if (instance_ == this) instance_ = nullptr;
-}
-
-float RevolverDuelManager::Now() { return engine::Time::time(); }
-
 void RevolverDuelManager::InitGame(const std::any& userData) {
-  instance_ = this;
-  BaseGamingManager::InitGame(userData);
-  if (cacheGamingData == nullptr) {
-    engine::Log::Error("RevolverDuel: InitGame without match data.");
-    return;
-  }
-  MatchContext::OpenUIForm(RevolverDuelViewFormId, cacheGamingData);
+  GamingManager<RevolverDuelManager>::InitGame(userData);
+  if (cacheGamingData == nullptr) return;
+  MatchContext::OpenUIForm(kViewFormId, cacheGamingData);
   CreatePlayer(*cacheGamingData);
   CreateObstacles();
 }
 
 float RevolverDuelManager::GetStartAngle(int playerIndex) {
-  // Degrees times pi, divided by 180.
+  // Seats 1 and 2 face each other across the centre, and so do seats 3 and 4.
   switch (playerIndex) {
     case 2:
-      return 424.11502f / 180.0f;
+      return 135 * engine::Mathf::Deg2Rad;
     case 3:
-      return 706.85834f / 180.0f;
+      return 225 * engine::Mathf::Deg2Rad;
     case 4:
-      return 141.37167f / 180.0f;
+      return 45 * engine::Mathf::Deg2Rad;
     default:
-      return -141.37167f / 180.0f;
+      return -45 * engine::Mathf::Deg2Rad;
   }
 }
 
@@ -115,10 +87,7 @@ void RevolverDuelManager::CreatePlayer(const GamingData& gamingData) {
         data->startAngle = GetStartAngle(s);
         _revolverDuelPlayerEntityDatas.push_back(data);
       }
-      if (MatchContext::Entity != nullptr) {
-        MatchContext::Entity->ShowEntity<RevolverDuelPlayerEntity>(data->Id(), revolverDuelPlayerPath, entityGroupName,
-                                                                   Vorn::EntityData::Of(data));
-      }
+      MatchEntities::Show<RevolverDuelPlayerEntity>(revolverDuelPlayerPath, data);
     }
     _playerBulletDic[s] = RevolverDuelPlayerBulletData{s, defaultMaxBulletCount, 0, 0, false};
   }
@@ -134,10 +103,7 @@ void RevolverDuelManager::CreateObstacles() {
     data->SetPosition(spawn->transform()->position());
     data->SetRotation(spawn->transform()->rotation());
     (*_obstaclesEntityIds)[i] = data->Id();
-    if (MatchContext::Entity != nullptr) {
-      MatchContext::Entity->ShowEntity<RevolverDuelObstacleEntity>(data->Id(), revolverDuelObstaclePath,
-                                                                   entityGroupName, Vorn::EntityData::Of(data));
-    }
+    MatchEntities::Show<RevolverDuelObstacleEntity>(revolverDuelObstaclePath, data);
   }
   _sceneObstacleCount = static_cast<int>(_obstaclesEntityIds->size());
   _isSceneObstacleClear = false;
@@ -146,15 +112,8 @@ void RevolverDuelManager::CreateObstacles() {
 void RevolverDuelManager::StartGame() {
   _playerAttackCount = 0;
   _isPlayerDoubleKill = false;
-  _deathPlayerList.clear();
+  _survival.ClearOut();
   BaseGamingManager::StartGame();
-}
-
-RevolverDuelPlayerEntity* RevolverDuelManager::GetPlayer(int playerIndex) const {
-  for (const auto& [seat, player] : _playerEntityDic) {
-    if (seat == playerIndex) return player;
-  }
-  return nullptr;
 }
 
 const RevolverDuelPlayerBulletData* RevolverDuelManager::GetBulletData(int playerIndex) const {
@@ -168,44 +127,34 @@ RevolverDuelPlayerBulletData* RevolverDuelManager::FindBulletData(int playerInde
 }
 
 void RevolverDuelManager::OnPlayerLoaded(int playerIndx, RevolverDuelPlayerEntity* entity) {
-  for (auto& entry : _playerEntityDic) {
-    if (entry.first == playerIndx) {
-      entry.second = entity;
-      return;
-    }
-  }
-  _playerEntityDic.emplace_back(playerIndx, entity);
+  _survival.Register(playerIndx, entity->teamIndex, entity->aiType);
+  _playerEntityDic.Register(playerIndx, entity);
+}
+
+bool RevolverDuelManager::HoldsBuff(int playerIndex, RevolverDuelBuffType type) const {
+  if (!_activeBuffList) return false;
+  return std::any_of(_activeBuffList->begin(), _activeBuffList->end(), [&](const RevolverDuelBuffData& buff) {
+    return buff.playerIndex == playerIndex && buff.buffType == type;
+  });
 }
 
 bool RevolverDuelManager::CanShoot(int playerIndex, RevolverDuelPlayerEntity* playerEntity) const {
   if (playerEntity == nullptr) return false;
   const RevolverDuelPlayerBulletData* record = GetBulletData(playerIndex);
   if (record == nullptr) return false;
-  if (record->bulletCount > 0) return true;
-  if (_activeBuffList) {
-    for (const auto& buff : *_activeBuffList) {
-      if (buff.playerIndex == playerIndex && buff.buffType == RevolverDuelBuffType::unlimitedBullet) return true;
-    }
-  }
-  return false;
+  return record->bulletCount > 0 || HoldsBuff(playerIndex, RevolverDuelBuffType::unlimitedBullet);
 }
 
 void RevolverDuelManager::OnPlayerTouchDown(int playerIndex) {
-  if (!isGaming) return;
-  if (std::find(_deathPlayerList.begin(), _deathPlayerList.end(), playerIndex) != _deathPlayerList.end()) return;
+  if (!isGaming || _survival.IsOut(playerIndex)) return;
   RevolverDuelPlayerEntity* player = GetPlayer(playerIndex);
   if (player == nullptr) return;
 
+  // Every accepted tap turns the cowboy back, also when no shot leaves.
   player->ReversalMoveRotate();
   if (CanShoot(playerIndex, player)) {
-    bool unlimited = false, isDouble = false;
-    if (_activeBuffList) {
-      for (const auto& buff : *_activeBuffList) {
-        if (buff.playerIndex != playerIndex) continue;
-        unlimited |= buff.buffType == RevolverDuelBuffType::unlimitedBullet;
-        isDouble |= buff.buffType == RevolverDuelBuffType::doubleBullet;
-      }
-    }
+    bool unlimited = HoldsBuff(playerIndex, RevolverDuelBuffType::unlimitedBullet);
+    bool isDouble = HoldsBuff(playerIndex, RevolverDuelBuffType::doubleBullet);
     RevolverDuelPlayerBulletData* record = FindBulletData(playerIndex);
     float now = Now();
     if (record != nullptr && (unlimited || record->bulletCount > 0) && record->nextShootTime <= now) {
@@ -222,8 +171,8 @@ void RevolverDuelManager::OnPlayerTouchDown(int playerIndex) {
       engine::Vector3 position = player->GetShootPoint();
       engine::Vector3 angles = player->transform()->eulerAngles();
       if (isDouble) {
-        CreateDoubleBullet(playerIndex, player->teamIndex, position, angles - _doubleShootOffset,
-                           angles + _doubleShootOffset);
+        engine::Vector3 offset{0, _doubleShootOffsetYaw, 0};
+        CreateDoubleBullet(playerIndex, player->teamIndex, position, angles - offset, angles + offset);
       } else {
         CreateBullet(playerIndex, player->teamIndex, position, angles);
       }
@@ -238,13 +187,20 @@ void RevolverDuelManager::CheckAIElude(int playerIndex) {
   RevolverDuelPlayerEntity* shooter = GetPlayer(playerIndex);
   if (shooter == nullptr) return;
   std::vector<RevolverDuelAI*> answering;
-  for (const auto& [seat, player] : _playerEntityDic) {
-    if (seat == playerIndex || player->aiType != GameAIType::Extra || player->ai() == nullptr) continue;
-    answering.push_back(player->ai());
+  for (RevolverDuelPlayerEntity* player : _playerEntityDic.Others(playerIndex)) {
+    if (player->aiType == GameAIType::Extra && player->ai() != nullptr) answering.push_back(player->ai());
   }
   for (RevolverDuelAI* ai : answering) {
     if (!ai->enabled()) continue;
     if (ai->IsEnemyInShootAngle(shooter, 40) && ai->WillBulletHitAI(shooter)) ai->Shoot();
+  }
+}
+
+void RevolverDuelManager::ShowBullet(const std::shared_ptr<RevolverDuelBulletEntityData>& data, bool paired) {
+  if (paired) {
+    _bulletEntityIds.Show<RevolverDuelDoubleBulletEntity>(revolverDuelBulletPath, data);
+  } else {
+    _bulletEntityIds.Show<RevolverDuelBulletEntity>(revolverDuelBulletPath, data);
   }
 }
 
@@ -256,35 +212,24 @@ void RevolverDuelManager::CreateBullet(int playerIndex, int teamIndex, engine::V
   data->SetPosition(position);
   data->SetRotation(engine::Quat::Euler(eulerAngle));
   data->SetEntityId(Vorn::EntityExtensionBase::GenerateSerialId(MatchContext::Entity));
-  _bulletEntityIds.push_back(data->Id());
-  if (MatchContext::Entity != nullptr) {
-    MatchContext::Entity->ShowEntity<RevolverDuelBulletEntity>(data->Id(), revolverDuelBulletPath, entityGroupName,
-                                                               Vorn::EntityData::Of(data));
-  }
+  ShowBullet(data, false);
 }
 
 void RevolverDuelManager::CreateDoubleBullet(int playerIndex, int teamIndex, engine::Vector3 position,
                                              engine::Vector3 eulerAngle1, engine::Vector3 eulerAngle2) {
-  auto first = std::make_shared<RevolverDuelDoubleBulletEntityData>();
-  auto second = std::make_shared<RevolverDuelDoubleBulletEntityData>();
-  first->SetEntityId(Vorn::EntityExtensionBase::GenerateSerialId(MatchContext::Entity));
-  second->SetEntityId(Vorn::EntityExtensionBase::GenerateSerialId(MatchContext::Entity));
-  first->otherDoubleBulletID = second->Id();
-  second->otherDoubleBulletID = first->Id();
+  std::shared_ptr<RevolverDuelDoubleBulletEntityData> pair[2] = {
+      std::make_shared<RevolverDuelDoubleBulletEntityData>(), std::make_shared<RevolverDuelDoubleBulletEntityData>()};
   engine::Vector3 angles[2] = {eulerAngle1, eulerAngle2};
-  std::shared_ptr<RevolverDuelDoubleBulletEntityData> pair[2] = {first, second};
   for (int i = 0; i < 2; ++i) {
+    pair[i]->SetEntityId(Vorn::EntityExtensionBase::GenerateSerialId(MatchContext::Entity));
     pair[i]->playerIndex = playerIndex;
     pair[i]->teamIndex = teamIndex;
     pair[i]->SetPosition(position);
     pair[i]->SetRotation(engine::Quat::Euler(angles[i]));
-    _bulletEntityIds.push_back(pair[i]->Id());
   }
-  if (MatchContext::Entity == nullptr) return;
-  for (int i = 0; i < 2; ++i) {
-    MatchContext::Entity->ShowEntity<RevolverDuelDoubleBulletEntity>(
-        pair[i]->Id(), revolverDuelBulletPath, entityGroupName, Vorn::EntityData::Of(pair[i]));
-  }
+  pair[0]->otherDoubleBulletID = pair[1]->Id();
+  pair[1]->otherDoubleBulletID = pair[0]->Id();
+  for (auto& bullet : pair) ShowBullet(bullet, true);
 }
 
 void RevolverDuelManager::Update() {
@@ -295,10 +240,7 @@ void RevolverDuelManager::Update() {
       RevolverDuelBuffData buff = (*_activeBuffList)[static_cast<size_t>(i)];
       if (buff.buffEndTime > now) continue;
       _activeBuffList->erase(_activeBuffList->begin() + i);
-      MatchContext::Fire(this, RevolverDuelBuffChangeEventArgs::Create(buff.playerIndex,
-                                                                       static_cast<int>(buff.buffType), false));
-      MatchContext::Fire(this, ControllerUIEffectEventArgs::Create(buff.playerIndex, false,
-                                                                   ControllerUIEffectType::UIEffectFire, false));
+      FireBuffChange(this, buff.playerIndex, buff.buffType, false);
     }
   }
   if (_isCreateBuff && _nextCreateBuffTime <= now) CreateRandomBuff();
@@ -318,18 +260,14 @@ void RevolverDuelManager::Update() {
 }
 
 void RevolverDuelManager::OnObstacleHide(int entityID) {
-  if (_obstaclesEntityIds) {
-    for (int& slot : *_obstaclesEntityIds) {
-      if (slot == entityID) slot = 0;
-    }
-  }
+  if (_obstaclesEntityIds) std::replace(_obstaclesEntityIds->begin(), _obstaclesEntityIds->end(), entityID, 0);
   _sceneObstacleCount -= 1;
   if (_sceneObstacleCount <= 0) {
     _isSceneObstacleClear = true;
     _isCreateBuff = true;
     _nextCreateBuffTime = Now() + _createBuffTime;
   }
-  PlaySound(kSoundBoxBreakVersion1 + engine::Random::Range(0, 3));
+  MatchContext::PlaySound(static_cast<int>(SoundID::BoxBreakVersion1) + engine::Random::Range(0, 3));
 }
 
 void RevolverDuelManager::AddBuff(RevolverDuelBuffEntity* buff) {
@@ -358,15 +296,11 @@ void RevolverDuelManager::CreateBuff(RevolverDuelBuffType buffEnum, engine::Vect
   auto data = std::make_shared<RevolverDuelBuffEntityData>();
   data->buffType = static_cast<int>(buffEnum);
   data->SetPosition(position);
-  _buffEntityIds.push_back(data->Id());
-  if (MatchContext::Entity != nullptr) {
-    MatchContext::Entity->ShowEntity<RevolverDuelBuffEntity>(data->Id(), revolverDuelBuffPath, entityGroupName,
-                                                             Vorn::EntityData::Of(data));
-  }
+  _buffEntityIds.Show<RevolverDuelBuffEntity>(revolverDuelBuffPath, data);
 }
 
 void RevolverDuelManager::OnBuffHit(int playerIndex, RevolverDuelBuffType buffType, int entityID) {
-  _buffEntityIds.erase(std::remove(_buffEntityIds.begin(), _buffEntityIds.end(), entityID), _buffEntityIds.end());
+  _buffEntityIds.Remove(entityID);
   if (!_activeBuffList) _activeBuffList.emplace();
   float now = Now();
   _activeBuffList->push_back(RevolverDuelBuffData{now + _buffTime, buffType, playerIndex});
@@ -375,26 +309,23 @@ void RevolverDuelManager::OnBuffHit(int playerIndex, RevolverDuelBuffType buffTy
     _isCreateBuff = true;
     _nextCreateBuffTime = now + _createBuffTime + _buffTime;
   }
+  // The double and unlimited sounds are deliberately crossed, as the game has always played them:
+  // "InfiniteBullets" for the double shot, "DoubleBullets" for unlimited bullets.
   switch (buffType) {
     case RevolverDuelBuffType::doubleBullet:
-      PlaySound(kSoundInfiniteBullets);
+      MatchContext::PlaySound(static_cast<int>(SoundID::InfiniteBullets));
       break;
     case RevolverDuelBuffType::unlimitedBullet:
-      PlaySound(kSoundDoubleBullets);
+      MatchContext::PlaySound(static_cast<int>(SoundID::DoubleBullets));
       break;
     case RevolverDuelBuffType::cowboyBoots:
-      PlaySound(kSoundBoot);
+      MatchContext::PlaySound(static_cast<int>(SoundID::Boot));
       break;
   }
-  MatchContext::Fire(this, RevolverDuelBuffChangeEventArgs::Create(playerIndex, static_cast<int>(buffType), true));
-  MatchContext::Fire(this,
-                     ControllerUIEffectEventArgs::Create(playerIndex, true, ControllerUIEffectType::UIEffectFire, false));
+  FireBuffChange(this, playerIndex, buffType, true);
 }
 
-void RevolverDuelManager::OnBulletHide(int entityID) {
-  _bulletEntityIds.erase(std::remove(_bulletEntityIds.begin(), _bulletEntityIds.end(), entityID),
-                         _bulletEntityIds.end());
-}
+void RevolverDuelManager::OnBulletHide(int entityID) { _bulletEntityIds.Remove(entityID); }
 
 void RevolverDuelManager::SetDoubleBullet(int playerIndex) {
   RevolverDuelPlayerEntity* player = GetPlayer(playerIndex);
@@ -402,69 +333,27 @@ void RevolverDuelManager::SetDoubleBullet(int playerIndex) {
 }
 
 std::vector<RevolverDuelPlayerEntity*> RevolverDuelManager::GetAllenemies(int playerIndex) const {
-  std::vector<RevolverDuelPlayerEntity*> list;
-  for (const auto& [seat, player] : _playerEntityDic) {
-    if (seat != playerIndex) list.push_back(player);
-  }
-  return list;
+  return _playerEntityDic.Others(playerIndex);
 }
 
 void RevolverDuelManager::OnPlayerHide(int playerIndex, int attackPlayerIndex) {
   RevolverDuelPlayerEntity* attacker = GetPlayer(attackPlayerIndex);
   if (attacker != nullptr && attacker->aiType == GameAIType::NotAI) _playerAttackCount += 1;
-  float now = Now();
-  _deathPlayerList.push_back(playerIndex);
-  if (playerIndex >= 1 && playerIndex <= 4) _playerDeathTime[playerIndex - 1] = now;
+  _survival.SetOut(playerIndex, Now());
   MatchContext::Fire(this, GamePlayerDeathEventArgs::Create(playerIndex));
 
-  auto isDead = [this](int seat) {
-    return std::find(_deathPlayerList.begin(), _deathPlayerList.end(), seat) != _deathPlayerList.end();
-  };
-  bool allComputer = true, oneTeam = true, any = false;
   int winTeam = 0;
-  for (const auto& [seat, player] : _playerEntityDic) {
-    if (isDead(seat)) continue;
-    if (!any) winTeam = player->teamIndex;
-    any = true;
-    allComputer &= player->aiType != GameAIType::NotAI;
-    oneTeam &= player->teamIndex == winTeam;
-  }
-  if (!allComputer && !oneTeam) return;
-
-  float start = GetGameStartTime();
-  auto deathTime = [this](int seat) { return seat >= 1 && seat <= 4 ? _playerDeathTime[seat - 1] : 0.0f; };
-  bool twoVsTwo = cacheGamingData != nullptr && cacheGamingData->playerCountType == PlayerCountType::TwoPlayerVsTwoPlayer;
-  int rank = _playerCount;
-  for (int seat : _deathPlayerList) {
-    RevolverDuelPlayerEntity* player = GetPlayer(seat);
-    GameResultData row;
-    row.playerIndex = seat;
-    row.scoreType = GameScoreType::Time;
-    row.aiType = player != nullptr ? player->aiType : GameAIType::NotAI;
-    row.playerScore = TimeMs(deathTime(seat) - start);
-    if (twoVsTwo) {
-      bool won = player != nullptr && player->teamIndex == winTeam;
-      row.rankid = won ? 1 : 2;
-      row.isWin = won;
-    } else {
-      row.rankid = rank--;
-      row.isWin = false;
-    }
-    gameResults.push_back(row);
-  }
-  int livingRank = 1;
-  for (const auto& [seat, player] : _playerEntityDic) {
-    if (isDead(seat)) continue;
-    GameResultData row;
-    row.playerIndex = seat;
-    row.scoreType = GameScoreType::Time;
-    row.aiType = player->aiType;
-    row.playerScore = _winAddTime + TimeMs(now - start);
-    row.rankid = twoVsTwo ? 1 : livingRank;
-    row.isWin = twoVsTwo || livingRank == 1;
-    ++livingRank;
-    gameResults.push_back(row);
-  }
+  if (!_survival.IsDecided(winTeam)) return;
+  SurvivalRanking::Scoring scoring;
+  scoring.startTime = GetGameStartTime();
+  scoring.now = Now();
+  scoring.winAddTime = _winAddTime;
+  scoring.seatCount = _playerCount;
+  scoring.teams =
+      cacheGamingData != nullptr && cacheGamingData->playerCountType == PlayerCountType::TwoPlayerVsTwoPlayer;
+  scoring.winTeam = winTeam;
+  std::vector<GameResultData> rows = _survival.Results(scoring);
+  gameResults.insert(gameResults.end(), rows.begin(), rows.end());
   GameEnd(winTeam);
 }
 
@@ -472,32 +361,17 @@ void RevolverDuelManager::GameEnd(int winTeamIndex) {
   _winPlayerTeamIndex = winTeamIndex;
   BaseGamingManager::GameEnd(winTeamIndex);
   if (_activeBuffList) {
-    for (const auto& buff : *_activeBuffList) {
-      MatchContext::Fire(this, RevolverDuelBuffChangeEventArgs::Create(buff.playerIndex,
-                                                                       static_cast<int>(buff.buffType), false));
-      MatchContext::Fire(this, ControllerUIEffectEventArgs::Create(buff.playerIndex, false,
-                                                                   ControllerUIEffectType::UIEffectFire, false));
-    }
+    for (const auto& buff : *_activeBuffList) FireBuffChange(this, buff.playerIndex, buff.buffType, false);
     _activeBuffList.reset();
   }
-  MatchContext::CloseUIForm(RevolverDuelViewFormId);
-}
-
-void RevolverDuelManager::HideEntityById(int entityId) {
-  if (MatchContext::Entity != nullptr && MatchContext::Entity->GetEntity(entityId) != nullptr) {
-    MatchContext::Entity->HideEntity(entityId);
-  }
+  MatchContext::CloseUIForm(kViewFormId);
 }
 
 void RevolverDuelManager::HidePickupsAndBullets() {
   _isCreateBuff = false;
-  std::vector<int> buffs = _buffEntityIds;
-  for (int id : buffs) HideEntityById(id);
-  _buffEntityIds.clear();
+  _buffEntityIds.HideAll();
   _buffEntityList.clear();
-  std::vector<int> bullets = _bulletEntityIds;
-  for (int id : bullets) HideEntityById(id);
-  _bulletEntityIds.clear();
+  _bulletEntityIds.HideAll();
   _playerBulletDic.clear();
   if (_recoverBulletList) _recoverBulletList->clear();
 }
@@ -508,33 +382,27 @@ void RevolverDuelManager::GameRestart() {
   if (cacheGamingData != nullptr) {
     CreatePlayer(*cacheGamingData);
     CreateObstacles();
-    auto view = std::make_shared<GameControllerViewData>();
-    view->uiType = ControllerUIType::Round;
-    view->countType = cacheGamingData->playerCountType;
-    MatchContext::Fire(this, SetControllerViewEventArgs::Create(view));
-    MatchContext::OpenUIForm(RevolverDuelViewFormId, cacheGamingData);
+    FireControllerRelayout();
+    MatchContext::OpenUIForm(kViewFormId, cacheGamingData);
   }
   BaseGamingManager::GameRestart();
 }
 
 void RevolverDuelManager::ExitGame() {
   BaseGamingManager::ExitGame();
-  MatchContext::CloseUIForm(RevolverDuelViewFormId);
+  MatchContext::CloseUIForm(kViewFormId);
   HidePickupsAndBullets();
-  std::vector<std::pair<int, RevolverDuelPlayerEntity*>> players = _playerEntityDic;
-  _playerEntityDic.clear();
-  for (const auto& entry : players) {
-    if (MatchContext::Entity != nullptr && entry.second->Available()) MatchContext::Entity->HideEntity(entry.second);
-  }
+  _playerEntityDic.HideAll();
+  _survival.ClearSeats();
   _revolverDuelPlayerEntityDatas.clear();
   if (_obstaclesEntityIds) {
     std::vector<int> slots = *_obstaclesEntityIds;
     _obstaclesEntityIds.reset();
     for (int id : slots) {
-      if (id != 0) HideEntityById(id);
+      if (id != 0) MatchEntities::Hide(id);
     }
   }
-  _deathPlayerList.clear();
+  _survival.ClearOut();
 }
 
 bool RevolverDuelManager::IsHumanWinner(const RevolverDuelPlayerEntityData& data) const {

@@ -1,20 +1,21 @@
 #pragma once
 // The RevolverDuel match: seats on the ring, ammunition and reloads, cover, buffs and pickups,
 // bullets, deaths, the end test, result rows and the progression reports. Cowboys, bullets,
-// pickups, cover and computer players reach the running manager through Instance.
+// pickups, cover and computer players reach the running manager through Instance().
 #include <any>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "engine/math/MathTypes.h"
 #include "games/aim/RevolverDuel/RevolverDuelBuffData.h"
 #include "games/aim/RevolverDuel/RevolverDuelBuffType.h"
 #include "games/aim/RevolverDuel/RevolverDuelPlayerBulletData.h"
-#include "match/BaseGamingManager.h"
+#include "games/aim/RevolverDuel/RevolverDuelTuning.h"
+#include "match/kit/GamingManager.h"
+#include "match/kit/MatchEntities.h"
+#include "match/kit/MatchResults.h"
 
 namespace engine {
 class GameObject;
@@ -25,24 +26,26 @@ namespace Vorn::Main {
 class RevolverDuelPlayerEntity;
 class RevolverDuelPlayerEntityData;
 class RevolverDuelBuffEntity;
+class RevolverDuelBulletEntityData;
 
-class RevolverDuelManager : public BaseGamingManager {
+class RevolverDuelManager : public GamingManager<RevolverDuelManager> {
  public:
-  static RevolverDuelManager* Instance() { return instance_; }
-
-  static constexpr const char* revolverDuelPlayerPath = "Assets/GameMain/VResources/Modules/RevolverDuel/Templates/RevolverDuelPlayer.tpl";
-  static constexpr const char* revolverDuelObstaclePath = "Assets/GameMain/VResources/Modules/RevolverDuel/Templates/RevolverDuelObstacle.tpl";
-  static constexpr const char* revolverDuelBuffPath = "Assets/GameMain/VResources/Modules/RevolverDuel/Templates/RevolverDuelBuff.tpl";
-  static constexpr const char* revolverDuelBulletPath = "Assets/GameMain/VResources/Modules/RevolverDuel/Templates/RevolverDuelBullet.tpl";
-  static constexpr int RevolverDuelViewFormId = 301001;
-  static constexpr int TouchControllerViewFormId = 200001;
+  static constexpr const char* revolverDuelPlayerPath =
+      "Assets/GameMain/VResources/Modules/RevolverDuel/Templates/RevolverDuelPlayer.tpl";
+  static constexpr const char* revolverDuelObstaclePath =
+      "Assets/GameMain/VResources/Modules/RevolverDuel/Templates/RevolverDuelObstacle.tpl";
+  static constexpr const char* revolverDuelBuffPath =
+      "Assets/GameMain/VResources/Modules/RevolverDuel/Templates/RevolverDuelBuff.tpl";
+  static constexpr const char* revolverDuelBulletPath =
+      "Assets/GameMain/VResources/Modules/RevolverDuel/Templates/RevolverDuelBullet.tpl";
   static constexpr int defaultMaxBulletCount = 5;
 
-  // Sounds (ids of the sound table) go to this hook when set, else to the framework's sound component.
-  static inline std::function<void(int soundId)> PlaySoundHook;
-  static void PlaySound(int soundId);
-
-  ~RevolverDuelManager() override;
+  // Rules the game fixes.
+  static constexpr float _buffTime = 4;
+  static constexpr float _createBuffTime = 2;
+  static constexpr float _shootInterval = 0.1f;
+  static constexpr float _recoverBulletInterval = 3;
+  static constexpr float _doubleShootOffsetYaw = 5;  // degrees each side of the heading
 
   void InitGame(const std::any& userData) override;
   void StartGame() override;
@@ -72,15 +75,23 @@ class RevolverDuelManager : public BaseGamingManager {
   void CreateRandomBuff();
   void CreateBuff(RevolverDuelBuffType buffEnum, engine::Vector3 position);
 
+  // Ring, body sizes and computer timings; set by the manager template.
+  const RevolverDuelTuning& tuning() const { return _tuning; }
+  void SetTuning(const RevolverDuelTuning& tuning) { _tuning = tuning; }
+  // Cover positions: each object's name is the sprite of the cover placed there.
+  std::vector<engine::GameObject*> _obstacleSpawnList;
+
   const std::vector<RevolverDuelBuffEntity*>& buffEntityList() const { return _buffEntityList; }
   // Read-only views for the HUD, tests and tools.
-  const std::vector<std::pair<int, RevolverDuelPlayerEntity*>>& playerEntities() const { return _playerEntityDic; }
-  RevolverDuelPlayerEntity* GetPlayer(int playerIndex) const;
+  const std::vector<std::pair<int, RevolverDuelPlayerEntity*>>& playerEntities() const {
+    return _playerEntityDic.entries();
+  }
+  RevolverDuelPlayerEntity* GetPlayer(int playerIndex) const { return _playerEntityDic.Get(playerIndex); }
   const RevolverDuelPlayerBulletData* GetBulletData(int playerIndex) const;
   const std::vector<RevolverDuelBuffData>* activeBuffs() const { return _activeBuffList ? &*_activeBuffList : nullptr; }
-  const std::vector<int>& deathPlayers() const { return _deathPlayerList; }
-  const std::vector<int>& bulletEntityIds() const { return _bulletEntityIds; }
-  const std::vector<int>& buffEntityIds() const { return _buffEntityIds; }
+  std::vector<int> deathPlayers() const { return _survival.OutOrder(); }
+  const std::vector<int>& bulletEntityIds() const { return _bulletEntityIds.ids(); }
+  const std::vector<int>& buffEntityIds() const { return _buffEntityIds.ids(); }
   int sceneObstacleCount() const { return _sceneObstacleCount; }
   bool isSceneObstacleClear() const { return _isSceneObstacleClear; }
   bool isPlayerDoubleKill() const { return _isPlayerDoubleKill; }
@@ -90,33 +101,18 @@ class RevolverDuelManager : public BaseGamingManager {
   float nextCreateBuffTime() const { return _nextCreateBuffTime; }
   bool isCreateBuff() const { return _isCreateBuff; }
 
-  float _buffTime = 4;
-  float _createBuffTime = 2;
-  float _shootInterval = 0.1f;
-  float _recoverBulletInterval = 3;
-  engine::Vector3 _doubleShootOffset{0, 5, 0};
-  std::vector<engine::GameObject*> _obstacleSpawnList;
-  float playerMoveSpeed = 0.8f;
-  float playerRadius = 3.2f;
-  std::vector<engine::Vector2> aiShootSpeed{{1.2f, 2.5f}, {0.8f, 1.6f}, {0.4f, 1.0f}};
-  float _extraAICheckTime = 0.5f;
-  float _extraAICheckBuffTime = 0.1f;
-  float _minCheckAngle = 15;
-  float _maxCheckAngle = 30;
-
  private:
-  static inline RevolverDuelManager* instance_ = nullptr;
-
   void CreatePlayer(const GamingData& gamingData);
   void CreateObstacles();
-  void HideEntityById(int entityId);
   void HidePickupsAndBullets();
+  void ShowBullet(const std::shared_ptr<RevolverDuelBulletEntityData>& data, bool paired);
+  bool HoldsBuff(int playerIndex, RevolverDuelBuffType type) const;
   bool IsHumanWinner(const RevolverDuelPlayerEntityData& data) const;
   RevolverDuelPlayerBulletData* FindBulletData(int playerIndex);
-  static float Now();
 
+  RevolverDuelTuning _tuning;
   int _playerCount = 4;
-  std::vector<std::pair<int, RevolverDuelPlayerEntity*>> _playerEntityDic;
+  SeatEntities<RevolverDuelPlayerEntity> _playerEntityDic;
   std::map<int, RevolverDuelPlayerBulletData> _playerBulletDic;
   std::optional<std::vector<int>> _recoverBulletList;  // seats waiting for their reload
   std::optional<std::vector<RevolverDuelBuffData>> _activeBuffList;
@@ -126,11 +122,10 @@ class RevolverDuelManager : public BaseGamingManager {
   bool _isSceneObstacleClear = false;
   float _nextCreateBuffTime = 0;
   std::optional<std::vector<int>> _obstaclesEntityIds;
-  std::vector<int> _buffEntityIds;
+  MatchEntityList _buffEntityIds;
   std::vector<RevolverDuelBuffEntity*> _buffEntityList;
-  std::vector<int> _bulletEntityIds;
-  std::vector<int> _deathPlayerList;
-  float _playerDeathTime[4] = {0, 0, 0, 0};
+  MatchEntityList _bulletEntityIds;
+  SurvivalRanking _survival;  // registered cowboys and the dead seats in order of death, with their times
   int _playerAttackCount = 0;
   int _winPlayerTeamIndex = 0;
   bool _isPlayerDoubleKill = false;

@@ -1,20 +1,18 @@
 #pragma once
-// The shown manager template of RevolverDuel: makes its manager the running one, opens the touch
-// controller form and initialises the match; closes the controller form when hidden.
-#include <any>
-
-#include "engine/app/EntityLogic.h"
+// The shown manager template of RevolverDuel: opens the touch controller form (pause button at the
+// bottom, 100 up, pivot at its lower left) before it initialises the match.
+#include "games/aim/RevolverDuel/RevolverDuelManager.h"
+#include "match/kit/GameManagerEntity.h"
 
 namespace Vorn::Main {
 
-class RevolverDuelManager;
-
-class RevolverDuelManagerEntity : public engine::EntityLogic {
+class RevolverDuelManagerEntity : public GameManagerEntity<RevolverDuelManager> {
  public:
-  void OnShow(const std::any& userData) override;
-  void OnHide(bool isShutdown, const std::any& userData) override;
-
-  RevolverDuelManager* manager() const;
+  RevolverDuelManagerEntity() {
+    binding.controllerBeforeInit = true;
+    binding.layout = ControllerUIType::Round;
+    binding.pauseButton = ControllerPositionData{{0.5f, 0}, {0, 0}, {0, 0, 0}, {0, 100}};
+  }
 };
 
 }  // namespace Vorn::Main

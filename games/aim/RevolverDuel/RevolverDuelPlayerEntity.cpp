@@ -3,19 +3,20 @@
 #include <cmath>
 
 #include "engine/anim/SkeletonAnimator.h"
-#include "engine/app/EventComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics3d/Collider.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "games/aim/RevolverDuel/RevolverDuelAI.h"
 #include "games/aim/RevolverDuel/RevolverDuelBuffChangeEventArgs.h"
 #include "games/aim/RevolverDuel/RevolverDuelManager.h"
-#include "games/aim/RevolverDuel/RevolverDuelSprite.h"
-#include "games/aim/RevolverDuel/RevolverDuelTemplates.h"
 #include "games/aim/RevolverDuel/RevolverDuelObstacleEntity.h"
 #include "games/aim/RevolverDuel/RevolverDuelPlayerEntityData.h"
+#include "games/aim/RevolverDuel/RevolverDuelSprite.h"
+#include "games/aim/RevolverDuel/RevolverDuelTemplates.h"
 #include "match/EntityExtension.h"
+#include "match/GameCommonUtils.h"
 #include "match/GameEndEventArgs.h"
 #include "match/GameStartEventArgs.h"
 #include "match/MatchContext.h"
@@ -24,7 +25,6 @@
 namespace Vorn::Main {
 
 namespace {
-constexpr int kSoundRevolver = static_cast<int>(SoundID::Revolver);
 const engine::Vector3 kOrigin{0, 0, 0};
 }  // namespace
 
@@ -33,6 +33,8 @@ void RevolverDuelPlayerEntity::OnInit(const std::any& userData) {
   _skeletonAnimation = gameObject()->GetComponentInChildren<engine::SkeletonAnimator>(true);
   _collider = gameObject()->GetComponent<engine::Collider>();
   transShootPoint = transform()->Find("ShootPoint");
+  if (engine::Transform* ring = transform()->Find(seatRingName))
+    _seatRing = ring->gameObject()->GetComponent<engine::LineRenderer>();
 }
 
 void RevolverDuelPlayerEntity::OnShow(const std::any& userData) {
@@ -44,21 +46,19 @@ void RevolverDuelPlayerEntity::OnShow(const std::any& userData) {
 
   if (_collider != nullptr) _collider->SetEnabled(true);
   isDie = false;
-  _defaultMoveSpeed = manager->playerMoveSpeed;
-  _radius = manager->playerRadius;
+  _defaultMoveSpeed = manager->tuning().playerMoveSpeed;
+  _radius = manager->tuning().playerRadius;
   playerIndex = data_->playerIndex;
   teamIndex = data_->playerTeamIndex;
   aiType = static_cast<GameAIType>(data_->aiType);
   manager->OnPlayerLoaded(playerIndex, this);
+  if (_seatRing != nullptr) {
+    engine::Color seat = GameCommonUtils::GetPlayerNoAlphaColor(playerIndex);
+    _seatRing->SetColors(seat, seat);
+  }
 
   if (data_->aiType >= 1 && data_->aiType <= 4) {
-    // A computer player dropped at the last hide is destroyed only at the end of its frame; one
-    // shown again before that gets a fresh component.
-    for (RevolverDuelAI* carried : gameObject()->GetComponents<RevolverDuelAI>()) {
-      if (_ai == nullptr && !carried->retired) _ai = carried;
-    }
-    if (_ai == nullptr) _ai = gameObject()->AddComponent<RevolverDuelAI>();
-    _ai->SetEnabled(true);
+    _ai = ComputerSeat::Attach<RevolverDuelAI>(gameObject());
     _ai->OnInit(aiType, this);
   }
 
@@ -75,41 +75,23 @@ void RevolverDuelPlayerEntity::OnShow(const std::any& userData) {
   SetGamingState(false);
   CircleMove(kOrigin, _radius, 0);
 
-  if (MatchContext::Event != nullptr && !subscribed_) {
-    MatchContext::Event->Subscribe(GameStartEventArgs::EventId(), this, &RevolverDuelPlayerEntity::OnGameStart);
-    MatchContext::Event->Subscribe(GameEndEventArgs::EventId(), this, &RevolverDuelPlayerEntity::OnGameEnd);
-    MatchContext::Event->Subscribe(RevolverDuelBuffChangeEventArgs::EventId(), this,
-                                   &RevolverDuelPlayerEntity::OnBuffChange);
-    subscribed_ = true;
-  }
+  Subscribe(MatchContext::Event, &RevolverDuelPlayerEntity::OnGameStart);
+  Subscribe(MatchContext::Event, &RevolverDuelPlayerEntity::OnGameEnd);
+  Subscribe(MatchContext::Event, &RevolverDuelPlayerEntity::OnBuffChange);
 }
 
 void RevolverDuelPlayerEntity::OnHide(bool isShutdown, const std::any& userData) {
-  if (_ai != nullptr) {
-    _ai->retired = true;
-    _ai->isGaming = false;
-    _ai->SetEnabled(false);
-    engine::GameObject::Destroy(_ai);
-    _ai = nullptr;
-  }
-  if (MatchContext::Event != nullptr && subscribed_) {
-    MatchContext::Event->Unsubscribe(GameStartEventArgs::EventId(), this, &RevolverDuelPlayerEntity::OnGameStart);
-    MatchContext::Event->Unsubscribe(GameEndEventArgs::EventId(), this, &RevolverDuelPlayerEntity::OnGameEnd);
-    MatchContext::Event->Unsubscribe(RevolverDuelBuffChangeEventArgs::EventId(), this,
-                                     &RevolverDuelPlayerEntity::OnBuffChange);
-  }
-  subscribed_ = false;
+  ComputerSeat::Retire(_ai);
   Vorn::Entity::OnHide(isShutdown, userData);
 }
 
-void RevolverDuelPlayerEntity::OnGameStart(void*, const engine::GameEventArgs&) { SetGamingState(true); }
-void RevolverDuelPlayerEntity::OnGameEnd(void*, const engine::GameEventArgs&) { SetGamingState(false); }
+void RevolverDuelPlayerEntity::OnGameStart(const GameStartEventArgs&) { SetGamingState(true); }
+void RevolverDuelPlayerEntity::OnGameEnd(const GameEndEventArgs&) { SetGamingState(false); }
 
-void RevolverDuelPlayerEntity::OnBuffChange(void*, const engine::GameEventArgs& e) {
-  const auto* change = dynamic_cast<const RevolverDuelBuffChangeEventArgs*>(&e);
-  if (change == nullptr || change->playerIndex != playerIndex) return;
-  auto type = static_cast<RevolverDuelBuffType>(change->buffType);
-  if (change->isActive) {
+void RevolverDuelPlayerEntity::OnBuffChange(const RevolverDuelBuffChangeEventArgs& change) {
+  if (change.playerIndex != playerIndex) return;
+  auto type = static_cast<RevolverDuelBuffType>(change.buffType);
+  if (change.isActive) {
     AddBuff(type);
   } else {
     RemoveBuff(type);
@@ -121,8 +103,8 @@ void RevolverDuelPlayerEntity::SetGamingState(bool gamingState) {
   if (_ai == nullptr) return;
   if (_ai->aiType == GameAIType::Extra) {
     if (RevolverDuelManager* manager = RevolverDuelManager::Instance()) {
-      _ai->SetExtraAICheckTime(manager->_extraAICheckTime);
-      _ai->SetCheckAngle(manager->_minCheckAngle);
+      _ai->SetExtraAICheckTime(manager->tuning().extraAICheckTime);
+      _ai->SetCheckAngle(manager->tuning().minCheckAngle);
     }
   }
   _ai->OnStartGame();
@@ -172,7 +154,7 @@ void RevolverDuelPlayerEntity::OnTriggerStay(engine::Collider* other) {
 }
 
 void RevolverDuelPlayerEntity::OnShoot() {
-  RevolverDuelManager::PlaySound(kSoundRevolver);
+  MatchContext::PlaySound(static_cast<int>(SoundID::Revolver));
   hitAnimation = hitAnimation == "hit" ? "hit2" : "hit";
   if (_skeletonAnimation != nullptr) {
     _skeletonAnimation->SetAnimation(0, hitAnimation, false);
@@ -221,13 +203,13 @@ void RevolverDuelPlayerEntity::AddBuff(RevolverDuelBuffType buffType) {
   switch (buffType) {
     case RevolverDuelBuffType::cowboyBoots:
       _curMoveSpeed = _curMoveSpeed > 0 ? _defaultMoveSpeed * 2 : _defaultMoveSpeed * -2;
-      if (extra) _ai->SetCheckAngle(manager->_maxCheckAngle);
+      if (extra) _ai->SetCheckAngle(manager->tuning().maxCheckAngle);
       break;
     case RevolverDuelBuffType::unlimitedBullet:
-      if (extra) _ai->SetExtraAICheckTime(manager->_extraAICheckBuffTime);
+      if (extra) _ai->SetExtraAICheckTime(manager->tuning().extraAICheckBuffTime);
       break;
     case RevolverDuelBuffType::doubleBullet:
-      if (extra) _ai->SetCheckAngle(manager->_maxCheckAngle);
+      if (extra) _ai->SetCheckAngle(manager->tuning().maxCheckAngle);
       break;
   }
 }
@@ -238,13 +220,13 @@ void RevolverDuelPlayerEntity::RemoveBuff(RevolverDuelBuffType buffType) {
   switch (buffType) {
     case RevolverDuelBuffType::cowboyBoots:
       _curMoveSpeed = _curMoveSpeed > 0 ? _defaultMoveSpeed : -_defaultMoveSpeed;
-      if (extra) _ai->SetCheckAngle(manager->_minCheckAngle);
+      if (extra) _ai->SetCheckAngle(manager->tuning().minCheckAngle);
       break;
     case RevolverDuelBuffType::unlimitedBullet:
-      if (extra) _ai->SetExtraAICheckTime(manager->_extraAICheckTime);
+      if (extra) _ai->SetExtraAICheckTime(manager->tuning().extraAICheckTime);
       break;
     case RevolverDuelBuffType::doubleBullet:
-      if (extra) _ai->SetCheckAngle(manager->_minCheckAngle);
+      if (extra) _ai->SetCheckAngle(manager->tuning().minCheckAngle);
       break;
   }
 }

@@ -6,26 +6,31 @@
 #include <memory>
 #include <string>
 
-#include "framework/Entity.h"
 #include "engine/math/MathTypes.h"
 #include "engine/physics3d/ICollisionHandler.h"
+#include "framework/Entity.h"
 #include "games/aim/RevolverDuel/RevolverDuelBuffType.h"
 #include "match/MatchEnums.h"
 
 namespace engine {
 class Collider;
-class GameEventArgs;
+class LineRenderer;
 class SkeletonAnimator;
 class Transform;
 }  // namespace engine
 
 namespace Vorn::Main {
 
+class GameEndEventArgs;
+class GameStartEventArgs;
 class RevolverDuelAI;
+class RevolverDuelBuffChangeEventArgs;
 class RevolverDuelPlayerEntityData;
 
 class RevolverDuelPlayerEntity : public Vorn::Entity, public engine::ICollisionHandler {
  public:
+  static constexpr const char* seatRingName = "SeatRing";
+
   void OnInit(const std::any& userData) override;
   void OnShow(const std::any& userData) override;
   void OnHide(bool isShutdown, const std::any& userData) override;
@@ -60,9 +65,9 @@ class RevolverDuelPlayerEntity : public Vorn::Entity, public engine::ICollisionH
   int collisionTime = 0;
 
  private:
-  void OnGameStart(void* sender, const engine::GameEventArgs& e);
-  void OnGameEnd(void* sender, const engine::GameEventArgs& e);
-  void OnBuffChange(void* sender, const engine::GameEventArgs& e);
+  void OnGameStart(const GameStartEventArgs& e);
+  void OnGameEnd(const GameEndEventArgs& e);
+  void OnBuffChange(const RevolverDuelBuffChangeEventArgs& e);
   void SetSortingOrder(int order);
 
   float _defaultMoveSpeed = 1;
@@ -73,8 +78,8 @@ class RevolverDuelPlayerEntity : public Vorn::Entity, public engine::ICollisionH
   engine::SkeletonAnimator* _skeletonAnimation = nullptr;
   engine::Transform* transShootPoint = nullptr;
   engine::Collider* _collider = nullptr;
+  engine::LineRenderer* _seatRing = nullptr;
   RevolverDuelPlayerEntityData* data_ = nullptr;  // kept alive by the manager's list
-  bool subscribed_ = false;
 };
 
 }  // namespace Vorn::Main

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Quat.h"
 #include "engine/physics3d/BoxCollider.h"
 #include "engine/physics3d/Rigidbody.h"
@@ -19,23 +20,22 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/AssetUtility.h"
 #include "framework/UIUtils.h"
 #include "games/aim/RevolverDuel/RevolverDuelManager.h"
-#include "games/aim/RevolverDuel/RevolverDuelSprite.h"
 #include "games/aim/RevolverDuel/RevolverDuelManagerEntity.h"
+#include "games/aim/RevolverDuel/RevolverDuelPlayerEntity.h"
+#include "games/aim/RevolverDuel/RevolverDuelSprite.h"
 #include "games/aim/RevolverDuel/RevolverDuelTuning.h"
 #include "games/aim/RevolverDuel/RevolverDuelUIItem.h"
 #include "games/aim/RevolverDuel/RevolverDuelView.h"
 #include "match/EntityExtension.h"
-#include "match/GamingComponent.h"
-#include "match/MatchContext.h"
+#include "match/GameCommonUtils.h"
+#include "match/kit/GameModule.h"
+#include "shell/UIFormId.h"
 
 namespace Vorn::Main {
 
 namespace {
-
-constexpr const char* kModule = "RevolverDuel";
 
 engine::SpriteRenderer* AddSprite(engine::GameObject* parent, const std::string& name, const std::string& sprite,
                                   engine::Vector2 size) {
@@ -48,20 +48,27 @@ engine::SpriteRenderer* AddSprite(engine::GameObject* parent, const std::string&
   return renderer;
 }
 
+// A closed polyline of a circle on the ground.
+engine::LineRenderer* AddCircle(engine::GameObject* parent, const std::string& name, float radius, float width) {
+  auto* circle = engine::GameObject::Create(name, parent->transform())->AddComponent<engine::LineRenderer>();
+  constexpr int kPoints = 64;
+  std::vector<engine::Vector3> points;
+  for (int i = 0; i < kPoints; ++i) {
+    float a = 2 * engine::Mathf::PI * static_cast<float>(i) / kPoints;
+    points.emplace_back(radius * std::cos(a), 0, radius * std::sin(a));
+  }
+  circle->useWorldSpace = false;
+  circle->SetPositions(points);
+  circle->loop = true;
+  circle->SetWidth(width, width);
+  return circle;
+}
+
 engine::GameObject* BuildManager(const RevolverDuelTuning& tuning, engine::Transform* parent) {
   engine::GameObject* root = engine::GameObject::Create("RevolverDuelManager", parent);
   engine::GameObject* spawns = engine::GameObject::Create("ObstacleSpawnList", root->transform());
-  // The ring the cowboys run on, drawn as a closed line.
-  auto* ring = engine::GameObject::Create("Ring", root->transform())->AddComponent<engine::LineRenderer>();
-  constexpr int kRingPoints = 64;
-  std::vector<engine::Vector3> points;
-  for (int i = 0; i < kRingPoints; ++i) {
-    float a = 6.2831853f * static_cast<float>(i) / kRingPoints;
-    points.emplace_back(tuning.playerRadius * std::cos(a), 0, tuning.playerRadius * std::sin(a));
-  }
-  ring->SetPositions(points);
-  ring->loop = true;
-  ring->SetWidth(0.05f, 0.05f);
+  // The ring the cowboys run on.
+  engine::LineRenderer* ring = AddCircle(root, "Ring", tuning.playerRadius, 0.05f);
   ring->SetColors(engine::Color(0.55f, 0.4f, 0.25f, 1), engine::Color(0.55f, 0.4f, 0.25f, 1));
   auto* manager = root->AddComponent<RevolverDuelManager>();
   for (const auto& spawn : tuning.obstacleSpawnList) {
@@ -70,9 +77,7 @@ engine::GameObject* BuildManager(const RevolverDuelTuning& tuning, engine::Trans
     point->transform()->SetLocalRotation(engine::Quat::Euler(0, spawn.rotationY, 0));
     manager->_obstacleSpawnList.push_back(point);
   }
-  manager->playerRadius = tuning.playerRadius;
-  manager->playerMoveSpeed = tuning.playerMoveSpeed;
-  manager->aiShootSpeed = tuning.aiShootSpeed;
+  manager->SetTuning(tuning);
   return root;
 }
 
@@ -88,6 +93,8 @@ engine::GameObject* BuildPlayer(const RevolverDuelTuning& tuning, engine::Transf
   for (int seat = 1; seat <= 4; ++seat) data->AddSkin("cowboy" + std::to_string(seat));
   for (const auto& [name, length] : tuning.animations) data->AddAnimation(name, length);
   sprite->gameObject()->AddComponent<engine::SkeletonAnimator>()->SetData(data);
+  // A circle in the seat's colour round the body, so each player finds his cowboy and his corner.
+  AddCircle(root, RevolverDuelPlayerEntity::seatRingName, tuning.cowboyBodyRadius + 0.06f, 0.06f);
   engine::GameObject* shootPoint = engine::GameObject::Create("ShootPoint", root->transform());
   shootPoint->transform()->SetLocalPosition({0, 0, tuning.shootPointForward});
   return root;
@@ -131,26 +138,34 @@ engine::GameObject* BuildView(engine::Transform* parent) {
   engine::RectTransform* root = engine::RectTransform::CreateObject("RevolverDuelView", parent);
   root->SetAnchors({0, 0}, {1, 1});
   root->SetSizeDelta({0, 0});
-  const engine::Vector2 corners[4] = {{1, 0}, {0, 1}, {0, 0}, {1, 1}};
+  constexpr float kBulletStep = 32;
   for (int seat = 1; seat <= 4; ++seat) {
     engine::RectTransform* itemRect = engine::RectTransform::CreateObject("Item" + std::to_string(seat), root);
-    itemRect->SetAnchors(corners[seat - 1], corners[seat - 1]);
-    itemRect->SetPivot(corners[seat - 1]);
-    itemRect->SetSizeDelta({200, 60});
+    itemRect->SetSizeDelta({230, 60});
+    // Every seat's template place is its corner, so seats beyond the mode's count (computer
+    // players) sit in their corners too.
+    GameCommonUtils::SetObliqueFourPlayerUIPosition(itemRect, seat, RevolverDuelView::itemOffsetX,
+                                                    RevolverDuelView::itemOffsetY);
+    itemRect->gameObject()->AddComponent<engine::Image>()->SetRaycastTarget(false);  // the seat's colour
+    // The cylinder and boots, turned to face the players at the top edge.
+    engine::RectTransform* content = engine::RectTransform::CreateObject("Content", itemRect);
+    content->SetAnchors({0, 0}, {1, 1});
+    content->SetSizeDelta({0, 0});
+    if (seat == 2 || seat == 4) content->SetLocalEulerAngles({0, 0, 180});
     std::vector<engine::Image*> bullets;
     for (int k = 0; k < RevolverDuelManager::defaultMaxBulletCount; ++k) {
-      engine::RectTransform* bullet = engine::RectTransform::CreateObject("Bullet" + std::to_string(k + 1), itemRect);
+      engine::RectTransform* bullet = engine::RectTransform::CreateObject("Bullet" + std::to_string(k + 1), content);
       bullet->SetAnchors({0, 0.5f}, {0, 0.5f});
       bullet->SetSizeDelta({28, 40});
-      bullet->SetAnchoredPosition({20.0f + 32.0f * static_cast<float>(k), 0});
+      bullet->SetAnchoredPosition({24.0f + kBulletStep * static_cast<float>(k), 0});
       auto* image = bullet->gameObject()->AddComponent<engine::Image>();
       Vorn::UIUtils::ReplaceImageAtlasInModules(image, RevolverDuelView::nomalBulletResPath);
       bullets.push_back(image);
     }
-    engine::RectTransform* boots = engine::RectTransform::CreateObject("BuffIcon", itemRect);
+    engine::RectTransform* boots = engine::RectTransform::CreateObject("BuffIcon", content);
     boots->SetAnchors({1, 0.5f}, {1, 0.5f});
     boots->SetSizeDelta({44, 44});
-    boots->SetAnchoredPosition({-22, 0});
+    boots->SetAnchoredPosition({-28, 0});
     auto* bootsImage = boots->gameObject()->AddComponent<engine::Image>();
     boots->gameObject()->SetActive(false);
     auto* item = itemRect->gameObject()->AddComponent<RevolverDuelUIItem>();
@@ -177,44 +192,35 @@ engine::GameObject* BuildBloodSplat(engine::Transform* parent) {
   return root;
 }
 
-std::string TemplatePath(const char* name) { return AssetUtility::GetUIFormAsset(name, kModule, "Modules"); }
-
 }  // namespace
 
-std::string RevolverDuelTemplates::ManagerPath() { return TemplatePath("RevolverDuelManager"); }
-std::string RevolverDuelTemplates::ViewPath() { return TemplatePath("RevolverDuelView"); }
+std::string RevolverDuelTemplates::ManagerPath() {
+  return GameModule::Of(GameID::RevolverDuel).TemplatePath("RevolverDuelManager");
+}
+std::string RevolverDuelTemplates::ViewPath() {
+  return GameModule::Of(GameID::RevolverDuel).TemplatePath("RevolverDuelView");
+}
 
 void RevolverDuelTemplates::Register() { Register(RevolverDuelTuning::Load()); }
 
 void RevolverDuelTemplates::Register(const RevolverDuelTuning& tuning) {
-  engine::AssetRegistry& assets = engine::AssetRegistry::Get();
-  assets.RegisterBuilder(ManagerPath(), [tuning](engine::Transform* p) { return BuildManager(tuning, p); });
-  assets.RegisterBuilder(RevolverDuelManager::revolverDuelPlayerPath,
-                         [tuning](engine::Transform* p) { return BuildPlayer(tuning, p); });
-  assets.RegisterBuilder(RevolverDuelManager::revolverDuelBulletPath,
-                         [tuning](engine::Transform* p) { return BuildBullet(tuning, p); });
-  assets.RegisterBuilder(RevolverDuelManager::revolverDuelBuffPath,
-                         [tuning](engine::Transform* p) { return BuildBuff(tuning, p); });
-  assets.RegisterBuilder(RevolverDuelManager::revolverDuelObstaclePath,
-                         [tuning](engine::Transform* p) { return BuildObstacle(tuning, p); });
-  assets.RegisterBuilder(ViewPath(), [](engine::Transform* p) { return BuildView(p); });
-  std::string blood = EntityExtension::EffectAssetPath(bloodEffectName);
-  if (!assets.HasBuilder(blood)) assets.RegisterBuilder(blood, BuildBloodSplat);
-  GamingComponent::RegisterManagerEntity<RevolverDuelManagerEntity>(GameID::RevolverDuel);
+  GameModule& module = GameModule::Of(GameID::RevolverDuel);
+  module.Unregister();
+  module.ManagerEntity<RevolverDuelManagerEntity>([tuning](engine::Transform* p) { return BuildManager(tuning, p); });
+  module.Template(RevolverDuelManager::revolverDuelPlayerPath,
+                  [tuning](engine::Transform* p) { return BuildPlayer(tuning, p); });
+  module.Template(RevolverDuelManager::revolverDuelBulletPath,
+                  [tuning](engine::Transform* p) { return BuildBullet(tuning, p); });
+  module.Template(RevolverDuelManager::revolverDuelBuffPath,
+                  [tuning](engine::Transform* p) { return BuildBuff(tuning, p); });
+  module.Template(RevolverDuelManager::revolverDuelObstaclePath,
+                  [tuning](engine::Transform* p) { return BuildObstacle(tuning, p); });
+  module.Template(EntityExtension::EffectAssetPath(bloodEffectName), BuildBloodSplat, true);
+  module.Form(static_cast<int>(UIFormId::RevolverDuelView), ViewPath(), "First", BuildView);
   // Loaded ahead, so the pieces of the first match are drawn at their template sizes from the start.
   if (engine::Engine::Current() != nullptr) Vorn::UIUtils::LoadAtlas(RevolverDuelSprite::atlasName, "Modules");
-  MatchContext::RegisterForm(RevolverDuelManager::RevolverDuelViewFormId, {ViewPath(), "First"});
 }
 
-void RevolverDuelTemplates::Unregister() {
-  engine::AssetRegistry& assets = engine::AssetRegistry::Get();
-  for (const std::string& path :
-       {ManagerPath(), std::string(RevolverDuelManager::revolverDuelPlayerPath),
-        std::string(RevolverDuelManager::revolverDuelBulletPath), std::string(RevolverDuelManager::revolverDuelBuffPath),
-        std::string(RevolverDuelManager::revolverDuelObstaclePath), ViewPath()}) {
-    assets.UnregisterBuilder(path);
-  }
-  GamingComponent::UnregisterManagerEntity(GameID::RevolverDuel);
-}
+void RevolverDuelTemplates::Unregister() { GameModule::Of(GameID::RevolverDuel).Unregister(); }
 
 }  // namespace Vorn::Main

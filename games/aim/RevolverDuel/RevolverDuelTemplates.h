@@ -1,7 +1,8 @@
 #pragma once
-// The game's templates, registered as builders by asset path: the manager (with its cover spawn
-// points and computer pauses from the tuning data), cowboy, bullet, pickup, cover and the HUD
-// form, and the blood effect unless one is registered; plus the manager entity with the match flow and the HUD's form id.
+// The game's templates, registered as builders by asset path through its GameModule: the manager
+// (with its cover spawn points and the tuning), cowboy, bullet, pickup, cover, the HUD form and
+// the blood effect unless one is registered; plus the manager entity for game id 1. The program
+// (or a test) calls Register() once at start-up; Unregister() undoes all of it.
 #include <string>
 
 namespace Vorn::Main {

@@ -87,7 +87,7 @@ TEST_F(GameListTest, ListHasTheRandomItemThenTheGamesInRankOrder) {
   EXPECT_EQ(entered[0]->gameAIType, GameAIType::Hard);
   EXPECT_EQ(gaming->GameStartType, 1);
   EXPECT_FALSE(gaming->IsRandomGame());
-  EXPECT_EQ(analytics, (std::vector<std::string>{"OnGameIDEvent gameclick_1P 4 30"}));
+  EXPECT_EQ(menuAnalytics, (std::vector<std::string>{"OnGameIDEvent gameclick_1P 4 30"}));
   EXPECT_EQ(Form<GameSelectView>(MenuFormId::GameSelectView), nullptr);
   EXPECT_EQ(ads.back(), "close ba_004 2");
 }
@@ -105,7 +105,7 @@ TEST_F(GameListTest, RandomItemDrawsAnyGameOfTheList) {
   for (auto& [id, n] : counts) EXPECT_GT(n, 60) << id;
   EXPECT_EQ(gaming->GameStartType, 2);
   EXPECT_TRUE(gaming->IsRandomGame());
-  EXPECT_EQ(analytics.back().rfind("OnGameIDEvent gameclick_1P 0 ", 0), 0u);
+  EXPECT_EQ(menuAnalytics.back().rfind("OnGameIDEvent gameclick_1P 0 ", 0), 0u);
 }
 
 TEST_F(GameListTest, DifficultyFormStoresTheChoicesAndStartsAsAListItem) {

@@ -104,20 +104,20 @@ TEST_F(PauseViewTest, RestartWritesOnlyWhatChangedAndMarksTheStartType) {
   EXPECT_EQ(view->_aiType, GameAIType::Easy);
   view->_ainumItem->_slider->SetValue(2);
   EXPECT_EQ(view->_ainumItem->_botNumText->text(), "bot 2");
-  analytics.clear();
+  menuAnalytics.clear();
   view->OnRestartButtonClick();
   EXPECT_EQ(settings->GetInt("GameDifficulty12"), 1);
   EXPECT_EQ(settings->GetInt("GameAINum12_TwoPlayer"), 2);
   EXPECT_EQ(data->gameAIType, GameAIType::Easy);
   EXPECT_FALSE(base->IsGamePaused());
-  ASSERT_FALSE(analytics.empty());
-  EXPECT_EQ(analytics[0].rfind("OnGameRestartEvent gamerestart_2P 12 2 ", 0), 0u) << analytics[0];
+  ASSERT_FALSE(menuAnalytics.empty());
+  EXPECT_EQ(menuAnalytics[0].rfind("OnGameRestartEvent gamerestart_2P 12 2 ", 0), 0u) << menuAnalytics[0];
   // A shown interstitial reports itself with enter type 2.
   ASSERT_FALSE(adCallbacks.empty());
-  analytics.clear();
+  menuAnalytics.clear();
   adCallbacks.back()(MenuServices::AdResult{MenuServices::AT_Interstitial, MenuServices::CALL_SUCCESS});
-  ASSERT_EQ(analytics.size(), 2u);
-  EXPECT_EQ(analytics[1], "OnGameIDTypeEvent AD_int_show 12 2");
+  ASSERT_EQ(menuAnalytics.size(), 2u);
+  EXPECT_EQ(menuAnalytics[1], "OnGameIDTypeEvent AD_int_show 12 2");
 }
 
 TEST_F(PauseViewTest, ExtraNeedsGoldBeforeTheRestart) {
@@ -150,15 +150,15 @@ TEST_F(PauseViewTest, QuitFiresTheExitAndReportsByMode) {
   eng.Step();
   EXPECT_EQ(exits, 1);
   EXPECT_FALSE(base->IsGamePaused());
-  ASSERT_EQ(analytics.size(), 1u);
-  EXPECT_EQ(analytics[0].rfind("OnInsightGameQuitEvent game_quit 12 2 6 ", 0), 0u);
+  ASSERT_EQ(menuAnalytics.size(), 1u);
+  EXPECT_EQ(menuAnalytics[0].rfind("OnInsightGameQuitEvent game_quit 12 2 6 ", 0), 0u);
   EXPECT_EQ(ads.back(), "show cp_001 3");
 
-  analytics.clear();
+  menuAnalytics.clear();
   data->playerCountType = PlayerCountType::OnePlayer;
   Open()->OnQuitBtnClick();
-  ASSERT_EQ(analytics.size(), 2u);
-  EXPECT_EQ(analytics[0].rfind("OnGameQuitEvent gamequit_1P 12 2 10 ", 0), 0u) << analytics[0];
+  ASSERT_EQ(menuAnalytics.size(), 2u);
+  EXPECT_EQ(menuAnalytics[0].rfind("OnGameQuitEvent gamequit_1P 12 2 10 ", 0), 0u) << menuAnalytics[0];
   events->Unsubscribe(GameExitEventArgs::EventId(), this, "exit");
 }
 

@@ -170,7 +170,7 @@ TEST_F(GameSelectTest, FavouriteAndExtraPurchase) {
   EXPECT_TRUE(GameSelectManager::Instance().UnlockExtralLevel(4));
   EXPECT_EQ(gold, 0);
   EXPECT_TRUE(settings->GetBool("ExtraLevelIsUnlock4"));
-  EXPECT_EQ(analytics, (std::vector<std::string>{"OnInsightGoldCostEvent gold_cost 2 4 0 0 0"}));
+  EXPECT_EQ(menuAnalytics, (std::vector<std::string>{"OnInsightGoldCostEvent gold_cost 2 4 0 0 0"}));
 }
 
 }  // namespace

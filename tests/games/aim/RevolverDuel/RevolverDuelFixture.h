@@ -1,69 +1,47 @@
 #pragma once
-// A headless RevolverDuel match: the framework components the match flow reaches, the game's
-// templates and tuning from the data folder, a recording progression layer, and helpers to enter
-// a match, advance game time and tap seats through the running manager.
-#include <gtest/gtest.h>
-
-#include <climits>
-#include <map>
-#include <string>
+// RevolverDuel on the game fixture: the game's templates and tuning from the data folder, bullet
+// counts and end teams as they are delivered, and the game's pieces by seat.
+#include <utility>
 #include <vector>
 
-#include "engine/app/BaseComponent.h"
-#include "engine/app/EntityComponent.h"
-#include "engine/app/EventComponent.h"
-#include "engine/app/SettingComponent.h"
-#include "engine/app/UIComponent.h"
-#include "engine/core/Engine.h"
+#include "engine/assets/AssetRegistry.h"
+#include "games/aim/RevolverDuel/RevolverDuelBulletCountChangeEventArgs.h"
 #include "games/aim/RevolverDuel/RevolverDuelManager.h"
 #include "games/aim/RevolverDuel/RevolverDuelPlayerEntity.h"
-#include "match/GamingComponent.h"
-#include "match/IMatchProgression.h"
-#include "match/MatchContext.h"
+#include "games/aim/RevolverDuel/RevolverDuelTemplates.h"
+#include "match/GameEndEventArgs.h"
+#include "support/GameFixture.h"
 
 namespace Vorn::Main {
 
-struct RecordingProgression : IMatchProgression {
-  std::vector<UpdateList> achievementUpdates, dailyTaskUpdates;
-  std::map<int, int> achievementLimits;
-  void UpdateAchievementData(const UpdateList& u, int, int) override { achievementUpdates.push_back(u); }
-  void UpdateDailyTaskData(const UpdateList& u, int, int) override { dailyTaskUpdates.push_back(u); }
-  int GetAchievementLimit(int id) override {
-    auto it = achievementLimits.find(id);
-    return it == achievementLimits.end() ? INT_MAX : it->second;
-  }
-};
-
-class RevolverDuelFixture : public ::testing::Test {
+class RevolverDuelFixture : public GameFixture {
  protected:
-  void SetUp() override;
-  void TearDown() override;
+  RevolverDuelFixture() : GameFixture(Options{7}) {}
+
+  void SetUp() override {
+    GameFixture::SetUp();
+    engine::AssetRegistry::Get().SetDataRoot(VORN_SOURCE_DATA_DIR);
+    RevolverDuelTemplates::Register();
+    OnEvent<RevolverDuelBulletCountChangeEventArgs>([this](const RevolverDuelBulletCountChangeEventArgs& e) {
+      countEvents.emplace_back(e.playerIndex, e.bulletCount);
+    });
+    OnEvent<GameEndEventArgs>([this](const GameEndEventArgs& e) { endTeams.push_back(e.teamIndex); });
+  }
+  void TearDown() override {
+    GameFixture::TearDown();
+    RevolverDuelTemplates::Unregister();
+  }
 
   // Enters RevolverDuel with `computers` computer seats of difficulty `ai` and runs the countdown,
   // so the match is running on return.
-  void StartMatch(PlayerCountType mode, GameAIType ai = GameAIType::NotAI, int computers = 0);
-  // Advances frames until `seconds` of game time have passed since the match start.
-  void StepToMatchTime(double seconds);
-  double MatchTime() const;
+  void StartMatch(PlayerCountType mode, GameAIType ai = GameAIType::NotAI, int computers = 0) {
+    ASSERT_TRUE(MatchHost::StartMatch(GameID::RevolverDuel, mode, ai, computers));
+  }
   RevolverDuelManager* manager() const { return RevolverDuelManager::Instance(); }
   RevolverDuelPlayerEntity* Player(int seat) const { return manager()->GetPlayer(seat); }
-  void Tap(int seat) { MatchContext::Gaming->curGameManager->OnPlayerTouchDown(seat); }
-  // Events delivered so far, as "seat,value" (bullet counts) and end teams.
-  std::vector<std::pair<int, int>> countEvents;
+
+  std::vector<std::pair<int, int>> countEvents;  // (seat, bullets left)
   std::vector<int> endTeams;
-  std::vector<int> sounds;
-
-  engine::Engine eng{engine::Engine::Options{7, 1.0 / 60.0}};
-  engine::EventComponent* events = nullptr;
-  engine::EntityComponent* entities = nullptr;
-  engine::UIComponent* ui = nullptr;
-  engine::SettingComponent* settings = nullptr;
-  GamingComponent* gaming = nullptr;
-  RecordingProgression progression;
-
- private:
-  void OnCount(void* sender, const engine::GameEventArgs& e);
-  void OnEnd(void* sender, const engine::GameEventArgs& e);
 };
 
 }  // namespace Vorn::Main

@@ -13,6 +13,7 @@
 #include "games/aim/RevolverDuel/RevolverDuelObstacleEntity.h"
 #include "games/aim/RevolverDuel/RevolverDuelUIItem.h"
 #include "games/aim/RevolverDuel/RevolverDuelView.h"
+#include "shell/UIFormId.h"
 
 namespace Vorn::Main {
 
@@ -42,9 +43,7 @@ class RevolverDuelPieces : public RevolverDuelFixture {
   static float YawTowards(engine::Vector3 from, engine::Vector3 to) {
     return std::atan2(to.x - from.x, to.z - from.z) * 57.29578f;
   }
-  RevolverDuelView* View() const {
-    return dynamic_cast<RevolverDuelView*>(MatchContext::GetUIForm(RevolverDuelManager::RevolverDuelViewFormId));
-  }
+  RevolverDuelView* View() const { return Form<RevolverDuelView>(static_cast<int>(UIFormId::RevolverDuelView)); }
 };
 
 TEST_F(RevolverDuelPieces, ReportsReachTheProgressionComponents) {
@@ -111,15 +110,15 @@ TEST_F(RevolverDuelPieces, NextPickupComesSixSecondsAfterTheLastWasShotAndBuffsE
 TEST_F(RevolverDuelPieces, HitCoverStopsOneBulletThenLetsBulletsPassWhileItBurns) {
   StartMatch(PlayerCountType::TwoPlayer);
   FreezeCowboys();
-  // Along the x axis: the box at (-1.2, 0, 0), then the barrel on the ring at (2.95, 0, 0).
-  manager()->CreateBullet(1, 1, {-2.5f, 0, 0}, {0, 90, 0});
+  // Along z = -0.5, heading +x: the barrel at (-0.866, 0, -0.5), then the cactus at (0.866, 0, -0.5).
+  manager()->CreateBullet(1, 1, {-2.5f, 0, -0.5f}, {0, 90, 0});
   for (int i = 0; i < 20; ++i) eng.Step();
-  EXPECT_EQ(manager()->sceneObstacleCount(), 3);
+  EXPECT_EQ(manager()->sceneObstacleCount(), 2);
   EXPECT_TRUE(manager()->bulletEntityIds().empty());
-  EXPECT_EQ((*manager()->obstaclesEntityIds())[0], 0);  // its slot is free at once
-  manager()->CreateBullet(1, 1, {-2.5f, 0, 0}, {0, 90, 0});
+  EXPECT_EQ((*manager()->obstaclesEntityIds())[1], 0);  // its slot is free at once
+  manager()->CreateBullet(1, 1, {-2.5f, 0, -0.5f}, {0, 90, 0});
   for (int i = 0; i < 30; ++i) eng.Step();
-  EXPECT_EQ(manager()->sceneObstacleCount(), 2);  // the barrel took the second bullet
+  EXPECT_EQ(manager()->sceneObstacleCount(), 1);  // the cactus took the second bullet
 }
 
 TEST_F(RevolverDuelPieces, BulletThatTouchesNothingIsGoneAfterThreeSecondsSixtyUnitsOut) {
@@ -138,6 +137,7 @@ TEST_F(RevolverDuelPieces, BulletThatTouchesNothingIsGoneAfterThreeSecondsSixtyU
 TEST_F(RevolverDuelPieces, BulletPassesTeammatesAndKillsTheFirstEnemy) {
   StartMatch(PlayerCountType::TwoPlayerVsTwoPlayer);
   FreezeCowboys();
+  ShootAwayAllCover();  // out of the line of fire
   engine::Vector3 mate = Player(1)->transform()->position(), enemy = Player(2)->transform()->position();
   engine::Vector3 from = mate * 1.3f;  // behind seat 1, on the line through the centre to seat 2
   manager()->CreateBullet(3, 1, from, {0, YawTowards(from, enemy), 0});
@@ -156,6 +156,7 @@ TEST_F(RevolverDuelPieces, DoubleKillNeedsBothBulletsOfThePairToKill) {
     SCOPED_TRACE(c.secondAtEnemy);
     StartMatch(PlayerCountType::FourPlayer);
     FreezeCowboys();
+    ShootAwayAllCover();  // out of the lines of fire
     engine::Vector3 origin{0, 0, 0};
     float toSeat2 = YawTowards(origin, Player(2)->transform()->position());
     float toSeat3 = YawTowards(origin, Player(3)->transform()->position());
@@ -244,11 +245,13 @@ TEST_F(RevolverDuelPieces, ExtraComputerAnswersOnlyShotsLandingBehindIt) {
   FreezeCowboys();
   RevolverDuelAI* ai = Player(2)->ai();
   ASSERT_NE(ai, nullptr);
-  EXPECT_FLOAT_EQ(ai->extraAICheckTime(), 0.5f);
+  const RevolverDuelTuning& tuning = manager()->tuning();
+  EXPECT_FLOAT_EQ(ai->extraAICheckTime(), tuning.extraAICheckTime);
   Player(2)->AddBuff(RevolverDuelBuffType::unlimitedBullet);
-  EXPECT_FLOAT_EQ(ai->extraAICheckTime(), 0.1f);
+  EXPECT_FLOAT_EQ(ai->extraAICheckTime(), tuning.extraAICheckBuffTime);  // looks more often
+  EXPECT_LT(tuning.extraAICheckBuffTime, tuning.extraAICheckTime);
   Player(2)->AddBuff(RevolverDuelBuffType::doubleBullet);
-  EXPECT_FLOAT_EQ(ai->checkAngle(), 30);
+  EXPECT_FLOAT_EQ(ai->checkAngle(), tuning.maxCheckAngle);
   // Seat 2 at 135 degrees moving with positive speed: a point ahead on the ring is not "in front".
   engine::Vector3 pos = Player(2)->transform()->position();
   float a = std::atan2(pos.z, pos.x);

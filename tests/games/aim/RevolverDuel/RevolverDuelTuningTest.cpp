@@ -8,12 +8,12 @@ namespace Vorn::Main {
 TEST(RevolverDuelTuning, ThePackagedFileLoadsAndMalformedTextKeepsTheBuiltInValues) {
   engine::AssetRegistry::Get().SetDataRoot(VORN_SOURCE_DATA_DIR);
   RevolverDuelTuning packaged = RevolverDuelTuning::Load();
-  EXPECT_EQ(packaged.obstacleSpawnList.size(), 4u);
+  EXPECT_EQ(packaged.obstacleSpawnList.size(), 3u);
   EXPECT_EQ(packaged.aiShootSpeed.size(), 3u);
 
-  for (const char* bad : {"not json", "[]", R"({"ring": 3})", R"({"aiShootSpeed": [[2, 1], [1, 2], [1, 2]]})",
-                          R"({"obstacleSpawnList": [{"name": "x", "position": [0, 0]}]})",
-                          R"({"animations": {"idle": "long"}})"}) {
+  for (const char* bad :
+       {"not json", "[]", R"({"ring": 3})", R"({"aiShootSpeed": [[2, 1], [1, 2], [1, 2]]})",
+        R"({"obstacleSpawnList": [{"name": "x", "position": [0, 0]}]})", R"({"animations": {"idle": "long"}})"}) {
     RevolverDuelTuning t;
     EXPECT_FALSE(t.Parse(bad)) << bad;
     EXPECT_EQ(t.obstacleSpawnList.size(), RevolverDuelTuning{}.obstacleSpawnList.size()) << bad;

@@ -1,10 +1,13 @@
 #pragma once
-// A headless scene for match tests: the framework components, the match forms registered by form
-// id, recording stand-ins for analytics, progression and game selection, and a procedure machine
-// holding the gaming procedure and a stand-in main procedure.
-#include <gtest/gtest.h>
-
+// A headless host for matches, shared by the tests (through GameFixture) and the benchmarks: the
+// framework components the match flow reaches, MatchContext filled with them and with recording
+// stand-ins for progression, analytics and game selection, the match forms registered by form id,
+// a procedure machine with the gaming procedure, captured sounds and toasts, and the steps of a
+// match: enter a game, run to a match time, tap or steer a seat.
 #include <any>
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,12 +15,19 @@
 #include "engine/app/BaseComponent.h"
 #include "engine/app/EntityComponent.h"
 #include "engine/app/EventComponent.h"
+#include "engine/app/EventSubscriptions.h"
 #include "engine/app/ProcedureBase.h"
 #include "engine/app/ProcedureFsm.h"
 #include "engine/app/SettingComponent.h"
 #include "engine/app/UIComponent.h"
+#include "engine/app/UIFormLogic.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "match/BaseGamingManager.h"
 #include "match/GamingComponent.h"
+#include "match/IMatchAnalytics.h"
+#include "match/IMatchGameSelect.h"
+#include "match/IMatchProgression.h"
 #include "match/MatchContext.h"
 
 namespace Vorn::Main {
@@ -48,13 +58,16 @@ struct RecordingAnalytics : IMatchAnalytics {
   void OnInsightUserAddDic(const std::string& n, int v) override { Add(n + " " + S(v)); }
 };
 
+// The counts a match hands over, and the targets and finished counts a test chooses.
 struct RecordingProgression : IMatchProgression {
   std::vector<UpdateList> achievementUpdates, dailyTaskUpdates;
+  std::map<int, int> achievementLimits;  // targets; any other achievement has none
   bool allTasksFinished = false;
   int finishedTasks = 0;
   std::vector<int> finishedAchievements{0, 0};
   void UpdateAchievementData(const UpdateList& u, int, int) override { achievementUpdates.push_back(u); }
   void UpdateDailyTaskData(const UpdateList& u, int, int) override { dailyTaskUpdates.push_back(u); }
+  int GetAchievementLimit(int id) override;
   bool IsAllTaskFinish() override { return allTasksFinished; }
   int curFinishTask() override { return finishedTasks; }
   void GetAchievementFinishList(std::vector<int>& list) override {
@@ -68,7 +81,7 @@ struct RecordingGameSelect : IMatchGameSelect {
   void SetGameIndexInEnd(GameID g, PlayerCountType) override { calls.push_back("end " + ToString(g)); }
 };
 
-// Stand-in for the game-over form: keeps what it was opened with.
+// Stand-in for a form a test only needs to see opened: keeps what it was opened with.
 class RecordingForm : public engine::UIFormLogic {
  public:
   std::any lastData;
@@ -90,21 +103,51 @@ class TestMainProcedure : public engine::ProcedureBase {
   }
 };
 
-class MatchFixture : public ::testing::Test {
- protected:
-  void SetUp() override;
-  void TearDown() override;
+class MatchHost {
+ public:
+  struct Options {
+    uint32_t seed = 12345;
+    // The countdown, win, dice, turn and (recording) game-over forms, and both controller forms.
+    bool matchForms = true;
+    // A procedure machine of TestMainProcedure and ProcedureGaming, and the recording layers in
+    // MatchContext.
+    bool procedures = true;
+  };
 
-  // Sets the match data and changes to the gaming procedure, as the main procedure does.
-  void EnterMatch(GameID gameID, PlayerCountType mode, GameAIType ai = GameAIType::NotAI);
-  template <class T>
-  T* OpenForm(int formId) const {
-    return dynamic_cast<T*>(MatchContext::GetUIForm(formId));
+  MatchHost() : MatchHost(Options{}) {}
+  explicit MatchHost(Options options);
+  virtual ~MatchHost();
+
+  void Open();
+  void Close();
+
+  // Builds a form's tree at a test path (`fill` adds its children) with Form as its logic, opened
+  // by form id in group "Main"; undone by Close.
+  template <class Form> void RegisterForm(int formId, std::function<void(engine::GameObject*)> fill = nullptr) {
+    RegisterFormBuilder(formId, [fill](engine::GameObject* root) {
+      if (fill) fill(root);
+      root->AddComponent<Form>();
+    });
   }
+  template <class T> T* Form(int formId) const { return dynamic_cast<T*>(MatchContext::GetUIForm(formId)); }
   bool FormOpen(int formId) const { return MatchContext::GetUIForm(formId) != nullptr; }
-  // Frames until `pred` holds, at most `maxSeconds` of real time; false when it never did.
-  template <class P>
-  bool StepUntil(P pred, double maxSeconds = 10) {
+
+  // New match data for the gaming component, with `computers` stored as the mode's computer count
+  // when given (else the stored or AIinfo default applies).
+  std::shared_ptr<GamingData> SetMatch(GameID gameID, PlayerCountType mode, GameAIType ai = GameAIType::NotAI,
+                                       int computers = -1);
+  // Sets the match data and changes to the gaming procedure, as the main procedure does.
+  void EnterMatch(GameID gameID, PlayerCountType mode, GameAIType ai = GameAIType::NotAI, int computers = -1);
+  // Enters and runs the countdown: true when the match is running.
+  bool StartMatch(GameID gameID, PlayerCountType mode, GameAIType ai = GameAIType::NotAI, int computers = -1);
+
+  BaseGamingManager* Manager() const;
+  // Game seconds since the running match started.
+  double MatchTime() const;
+  // Frames until `seconds` of game time have passed since the match start.
+  void StepToMatchTime(double seconds);
+  // Frames until `pred` holds, at most `maxSeconds` of game time; false when it never did.
+  template <class P> bool StepUntil(P pred, double maxSeconds = 10) {
     int frames = static_cast<int>(maxSeconds * 60) + 1;
     for (int i = 0; i < frames; ++i) {
       if (pred()) return true;
@@ -112,8 +155,14 @@ class MatchFixture : public ::testing::Test {
     }
     return pred();
   }
+  // A seat's control, as its on-screen button or stick sends it.
+  void Tap(int seat);
+  void Steer(int seat, engine::Vector2 direction);
+  // `fn` sees every E delivered from now on, until Close.
+  template <class E> void OnEvent(std::function<void(const E&)> fn) { captured_.Add<E>(events, std::move(fn)); }
 
   engine::Engine eng;
+  engine::GameObject* framework = nullptr;
   engine::EventComponent* events = nullptr;
   engine::EntityComponent* entities = nullptr;
   engine::UIComponent* ui = nullptr;
@@ -125,7 +174,16 @@ class MatchFixture : public ::testing::Test {
   RecordingProgression progression;
   RecordingGameSelect gameSelect;
   std::unique_ptr<engine::ProcedureFsm> fsm;
+  // Sound ids played by the game or the menus, and toasts shown.
+  std::vector<int> sounds;
   std::vector<std::string> toasts;
+
+ private:
+  void RegisterFormBuilder(int formId, std::function<void(engine::GameObject*)> build);
+  Options options_;
+  std::vector<std::string> formPaths_;
+  engine::EventSubscriptions captured_;
+  bool open_ = false;
 };
 
 }  // namespace Vorn::Main

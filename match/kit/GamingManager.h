@@ -1,0 +1,48 @@
+#pragma once
+// The base of a game's manager: BaseGamingManager plus the game's running instance. A game derives
+// `class XManager : public GamingManager<XManager>`; its entities, computer players and HUD reach
+// the running manager through `XManager::Instance()`, which InitGame sets before anything else
+// (the base's steps, then the game's own) and which is cleared when the manager is destroyed.
+// A game overriding InitGame calls GamingManager<XManager>::InitGame first.
+#include <any>
+#include <memory>
+
+#include "engine/time/Time.h"
+#include "match/BaseGamingManager.h"
+#include "match/GameControllerViewData.h"
+#include "match/MatchContext.h"
+#include "match/SetControllerViewEventArgs.h"
+
+namespace Vorn::Main {
+
+template <class TManager> class GamingManager : public BaseGamingManager {
+ public:
+  static TManager* Instance() { return instance_; }
+
+  ~GamingManager() override {
+    if (instance_ == static_cast<BaseGamingManager*>(this)) instance_ = nullptr;
+  }
+
+  void InitGame(const std::any& userData) override {
+    instance_ = static_cast<TManager*>(this);
+    BaseGamingManager::InitGame(userData);
+  }
+
+  // Game time now, the clock every match rule runs on.
+  static float Now() { return engine::Time::time(); }
+
+  // Lays the controller form out again for the match's mode in the Round layout, as a game does at
+  // its restart (queued SetControllerViewEventArgs; HUDs on SeatHud follow it too).
+  void FireControllerRelayout() {
+    if (cacheGamingData == nullptr) return;
+    auto view = std::make_shared<GameControllerViewData>();
+    view->uiType = ControllerUIType::Round;
+    view->countType = cacheGamingData->playerCountType;
+    MatchContext::Fire(this, SetControllerViewEventArgs::Create(view));
+  }
+
+ private:
+  static inline TManager* instance_ = nullptr;
+};
+
+}  // namespace Vorn::Main

@@ -1,0 +1,80 @@
+#include "match/kit/SeatHud.h"
+
+#include "engine/app/EventSubscriptions.h"
+#include "engine/app/UIFormLogic.h"
+#include "engine/ui/Image.h"
+#include "match/GameCommonUtils.h"
+#include "match/GamePlayerDeathEventArgs.h"
+#include "match/GamingComponent.h"
+#include "match/GamingData.h"
+#include "match/MatchContext.h"
+#include "match/SetControllerViewEventArgs.h"
+
+namespace Vorn::Main {
+
+void SeatHud::Bind(std::vector<engine::RectTransform*> items, Layout layout) {
+  items_ = std::move(items);
+  layout_ = layout;
+}
+
+engine::RectTransform* SeatHud::Item(int seat) const {
+  if (seat < 1 || seat > static_cast<int>(items_.size())) return nullptr;
+  return items_[static_cast<size_t>(seat - 1)];
+}
+
+bool SeatHud::IsShown(int seat) const {
+  engine::RectTransform* item = Item(seat);
+  return item != nullptr && item->gameObject()->activeSelf();
+}
+
+void SeatHud::Place(PlayerCountType countType) {
+  int count = static_cast<int>(countType);
+  if (count < 1 || count > 5) return;
+  for (int seat = 1; seat <= count && seat <= static_cast<int>(items_.size()); ++seat) {
+    engine::RectTransform* item = Item(seat);
+    switch (layout_.corners) {
+      case Corners::Oblique:
+        GameCommonUtils::SetObliqueFourPlayerUIPosition(item, seat, layout_.offsetX, layout_.offsetY);
+        break;
+      case Corners::Clockwise:
+        GameCommonUtils::SetClockwiseFourPlayerUIPosition(item, seat, layout_.offsetX, layout_.offsetY);
+        break;
+      case Corners::TwoPlayer:
+        GameCommonUtils::SetTwoPlayerUIPosition(item, seat, layout_.offsetX, layout_.offsetY);
+        break;
+    }
+  }
+}
+
+void SeatHud::ShowSeats() {
+  int seats = 0;
+  if (MatchContext::Gaming != nullptr && MatchContext::Gaming->CurGamingData() != nullptr) {
+    seats = GameCommonUtils::GetPlayerAndAICount(MatchContext::Gaming->CurGamingData()->playerCountType);
+  }
+  for (int seat = 1; seat <= static_cast<int>(items_.size()); ++seat) {
+    engine::RectTransform* item = Item(seat);
+    bool shown = seat <= seats;
+    item->gameObject()->SetActive(shown);
+    if (!shown) continue;
+    if (auto* image = item->gameObject()->GetComponent<engine::Image>()) {
+      image->SetColor(GameCommonUtils::GetPlayerColor(seat));
+    }
+    if (onShowSeat) onShowSeat(seat);
+  }
+}
+
+void SeatHud::Open(engine::UIFormLogic* form, const GamingData& data) {
+  Place(data.playerCountType);
+  ShowSeats();
+  if (form == nullptr) return;
+  engine::EventSubscriptions& subscriptions = form->subscriptions();
+  subscriptions.Add<GamePlayerDeathEventArgs>(MatchContext::Event, [this](const GamePlayerDeathEventArgs& e) {
+    if (engine::RectTransform* item = Item(e.playerIndex)) item->gameObject()->SetActive(false);
+  });
+  subscriptions.Add<SetControllerViewEventArgs>(MatchContext::Event, [this](const SetControllerViewEventArgs& e) {
+    if (e.viewData != nullptr) Place(e.viewData->countType);
+    ShowSeats();
+  });
+}
+
+}  // namespace Vorn::Main

@@ -1,0 +1,209 @@
+#include "match/kit/TuningReader.h"
+
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/AssetRegistry.h"
+#include "engine/core/JsonReader.h"
+#include "engine/core/Log.h"
+
+namespace Vorn::Main {
+
+using json = nlohmann::ordered_json;
+
+struct TuningReader::State {
+  std::string error;
+};
+
+TuningReader::TuningReader(const json* node, std::string path, std::shared_ptr<State> state)
+    : node_(node), path_(std::move(path)), state_(std::move(state)) {}
+
+bool TuningReader::ok() const { return state_->error.empty(); }
+const std::string& TuningReader::error() const { return state_->error; }
+
+void TuningReader::Fail(const char* key, const std::string& what) {
+  if (ok()) state_->error = path_ + "/" + key + ": " + what;
+}
+
+const json* TuningReader::Member(const char* key) const {
+  if (!ok()) return nullptr;
+  auto it = node_->find(key);
+  return it == node_->end() ? nullptr : &*it;
+}
+
+const json* TuningReader::Checked(const char* key, bool (*is)(const json&), const std::string& what) {
+  const json* v = Member(key);
+  if (v == nullptr || is(*v)) return v;
+  Fail(key, what);
+  return nullptr;
+}
+
+void TuningReader::Number(const char* key, float& out) {
+  if (const json* v = Checked(
+          key, [](const json& j) { return j.is_number(); }, "needs a number"))
+    out = v->get<float>();
+}
+
+void TuningReader::Number(const char* key, int& out) {
+  if (const json* v = Checked(
+          key, [](const json& j) { return j.is_number_integer(); }, "needs a whole number")) {
+    out = v->get<int>();
+  }
+}
+
+void TuningReader::Flag(const char* key, bool& out) {
+  if (const json* v = Checked(
+          key, [](const json& j) { return j.is_boolean(); }, "needs true or false")) {
+    out = v->get<bool>();
+  }
+}
+
+void TuningReader::Text(const char* key, std::string& out) {
+  if (const json* v = Checked(
+          key, [](const json& j) { return j.is_string(); }, "needs a text")) {
+    out = v->get<std::string>();
+  }
+}
+
+namespace {
+
+bool Numbers(const json& v, size_t n, float* out) {
+  if (!v.is_array() || v.size() != n) return false;
+  for (size_t i = 0; i < n; ++i) {
+    if (!v[i].is_number()) return false;
+  }
+  for (size_t i = 0; i < n; ++i) out[i] = v[i].get<float>();
+  return true;
+}
+
+}  // namespace
+
+void TuningReader::Vector(const char* key, engine::Vector2& out) {
+  if (const json* v = Member(key)) {
+    float f[2];
+    if (Numbers(*v, 2, f))
+      out = {f[0], f[1]};
+    else
+      Fail(key, "needs 2 numbers");
+  }
+}
+
+void TuningReader::Vector(const char* key, engine::Vector3& out) {
+  if (const json* v = Member(key)) {
+    float f[3];
+    if (Numbers(*v, 3, f))
+      out = {f[0], f[1], f[2]};
+    else
+      Fail(key, "needs 3 numbers");
+  }
+}
+
+void TuningReader::Range(const char* key, engine::Vector2& out) {
+  if (const json* v = Member(key)) {
+    float f[2];
+    if (Numbers(*v, 2, f) && f[0] <= f[1])
+      out = {f[0], f[1]};
+    else
+      Fail(key, "needs [minimum, maximum]");
+  }
+}
+
+void TuningReader::Ranges(const char* key, std::vector<engine::Vector2>& out, size_t rows) {
+  const json* v = Member(key);
+  if (v == nullptr) return;
+  if (!v->is_array() || v->size() != rows) {
+    Fail(key, "needs " + std::to_string(rows) + " rows of [minimum, maximum]");
+    return;
+  }
+  std::vector<engine::Vector2> read;
+  for (size_t i = 0; i < rows; ++i) {
+    float f[2];
+    if (!Numbers((*v)[i], 2, f) || f[0] > f[1]) {
+      Fail((std::string(key) + "/" + std::to_string(i)).c_str(), "needs [minimum, maximum]");
+      return;
+    }
+    read.emplace_back(f[0], f[1]);
+  }
+  out = std::move(read);
+}
+
+void TuningReader::NamedNumbers(const char* key, std::vector<std::pair<std::string, float>>& out) {
+  const json* v = Member(key);
+  if (v == nullptr) return;
+  if (!v->is_object()) {
+    Fail(key, "needs an object of numbers");
+    return;
+  }
+  std::vector<std::pair<std::string, float>> read;
+  for (auto it = v->begin(); it != v->end(); ++it) {
+    if (!it.value().is_number()) {
+      Fail((std::string(key) + "/" + it.key()).c_str(), "needs a number");
+      return;
+    }
+    read.emplace_back(it.key(), it.value().get<float>());
+  }
+  out = std::move(read);
+}
+
+bool TuningReader::Each(const char* key, const std::function<void(TuningReader&)>& readElement) {
+  const json* v = Member(key);
+  if (v == nullptr) return false;
+  if (!v->is_array()) {
+    Fail(key, "needs a list");
+    return false;
+  }
+  for (size_t i = 0; i < v->size() && ok(); ++i) {
+    std::string path = path_ + "/" + key + "/" + std::to_string(i);
+    if (!(*v)[i].is_object()) {
+      Fail((std::string(key) + "/" + std::to_string(i)).c_str(), "needs an object");
+      break;
+    }
+    TuningReader element(&(*v)[i], path, state_);
+    readElement(element);
+  }
+  return true;
+}
+
+void TuningReader::Object(const char* key, const std::function<void(TuningReader&)>& read) {
+  const json* v = Member(key);
+  if (v == nullptr) return;
+  if (!v->is_object()) {
+    Fail(key, "needs an object");
+    return;
+  }
+  TuningReader nested(v, path_ + "/" + key, state_);
+  read(nested);
+}
+
+void TuningReader::Require(const char* key) {
+  if (ok() && node_->find(key) == node_->end()) Fail(key, "is missing");
+}
+
+bool TuningReader::ParseWith(const std::string& text, const std::function<void(TuningReader&)>& read,
+                             std::string* error) {
+  json root;
+  auto state = std::make_shared<State>();
+  if (!engine::JsonReader::Parse(text, root) || !root.is_object()) {
+    state->error = "the tuning is not a JSON object";
+  } else {
+    TuningReader reader(&root, "", state);
+    read(reader);
+  }
+  if (error != nullptr) *error = state->error;
+  return state->error.empty();
+}
+
+void TuningReader::LoadWith(const std::string& assetPath,
+                            const std::function<bool(const std::string& text, std::string* error)>& parse) {
+  std::optional<std::string> text = engine::AssetRegistry::Get().ReadText(assetPath);
+  if (!text) {
+    engine::Log::Error("Tuning not found: " + assetPath + "; the built-in values are used.");
+    return;
+  }
+  std::string error;
+  if (!parse(*text, &error))
+    engine::Log::Error("Tuning " + assetPath + ": " + error + "; the built-in values are used.");
+}
+
+}  // namespace Vorn::Main

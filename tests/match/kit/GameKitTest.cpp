@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/AssetRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "match/GameCommonUtils.h"
+#include "match/GamePlayerDeathEventArgs.h"
+#include "match/kit/ComputerSeat.h"
+#include "match/kit/GameModule.h"
+#include "match/kit/MatchResults.h"
+#include "match/kit/SeatHud.h"
+#include "match/kit/TuningReader.h"
+#include "match/menu/MenuFormId.h"
+#include "support/GameFixture.h"
+#include "support/StubGame.h"
+
+namespace Vorn::Main {
+namespace {
+
+struct SampleTuning {
+  struct Point {
+    std::string name = "unnamed";
+    engine::Vector3 position{0, 0, 0};
+  };
+  float speed = 0.8f;
+  int lives = 3;
+  std::vector<engine::Vector2> pauses{{1, 2}, {0.5f, 1}, {0.2f, 0.4f}};
+  std::vector<Point> points{{"a", {1, 0, 0}}};
+  void Read(TuningReader& r) {
+    r.Number("speed", speed);
+    r.Number("lives", lives);
+    r.Ranges("pauses", pauses, 3);
+    r.List<Point>("points", points, [](TuningReader& item, Point& p) {
+      item.Require("position");
+      item.Text("name", p.name);
+      item.Vector("position", p.position);
+    });
+  }
+};
+
+TEST(TuningReader, MembersOverTheDefaultsAndErrorsNameTheirPath) {
+  SampleTuning t;
+  ASSERT_TRUE(TuningReader::Parse(
+      R"({"lives": 5, "points": [{"position": [0, 0, 2]}, {"name": "b", "position": [1, 1, 1]}]})", t));
+  EXPECT_EQ(t.lives, 5);
+  EXPECT_FLOAT_EQ(t.speed, 0.8f);  // absent: the default stays
+  ASSERT_EQ(t.points.size(), 2u);
+  EXPECT_EQ(t.points[0].name, "unnamed");  // an item's absent member takes the item's default
+  EXPECT_FLOAT_EQ(t.points[0].position.z, 2);
+
+  struct Bad {
+    const char* text;
+    const char* error;
+  };
+  for (Bad bad : {Bad{"[1]", "the tuning is not a JSON object"}, Bad{R"({"speed": "fast"})", "/speed: needs a number"},
+                  Bad{R"({"lives": 2.5})", "/lives: needs a whole number"},
+                  Bad{R"({"pauses": [[1, 2], [2, 1], [0, 1]]})", "/pauses/1: needs [minimum, maximum]"},
+                  Bad{R"({"pauses": [[1, 2]]})", "/pauses: needs 3 rows of [minimum, maximum]"},
+                  Bad{R"({"points": [{"position": [0, 0, 0]}, {"name": "c"}]})", "/points/1/position: is missing"},
+                  Bad{R"({"speed": 2, "points": [{"position": [0, 0]}]})", "/points/0/position: needs 3 numbers"}}) {
+    SampleTuning kept;
+    std::string error;
+    EXPECT_FALSE(TuningReader::Parse(bad.text, kept, &error)) << bad.text;
+    EXPECT_EQ(error, bad.error);
+    EXPECT_FLOAT_EQ(kept.speed, 0.8f) << bad.text;  // nothing of a bad file is used
+    EXPECT_EQ(kept.points.size(), 1u) << bad.text;
+  }
+}
+
+TEST(MatchResults, RankByScoreKeepsTiesInTheOrderGiven) {
+  std::vector<GameResultData> rows = RankByScore({{1, 5}, {2, 9}, {3, 5, GameAIType::Hard}, {4, 9}});
+  std::vector<int> seats, ranks;
+  for (const auto& r : rows) {
+    seats.push_back(r.playerIndex);
+    ranks.push_back(r.rankid);
+    EXPECT_EQ(r.isWin, r.rankid == 1);
+  }
+  EXPECT_EQ(seats, (std::vector<int>{2, 4, 1, 3}));
+  EXPECT_EQ(ranks, (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(rows[3].aiType, GameAIType::Hard);
+  for (const auto& r : RankByScore({{1, 1}, {2, 2}}, true)) EXPECT_TRUE(r.isWin);
+}
+
+TEST(MatchResults, SurvivalEndTestNeedsOneTeamOrNoHumanLeft) {
+  SurvivalRanking ranking;
+  ranking.Register(1, 1, GameAIType::NotAI);
+  ranking.Register(2, 2, GameAIType::NotAI);
+  ranking.Register(3, 1, GameAIType::Easy);
+  int winTeam = -1;
+  EXPECT_FALSE(ranking.IsDecided(winTeam));
+  EXPECT_TRUE(ranking.SetOut(2, 1.0f));
+  EXPECT_FALSE(ranking.SetOut(2, 2.0f));    // out once
+  EXPECT_TRUE(ranking.IsDecided(winTeam));  // seats 1 and 3 are both of team 1
+  EXPECT_EQ(winTeam, 1);
+  ranking.ClearOut();
+  ranking.SetOut(1, 1.0f);
+  EXPECT_FALSE(ranking.IsDecided(winTeam));  // human 2 against computer 3
+  ranking.SetOut(2, 1.5f);
+  EXPECT_TRUE(ranking.IsDecided(winTeam));  // only a computer player is left
+  EXPECT_EQ(winTeam, 1);
+}
+
+TEST(ComputerSeat, DifficultyRowsAndTheRandomTimerStayInTheirRange) {
+  EXPECT_EQ(ComputerSeat::DifficultyRow(GameAIType::Easy), 0);
+  EXPECT_EQ(ComputerSeat::DifficultyRow(GameAIType::Medium), 1);
+  EXPECT_EQ(ComputerSeat::DifficultyRow(GameAIType::Hard), 2);
+  EXPECT_EQ(ComputerSeat::DifficultyRow(GameAIType::Extra), 0);
+  engine::Engine eng;
+  RandomIntervalTimer timer;
+  timer.SetRange(0.5f, 1.0f);
+  timer.Restart();
+  int rings = 0;
+  for (int i = 0; i < 600; ++i) {
+    float before = timer.remaining();
+    EXPECT_LE(before, 1.0f);
+    rings += timer.Tick(0.1f);
+  }
+  EXPECT_GE(rings, 60);  // at least one every 1.0 s over 60 s
+  EXPECT_LE(rings, 120);
+}
+
+class GameKit : public GameFixture {};
+
+struct JoyStickSeat : ComputerSeat {};
+
+TEST_F(GameKit, ManagerEntityOpensTheTablesControllerAndClosesItWhenHidden) {
+  struct Case {
+    GameID game;
+    int form;  // 0: the game reads its own input
+  };
+  for (Case c : {Case{GameID::SlapTheFace, MenuFormId::TouchControllerView},
+                 Case{GameID::BumperCars, MenuFormId::JoyStickControllerView}, Case{GameID::Realty, 0}}) {
+    SCOPED_TRACE(ToString(c.game));
+    RegisterStubGame(c.game);
+    ASSERT_TRUE(StartMatch(c.game, PlayerCountType::TwoPlayer, GameAIType::NotAI, 0));
+    EXPECT_EQ(StubGameManager::Instance(), Manager());
+    for (int id : {MenuFormId::TouchControllerView, MenuFormId::JoyStickControllerView}) {
+      EXPECT_EQ(FormOpen(id), id == c.form) << id;
+    }
+    gaming->ExitGame();
+    EXPECT_FALSE(FormOpen(MenuFormId::TouchControllerView));
+    EXPECT_FALSE(FormOpen(MenuFormId::JoyStickControllerView));
+    UnregisterStubGame(c.game);
+  }
+}
+
+TEST_F(GameKit, ARetiredComputerSeatIsNeverHandedBack) {
+  engine::GameObject* seat = engine::GameObject::Create("Seat");
+  JoyStickSeat* first = ComputerSeat::Attach<JoyStickSeat>(seat);
+  EXPECT_EQ(ComputerSeat::Attach<JoyStickSeat>(seat), first);
+  JoyStickSeat* retired = first;
+  ComputerSeat::Retire(first);
+  EXPECT_EQ(first, nullptr);
+  EXPECT_TRUE(retired->retired());
+  JoyStickSeat* again = ComputerSeat::Attach<JoyStickSeat>(seat);  // shown again in the same frame
+  EXPECT_NE(again, retired);
+  eng.Step();
+  EXPECT_EQ(seat->GetComponents<JoyStickSeat>().size(), 1u);
+}
+
+TEST_F(GameKit, SeatHudPutsTheMatchsSeatsInTheirCornersAndHidesTheOut) {
+  settings->SetInt(GameCommonUtils::GameAINumKey(static_cast<int>(GameID::SlapTheFace), PlayerCountType::OnePlayer), 2);
+  SetMatch(GameID::SlapTheFace, PlayerCountType::OnePlayer);
+  gaming->CurGamingData()->gameAINum = 2;
+  RegisterForm<RecordingForm>(309001, [](engine::GameObject* root) {
+    for (int seat = 1; seat <= 4; ++seat) {
+      engine::RectTransform::CreateObject("Seat" + std::to_string(seat), root->transform())
+          ->gameObject()
+          ->AddComponent<engine::Image>();
+    }
+  });
+  ASSERT_TRUE(MatchContext::OpenUIForm(309001));
+  auto* form = Form<RecordingForm>(309001);
+  SeatHud hud;
+  hud.BindChildren<engine::Image>(form->gameObject(), {SeatHud::Corners::Clockwise, 10, 20});
+  std::vector<int> reset;
+  hud.onShowSeat = [&reset](int seat) { reset.push_back(seat); };
+  hud.Open(form, *gaming->CurGamingData());
+  EXPECT_EQ(reset, (std::vector<int>{1, 2, 3}));  // one human and two computer players
+  EXPECT_FALSE(hud.IsShown(4));
+  EXPECT_EQ(hud.Item(1)->anchorMin(), engine::Vector2(1, 0));  // the mode's seat is placed
+  EXPECT_EQ(hud.Item(1)->anchoredPosition(), engine::Vector2(-10, 20));
+  EXPECT_EQ(hud.Item(2)->gameObject()->GetComponent<engine::Image>()->color(), GameCommonUtils::GetPlayerColor(2));
+  MatchContext::Fire(nullptr, GamePlayerDeathEventArgs::Create(2));
+  eng.Step();
+  EXPECT_FALSE(hud.IsShown(2));
+  MatchContext::CloseUIForm(309001);
+  MatchContext::Fire(nullptr, GamePlayerDeathEventArgs::Create(3));
+  eng.Step();
+  EXPECT_TRUE(hud.IsShown(3));  // a closed form hears nothing
+}
+
+TEST_F(GameKit, AModuleUndoesWhatItRegistered) {
+  GameModule& module = GameModule::Of(GameID::TableSoccer);
+  std::string own = module.TemplatePath("TableSoccerBall");
+  std::string shared = "Assets/GameMain/VResources/Effect/SharedTestEffect.prefab";
+  auto builder = [](engine::Transform* p) { return engine::GameObject::Create("x", p); };
+  engine::AssetRegistry::Get().RegisterBuilder(shared, builder);
+  module.ManagerEntity<StubGameManagerEntity>(builder);
+  module.Template(own, builder);
+  module.Template(shared, builder, true);  // someone else's: kept, not taken over
+  module.Form(319001, module.TemplatePath("TableSoccerView"), "Main", builder);
+  EXPECT_EQ(own, "Assets/GameMain/VResources/Modules/TableSoccer/Templates/TableSoccerBall.tpl");
+  EXPECT_EQ(GamingComponent::ManagerEntities().count(GameID::TableSoccer), 1u);
+  module.Unregister();
+  EXPECT_FALSE(module.IsRegistered());
+  EXPECT_FALSE(engine::AssetRegistry::Get().HasBuilder(own));
+  EXPECT_FALSE(engine::AssetRegistry::Get().HasBuilder(
+      GamingComponent::ManagerAssetPath(*GamingComponent::FindGameRow(GameID::TableSoccer))));
+  EXPECT_TRUE(engine::AssetRegistry::Get().HasBuilder(shared));
+  EXPECT_EQ(GamingComponent::ManagerEntities().count(GameID::TableSoccer), 0u);
+  EXPECT_FALSE(MatchContext::OpenUIForm(319001));
+  engine::AssetRegistry::Get().UnregisterBuilder(shared);
+}
+
+}  // namespace
+}  // namespace Vorn::Main
