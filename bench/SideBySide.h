@@ -1,5 +1,5 @@
 #pragma once
-// Times a piece of work beside its anchor (the same work written by hand, or on the raw library)
+// Times a workload beside its anchor (the same work written by hand, or on the raw library)
 // in one process, taking turns every iteration, so a busy machine slows both alike. Reports the
 // median time of each and the median of the ratios of each pair of turns as counters of the
 // benchmark: anchor_us, ours_us, ratio (ours / anchor).
