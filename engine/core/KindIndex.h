@@ -2,7 +2,7 @@
 // The objects of a subtree (or of the whole scene) that hold components of some kinds, with the
 // objects between them and the top, in hierarchy order; each node knows where its subtree ends.
 // A per-frame walk goes over it instead of the whole hierarchy: it skips what holds none of the
-// kinds and jumps over an inactive object's subtree. Build it again when HierarchyVersion moves.
+// kinds and jumps over an inactive object's subtree. Build it again when SceneShape::version() moves.
 #include <cstdint>
 #include <vector>
 

@@ -123,9 +123,9 @@ void RenderService::BuildFrame() {
   std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
   std::vector<Drawable> drawables;
   if (!cameras.empty()) {
-    if (sceneVersion_ != HierarchyVersion::value()) {
+    if (sceneVersion_ != SceneShape::version()) {
       scene_.BuildScene(*engine, kKindRenderer | kKindParticleSystem);
-      sceneVersion_ = HierarchyVersion::value();
+      sceneVersion_ = SceneShape::version();
     }
     Collect(scene_.nodes(), drawables);
   }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/HierarchyVersion.h"
+#include "engine/core/SceneShape.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -36,9 +36,9 @@ void CanvasManager::Register(Canvas* c) {
 void CanvasManager::Unregister(Canvas* c) { canvases_.erase(std::remove(canvases_.begin(), canvases_.end(), c), canvases_.end()); }
 
 CanvasManager::CanvasCache& CanvasManager::CacheOf(Canvas* c) {
-  if (cacheVersion_ != HierarchyVersion::value()) {
+  if (cacheVersion_ != SceneShape::version()) {
     caches_.clear();
-    cacheVersion_ = HierarchyVersion::value();
+    cacheVersion_ = SceneShape::version();
   }
   return caches_[c];
 }
