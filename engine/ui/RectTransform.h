@@ -86,6 +86,7 @@ class RectTransform : public Transform {
   Vector2 ReferencePoint(const Rect& parent) const;
   void SyncFromLocal() const;
   void PropagateToChildren();
+  void PlaceInNewParent();
 
   Vector2 anchorMin_{0.5f, 0.5f};
   Vector2 anchorMax_{0.5f, 0.5f};
@@ -95,7 +96,8 @@ class RectTransform : public Transform {
   // The local x/y last written from the anchored values; a different local position means the
   // object was moved through the Transform and the anchored position follows it.
   mutable Vector2 lastWritten_{0, 0};
-  Rect lastRect_{};
+  Rect lastRect_{};  // rect() as of the last placement; always current (see parentRect)
+  const Transform* placedIn_ = nullptr;  // the parent lastRect_ was placed in
   bool writing_ = false;
 };
 
