@@ -5,9 +5,12 @@
 
 #include <chrono>
 #include <filesystem>
+#include <map>
+#include <string>
 
 #include "app/ProgramSession.h"
 #include "engine/core/Log.h"
+#include "engine/render/RenderService.h"
 #include "match/BaseGamingManager.h"
 #include "match/GameCommonUtils.h"
 #include "match/GamingComponent.h"
@@ -39,25 +42,41 @@ fs::path SaveFolder() {
   return dir;
 }
 
+// Simulated seconds per second of each game and mode's match, for the program's run to compare.
+std::map<std::string, double>& MatchRates() {
+  static std::map<std::string, double> rates;
+  return rates;
+}
+std::string Key(const ComputerMatchGame& game, ComputerMatchGame::Mode mode) {
+  return ToString(game.gameID) + "/" + ToString(mode.mode);
+}
+
 BaseGamingManager* Manager() {
   GamingComponent* gaming = MatchContext::Gaming;
   return gaming != nullptr ? dynamic_cast<BaseGamingManager*>(gaming->curGameManager) : nullptr;
+}
+
+// The start-up, the home form, the game entered from it, the countdown; then the human seats
+// handed to computer players. False when the match did not start.
+bool StartMatch(ProgramSession& session, const ComputerMatchGame& game, ComputerMatchGame::Mode mode) {
+  bool started = session.Start() == 0;
+  for (int i = 0; started && i < 60 * 60 && !(Manager() != nullptr && Manager()->isGaming); ++i) started = session.Step();
+  if (!started || Manager() == nullptr || !Manager()->isGaming) return false;
+  for (int seat = 1; seat <= GameCommonUtils::GetRealPlayerCount(mode.mode); ++seat) game.playHumanSeat(seat, game.level);
+  return true;
 }
 
 void PlayComputerMatch(benchmark::State& state, const ComputerMatchGame& game, ComputerMatchGame::Mode mode) {
   engine::Log::SetEcho(false);
   const fs::path save = SaveFolder();
   ProgramSession session(MatchOptions(game, mode, save), VORN_SOURCE_DATA_DIR);
-  bool started = session.Start() == 0;
-  // The start-up, the home form, the game entered from it, the countdown.
-  for (int i = 0; started && i < 60 * 60 && !(Manager() != nullptr && Manager()->isGaming); ++i) started = session.Step();
-  if (!started || Manager() == nullptr || !Manager()->isGaming) {
+  if (!StartMatch(session, game, mode)) {
     state.SkipWithError("the match did not start");
   } else {
-    for (int seat = 1; seat <= GameCommonUtils::GetRealPlayerCount(mode.mode); ++seat) game.playHumanSeat(seat, game.level);
     constexpr int kFrames = 60 * 60;
     long matches = 0;
     bool wasGaming = true;
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
       for (int i = 0; i < kFrames; ++i) {
         session.Step();
@@ -69,9 +88,33 @@ void PlayComputerMatch(benchmark::State& state, const ComputerMatchGame& game, C
         wasGaming = gaming;
       }
     }
-    state.counters["SimSecondsPerSecond"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * kFrames / 60.0, benchmark::Counter::kIsRate);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double rate = wall > 0 ? static_cast<double>(state.iterations()) * kFrames / 60.0 / wall : 0;
+    state.counters["SimSecondsPerSecond"] = rate;
     state.counters["Matches"] = static_cast<double>(matches);
+    MatchRates()[Key(game, mode)] = rate;
+  }
+  session.Finish(0);
+  session.Close();
+  fs::remove_all(save);
+}
+
+// One frame of a running match drawn as a window or a screenshot shows it: the draw list built
+// and rasterised by the software renderer, ten seconds into the match.
+void DrawMatchFrame(benchmark::State& state, const ComputerMatchGame& game, ComputerMatchGame::Mode mode) {
+  engine::Log::SetEcho(false);
+  const fs::path save = SaveFolder();
+  ProgramSession session(MatchOptions(game, mode, save), VORN_SOURCE_DATA_DIR);
+  if (!StartMatch(session, game, mode)) {
+    state.SkipWithError("the match did not start");
+  } else {
+    for (int i = 0; i < 10 * 60; ++i) session.Step();
+    auto& render = engine::RenderService::Get();
+    for (auto _ : state) {
+      render.BuildFrame();
+      benchmark::DoNotOptimize(render.RenderImage().data());
+    }
+    state.counters["items"] = static_cast<double>(render.frame().items().size());
   }
   session.Finish(0);
   session.Close();
@@ -98,20 +141,29 @@ void RunProgram(benchmark::State& state, const ComputerMatchGame& game, Computer
     session.Close();
     fs::remove_all(save);
   }
-  if (wall > 0) state.counters["SimSecondsPerSecond"] = static_cast<double>(state.iterations()) * kSeconds / wall;
+  if (wall <= 0) return;
+  const double rate = static_cast<double>(state.iterations()) * kSeconds / wall;
+  state.counters["SimSecondsPerSecond"] = rate;
+  // The program's speed over the match benchmark's for the same game and mode, when it ran.
+  if (auto it = MatchRates().find(Key(game, mode)); it != MatchRates().end() && it->second > 0)
+    state.counters["ratio_to_match"] = rate / it->second;
 }
 
 }  // namespace
 
 ComputerMatchRegistration::ComputerMatchRegistration(ComputerMatchGame game) {
   for (ComputerMatchGame::Mode mode : game.modes) {
-    std::string name = "ComputerMatch/" + ToString(game.gameID) + "/" + ToString(mode.mode);
+    std::string name = "ComputerMatch/" + Key(game, mode);
     benchmark::RegisterBenchmark(name.c_str(), [game, mode](benchmark::State& state) {
       PlayComputerMatch(state, game, mode);
     })->Unit(benchmark::kMillisecond);
   }
   if (game.modes.empty()) return;
   const ComputerMatchGame::Mode first = game.modes.front();
+  std::string frame = "DrawFrame/" + ToString(game.gameID) + "/" + ToString(first.mode);
+  benchmark::RegisterBenchmark(frame.c_str(), [game, first](benchmark::State& state) {
+    DrawMatchFrame(state, game, first);
+  })->Unit(benchmark::kMillisecond);
   std::string name = "Program/" + ToString(game.gameID) + "/" + ToString(first.mode) + "/600s";
   benchmark::RegisterBenchmark(name.c_str(), [game, first](benchmark::State& state) {
     RunProgram(state, game, first);
