@@ -3,9 +3,6 @@
 // starts the program itself (`partyplay --headless` for as many frames as the home form takes)
 // beside a bare SDL2 process that opens SDL2's video and exits, each a new process every turn.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -15,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "RunProcess.h"
 #include "SideBySide.h"
 
 #include "engine/app/UIComponent.h"
@@ -77,33 +75,6 @@ void StartUpToHomeForm(benchmark::State& state) {
 BENCHMARK(StartUpToHomeForm)->Unit(benchmark::kMillisecond);
 
 #if defined(VORN_PARTYPLAY) && defined(VORN_ANCHOR_SDL_OPEN)
-extern "C" char** environ;
-
-// Runs `args` as a new process with SDL2's dummy drivers; true when it exited with 0.
-bool RunProcess(const std::vector<std::string>& args) {
-  std::vector<std::string> env;
-  for (char** e = environ; *e; ++e)
-    if (std::string(*e).rfind("SDL_VIDEODRIVER=", 0) != 0 && std::string(*e).rfind("SDL_AUDIODRIVER=", 0) != 0) env.emplace_back(*e);
-  env.emplace_back("SDL_VIDEODRIVER=dummy");
-  env.emplace_back("SDL_AUDIODRIVER=dummy");
-  std::vector<char*> argv, envp;
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
-  argv.push_back(nullptr);
-  envp.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) return false;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return false;
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 void ProcessBesideBareSdl(benchmark::State& state) {
   // The frames the home form takes (measured above when it ran, else a second's worth).
   const int64_t frames = framesToHomeForm > 0 ? framesToHomeForm : 60;
@@ -112,10 +83,10 @@ void ProcessBesideBareSdl(benchmark::State& state) {
   const fs::path save = fs::temp_directory_path() / ("vorn_bench_process_" + std::to_string(::getpid()));
   bool ok = true;
   bench::SideBySide::Run(
-      state, [&] { ok = RunProcess({VORN_ANCHOR_SDL_OPEN}) && ok; },
+      state, [&] { ok = bench::RunProcess({VORN_ANCHOR_SDL_OPEN}) && ok; },
       [&] {
         fs::remove_all(save);
-        ok = RunProcess({VORN_PARTYPLAY, "--headless", "--seconds", seconds, "--save-dir", save.string()}) && ok;
+        ok = bench::RunProcess({VORN_PARTYPLAY, "--headless", "--seconds", seconds, "--save-dir", save.string()}) && ok;
       });
   if (!ok) state.SkipWithError("a process failed");
   state.counters["frames"] = static_cast<double>(frames);

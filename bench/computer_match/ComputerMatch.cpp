@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "RunProcess.h"
 #include "app/ProgramSession.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderService.h"
@@ -22,16 +24,26 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The program's options for `partyplay --headless --play ...` in a save folder of its own.
+// The command line `partyplay --headless --play ...` in a save folder of its own (without the
+// program's path).
+std::vector<std::string> MatchArgs(const ComputerMatchGame& game, ComputerMatchGame::Mode mode, const fs::path& save) {
+  std::vector<std::string> args = {"--headless", "--seed", "7", "--save-dir", save.string(),
+                                   "--play", std::to_string(static_cast<int>(game.gameID)), "--mode", ToString(mode.mode),
+                                   "--difficulty", std::to_string(static_cast<int>(game.level))};
+  if (mode.computers > 0) args.insert(args.end(), {"--opponents", std::to_string(mode.computers)});
+  return args;
+}
+
+// The same read by the program's own parser, for the program run in this process.
 AppOptions MatchOptions(const ComputerMatchGame& game, ComputerMatchGame::Mode mode, const fs::path& save) {
+  std::vector<std::string> args = MatchArgs(game, mode, save);
+  args.insert(args.begin(), "partyplay");
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
   AppOptions options;
-  options.headless = true;
-  options.seed = 7;
-  options.saveDir = save.string();
-  options.playGameId = static_cast<int>(game.gameID);
-  options.playMode = ToString(mode.mode);
-  options.playDifficulty = static_cast<int>(game.level);
-  if (mode.computers > 0) options.playOpponents = mode.computers;
+  std::string error;
+  if (!ParseAppOptions(static_cast<int>(argv.size()), argv.data(), options, error))
+    engine::Log::Error("bench: the match's command line: " + error);
   return options;
 }
 
@@ -44,6 +56,11 @@ fs::path SaveFolder() {
 
 // Simulated seconds per second of each game and mode's match, for the program's run to compare.
 std::map<std::string, double>& MatchRates() {
+  static std::map<std::string, double> rates;
+  return rates;
+}
+// The same for the program's own run in this process.
+std::map<std::string, double>& ProgramRates() {
   static std::map<std::string, double> rates;
   return rates;
 }
@@ -144,10 +161,41 @@ void RunProgram(benchmark::State& state, const ComputerMatchGame& game, Computer
   if (wall <= 0) return;
   const double rate = static_cast<double>(state.iterations()) * kSeconds / wall;
   state.counters["SimSecondsPerSecond"] = rate;
-  // The program's speed over the match benchmark's for the same game and mode, when it ran.
+  ProgramRates()[Key(game, mode)] = rate;
+  // The program's speed over the match benchmark's for the same game and mode, when it ran. The
+  // program's 600 s are mostly the game-over form, once its one match has ended.
   if (auto it = MatchRates().find(Key(game, mode)); it != MatchRates().end() && it->second > 0)
     state.counters["ratio_to_match"] = rate / it->second;
 }
+
+#ifdef VORN_PARTYPLAY
+// The same command run by the program binary as a process of its own: its speed over the run
+// above (through the same loop in this process) shows that the benchmark measures what the
+// program does.
+void RunProgramProcess(benchmark::State& state, const ComputerMatchGame& game, ComputerMatchGame::Mode mode) {
+  constexpr double kSeconds = 600;
+  double wall = 0;
+  for (auto _ : state) {
+    const fs::path save = SaveFolder();
+    std::vector<std::string> args = MatchArgs(game, mode, save);
+    args.insert(args.begin(), VORN_PARTYPLAY);
+    args.insert(args.end(), {"--seconds", "600"});
+    const auto start = std::chrono::steady_clock::now();
+    const bool ok = bench::RunProcess(args);
+    wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    fs::remove_all(save);
+    if (!ok) {
+      state.SkipWithError("the program failed");
+      return;
+    }
+  }
+  if (wall <= 0) return;
+  const double rate = static_cast<double>(state.iterations()) * kSeconds / wall;
+  state.counters["SimSecondsPerSecond"] = rate;
+  if (auto it = ProgramRates().find(Key(game, mode)); it != ProgramRates().end() && it->second > 0)
+    state.counters["ratio_to_benchmark"] = rate / it->second;
+}
+#endif
 
 }  // namespace
 
@@ -168,6 +216,12 @@ ComputerMatchRegistration::ComputerMatchRegistration(ComputerMatchGame game) {
   benchmark::RegisterBenchmark(name.c_str(), [game, first](benchmark::State& state) {
     RunProgram(state, game, first);
   })->Unit(benchmark::kMillisecond)->Iterations(3);
+#ifdef VORN_PARTYPLAY
+  std::string process = "Process/" + ToString(game.gameID) + "/" + ToString(first.mode) + "/600s";
+  benchmark::RegisterBenchmark(process.c_str(), [game, first](benchmark::State& state) {
+    RunProgramProcess(state, game, first);
+  })->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+#endif
 }
 
 }  // namespace Vorn::Main
