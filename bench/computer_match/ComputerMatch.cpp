@@ -83,13 +83,24 @@ bool StartMatch(ProgramSession& session, const ComputerMatchGame& game, Computer
   return true;
 }
 
-void PlayComputerMatch(benchmark::State& state, const ComputerMatchGame& game, ComputerMatchGame::Mode mode) {
+// Runs `measure` on a session whose match has started (with the human seats played by stand-ins),
+// then ends the session.
+template <class Measure>
+void InMatch(benchmark::State& state, const ComputerMatchGame& game, ComputerMatchGame::Mode mode, Measure&& measure) {
   engine::Log::SetEcho(false);
   const fs::path save = SaveFolder();
   ProgramSession session(MatchOptions(game, mode, save), VORN_SOURCE_DATA_DIR);
-  if (!StartMatch(session, game, mode)) {
+  if (StartMatch(session, game, mode))
+    measure(session);
+  else
     state.SkipWithError("the match did not start");
-  } else {
+  session.Finish(0);
+  session.Close();
+  fs::remove_all(save);
+}
+
+void PlayComputerMatch(benchmark::State& state, const ComputerMatchGame& game, ComputerMatchGame::Mode mode) {
+  InMatch(state, game, mode, [&](ProgramSession& session) {
     constexpr int kFrames = 60 * 60;
     long matches = 0;
     bool wasGaming = true;
@@ -110,21 +121,13 @@ void PlayComputerMatch(benchmark::State& state, const ComputerMatchGame& game, C
     state.counters["SimSecondsPerSecond"] = rate;
     state.counters["Matches"] = static_cast<double>(matches);
     MatchRates()[Key(game, mode)] = rate;
-  }
-  session.Finish(0);
-  session.Close();
-  fs::remove_all(save);
+  });
 }
 
 // One frame of a running match drawn as a window or a screenshot shows it: the draw list built
 // and rasterised by the software renderer, ten seconds into the match.
 void DrawMatchFrame(benchmark::State& state, const ComputerMatchGame& game, ComputerMatchGame::Mode mode) {
-  engine::Log::SetEcho(false);
-  const fs::path save = SaveFolder();
-  ProgramSession session(MatchOptions(game, mode, save), VORN_SOURCE_DATA_DIR);
-  if (!StartMatch(session, game, mode)) {
-    state.SkipWithError("the match did not start");
-  } else {
+  InMatch(state, game, mode, [&](ProgramSession& session) {
     for (int i = 0; i < 10 * 60; ++i) session.Step();
     auto& render = engine::RenderService::Get();
     for (auto _ : state) {
@@ -132,10 +135,7 @@ void DrawMatchFrame(benchmark::State& state, const ComputerMatchGame& game, Comp
       benchmark::DoNotOptimize(render.RenderImage().data());
     }
     state.counters["items"] = static_cast<double>(render.frame().items().size());
-  }
-  session.Finish(0);
-  session.Close();
-  fs::remove_all(save);
+  });
 }
 
 // The program as the command line runs it for 600 s of game time, start-up and end included.
