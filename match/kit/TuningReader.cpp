@@ -180,6 +180,8 @@ void TuningReader::Require(const char* key) {
   if (ok() && node_->find(key) == node_->end()) Fail(key, "is missing");
 }
 
+void TuningReader::Reject(const char* key, const std::string& what) { Fail(key, what); }
+
 bool TuningReader::ParseWith(const std::string& text, const std::function<void(TuningReader&)>& read,
                              std::string* error) {
   json root;

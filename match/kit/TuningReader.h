@@ -75,6 +75,9 @@ class TuningReader {
   void Object(const char* key, const std::function<void(TuningReader&)>& read);
   // An error when the member is absent.
   void Require(const char* key);
+  // An error for a member whose shape is right but which breaks a rule of the game (a list too
+  // short, ranges with a gap): the file is then not used, as for a wrong shape.
+  void Reject(const char* key, const std::string& what);
 
   bool ok() const;
   // The first error, "" when none.
