@@ -1,0 +1,18 @@
+#pragma once
+// Sprites of the game's atlas ("SlapTheFace" under "Modules"), drawn at their atlas size.
+#include <string>
+
+#include "framework/UIUtils.h"
+
+namespace Vorn::Main {
+
+class SlapTheFaceSprite {
+ public:
+  static constexpr const char* atlasName = "SlapTheFace";
+
+  static void Set(engine::SpriteRenderer* renderer, const std::string& spriteName) {
+    if (renderer != nullptr) Vorn::UIUtils::ReplaceSpriteRendererInAtlas(renderer, atlasName, spriteName, true, "Modules");
+  }
+};
+
+}  // namespace Vorn::Main
