@@ -250,7 +250,12 @@ void SlapTheFaceManager::PlayerAttack(int playerIndex) {
 void SlapTheFaceManager::SetPlayerLookAt(int playerIndex) {
   SlapTheFaceGamingPlayerData* seat = FindData(playerIndex);
   if (seat == nullptr) return;
-  seat->targetPlayerIndex = GetTargetPlayerIndex(playerIndex, true);
+  int target = GetTargetPlayerIndex(playerIndex, true);
+  // The last seat standing has nobody left to face and keeps facing the one it knocked out.
+  if (target == playerIndex ||
+      std::find(_survivalPlayerList.begin(), _survivalPlayerList.end(), target) == _survivalPlayerList.end())
+    return;
+  seat->targetPlayerIndex = target;
   if (SlapTheFacePlayerEntity* slapper = GetPlayer(playerIndex))
     slapper->SetLookAt(_tuning.seats.Position(seat->targetPlayerIndex));
 }

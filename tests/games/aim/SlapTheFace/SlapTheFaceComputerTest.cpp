@@ -53,7 +53,11 @@ TEST_F(SlapTheFaceComputer, AComputerChoosesFromItsFacesRowAndPausesHalfASecondA
   EXPECT_EQ(four->attackType, K::Red);
 
   ASSERT_TRUE(StepUntil([&] { return Player(3)->attackCount == 1; }, 3));
-  EXPECT_EQ(Seat(2).hp, 50 - 7);  // a Yellow slap
+  int yellow = 0;
+  for (const SlapTheFacrPointData& range : manager()->tuning().slapPointDatas) {
+    if (range.attackType == K::Yellow) yellow = range.damage;
+  }
+  EXPECT_EQ(Seat(2).hp, 50 - yellow);  // a Yellow slap
   int frames = 0;
   while (!three->isReady() && frames < 120) {
     eng.Step();
