@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -305,6 +306,109 @@ TEST_F(Program, AMatchPictureShowsTheRingAndThePauseButton) {
   EXPECT_TRUE(near(image->At(360, 100), 48, 77, 120));
   EXPECT_TRUE(near(image->At(360, 1180), 255, 152, 0));
   EXPECT_TRUE(near(image->At(345, 1180), 250, 250, 250));
+}
+
+// SlapTheFace from the command line: the computers pick kinds and slap as they come under their
+// pointers, seats go out, the results open; the same seed plays the same match.
+TEST_F(Program, SlapTheFaceComputersSlapUntilOneSeatIsLeftAndTheSameSeedRepeatsTheMatch) {
+  const std::string args = "--play 9 --mode OnePlayer --difficulty 3 --opponents 3 --seconds 180 --seed 7";
+  ProgramRun first = Start(args);
+  fs::remove_all(dir_ / "save");
+  ProgramRun second = Start(args);
+  EXPECT_EQ(first.status, 0);
+  EXPECT_TRUE(first.Of("error").empty());
+  std::set<std::string> kinds;
+  std::set<int> slappers;
+  for (auto& slap : first.Of("slap")) {
+    kinds.insert(slap["kind"].get<std::string>());
+    slappers.insert(slap["seat"].get<int>());
+  }
+  EXPECT_GE(kinds.size(), 3u);
+  EXPECT_TRUE(slappers.count(2) && slappers.count(3) && slappers.count(4));  // the computers
+  auto ends = first.Of("match_end");
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_EQ(ends[0]["results"].size(), 4u);
+  bool results = false;
+  for (auto& f : first.Of("form_open")) results |= f["id"] == 1006;
+  EXPECT_TRUE(results);
+  ASSERT_EQ(second.Of("match_end").size(), 1u);
+  EXPECT_EQ(ends[0]["results"], second.Of("match_end")[0]["results"]);
+  EXPECT_EQ(first.Of("slap"), second.Of("slap"));
+}
+
+// Every mode the game list offers SlapTheFace in, with each of its computer counts, ends with the
+// people's seats touching their buttons at steady rates; a first run finds when the match ends, so
+// the seats stop touching once the results cover their buttons.
+TEST_F(Program, SlapTheFaceEndsInEveryModeWithItsSeatsTouching) {
+  struct Road {
+    const char* mode;
+    int people;
+    std::vector<int> computers;
+  };
+  const Road roads[] = {{"OnePlayer", 1, {1, 2, 3}},
+                        {"TwoPlayer", 2, {0, 1, 2}},
+                        {"ThreePlayer", 3, {0, 1}},
+                        {"FourPlayer", 4, {0}}};
+  for (const Road& road : roads) {
+    for (int computers : road.computers) {
+      SCOPED_TRACE(std::string(road.mode) + " with " + std::to_string(computers));
+      auto run = [&](double touchUntil) {
+        std::string text;
+        for (int seat = 1; seat <= road.people; ++seat)
+          for (double t = 3.3 + 0.05 * seat; t < touchUntil; t += 0.55 + 0.12 * seat)
+            text += std::to_string(t) + " touch " + std::to_string(seat) + "\n";
+        fs::remove_all(dir_ / "save");
+        return Start(std::string("--play 9 --mode ") + road.mode + " --difficulty 2 --opponents " +
+                     std::to_string(computers) + " --seconds 40 --seed 3 --script '" + Script(text) + "'");
+      };
+      ProgramRun probe = run(40);
+      ASSERT_EQ(probe.Of("match_end").size(), 1u);
+      const double end = probe.Of("match_end")[0]["t"];
+      ProgramRun played = run(end + 1);
+      EXPECT_EQ(played.status, 0);
+      EXPECT_TRUE(played.Of("error").empty()) << played.Of("error")[0].dump();
+      auto ends = played.Of("match_end");
+      ASSERT_EQ(ends.size(), 1u);
+      EXPECT_EQ(ends[0]["results"].size(), static_cast<size_t>(road.people + computers));
+      std::set<int> people;
+      for (auto& slap : played.Of("slap"))
+        if (slap["seat"].get<int>() <= road.people) people.insert(slap["seat"].get<int>());
+      EXPECT_EQ(people.size(), static_cast<size_t>(road.people));  // every person's touches slapped
+    }
+  }
+}
+
+// In the window (under Xvfb when it is there): the four slappers round the table, the four seats'
+// items with their bars and full hit points, the buttons and the pause button.
+TEST_F(Program, ASlapTheFacePictureShowsTheSlappersTheirBarsAndThePauseButton) {
+  auto image = Picture("--play 9 --mode FourPlayer --difficulty 1 --seconds 5", "slap.png");
+  ASSERT_TRUE(image.has_value());
+  ASSERT_EQ(image->width(), 720);
+  ASSERT_EQ(image->height(), 1280);
+  auto near = [](engine::Color32 c, int r, int g, int b, int slack) {
+    return std::abs(c.r - r) < slack && std::abs(c.g - g) < slack && std::abs(c.b - b) < slack;
+  };
+  auto text = [](engine::Color32 c) {
+    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
+  };
+  struct Spot {
+    const char* what;
+    int x, y;
+    int r, g, b;
+    int slack;
+  };
+  const Spot spots[] = {
+      {"slapper 1", 517, 808, 255, 40, 62, 60},  {"slapper 2", 202, 472, 0, 176, 202, 60},
+      {"slapper 3", 202, 808, 251, 136, 0, 60},  {"slapper 4", 517, 472, 143, 227, 86, 60},
+      {"hit points 1", 455, 912, 255, 40, 62, 70}, {"hit points 2", 265, 368, 0, 176, 202, 70},
+      {"hit points 3", 265, 912, 251, 136, 0, 70}, {"hit points 4", 455, 368, 143, 227, 86, 70},
+      {"bar 1, its Red end", 375, 878, 230, 56, 54, 40}, {"bar 3, its Green middle", 265, 878, 66, 189, 77, 40},
+      {"the table", 360, 640, 138, 90, 50, 40},   {"the pause button", 360, 1180, 255, 152, 0, 10},
+  };
+  for (const Spot& spot : spots) {
+    engine::Color32 c = image->At(spot.x, spot.y);
+    EXPECT_TRUE(near(c, spot.r, spot.g, spot.b, spot.slack)) << spot.what << ": " << text(c);
+  }
 }
 
 TEST_F(Program, MenusKeepTheChosenVolumeAndTheDailyTasksAcrossRuns) {
