@@ -233,7 +233,7 @@ void SlapTheFaceManager::PlayerAttack(int playerIndex) {
     _survivalPlayerList.erase(std::remove(_survivalPlayerList.begin(), _survivalPlayerList.end(), target),
                               _survivalPlayerList.end());
     MatchContext::Fire(this, GamePlayerDeathEventArgs::Create(target));
-    if (targetSlapper != nullptr) targetSlapper->StopComputer();
+    if (targetSlapper != nullptr) targetSlapper->OnKnockedOut();
     SetPlayerLookAt(playerIndex);
   }
   if (_survivalPlayerList.size() != 1) return;

@@ -129,7 +129,7 @@ void SlapTheFacePlayerEntity::BeAttacked(const SlapTheFaceStateData& stateData) 
   if (_headSkeletonAnimation != nullptr) _headSkeletonAnimation->SetAnimation(kHitTrack, "slap", false);
 }
 
-void SlapTheFacePlayerEntity::StopComputer() {
+void SlapTheFacePlayerEntity::OnKnockedOut() {
   if (_ai != nullptr) _ai->SetEnabled(false);
   if (_aimLine != nullptr) _aimLine->SetEnabled(false);
 }

@@ -40,8 +40,8 @@ class SlapTheFacePlayerEntity : public Vorn::Entity {
   void DoAttack();
   void BeAttacked(const SlapTheFaceStateData& stateData);
   void ResetPlayer();
-  // Knocked out: the computer player, if any, stops.
-  void StopComputer();
+  // Knocked out: the computer player, if any, stops and the line to the target goes.
+  void OnKnockedOut();
   // A computer player of that level for this seat (a computer seat's own, or a stand-in playing
   // a person's seat in tests and the benchmark), started with the match's state.
   SlapTheFaceAI* AttachComputer(GameAIType level);

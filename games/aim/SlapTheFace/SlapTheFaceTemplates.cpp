@@ -19,7 +19,6 @@
 #include "games/aim/SlapTheFace/SlapTheFaceManager.h"
 #include "games/aim/SlapTheFace/SlapTheFaceManagerEntity.h"
 #include "games/aim/SlapTheFace/SlapTheFacePlayerEntity.h"
-#include "games/aim/SlapTheFace/SlapTheFaceSprite.h"
 #include "games/aim/SlapTheFace/SlapTheFaceTuning.h"
 #include "games/aim/SlapTheFace/SlapTheFaceUIItem.h"
 #include "games/aim/SlapTheFace/SlapTheFaceView.h"
@@ -31,6 +30,9 @@
 namespace Vorn::Main {
 
 namespace {
+
+// The game's atlas, under "Modules"; its sprites are drawn at their atlas size.
+constexpr const char* kAtlas = "SlapTheFace";
 
 // Drawing order on the table, lowest first.
 enum Layer { kTable = 0, kAimLine = 1, kBody = 2, kHead = 3, kHand = 4, kStars = 5 };
@@ -52,7 +54,7 @@ engine::SpriteRenderer* AddSprite(engine::GameObject* parent, const std::string&
   auto* renderer = Flat(parent, name, local)->AddComponent<engine::SpriteRenderer>();
   renderer->SetSize({size, size});
   renderer->sortingOrder = order;
-  SlapTheFaceSprite::Set(renderer, sprite);
+  Vorn::UIUtils::ReplaceSpriteRendererInAtlas(renderer, kAtlas, sprite, true, "Modules");
   return renderer;
 }
 
@@ -121,7 +123,7 @@ engine::Image* Panel(engine::RectTransform* rect, engine::Color color, float cor
   return image;
 }
 
-// One seat's corner: the bar with a coloured piece per range, the pointer and its shadow, and the
+// One seat's corner: the bar with a coloured segment per range, the pointer and its shadow, and the
 // hit points below.
 void BuildItem(const SlapTheFaceTuning& tuning, engine::RectTransform* root, int seat) {
   constexpr float kWidth = 190, kHeight = 78, kBar = 170;
@@ -148,9 +150,9 @@ void BuildItem(const SlapTheFaceTuning& tuning, engine::RectTransform* root, int
     float from = std::max(-1.0f, range.minPoint), to = std::min(1.0f, range.maxPoint);
     if (to <= from) continue;
     float width = (to - from) / 2 * kBar;
-    engine::RectTransform* piece =
+    engine::RectTransform* segment =
         Rect("Range" + std::to_string(k + 1), bar, {0.5f, 0.5f}, {(from + to) / 2 * kBar / 2, 0}, {width, 22});
-    Panel(piece, kKindColors[static_cast<int>(range.attackType)], 2);
+    Panel(segment, kKindColors[static_cast<int>(range.attackType)], 2);
   }
   engine::RectTransform* shadow = Rect("PointShadow", bar, {0.5f, 0.5f}, {0, 0}, {10, 40});
   Panel(shadow, {1, 1, 1, 0.5f}, 3);
@@ -232,8 +234,8 @@ void SlapTheFaceTemplates::Register(const SlapTheFaceTuning& tuning) {
   }
   module.Form(static_cast<int>(UIFormId::SlapTheFaceView), ViewPath(), "First",
               [tuning](engine::Transform* p) { return BuildView(tuning, p); });
-  // Loaded ahead, so the pieces of the first match are drawn at their template sizes from the start.
-  if (engine::Engine::Current() != nullptr) Vorn::UIUtils::LoadAtlas(SlapTheFaceSprite::atlasName, "Modules");
+  // Loaded ahead, so the slappers and bars of the first match are drawn at their template sizes from the start.
+  if (engine::Engine::Current() != nullptr) Vorn::UIUtils::LoadAtlas(kAtlas, "Modules");
 }
 
 void SlapTheFaceTemplates::Unregister() { GameModule::Of(GameID::SlapTheFace).Unregister(); }

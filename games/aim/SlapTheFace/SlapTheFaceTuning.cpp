@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <optional>
 
 namespace Vorn::Main {
 
@@ -55,6 +57,27 @@ std::string CheckTable(const SlapTheFaceTuning::Table& table) {
   return "";
 }
 
+// Reads the member as the name of an E; a name `parse` does not know is refused with `what`.
+template <class E>
+void ReadName(TuningReader& item, const char* key, E& out, std::optional<E> (*parse)(const std::string&),
+              const char* what) {
+  std::string name;
+  item.Text(key, name);
+  if (!item.ok()) return;
+  if (std::optional<E> value = parse(name)) {
+    out = *value;
+  } else {
+    item.Reject(key, what);
+  }
+}
+
+// Refuses the member when the rule check of what was read names a broken rule.
+void CheckRules(TuningReader& r, const char* key, const std::function<std::string()>& check) {
+  if (!r.ok()) return;
+  std::string broken = check();
+  r.Check(broken.empty(), key, broken);
+}
+
 void ReadTable(TuningReader& r, const char* key, SlapTheFaceTuning::Table& table) {
   r.List<SlapTheFaceAIState>(key, table, [](TuningReader& item, SlapTheFaceAIState& row) {
     item.Require("probability");
@@ -62,9 +85,7 @@ void ReadTable(TuningReader& r, const char* key, SlapTheFaceTuning::Table& table
     item.Integers("probability", values, kSlapTheFaceAttackTypeCount);
     if (values.size() == row.probability.size()) std::copy(values.begin(), values.end(), row.probability.begin());
   });
-  if (!r.ok()) return;
-  std::string broken = CheckTable(table);
-  if (!broken.empty()) r.Reject(key, broken);
+  CheckRules(r, key, [&table] { return CheckTable(table); });
 }
 
 }  // namespace
@@ -76,39 +97,19 @@ void SlapTheFaceTuning::Read(TuningReader& r) {
     item.Number("minPoint", range.minPoint);
     item.Number("maxPoint", range.maxPoint);
     item.Number("damage", range.damage);
-    std::string kind;
-    item.Text("attackType", kind);
-    if (!item.ok()) return;
-    if (auto type = ParseSlapTheFaceAttackType(kind)) {
-      range.attackType = *type;
-    } else {
-      item.Reject("attackType", "needs Red, Orange, Yellow or Green");
-    }
+    ReadName(item, "attackType", range.attackType, ParseSlapTheFaceAttackType, "needs Red, Orange, Yellow or Green");
   });
-  if (r.ok()) {
-    std::string broken = CheckRanges(slapPointDatas);
-    if (!broken.empty()) r.Reject("slapPointDatas", broken);
-  }
-  r.List<SlapTheFaceStateData>("slapTheFaceStateDatas", slapTheFaceStateDatas,
-                               [](TuningReader& item, SlapTheFaceStateData& state) {
-                                 for (const char* key : {"minHp", "maxHp", "pointSpeed", "playerStateType"})
-                                   item.Require(key);
-                                 item.Number("minHp", state.minHp);
-                                 item.Number("maxHp", state.maxHp);
-                                 item.Number("pointSpeed", state.pointSpeed);
-                                 std::string name;
-                                 item.Text("playerStateType", name);
-                                 if (!item.ok()) return;
-                                 if (auto type = ParseSlapTheFacePlayerStateType(name)) {
-                                   state.playerStateType = *type;
-                                 } else {
-                                   item.Reject("playerStateType", "needs a swelling state's name");
-                                 }
-                               });
-  if (r.ok()) {
-    std::string broken = CheckStates(slapTheFaceStateDatas);
-    if (!broken.empty()) r.Reject("slapTheFaceStateDatas", broken);
-  }
+  CheckRules(r, "slapPointDatas", [this] { return CheckRanges(slapPointDatas); });
+  r.List<SlapTheFaceStateData>(
+      "slapTheFaceStateDatas", slapTheFaceStateDatas, [](TuningReader& item, SlapTheFaceStateData& state) {
+        for (const char* key : {"minHp", "maxHp", "pointSpeed", "playerStateType"}) item.Require(key);
+        item.Number("minHp", state.minHp);
+        item.Number("maxHp", state.maxHp);
+        item.Number("pointSpeed", state.pointSpeed);
+        ReadName(item, "playerStateType", state.playerStateType, ParseSlapTheFacePlayerStateType,
+                 "needs a swelling state's name");
+      });
+  CheckRules(r, "slapTheFaceStateDatas", [this] { return CheckStates(slapTheFaceStateDatas); });
   ReadTable(r, "easyAISlapTheFaceProbability", easyAISlapTheFaceProbability);
   ReadTable(r, "mediumAISlapTheFaceProbability", mediumAISlapTheFaceProbability);
   ReadTable(r, "hardAISlapTheFaceProbability", hardAISlapTheFaceProbability);

@@ -16,7 +16,7 @@ class SlapTheFaceUIItem : public engine::Behaviour {
  public:
   static constexpr float shadowTime = 0.3f;
 
-  // The template's pieces; the bar's half width is taken from the bar.
+  // The template's parts; the bar's half width is taken from the bar.
   void Bind(engine::Image* progress, engine::Image* hp, engine::RectTransform* point,
             engine::RectTransform* pointShadow);
 

@@ -1,6 +1,6 @@
 #pragma once
 // SlapTheFace on the game fixture: the game's templates with the packaged tuning (or one a test
-// changes), the end seats as delivered, and the game's pieces by seat.
+// changes), the end seats as delivered, and the game's parts by seat.
 #include <functional>
 #include <vector>
 
