@@ -311,7 +311,8 @@ TEST_F(Program, AMatchPictureShowsTheRingAndThePauseButton) {
 // SlapTheFace from the command line: the computers pick kinds and slap as they come under their
 // pointers, seats go out, the results open; the same seed plays the same match.
 TEST_F(Program, SlapTheFaceComputersSlapUntilOneSeatIsLeftAndTheSameSeedRepeatsTheMatch) {
-  const std::string args = "--play 9 --mode OnePlayer --difficulty 3 --opponents 3 --seconds 180 --seed 7";
+  // The match ends about 12 s in and the results open 2 s later.
+  const std::string args = "--play 9 --mode OnePlayer --difficulty 3 --opponents 3 --seconds 30 --seed 7";
   ProgramRun first = Start(args);
   fs::remove_all(dir_ / "save");
   ProgramRun second = Start(args);
@@ -352,19 +353,21 @@ TEST_F(Program, SlapTheFaceEndsInEveryModeWithItsSeatsTouching) {
   for (const Road& road : roads) {
     for (int computers : road.computers) {
       SCOPED_TRACE(std::string(road.mode) + " with " + std::to_string(computers));
-      auto run = [&](double touchUntil) {
+      auto run = [&](double touchUntil, double seconds) {
         std::string text;
         for (int seat = 1; seat <= road.people; ++seat)
           for (double t = 3.3 + 0.05 * seat; t < touchUntil; t += 0.55 + 0.12 * seat)
             text += std::to_string(t) + " touch " + std::to_string(seat) + "\n";
         fs::remove_all(dir_ / "save");
         return Start(std::string("--play 9 --mode ") + road.mode + " --difficulty 2 --opponents " +
-                     std::to_string(computers) + " --seconds 40 --seed 3 --script '" + Script(text) + "'");
+                     std::to_string(computers) + " --seconds " + std::to_string(seconds) + " --seed 3 --script '" +
+                     Script(text) + "'");
       };
-      ProgramRun probe = run(40);
+      // These matches end 9 to 11 s in.
+      ProgramRun probe = run(20, 20);
       ASSERT_EQ(probe.Of("match_end").size(), 1u);
       const double end = probe.Of("match_end")[0]["t"];
-      ProgramRun played = run(end + 1);
+      ProgramRun played = run(end + 1, end + 3);
       EXPECT_EQ(played.status, 0);
       EXPECT_TRUE(played.Of("error").empty()) << played.Of("error")[0].dump();
       auto ends = played.Of("match_end");

@@ -44,7 +44,7 @@ void SlapTheFaceManager::InitGame(const std::any& userData) {
   _playerCount = std::clamp(GameCommonUtils::GetPlayerAndAICount(cacheGamingData->playerCountType),
                             GameCommonUtils::GetRealPlayerCount(cacheGamingData->playerCountType),
                             static_cast<int>(_playerPosList.size()));
-  _slapTheFaceGamingPlayerDatas.assign(static_cast<size_t>(std::max(_playerCount, 0)), {});
+  _slapTheFaceGamingPlayerDatas.assign(static_cast<size_t>(_playerCount), {});
   CreatePlayer(*cacheGamingData);
 }
 
