@@ -311,7 +311,7 @@ TEST_F(Program, AMatchPictureShowsTheRingAndThePauseButton) {
 // SlapTheFace from the command line: the computers pick kinds and slap as they come under their
 // pointers, seats go out, the results open; the same seed plays the same match.
 TEST_F(Program, SlapTheFaceComputersSlapUntilOneSeatIsLeftAndTheSameSeedRepeatsTheMatch) {
-  // The match ends about 12 s in and the results open 2 s later.
+  // The match ends about 13 s in and the results open 2 s later.
   const std::string args = "--play 9 --mode OnePlayer --difficulty 3 --opponents 3 --seconds 30 --seed 7";
   ProgramRun first = Start(args);
   fs::remove_all(dir_ / "save");
@@ -394,23 +394,34 @@ TEST_F(Program, ASlapTheFacePictureShowsTheSlappersTheirBarsAndThePauseButton) {
   auto text = [](engine::Color32 c) {
     return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
   };
+  // A bar's band is read at both its edges: the window runs on the clock, so the white pointer
+  // may stand anywhere, but it is narrower than a band and covers at most one edge.
   struct Spot {
     const char* what;
     int x, y;
     int r, g, b;
     int slack;
+    int otherX = -1;
   };
   const Spot spots[] = {
       {"slapper 1", 517, 808, 255, 40, 62, 60},  {"slapper 2", 202, 472, 0, 176, 202, 60},
       {"slapper 3", 202, 808, 251, 136, 0, 60},  {"slapper 4", 517, 472, 143, 227, 86, 60},
       {"hit points 1", 455, 912, 255, 40, 62, 70}, {"hit points 2", 265, 368, 0, 176, 202, 70},
       {"hit points 3", 265, 912, 251, 136, 0, 70}, {"hit points 4", 455, 368, 143, 227, 86, 70},
-      {"bar 1, its Red end", 375, 878, 230, 56, 54, 40}, {"bar 3, its Green middle", 265, 878, 66, 189, 77, 40},
+      {"bar 1, its Red end", 373, 878, 230, 56, 54, 40, 383},
+      {"bar 3, its Green middle", 259, 878, 66, 189, 77, 40, 270},
       {"the table", 360, 640, 138, 90, 50, 40},   {"the pause button", 360, 1180, 255, 152, 0, 10},
   };
   for (const Spot& spot : spots) {
     engine::Color32 c = image->At(spot.x, spot.y);
-    EXPECT_TRUE(near(c, spot.r, spot.g, spot.b, spot.slack)) << spot.what << ": " << text(c);
+    bool seen = near(c, spot.r, spot.g, spot.b, spot.slack);
+    std::string read = text(c);
+    if (spot.otherX >= 0) {
+      engine::Color32 other = image->At(spot.otherX, spot.y);
+      seen |= near(other, spot.r, spot.g, spot.b, spot.slack);
+      read += " and " + text(other);
+    }
+    EXPECT_TRUE(seen) << spot.what << ": " << read;
   }
 }
 
