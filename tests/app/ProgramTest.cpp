@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -43,8 +44,10 @@ class Program : public ::testing::Test {
     const char* program = std::getenv("VORN_PROGRAM");
     ASSERT_NE(program, nullptr) << "VORN_PROGRAM names the program under test";
     program_ = program;
-    dir_ = fs::temp_directory_path() / ("partyplay-test-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    // A parameterised test's name holds a slash ("Test/Param"): one folder per test all the same.
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '-');
+    dir_ = fs::temp_directory_path() / ("partyplay-test-" + std::to_string(::getpid()) + "-" + name);
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
@@ -339,47 +342,55 @@ TEST_F(Program, SlapTheFaceComputersSlapUntilOneSeatIsLeftAndTheSameSeedRepeatsT
 
 // Every mode the game list offers SlapTheFace in, with each of its computer counts, ends with the
 // people's seats touching their buttons at steady rates; a first run finds when the match ends, so
-// the seats stop touching once the results cover their buttons.
-TEST_F(Program, SlapTheFaceEndsInEveryModeWithItsSeatsTouching) {
-  struct Road {
-    const char* mode;
-    int people;
-    std::vector<int> computers;
+// the seats stop touching once the results cover their buttons. One test per road, so that they
+// run side by side.
+struct SlapRoad {
+  const char* mode;
+  int people;
+  int computers;
+};
+
+void PrintTo(const SlapRoad& road, std::ostream* os) { *os << road.mode << " with " << road.computers << " computers"; }
+
+class SlapTheFaceRoad : public Program, public ::testing::WithParamInterface<SlapRoad> {};
+
+TEST_P(SlapTheFaceRoad, EndsWithItsSeatsTouching) {
+  const SlapRoad road = GetParam();
+  auto run = [&](double touchUntil, double seconds) {
+    std::string text;
+    for (int seat = 1; seat <= road.people; ++seat)
+      for (double t = 3.3 + 0.05 * seat; t < touchUntil; t += 0.55 + 0.12 * seat)
+        text += std::to_string(t) + " touch " + std::to_string(seat) + "\n";
+    fs::remove_all(dir_ / "save");
+    return Start(std::string("--play 9 --mode ") + road.mode + " --difficulty 2 --opponents " +
+                 std::to_string(road.computers) + " --seconds " + std::to_string(seconds) + " --seed 3 --script '" +
+                 Script(text) + "'");
   };
-  const Road roads[] = {{"OnePlayer", 1, {1, 2, 3}},
-                        {"TwoPlayer", 2, {0, 1, 2}},
-                        {"ThreePlayer", 3, {0, 1}},
-                        {"FourPlayer", 4, {0}}};
-  for (const Road& road : roads) {
-    for (int computers : road.computers) {
-      SCOPED_TRACE(std::string(road.mode) + " with " + std::to_string(computers));
-      auto run = [&](double touchUntil, double seconds) {
-        std::string text;
-        for (int seat = 1; seat <= road.people; ++seat)
-          for (double t = 3.3 + 0.05 * seat; t < touchUntil; t += 0.55 + 0.12 * seat)
-            text += std::to_string(t) + " touch " + std::to_string(seat) + "\n";
-        fs::remove_all(dir_ / "save");
-        return Start(std::string("--play 9 --mode ") + road.mode + " --difficulty 2 --opponents " +
-                     std::to_string(computers) + " --seconds " + std::to_string(seconds) + " --seed 3 --script '" +
-                     Script(text) + "'");
-      };
-      // These matches end 9 to 11 s in.
-      ProgramRun probe = run(20, 20);
-      ASSERT_EQ(probe.Of("match_end").size(), 1u);
-      const double end = probe.Of("match_end")[0]["t"];
-      ProgramRun played = run(end + 1, end + 3);
-      EXPECT_EQ(played.status, 0);
-      EXPECT_TRUE(played.Of("error").empty()) << played.Of("error")[0].dump();
-      auto ends = played.Of("match_end");
-      ASSERT_EQ(ends.size(), 1u);
-      EXPECT_EQ(ends[0]["results"].size(), static_cast<size_t>(road.people + computers));
-      std::set<int> people;
-      for (auto& slap : played.Of("slap"))
-        if (slap["seat"].get<int>() <= road.people) people.insert(slap["seat"].get<int>());
-      EXPECT_EQ(people.size(), static_cast<size_t>(road.people));  // every person's touches slapped
-    }
-  }
+  // These matches end 9 to 11 s in.
+  ProgramRun probe = run(20, 20);
+  ASSERT_EQ(probe.Of("match_end").size(), 1u);
+  const double end = probe.Of("match_end")[0]["t"];
+  ProgramRun played = run(end + 1, end + 3);
+  EXPECT_EQ(played.status, 0);
+  EXPECT_TRUE(played.Of("error").empty()) << played.Of("error")[0].dump();
+  auto ends = played.Of("match_end");
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_EQ(ends[0]["results"].size(), static_cast<size_t>(road.people + road.computers));
+  std::set<int> people;
+  for (auto& slap : played.Of("slap"))
+    if (slap["seat"].get<int>() <= road.people) people.insert(slap["seat"].get<int>());
+  EXPECT_EQ(people.size(), static_cast<size_t>(road.people));  // every person's touches slapped
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryMode, SlapTheFaceRoad,
+                         ::testing::Values(SlapRoad{"OnePlayer", 1, 1}, SlapRoad{"OnePlayer", 1, 2},
+                                           SlapRoad{"OnePlayer", 1, 3}, SlapRoad{"TwoPlayer", 2, 0},
+                                           SlapRoad{"TwoPlayer", 2, 1}, SlapRoad{"TwoPlayer", 2, 2},
+                                           SlapRoad{"ThreePlayer", 3, 0}, SlapRoad{"ThreePlayer", 3, 1},
+                                           SlapRoad{"FourPlayer", 4, 0}),
+                         [](const ::testing::TestParamInfo<SlapRoad>& info) {
+                           return std::string(info.param.mode) + "With" + std::to_string(info.param.computers);
+                         });
 
 // In the window (under Xvfb when it is there): the four slappers round the table, the four seats'
 // items with their bars and full hit points, the buttons and the pause button.
