@@ -134,6 +134,20 @@ void TuningReader::Ranges(const char* key, std::vector<engine::Vector2>& out, si
   out = std::move(read);
 }
 
+void TuningReader::Integers(const char* key, std::vector<int>& out, size_t count) {
+  const json* v = Member(key);
+  if (v == nullptr) return;
+  bool whole = v->is_array() && v->size() == count;
+  for (size_t i = 0; whole && i < count; ++i) whole = (*v)[i].is_number_integer();
+  if (!whole) {
+    Fail(key, "needs " + std::to_string(count) + " whole numbers");
+    return;
+  }
+  std::vector<int> read;
+  for (size_t i = 0; i < count; ++i) read.push_back((*v)[i].get<int>());
+  out = std::move(read);
+}
+
 void TuningReader::NamedNumbers(const char* key, std::vector<std::pair<std::string, float>>& out) {
   const json* v = Member(key);
   if (v == nullptr) return;

@@ -5,11 +5,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,8 +44,10 @@ class Program : public ::testing::Test {
     const char* program = std::getenv("VORN_PROGRAM");
     ASSERT_NE(program, nullptr) << "VORN_PROGRAM names the program under test";
     program_ = program;
-    dir_ = fs::temp_directory_path() / ("partyplay-test-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    // A parameterised test's name holds a slash ("Test/Param"): one folder per test all the same.
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '-');
+    dir_ = fs::temp_directory_path() / ("partyplay-test-" + std::to_string(::getpid()) + "-" + name);
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
@@ -305,6 +309,131 @@ TEST_F(Program, AMatchPictureShowsTheRingAndThePauseButton) {
   EXPECT_TRUE(near(image->At(360, 100), 48, 77, 120));
   EXPECT_TRUE(near(image->At(360, 1180), 255, 152, 0));
   EXPECT_TRUE(near(image->At(345, 1180), 250, 250, 250));
+}
+
+// SlapTheFace from the command line: the computers pick kinds and slap as they come under their
+// pointers, seats go out, the results open; the same seed plays the same match.
+TEST_F(Program, SlapTheFaceComputersSlapUntilOneSeatIsLeftAndTheSameSeedRepeatsTheMatch) {
+  // The match ends about 13 s in and the results open 2 s later.
+  const std::string args = "--play 9 --mode OnePlayer --difficulty 3 --opponents 3 --seconds 30 --seed 7";
+  ProgramRun first = Start(args);
+  fs::remove_all(dir_ / "save");
+  ProgramRun second = Start(args);
+  EXPECT_EQ(first.status, 0);
+  EXPECT_TRUE(first.Of("error").empty());
+  std::set<std::string> kinds;
+  std::set<int> slappers;
+  for (auto& slap : first.Of("slap")) {
+    kinds.insert(slap["kind"].get<std::string>());
+    slappers.insert(slap["seat"].get<int>());
+  }
+  EXPECT_GE(kinds.size(), 3u);
+  EXPECT_TRUE(slappers.count(2) && slappers.count(3) && slappers.count(4));  // the computers
+  auto ends = first.Of("match_end");
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_EQ(ends[0]["results"].size(), 4u);
+  bool results = false;
+  for (auto& f : first.Of("form_open")) results |= f["id"] == 1006;
+  EXPECT_TRUE(results);
+  ASSERT_EQ(second.Of("match_end").size(), 1u);
+  EXPECT_EQ(ends[0]["results"], second.Of("match_end")[0]["results"]);
+  EXPECT_EQ(first.Of("slap"), second.Of("slap"));
+}
+
+// Every mode the game list offers SlapTheFace in, with each of its computer counts, ends with the
+// people's seats touching their buttons at steady rates; a first run finds when the match ends, so
+// the seats stop touching once the results cover their buttons. One test per road, so that they
+// run side by side.
+struct SlapRoad {
+  const char* mode;
+  int people;
+  int computers;
+};
+
+void PrintTo(const SlapRoad& road, std::ostream* os) { *os << road.mode << " with " << road.computers << " computers"; }
+
+class SlapTheFaceRoad : public Program, public ::testing::WithParamInterface<SlapRoad> {};
+
+TEST_P(SlapTheFaceRoad, EndsWithItsSeatsTouching) {
+  const SlapRoad road = GetParam();
+  auto run = [&](double touchUntil, double seconds) {
+    std::string text;
+    for (int seat = 1; seat <= road.people; ++seat)
+      for (double t = 3.3 + 0.05 * seat; t < touchUntil; t += 0.55 + 0.12 * seat)
+        text += std::to_string(t) + " touch " + std::to_string(seat) + "\n";
+    fs::remove_all(dir_ / "save");
+    return Start(std::string("--play 9 --mode ") + road.mode + " --difficulty 2 --opponents " +
+                 std::to_string(road.computers) + " --seconds " + std::to_string(seconds) + " --seed 3 --script '" +
+                 Script(text) + "'");
+  };
+  // These matches end 9 to 11 s in.
+  ProgramRun probe = run(20, 20);
+  ASSERT_EQ(probe.Of("match_end").size(), 1u);
+  const double end = probe.Of("match_end")[0]["t"];
+  ProgramRun played = run(end + 1, end + 3);
+  EXPECT_EQ(played.status, 0);
+  EXPECT_TRUE(played.Of("error").empty()) << played.Of("error")[0].dump();
+  auto ends = played.Of("match_end");
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_EQ(ends[0]["results"].size(), static_cast<size_t>(road.people + road.computers));
+  std::set<int> people;
+  for (auto& slap : played.Of("slap"))
+    if (slap["seat"].get<int>() <= road.people) people.insert(slap["seat"].get<int>());
+  EXPECT_EQ(people.size(), static_cast<size_t>(road.people));  // every person's touches slapped
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMode, SlapTheFaceRoad,
+                         ::testing::Values(SlapRoad{"OnePlayer", 1, 1}, SlapRoad{"OnePlayer", 1, 2},
+                                           SlapRoad{"OnePlayer", 1, 3}, SlapRoad{"TwoPlayer", 2, 0},
+                                           SlapRoad{"TwoPlayer", 2, 1}, SlapRoad{"TwoPlayer", 2, 2},
+                                           SlapRoad{"ThreePlayer", 3, 0}, SlapRoad{"ThreePlayer", 3, 1},
+                                           SlapRoad{"FourPlayer", 4, 0}),
+                         [](const ::testing::TestParamInfo<SlapRoad>& info) {
+                           return std::string(info.param.mode) + "With" + std::to_string(info.param.computers);
+                         });
+
+// In the window (under Xvfb when it is there): the four slappers round the table, the four seats'
+// items with their bars and full hit points, the buttons and the pause button.
+TEST_F(Program, ASlapTheFacePictureShowsTheSlappersTheirBarsAndThePauseButton) {
+  auto image = Picture("--play 9 --mode FourPlayer --difficulty 1 --seconds 5", "slap.png");
+  ASSERT_TRUE(image.has_value());
+  ASSERT_EQ(image->width(), 720);
+  ASSERT_EQ(image->height(), 1280);
+  auto near = [](engine::Color32 c, int r, int g, int b, int slack) {
+    return std::abs(c.r - r) < slack && std::abs(c.g - g) < slack && std::abs(c.b - b) < slack;
+  };
+  auto text = [](engine::Color32 c) {
+    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
+  };
+  // A bar's band is read at both its edges: the window runs on the clock, so the white pointer
+  // may stand anywhere, but it is narrower than a band and covers at most one edge.
+  struct Spot {
+    const char* what;
+    int x, y;
+    int r, g, b;
+    int slack;
+    int otherX = -1;
+  };
+  const Spot spots[] = {
+      {"slapper 1", 517, 808, 255, 40, 62, 60},  {"slapper 2", 202, 472, 0, 176, 202, 60},
+      {"slapper 3", 202, 808, 251, 136, 0, 60},  {"slapper 4", 517, 472, 143, 227, 86, 60},
+      {"hit points 1", 455, 912, 255, 40, 62, 70}, {"hit points 2", 265, 368, 0, 176, 202, 70},
+      {"hit points 3", 265, 912, 251, 136, 0, 70}, {"hit points 4", 455, 368, 143, 227, 86, 70},
+      {"bar 1, its Red end", 373, 878, 230, 56, 54, 40, 383},
+      {"bar 3, its Green middle", 259, 878, 66, 189, 77, 40, 270},
+      {"the table", 360, 640, 138, 90, 50, 40},   {"the pause button", 360, 1180, 255, 152, 0, 10},
+  };
+  for (const Spot& spot : spots) {
+    engine::Color32 c = image->At(spot.x, spot.y);
+    bool seen = near(c, spot.r, spot.g, spot.b, spot.slack);
+    std::string read = text(c);
+    if (spot.otherX >= 0) {
+      engine::Color32 other = image->At(spot.otherX, spot.y);
+      seen |= near(other, spot.r, spot.g, spot.b, spot.slack);
+      read += " and " + text(other);
+    }
+    EXPECT_TRUE(seen) << spot.what << ": " << read;
+  }
 }
 
 TEST_F(Program, MenusKeepTheChosenVolumeAndTheDailyTasksAcrossRuns) {

@@ -62,6 +62,7 @@ struct RecordingAnalytics : IMatchAnalytics {
 struct RecordingProgression : IMatchProgression {
   std::vector<UpdateList> achievementUpdates, dailyTaskUpdates;
   std::map<int, int> achievementLimits;  // targets; any other achievement has none
+  std::map<int, int> dailyTaskLimits;    // the same for daily tasks
   bool allTasksFinished = false;
   int finishedTasks = 0;
   std::vector<int> finishedAchievements{0, 0};
@@ -69,6 +70,7 @@ struct RecordingProgression : IMatchProgression {
   void UpdateDailyTaskData(const UpdateList& u, int, int) override { dailyTaskUpdates.push_back(u); }
   int GetAchievementLimit(int id) override;
   bool IsAllTaskFinish() override { return allTasksFinished; }
+  int GetDailyTaskLimit(int id) override;
   int curFinishTask() override { return finishedTasks; }
   void GetAchievementFinishList(std::vector<int>& list) override {
     list.insert(list.end(), finishedAchievements.begin(), finishedAchievements.end());
