@@ -788,7 +788,11 @@ NativeBody2D* PhysicsWorld2D::Ensure(Rigidbody2D* b) {
   if (b->IsDestroyed() || !b->simulated() || !b->gameObject() || !b->gameObject()->activeInHierarchy())
     return b->native();
   if (std::find(m.bodies.begin(), m.bodies.end(), b) == m.bodies.end()) return nullptr;
-  if (!b->native()) m.CreateBody(b);
+  if (!b->native()) {
+    m.CreateBody(b);
+  } else if (b->native()->settingsVersion != b->settingsVersion() || b->native()->massDirty) {
+    m.ApplySettings(*b->native());  // a force right after a change of type or mass acts on the new one
+  }
   return b->native();
 }
 

@@ -119,6 +119,14 @@ TEST_F(Physics2DTest, ImpulsesActAtOnceAndForcesForOneStep) {
   Vector2 held = rb->position();
   eng.StepFrames(5);
   EXPECT_EQ(rb->position(), held);
+
+  // Made dynamic again with a new mass, it takes an impulse in the same frame at that mass, as a
+  // pooled arrow launched at once does.
+  rb->SetIsKinematic(false);
+  rb->SetMass(1);
+  rb->AddForce({3, 1}, ForceMode2D::Impulse);
+  EXPECT_NEAR(rb->velocity().x, 3, 1e-5f);
+  EXPECT_NEAR(rb->velocity().y, 1, 1e-5f);
 }
 
 TEST_F(Physics2DTest, KinematicMovePositionArrivesAndPushes) {
