@@ -14,7 +14,7 @@
 //   XTuning tuning = TuningReader::Load<XTuning>(assetPath);
 //
 // Every member is optional: one absent from the file keeps its default. A member present with the
-// wrong shape is an error naming its JSON path ("/obstacleSpawnList/2/position: needs 3 numbers");
+// wrong shape (numbers must be finite as floats) is an error naming its JSON path ("/obstacleSpawnList/2/position: needs 3 numbers");
 // the file is then not used at all (Parse returns false, Load logs the error and keeps every
 // default), so a half-read file never mixes with the defaults.
 #include <functional>
@@ -75,6 +75,9 @@ class TuningReader {
   void Object(const char* key, const std::function<void(TuningReader&)>& read);
   // An error when the member is absent.
   void Require(const char* key);
+  // An error at `key` unless `usable`: a value of the right shape that the game cannot use (a
+  // negative size, zero gravity), checked after it was read.
+  void Check(bool usable, const char* key, const std::string& what);
 
   bool ok() const;
   // The first error, "" when none.
