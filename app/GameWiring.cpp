@@ -25,6 +25,7 @@
 #include "engine/app/SettingComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "games/aim/ArcheryMaster/ArcheryMasterTemplates.h"
 #include "games/aim/RevolverDuel/RevolverDuelTemplates.h"
 #include "match/GameEnterEventArgs.h"
 #include "match/GamingComponent.h"
@@ -228,6 +229,7 @@ void WireGameLayers() {
   // The games that are in: each registers its templates, manager entity and HUD form.
   MatchTemplates::Register();
   RevolverDuelTemplates::Register();
+  ArcheryMasterTemplates::Register();
 
   GameEntry::Hooks.findComponents = FindGameComponents;
   GameEntry::Hooks.initComponents = [] {
