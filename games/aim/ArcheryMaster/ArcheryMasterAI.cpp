@@ -1,5 +1,6 @@
 #include "games/aim/ArcheryMaster/ArcheryMasterAI.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/time/Time.h"
+#include "games/aim/ArcheryMaster/ArcheryMasterArrowEntity.h"
 #include "games/aim/ArcheryMaster/ArcheryMasterManager.h"
 #include "games/aim/ArcheryMaster/ArcheryMasterPlayerEntity.h"
 
@@ -30,19 +32,20 @@ constexpr float kFingerSpeed = 31.5f;
 struct Unsteadiness {
   float degrees;   // largest turn of the aim
   float strength;  // largest share of the strength off
+  float fumble;    // chance of a steep full drag instead of an aim
 };
 
-// How far a stand-in's hand is off its aim, by level (Easy, Medium, Hard, Extra).
+// How a stand-in's hand is off its aim, by level (Easy, Medium, Hard, Extra).
 Unsteadiness HandOf(GameAIType level) {
   switch (level) {
     case GameAIType::Easy:
-      return {5, 0.1f};
+      return {3, 0.04f, 0.1f};
     case GameAIType::Hard:
-      return {2, 0.04f};
+      return {1.2f, 0.013f, 0.03f};
     case GameAIType::Extra:
-      return {1.2f, 0.025f};
+      return {0.8f, 0.008f, 0.01f};
     default:
-      return {3.5f, 0.07f};
+      return {2, 0.02f, 0.06f};
   }
 }
 
@@ -51,12 +54,21 @@ Unsteadiness HandOf(GameAIType level) {
 ArcheryMasterAI* ArcheryMasterAI::StandIn(int playerIndex, GameAIType level) {
   ArcheryMasterManager* manager = ArcheryMasterManager::Instance();
   if (manager == nullptr || playerIndex < 1 || playerIndex > ArcheryMasterManager::playerCount) return nullptr;
+  for (ArcheryMasterAI* standIn : manager->gameObject()->GetComponents<ArcheryMasterAI>()) {
+    if (standIn->_standInSeat == playerIndex) Retire(standIn);
+  }
   auto* ai = manager->gameObject()->AddComponent<ArcheryMasterAI>();
   ai->_standInSeat = playerIndex;
   ai->aiType = level;
   ai->_aidata = manager->GatAIData(level);
   ai->isGaming = true;
   return ai;
+}
+
+void ArcheryMasterAI::RetireStandIns(engine::GameObject* managerObject) {
+  for (ArcheryMasterAI* standIn : managerObject->GetComponents<ArcheryMasterAI>()) {
+    if (standIn->isStandIn()) Retire(standIn);
+  }
 }
 
 engine::Vector2 ArcheryMasterAI::CalculateInitialVelocity(engine::Vector2 start, engine::Vector2 target, float time) {
@@ -147,6 +159,7 @@ engine::Vector2 ArcheryMasterAI::ChooseTarget() {
   }
   // A row summing to less than 100 leaves the rest of the rolls at the world origin.
   _lastTarget = point;
+  ++_aimCount;
   return point;
 }
 
@@ -162,6 +175,11 @@ void ArcheryMasterAI::Update() {
   if (_standInSeat == 0 || !isGaming) return;
   ArcheryMasterManager* manager = ArcheryMasterManager::Instance();
   ArcheryMasterPlayerEntity* archer = manager != nullptr ? manager->GetPlayer(_standInSeat) : nullptr;
+  if (ArcheryMasterArrowEntity* arrow = manager->GetArrow(_standInSeat); arrow != nullptr && !arrow->isFly()) {
+    const engine::Vector3 fell = arrow->pos();
+    _standInFell = {fell.x, fell.y};
+    _standInFellSeen = true;
+  }
   if (archer == nullptr || !archer->isGaming || archer->isFlying() || archer->GetIsShoot()) {
     _standInDelay = -1;
     return;
@@ -180,20 +198,41 @@ void ArcheryMasterAI::Update() {
 void ArcheryMasterAI::PlanStandIn() {
   ArcheryMasterManager* manager = ArcheryMasterManager::Instance();
   ArcheryMasterPlayerEntity* archer = manager->GetPlayer(_standInSeat);
-  const engine::Vector2 target = ChooseTarget();
+  // Where the last aimed arrow fell, short or long of its point, sets how hard to pull now.
+  const std::vector<ArcheryMasterPlayerPart> landed = manager->GetShootPlayerPart(_standInSeat);
+  if (_standInFellSeen && !IsZero(_standInAim) && !landed.empty() && landed.back() == ArcheryMasterPlayerPart::None) {
+    const float wanted = std::fabs(_standInAim.x - _standInFrom.x);
+    const float got = std::fabs(_standInFell.x - _standInFrom.x);
+    if (wanted > 1 && got > 1) _standInPull *= std::clamp(std::sqrt(wanted / got), 0.85f, 1.18f);
+  }
+  _standInFellSeen = false;
+  // A person aims at the middle of the other archer.
+  ArcheryMasterPlayerEntity* opponent = Target();
+  const engine::Vector3 body = opponent->GetPlayerPart()[1] != nullptr ? opponent->GetPlayerPart()[1]->position()
+                                                                        : opponent->transform()->position();
+  const engine::Vector2 target{body.x, body.y};
   const engine::Vector2 fire = archer->GetFirePoint();
+  const Unsteadiness hand = HandOf(aiType);
+  _standInDelay = engine::Random::Range(0.3f, 1.2f);
+  if (engine::Random::value() < hand.fumble) {
+    // Pulled straight down and too far: the steepest, strongest shot, up and away.
+    const float facing = archer->transform()->position().x <= Target()->transform()->position().x ? 1.0f : -1.0f;
+    _standInSpeed = Rotated({facing * kFingerSpeed, 0}, facing * 65 / 57.29578f);
+    _standInAim = {0, 0};
+    return;
+  }
   // The quickest flight a finger's strength allows, from the computer's 2.5 s on.
   engine::Vector2 speed = CalculateInitialVelocity(fire, target, timeToTarget);
   for (float t = timeToTarget; t <= 6.0f && Length(speed) > kFingerSpeed * 0.98f; t += 0.1f) {
     engine::Vector2 slower = CalculateInitialVelocity(fire, target, t);
     if (Length(slower) < Length(speed)) speed = slower;
   }
-  if (Length(speed) > kFingerSpeed) speed = speed * (kFingerSpeed / Length(speed));
-  const Unsteadiness hand = HandOf(aiType);
   speed = Rotated(speed, engine::Random::Range(-hand.degrees, hand.degrees) / 57.29578f) *
-          (1 + engine::Random::Range(-hand.strength, hand.strength));
+          (_standInPull * (1 + engine::Random::Range(-hand.strength, hand.strength)));
+  if (Length(speed) > kFingerSpeed) speed = speed * (kFingerSpeed / Length(speed));
   _standInSpeed = speed;
-  _standInDelay = engine::Random::Range(0.3f, 1.2f);
+  _standInAim = target;
+  _standInFrom = fire;
 }
 
 void ArcheryMasterAI::DragStandIn() {

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics2d/Physics2D.h"
 #include "framework/EntityExtensionBase.h"
+#include "games/aim/ArcheryMaster/ArcheryMasterAI.h"
 #include "games/aim/ArcheryMaster/ArcheryMasterArrowEntity.h"
 #include "games/aim/ArcheryMaster/ArcheryMasterArrowEntityData.h"
 #include "games/aim/ArcheryMaster/ArcheryMasterCameraFollow.h"
@@ -300,6 +301,7 @@ void ArcheryMasterManager::ExitGame() {
   _archeryMasterPlayerEntityDatas.clear();
   _shootPlayerPartDic.clear();
   _playerScoreDic.clear();
+  ArcheryMasterAI::RetireStandIns(gameObject());
   BaseGamingManager::ExitGame();
 }
 

@@ -74,10 +74,10 @@ struct ArcheryMasterTuning {
   float dotSpacing = 0.01f;
 
   // Aim tables: Easy, Medium (and any other level), Hard, Extra.
-  ArcheryMasterAIData easyAi{{60, 5, 20, 15}, {40, 20, 25, 15}, {45, 10, 30, 15}, {50, 10, 20, 20}};
-  ArcheryMasterAIData normalAi{{45, 10, 30, 15}, {30, 30, 25, 15}, {35, 15, 35, 15}, {40, 15, 25, 20}};
-  ArcheryMasterAIData hardAi{{30, 20, 35, 15}, {20, 40, 30, 10}, {25, 25, 40, 10}, {30, 25, 30, 15}};
-  ArcheryMasterAIData extraAi{{20, 30, 35, 15}, {10, 50, 30, 10}, {15, 35, 40, 10}, {20, 35, 30, 15}};
+  ArcheryMasterAIData easyAi{{60, 5, 20, 15}, {75, 5, 10, 10}, {75, 5, 10, 10}, {75, 5, 10, 10}};
+  ArcheryMasterAIData normalAi{{45, 10, 30, 15}, {45, 15, 30, 10}, {45, 10, 35, 10}, {45, 10, 35, 10}};
+  ArcheryMasterAIData hardAi{{40, 20, 25, 15}, {35, 30, 25, 10}, {40, 20, 30, 10}, {40, 20, 30, 10}};
+  ArcheryMasterAIData extraAi{{25, 30, 30, 15}, {10, 50, 30, 10}, {20, 35, 35, 10}, {25, 30, 35, 10}};
 
   void Read(TuningReader& r);
   // Parses JSON text over these values; false (values unchanged) when it is not usable.
