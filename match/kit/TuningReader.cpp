@@ -183,12 +183,14 @@ void TuningReader::Object(const char* key, const std::function<void(TuningReader
 }
 
 void TuningReader::Check(bool usable, const char* key, const std::string& what) {
-  if (!usable) Fail(key, what);
+  if (!usable) Reject(key, what);
 }
 
 void TuningReader::Require(const char* key) {
   if (ok() && node_->find(key) == node_->end()) Fail(key, "is missing");
 }
+
+void TuningReader::Reject(const char* key, const std::string& what) { Fail(key, what); }
 
 bool TuningReader::ParseWith(const std::string& text, const std::function<void(TuningReader&)>& read,
                              std::string* error) {

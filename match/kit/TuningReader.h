@@ -75,8 +75,10 @@ class TuningReader {
   void Object(const char* key, const std::function<void(TuningReader&)>& read);
   // An error when the member is absent.
   void Require(const char* key);
-  // An error at `key` unless `usable`: a value of the right shape that the game cannot use (a
-  // negative size, zero gravity), checked after it was read.
+  // An error for a member whose shape is right but which breaks a rule of the game (a list too
+  // short, ranges with a gap, a negative size, zero gravity): the file is then not used, as for a
+  // wrong shape. `Check` is the same unless `usable`.
+  void Reject(const char* key, const std::string& what);
   void Check(bool usable, const char* key, const std::string& what);
 
   bool ok() const;
