@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Trace.h"
 #include "engine/core/Transform.h"
 #include "engine/physics2d/Physics2D.h"
 #include "framework/EntityExtensionBase.h"
@@ -90,10 +91,13 @@ void ArcheryMasterManager::InitCreatePoint() {
   const engine::Vector2 dis = IsExtraDuel() ? _extraDis : _normalDis;
   const engine::Vector2 height = IsExtraDuel() ? _extraheight : _normalheight;
   _playerDistance = baseDistance + engine::Random::Range(dis.x, dis.y);
+  nlohmann::ordered_json seats = nlohmann::ordered_json::array();
   for (int s = 0; s < playerCount; ++s) {
     _playerHeight = engine::Random::Range(height.x, height.y);
     if (_playerPoint[s] != nullptr) _playerPoint[s]->SetPosition({_playerDistance * s, _playerHeight, 0});
+    seats.push_back({_playerDistance * static_cast<float>(s), _playerHeight});
   }
+  engine::Trace::Emit("archery_field", {{"distance", _playerDistance}, {"seats", seats}});
 }
 
 std::vector<engine::Vector3> ArcheryMasterManager::GetPlayerPoint() const {

@@ -235,7 +235,7 @@ engine::GameObject* BuildView(engine::Transform* parent) {
     auto* item = area->gameObject()->AddComponent<ArcheryMasterClickItem>();
     item->playerIndex = seat;
     engine::Text* hint = L::Label(area, "Hint", "", seat == 1 ? L::Bottom : L::Top, {0, seat == 1 ? 48.0f : -48.0f},
-                                  {600, 72}, L::BodySize);
+                                  {660, 72}, L::BodySize);
     item->hint = hint->gameObject();
   }
   for (int seat = 1; seat <= 2; ++seat) BuildCue(root, seat);
