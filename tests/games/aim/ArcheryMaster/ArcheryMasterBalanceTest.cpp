@@ -1,7 +1,6 @@
 // Seeded matches with the packaged tuning, the human archer played by a stand-in that drags and
 // lets go: each computer level wins its share, a stronger level wins more, matches end, and every
-// rule of the duel happens in play.
-#include <array>
+// rule of the duel happens in play. One test per level, so the sweeps run side by side.
 #include <map>
 #include <set>
 #include <string>
@@ -27,7 +26,15 @@ const char* PartName(ArcheryMasterPlayerPart p) {
   return names[static_cast<int>(p)];
 }
 
-class ArcheryMasterBalance : public ArcheryMasterFixture {
+// A level and how many of the sweep's matches its computer wins at least and at most. The bands
+// keep the levels in order: Easy wins fewer than Extra, Easy and Medium together fewer than Hard
+// and Extra together.
+struct LevelShare {
+  GameAIType level;
+  int fewest, most;
+};
+
+class ArcheryMasterBalance : public ArcheryMasterFixture, public testing::WithParamInterface<LevelShare> {
  protected:
   Outcome Play(uint32_t seed, GameAIType level, GameAIType standIn) {
     engine::Random::InitState(seed);
@@ -63,28 +70,22 @@ class ArcheryMasterBalance : public ArcheryMasterFixture {
   }
 };
 
-TEST_F(ArcheryMasterBalance, EachComputerLevelWinsItsShareAndEveryRuleHappensInPlay) {
+TEST_P(ArcheryMasterBalance, TheComputerWinsItsShareAndEveryRuleHappensInPlay) {
   constexpr int kSeeds = 12;
-  std::map<GameAIType, int> computerWins;
+  const LevelShare share = GetParam();
+  int computerWins = 0;
   Outcome all;
-  for (GameAIType level : {GameAIType::Easy, GameAIType::Medium, GameAIType::Hard, GameAIType::Extra}) {
-    for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
-      Outcome o = Play(seed * 7919, level, GameAIType::Medium);
-      EXPECT_NE(o.winner, 0) << "seed " << seed << " level " << static_cast<int>(level) << " did not end";
-      computerWins[level] += o.winner == 2;
-      for (const auto& [k, n] : o.parts) all.parts[k] += n;
-      all.outOfArea += o.outOfArea;
-      all.rows.insert(o.rows.begin(), o.rows.end());
-      all.aims.insert(o.aims.begin(), o.aims.end());
-    }
+  for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
+    Outcome o = Play(seed * 7919, share.level, GameAIType::Medium);
+    EXPECT_NE(o.winner, 0) << "seed " << seed << " did not end";
+    computerWins += o.winner == 2;
+    for (const auto& [k, n] : o.parts) all.parts[k] += n;
+    all.outOfArea += o.outOfArea;
+    all.rows.insert(o.rows.begin(), o.rows.end());
+    all.aims.insert(o.aims.begin(), o.aims.end());
   }
-  for (const auto& [level, wins] : computerWins) {
-    EXPECT_GE(wins, 2) << "level " << static_cast<int>(level);
-    EXPECT_LE(wins, kSeeds - 1) << "level " << static_cast<int>(level);
-  }
-  using AI = GameAIType;
-  EXPECT_LT(computerWins[AI::Easy], computerWins[AI::Extra]);
-  EXPECT_LT(computerWins[AI::Easy] + computerWins[AI::Medium], computerWins[AI::Hard] + computerWins[AI::Extra]);
+  EXPECT_GE(computerWins, share.fewest);
+  EXPECT_LE(computerWins, share.most);
   for (const char* seat : {"1:", "2:"}) {
     for (const char* part : {"None", "Head", "Body", "Leg"}) EXPECT_GT(all.parts[std::string(seat) + part], 0) << seat << part;
   }
@@ -92,6 +93,16 @@ TEST_F(ArcheryMasterBalance, EachComputerLevelWinsItsShareAndEveryRuleHappensInP
   EXPECT_EQ(all.rows, (std::set<std::string>{"None", "Head", "Body", "Leg"}));
   EXPECT_EQ(all.aims, (std::set<std::string>{"Short", "Head", "Body", "Leg"}));
 }
+
+const LevelShare kShares[] = {
+    {GameAIType::Easy, 2, 5}, {GameAIType::Medium, 4, 8}, {GameAIType::Hard, 7, 11}, {GameAIType::Extra, 8, 11}};
+
+std::string LevelName(const testing::TestParamInfo<LevelShare>& info) {
+  static const char* names[] = {"NotAI", "Easy", "Medium", "Hard", "Extra"};
+  return names[static_cast<int>(info.param.level)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ArcheryMasterBalance, testing::ValuesIn(kShares), LevelName);
 
 }  // namespace
 }  // namespace Vorn::Main
