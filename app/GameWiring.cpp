@@ -25,6 +25,7 @@
 #include "engine/app/SettingComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "games/aim/ArcheryMaster/ArcheryMasterTemplates.h"
 #include "games/aim/RevolverDuel/RevolverDuelTemplates.h"
 #include "games/aim/SlapTheFace/SlapTheFaceTemplates.h"
 #include "match/GameEnterEventArgs.h"
@@ -230,6 +231,7 @@ void WireGameLayers() {
   MatchTemplates::Register();
   RevolverDuelTemplates::Register();
   SlapTheFaceTemplates::Register();
+  ArcheryMasterTemplates::Register();
 
   GameEntry::Hooks.findComponents = FindGameComponents;
   GameEntry::Hooks.initComponents = [] {
