@@ -128,6 +128,21 @@ void TuningReader::Ranges(const char* key, std::vector<engine::Vector2>& out, si
   out = std::move(read);
 }
 
+void TuningReader::WholeNumbers(const char* key, std::vector<int>& out) {
+  const json* v = Member(key);
+  if (v == nullptr) return;
+  std::vector<int> read;
+  bool whole = v->is_array();
+  for (size_t i = 0; whole && i < v->size(); ++i) {
+    whole = (*v)[i].is_number_integer();
+    if (whole) read.push_back((*v)[i].get<int>());
+  }
+  if (whole)
+    out = std::move(read);
+  else
+    Fail(key, "needs a list of whole numbers");
+}
+
 void TuningReader::NamedNumbers(const char* key, std::vector<std::pair<std::string, float>>& out) {
   const json* v = Member(key);
   if (v == nullptr) return;
@@ -179,6 +194,8 @@ void TuningReader::Object(const char* key, const std::function<void(TuningReader
 void TuningReader::Require(const char* key) {
   if (ok() && node_->find(key) == node_->end()) Fail(key, "is missing");
 }
+
+void TuningReader::Reject(const char* key, const std::string& why) { Fail(key, why); }
 
 bool TuningReader::ParseWith(const std::string& text, const std::function<void(TuningReader&)>& read,
                              std::string* error) {

@@ -58,6 +58,8 @@ class TuningReader {
   void Range(const char* key, engine::Vector2& out);
   // Exactly `rows` ranges, one per difficulty row (see ComputerSeat::DifficultyRow).
   void Ranges(const char* key, std::vector<engine::Vector2>& out, size_t rows);
+  // A list of whole numbers.
+  void WholeNumbers(const char* key, std::vector<int>& out);
   // An object of name -> number, kept in file order.
   void NamedNumbers(const char* key, std::vector<std::pair<std::string, float>>& out);
   // An array whose elements are read, each over a default T, by `readItem`.
@@ -75,6 +77,9 @@ class TuningReader {
   void Object(const char* key, const std::function<void(TuningReader&)>& read);
   // An error when the member is absent.
   void Require(const char* key);
+  // An error at the member for a rule the struct checks itself (values read but not usable
+  // together, such as repeated ids), so such a file is refused like a malformed one.
+  void Reject(const char* key, const std::string& why);
 
   bool ok() const;
   // The first error, "" when none.

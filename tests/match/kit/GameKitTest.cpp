@@ -30,9 +30,12 @@ struct SampleTuning {
   int lives = 3;
   std::vector<engine::Vector2> pauses{{1, 2}, {0.5f, 1}, {0.2f, 0.4f}};
   std::vector<Point> points{{"a", {1, 0, 0}}};
+  std::vector<int> steps{1, 2};
   void Read(TuningReader& r) {
     r.Number("speed", speed);
     r.Number("lives", lives);
+    r.WholeNumbers("steps", steps);
+    if (lives > 9) r.Reject("lives", "needs at most 9");
     r.Ranges("pauses", pauses, 3);
     r.List<Point>("points", points, [](TuningReader& item, Point& p) {
       item.Require("position");
@@ -45,8 +48,10 @@ struct SampleTuning {
 TEST(TuningReader, MembersOverTheDefaultsAndErrorsNameTheirPath) {
   SampleTuning t;
   ASSERT_TRUE(TuningReader::Parse(
-      R"({"lives": 5, "points": [{"position": [0, 0, 2]}, {"name": "b", "position": [1, 1, 1]}]})", t));
+      R"({"lives": 5, "steps": [4, 8, 16], "points": [{"position": [0, 0, 2]}, {"name": "b", "position": [1, 1, 1]}]})",
+      t));
   EXPECT_EQ(t.lives, 5);
+  EXPECT_EQ(t.steps, (std::vector<int>{4, 8, 16}));
   EXPECT_FLOAT_EQ(t.speed, 0.8f);  // absent: the default stays
   ASSERT_EQ(t.points.size(), 2u);
   EXPECT_EQ(t.points[0].name, "unnamed");  // an item's absent member takes the item's default
@@ -61,7 +66,9 @@ TEST(TuningReader, MembersOverTheDefaultsAndErrorsNameTheirPath) {
                   Bad{R"({"pauses": [[1, 2], [2, 1], [0, 1]]})", "/pauses/1: needs [minimum, maximum]"},
                   Bad{R"({"pauses": [[1, 2]]})", "/pauses: needs 3 rows of [minimum, maximum]"},
                   Bad{R"({"points": [{"position": [0, 0, 0]}, {"name": "c"}]})", "/points/1/position: is missing"},
-                  Bad{R"({"speed": 2, "points": [{"position": [0, 0]}]})", "/points/0/position: needs 3 numbers"}}) {
+                  Bad{R"({"speed": 2, "points": [{"position": [0, 0]}]})", "/points/0/position: needs 3 numbers"},
+                  Bad{R"({"steps": [1, 2.5]})", "/steps: needs a list of whole numbers"},
+                  Bad{R"({"speed": 2, "lives": 12})", "/lives: needs at most 9"}}) {
     SampleTuning kept;
     std::string error;
     EXPECT_FALSE(TuningReader::Parse(bad.text, kept, &error)) << bad.text;
