@@ -16,8 +16,6 @@ namespace {
 const engine::Color kFreePlotColor{168 / 255.0f, 168 / 255.0f, 168 / 255.0f, 1};
 }  // namespace
 
-void RealtyMapPlotItem::Awake() { HidePlayerIndicator(); }
-
 RealtyManager* RealtyMapPlotItem::Manager() const {
   RealtyManager* manager = gameObject()->GetComponentInParent<RealtyManager>();
   return manager != nullptr ? manager : RealtyManager::Instance();

@@ -27,8 +27,6 @@ class RealtyManager;
 
 class RealtyMapPlotItem : public engine::Behaviour {
  public:
-  void Awake() override;
-
   void ShowPlayerIndicator(int playIndex);
   void HidePlayerIndicator();
   // A free plot becomes the seat's, at level 1.

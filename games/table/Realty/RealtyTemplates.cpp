@@ -119,14 +119,14 @@ RealtyMapPlotItem* BuildSquare(const RealtyTuning& tuning, const RealtyTuning::S
   if (square.kind == RealtyPlotType::Empty) {
     item->_emptyPlotItemBg = bg;
     bg->color = engine::Color(168 / 255.0f, 168 / 255.0f, 168 / 255.0f, 1);
-    Flat(t, "House", "house", s * 0.42f, kSquareOrder, {0, 0.01f, s * 0.14f});
+    Flat(t, "House", "house", s * 0.4f, kSquareOrder, {0, 0.01f, s * 0.16f});
     engine::GameObject* price = engine::GameObject::Create("Price", t);
-    price->transform()->SetLocalPosition({0, 0.02f, -s * 0.27f});
+    price->transform()->SetLocalPosition({0, 0.02f, -s * 0.2f});
     price->transform()->SetLocalEulerAngles({90, 0, 0});
     auto* text = price->AddComponent<engine::TextMesh>();
     text->text = std::to_string(tuning.plotItemPrice);
     text->fontSize = 10;
-    text->characterSize = 0.2f;
+    text->characterSize = 0.17f;
     text->color = engine::Color(0.1f, 0.1f, 0.14f, 1);
     text->sortingOrder = kSquareOrder;
     item->_price = text;
@@ -139,6 +139,7 @@ RealtyMapPlotItem* BuildSquare(const RealtyTuning& tuning, const RealtyTuning::S
   item->fourPlayersPos = {Point(t, "Four0", {-d, 0.05f, d}), Point(t, "Four1", {d, 0.05f, d}),
                           Point(t, "Four2", {-d, 0.05f, -d}), Point(t, "Four3", {d, 0.05f, -d})};
   item->_playerIndicator = Flat(t, "Indicator", "indicator", s * 1.05f, kIndicatorOrder, {0, 0.03f, 0});
+  item->_playerIndicator->gameObject()->SetActive(false);
   // Props lie in the square's upper half, above the tokens.
   item->_onePropTf = Point(t, "OneProp", {0, 0.08f, s * 0.22f});
   item->_towPropTfs = {Point(t, "TwoProp0", {-s * 0.22f, 0.08f, s * 0.22f}), Point(t, "TwoProp1", {s * 0.22f, 0.08f, s * 0.22f})};
