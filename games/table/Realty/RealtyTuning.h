@@ -3,10 +3,10 @@
 // with their kind, id, start seat and cell), the tolls by level, the computer roll weights per
 // difficulty, the start scores, prices and event amounts, the token's speed and where the
 // ambulance and the saucer come from and leave to. The values below are the built-in ones, the
-// rules' own amounts; the file sets the played ones (a smaller start bonus and steeper tolls, so
-// that matches end in minutes). A file that is malformed, or whose board lacks a start square for
-// a seat or a hospital, repeats an id, has fewer tolls than levels or a negative weight, is logged
-// and not used.
+// rules' own amounts; the file sets the played ones (a smaller start bonus, smaller luck gains and
+// steeper tolls, so that matches end in minutes). A file that is malformed, or whose board lacks a
+// start square for a seat or a hospital, repeats an id, has fewer tolls than levels or a negative
+// weight, is logged and not used.
 #include <string>
 #include <vector>
 
