@@ -303,7 +303,7 @@ engine::GameObject* BuildPlotBuyView(engine::Transform* parent) {
   engine::RectTransform* buy = L::Fill(root, "BuyGroup");
   L::Label(buy, "Caption", "Buy this plot?", L::Centre, {0, 160}, {480, 60}, L::TitleSize - 6);
   L::Picture(buy, "Plot", RealtySprite::Path("house"), L::Centre, {0, 50}, {110, 110});
-  L::Label(buy, "Note", "Whoever else stops here pays you a toll.", L::Centre, {0, -45}, {480, 60}, L::BodySize);
+  L::Label(buy, "Note", "Whoever else stops here pays you a toll.", L::Centre, {0, -45}, {500, 72}, L::BodySize);
   engine::RectTransform* upgrade = L::Fill(root, "UpgradeGroup");
   L::Label(upgrade, "Caption", "Upgrade this plot?", L::Centre, {0, 160}, {480, 60}, L::TitleSize - 6);
   L::Label(upgrade, "LevelTollLabel", "Toll now", L::Centre, {-110, 80}, {220, 44}, L::BodySize);
