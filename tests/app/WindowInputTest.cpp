@@ -41,15 +41,28 @@ bool PressAt(const std::string& window, double x, double y) {
   return Shell(cmd).empty();
 }
 
-TEST(WindowInput, RealClicksOnTheHomeFormAndTheGameListOpenTheDifficultyForm) {
+// A display, xdotool and the program under test, and a fresh folder for the run; the test is
+// skipped without a display or xdotool.
+class WindowInput : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!display.ok()) GTEST_SKIP() << "no display and no Xvfb";
+    if (!fs::exists("/usr/bin/xdotool")) GTEST_SKIP() << "xdotool is not installed (scripts/setup installs it)";
+    program = std::getenv("VORN_PROGRAM");
+    ASSERT_NE(program, nullptr) << "VORN_PROGRAM names the program under test";
+    dir = fs::temp_directory_path() / ("partyplay-window-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override {
+    if (!dir.empty()) fs::remove_all(dir);
+  }
   vorn_test::VirtualDisplay display;
-  if (!display.ok()) GTEST_SKIP() << "no display and no Xvfb";
-  if (!fs::exists("/usr/bin/xdotool")) GTEST_SKIP() << "xdotool is not installed (scripts/setup installs it)";
-  const char* program = std::getenv("VORN_PROGRAM");
-  ASSERT_NE(program, nullptr) << "VORN_PROGRAM names the program under test";
-  fs::path dir = fs::temp_directory_path() / ("partyplay-window-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const char* program = nullptr;
+  fs::path dir;
+};
+
+TEST_F(WindowInput, RealClicksOnTheHomeFormAndTheGameListOpenTheDifficultyForm) {
   {
     std::ofstream script(dir / "script.txt");
     script << "3 locate 1001 PlayButton1\n";
@@ -107,21 +120,12 @@ TEST(WindowInput, RealClicksOnTheHomeFormAndTheGameListOpenTheDifficultyForm) {
   double px = (*playButton)["x"], py = (*playButton)["y"];
   engine::Color32 inButton = picture->AtScreen(static_cast<int>(px), static_cast<int>(py) - 2);
   EXPECT_EQ(inButton.a, 255);
-  fs::remove_all(dir);
 }
 
 // A Realty match in the window: the die is pressed with the real pointer where the trace says it
 // lies, and the picture shows the board ring with its coloured start squares, the die, the seats'
 // panels and the pause button.
-TEST(WindowInput, ARealPressOnTheRealtyDieRollsItAndThePictureShowsTheBoard) {
-  vorn_test::VirtualDisplay display;
-  if (!display.ok()) GTEST_SKIP() << "no display and no Xvfb";
-  if (!fs::exists("/usr/bin/xdotool")) GTEST_SKIP() << "xdotool is not installed (scripts/setup installs it)";
-  const char* program = std::getenv("VORN_PROGRAM");
-  ASSERT_NE(program, nullptr) << "VORN_PROGRAM names the program under test";
-  fs::path dir = fs::temp_directory_path() / ("partyplay-realty-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+TEST_F(WindowInput, ARealPressOnTheRealtyDieRollsItAndThePictureShowsTheBoard) {
   std::string shot = (dir / "shot.png").string();
   std::string cmd = std::string("ASAN_OPTIONS=detect_leaks=0 '") + program +
                     "' --trace --seconds 14 --seed 7 --play 16 --mode OnePlayer --difficulty 3 --opponents 3"
@@ -175,7 +179,6 @@ TEST(WindowInput, ARealPressOnTheRealtyDieRollsItAndThePictureShowsTheBoard) {
   for (auto [x, y] : {std::pair{30, 1250}, std::pair{690, 1250}, std::pair{30, 30}, std::pair{690, 30}})
     EXPECT_TRUE(vivid(picture->AtScreen(x, y))) << "panel at " << x << ", " << y;
   EXPECT_TRUE(vivid(picture->AtScreen(330, 100))) << "pause button";
-  fs::remove_all(dir);
 }
 
 }  // namespace
