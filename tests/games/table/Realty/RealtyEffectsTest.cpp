@@ -181,9 +181,13 @@ TEST_F(RealtyEffects, ATeleportTakesEffectOnTheNewSquareTwoSecondsLater) {
     eng.StepFrames(119);
     EXPECT_EQ(Player(seat)->Score(), before) << c.what;
     eng.StepFrames(2);
-    if (c.square == kStart1) EXPECT_EQ(Player(seat)->Score(), before + 500);
-    if (c.square == kBadLuck) EXPECT_TRUE(MatchContext::HasUIForm(kTips));
-    if (c.square == kPlot) EXPECT_TRUE(manager()->ambulance()->gameObject()->activeSelf());
+    if (c.square == kStart1) {
+      EXPECT_EQ(Player(seat)->Score(), before + 500);
+    } else if (c.square == kBadLuck) {
+      EXPECT_TRUE(MatchContext::HasUIForm(kTips));
+    } else {
+      EXPECT_TRUE(manager()->ambulance()->gameObject()->activeSelf());
+    }
     gaming->ExitGame();
   }
 }
