@@ -9,6 +9,7 @@
 #include "games/table/Realty/RealtyRewardTipsView.h"
 #include "games/table/Realty/RealtyUIScoreItem.h"
 #include "games/table/Realty/RealtyView.h"
+#include "match/menu/MenuFormId.h"
 
 namespace Vorn::Main {
 namespace {
@@ -39,6 +40,13 @@ TEST_F(RealtyDialogs, AMoneyPanelShowsACoinForEveryTwoHundredOrPartOfIt) {
     EXPECT_EQ(View()->ScoreItem(3)->CoinsShown(), coins) << money;
     EXPECT_EQ(View()->ScoreItem(3)->_scoreText->text(), std::to_string(money));
   }
+}
+
+TEST_F(RealtyDialogs, ThePauseButtonOnTheBoardOpensThePauseForm) {
+  RegisterForm<RecordingForm>(MenuFormId::PauseView);
+  StartFour(1);
+  ASSERT_TRUE(Click(kView, "PauseBtn"));
+  EXPECT_TRUE(FormOpen(MenuFormId::PauseView));
 }
 
 TEST_F(RealtyDialogs, ALossRisesFromThePanelInRedTurnedAndDownwardsForASeatAcrossTheTable) {
