@@ -11,6 +11,7 @@
 #include "match/GamePlayerDeathEventArgs.h"
 #include "match/kit/ComputerSeat.h"
 #include "match/kit/GameModule.h"
+#include "match/kit/MatchEntities.h"
 #include "match/kit/MatchResults.h"
 #include "match/kit/SeatHud.h"
 #include "match/kit/TuningReader.h"
@@ -113,6 +114,20 @@ TEST(MatchResults, SurvivalEndTestNeedsOneTeamOrNoHumanLeft) {
   ranking.SetOut(2, 1.5f);
   EXPECT_TRUE(ranking.IsDecided(winTeam));  // only a computer player is left
   EXPECT_EQ(winTeam, 1);
+}
+
+TEST(SeatEntities, ASeatRemovedLeavesTheOthersInOrderAndComesBackAtTheEnd) {
+  int a = 1, b = 2, c = 3;
+  SeatEntities<int> seats;
+  seats.Register(1, &a);
+  seats.Register(4, &b);
+  seats.Register(2, &c);
+  EXPECT_TRUE(seats.Remove(4));
+  EXPECT_FALSE(seats.Remove(4));
+  EXPECT_EQ(seats.Get(4), nullptr);
+  EXPECT_EQ(seats.Others(3), (std::vector<int*>{&a, &c}));
+  seats.Register(4, &b);  // registered again: after the seats still in
+  EXPECT_EQ(seats.Others(0), (std::vector<int*>{&a, &c, &b}));
 }
 
 TEST(ComputerSeat, DifficultyRowsAndTheRandomTimerStayInTheirRange) {
