@@ -28,6 +28,7 @@
 #include "games/aim/ArcheryMaster/ArcheryMasterTemplates.h"
 #include "games/aim/RevolverDuel/RevolverDuelTemplates.h"
 #include "games/aim/SlapTheFace/SlapTheFaceTemplates.h"
+#include "games/table/Realty/RealtyTemplates.h"
 #include "match/GameEnterEventArgs.h"
 #include "match/GamingComponent.h"
 #include "match/MatchAnalyticsAdapter.h"
@@ -232,6 +233,7 @@ void WireGameLayers() {
   RevolverDuelTemplates::Register();
   SlapTheFaceTemplates::Register();
   ArcheryMasterTemplates::Register();
+  RealtyTemplates::Register();
 
   GameEntry::Hooks.findComponents = FindGameComponents;
   GameEntry::Hooks.initComponents = [] {

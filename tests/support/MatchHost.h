@@ -56,19 +56,23 @@ struct RecordingAnalytics : IMatchAnalytics {
     Add(n + " " + S(g) + " " + S(ai) + " " + S(mode) + " " + S(res) + " " + S(t) + " " + S(bots));
   }
   void OnInsightUserAddDic(const std::string& n, int v) override { Add(n + " " + S(v)); }
+  void OnInsightRewardVedioEvent(const std::string& n, int scene, int gold) override {
+    Add(n + " " + S(scene) + " " + S(gold));
+  }
 };
 
 // The counts a match hands over, and the targets and finished counts a test chooses.
 struct RecordingProgression : IMatchProgression {
   std::vector<UpdateList> achievementUpdates, dailyTaskUpdates;
   std::map<int, int> achievementLimits;  // targets; any other achievement has none
-  std::map<int, int> dailyTaskLimits;    // the same for daily tasks
+  std::map<int, int> dailyTaskLimits;    // targets of today's tasks; any other task has none
   bool allTasksFinished = false;
   int finishedTasks = 0;
   std::vector<int> finishedAchievements{0, 0};
   void UpdateAchievementData(const UpdateList& u, int, int) override { achievementUpdates.push_back(u); }
   void UpdateDailyTaskData(const UpdateList& u, int, int) override { dailyTaskUpdates.push_back(u); }
   int GetAchievementLimit(int id) override;
+  int GetDailyTaskLimit(int id) override;
   bool IsAllTaskFinish() override { return allTasksFinished; }
   int GetDailyTaskLimit(int id) override;
   int curFinishTask() override { return finishedTasks; }
