@@ -74,7 +74,6 @@ struct RecordingProgression : IMatchProgression {
   int GetAchievementLimit(int id) override;
   int GetDailyTaskLimit(int id) override;
   bool IsAllTaskFinish() override { return allTasksFinished; }
-  int GetDailyTaskLimit(int id) override;
   int curFinishTask() override { return finishedTasks; }
   void GetAchievementFinishList(std::vector<int>& list) override {
     list.insert(list.end(), finishedAchievements.begin(), finishedAchievements.end());
