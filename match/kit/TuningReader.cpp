@@ -1,6 +1,7 @@
 #include "match/kit/TuningReader.h"
 
 #include <optional>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -68,7 +69,7 @@ void TuningReader::Text(const char* key, std::string& out) {
 
 namespace {
 
-bool Numbers(const json& v, size_t n, float* out) {
+bool FixedNumbers(const json& v, size_t n, float* out) {
   if (!v.is_array() || v.size() != n) return false;
   for (size_t i = 0; i < n; ++i) {
     if (!v[i].is_number()) return false;
@@ -82,7 +83,7 @@ bool Numbers(const json& v, size_t n, float* out) {
 void TuningReader::Vector(const char* key, engine::Vector2& out) {
   if (const json* v = Member(key)) {
     float f[2];
-    if (Numbers(*v, 2, f))
+    if (FixedNumbers(*v, 2, f))
       out = {f[0], f[1]};
     else
       Fail(key, "needs 2 numbers");
@@ -92,7 +93,7 @@ void TuningReader::Vector(const char* key, engine::Vector2& out) {
 void TuningReader::Vector(const char* key, engine::Vector3& out) {
   if (const json* v = Member(key)) {
     float f[3];
-    if (Numbers(*v, 3, f))
+    if (FixedNumbers(*v, 3, f))
       out = {f[0], f[1], f[2]};
     else
       Fail(key, "needs 3 numbers");
@@ -102,7 +103,7 @@ void TuningReader::Vector(const char* key, engine::Vector3& out) {
 void TuningReader::Range(const char* key, engine::Vector2& out) {
   if (const json* v = Member(key)) {
     float f[2];
-    if (Numbers(*v, 2, f) && f[0] <= f[1])
+    if (FixedNumbers(*v, 2, f) && f[0] <= f[1])
       out = {f[0], f[1]};
     else
       Fail(key, "needs [minimum, maximum]");
@@ -119,13 +120,42 @@ void TuningReader::Ranges(const char* key, std::vector<engine::Vector2>& out, si
   std::vector<engine::Vector2> read;
   for (size_t i = 0; i < rows; ++i) {
     float f[2];
-    if (!Numbers((*v)[i], 2, f) || f[0] > f[1]) {
+    if (!FixedNumbers((*v)[i], 2, f) || f[0] > f[1]) {
       Fail((std::string(key) + "/" + std::to_string(i)).c_str(), "needs [minimum, maximum]");
       return;
     }
     read.emplace_back(f[0], f[1]);
   }
   out = std::move(read);
+}
+
+namespace {
+
+template <class T>
+bool ReadNumbers(const json& v, size_t minCount, std::vector<T>& out) {
+  if (!v.is_array() || v.size() < minCount) return false;
+  std::vector<T> read;
+  for (const json& item : v) {
+    if (std::is_integral_v<T> ? !item.is_number_integer() : !item.is_number()) return false;
+    read.push_back(item.get<T>());
+  }
+  out = std::move(read);
+  return true;
+}
+
+std::string NumbersWhat(size_t minCount, bool whole) {
+  std::string kind = whole ? "whole numbers" : "numbers";
+  return minCount > 0 ? "needs a list of at least " + std::to_string(minCount) + " " + kind : "needs a list of " + kind;
+}
+
+}  // namespace
+
+void TuningReader::Numbers(const char* key, std::vector<float>& out, size_t minCount) {
+  if (const json* v = Member(key); v != nullptr && !ReadNumbers(*v, minCount, out)) Fail(key, NumbersWhat(minCount, false));
+}
+
+void TuningReader::Numbers(const char* key, std::vector<int>& out, size_t minCount) {
+  if (const json* v = Member(key); v != nullptr && !ReadNumbers(*v, minCount, out)) Fail(key, NumbersWhat(minCount, true));
 }
 
 void TuningReader::NamedNumbers(const char* key, std::vector<std::pair<std::string, float>>& out) {

@@ -58,6 +58,10 @@ class TuningReader {
   void Range(const char* key, engine::Vector2& out);
   // Exactly `rows` ranges, one per difficulty row (see ComputerSeat::DifficultyRow).
   void Ranges(const char* key, std::vector<engine::Vector2>& out, size_t rows);
+  // A list of numbers with at least `minCount` entries (the entries the game reads); the whole
+  // numbers form refuses fractions.
+  void Numbers(const char* key, std::vector<float>& out, size_t minCount = 0);
+  void Numbers(const char* key, std::vector<int>& out, size_t minCount = 0);
   // An object of name -> number, kept in file order.
   void NamedNumbers(const char* key, std::vector<std::pair<std::string, float>>& out);
   // An array whose elements are read, each over a default T, by `readItem`.
