@@ -233,10 +233,8 @@ void BuildBadge(engine::RectTransform* root, int seat) {
   bg->SetCornerRadius(18);
   engine::RectTransform* content = FormLayout::Fill(item, "Content");
   if (seat == 2 || seat == 4) content->SetLocalEulerAngles({0, 0, 180});
-  engine::Text* score = FormLayout::Label(content, "Score", "0", FormLayout::Centre, {0, 0}, {ColoringView::itemWidth - 6, 50}, 26);
-  auto* badge = item->gameObject()->AddComponent<ColoringUIItem>();
-  badge->_scoreTxt = score;
-  badge->_scoreBg = bg;
+  FormLayout::Label(content, "Score", "0", FormLayout::Centre, {0, 0}, {ColoringView::itemWidth - 6, 50}, 26);
+  item->gameObject()->AddComponent<ColoringUIItem>();  // finds its background and its number
 }
 
 // A clock: a dark pill with a stopwatch and the seconds.

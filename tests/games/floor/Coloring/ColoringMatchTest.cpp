@@ -298,13 +298,13 @@ TEST_F(ColoringFixture, TheBadgesShowTheMatchsSeatsInTheirColoursAndFollowEveryC
   ASSERT_NE(view, nullptr);
   ASSERT_EQ(view->_coloringItems.size(), 4u);
   for (int seat = 1; seat <= 4; ++seat) EXPECT_EQ(view->seats().IsShown(seat), seat <= 3) << seat;
-  EXPECT_EQ(view->_coloringItems[1]->_scoreBg->color(), GameCommonUtils::GetPlayerColor(2));
+  EXPECT_EQ(view->_coloringItems[1]->background()->color(), GameCommonUtils::GetPlayerColor(2));
   ClaimColumn(2, 4, 6);
   Claim(3, 4, 0);
   eng.Step();
-  EXPECT_EQ(view->_coloringItems[0]->_scoreTxt->text(), "0");
-  EXPECT_EQ(view->_coloringItems[1]->_scoreTxt->text(), "5");
-  EXPECT_EQ(view->_coloringItems[2]->_scoreTxt->text(), "1");
+  EXPECT_EQ(view->_coloringItems[0]->scoreText()->text(), "0");
+  EXPECT_EQ(view->_coloringItems[1]->scoreText()->text(), "5");
+  EXPECT_EQ(view->_coloringItems[2]->scoreText()->text(), "1");
 }
 
 }  // namespace Vorn::Main
