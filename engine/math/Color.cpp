@@ -12,15 +12,6 @@ Color Color::Lerp(const Color& a, const Color& b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
-// The nearest byte, halves away from zero (as lround would give for the clamped value, here in
-// double so f + 0.5 is exact); NaN gives 0. Pictures convert every pixel this way on upload.
-static uint8_t ToByte(float v) {
-  float f = (v < 0 ? 0.0f : (v > 1 ? 1.0f : v)) * 255.0f;
-  return f > 0 ? static_cast<uint8_t>(static_cast<int>(static_cast<double>(f) + 0.5)) : 0;
-}
-
-Color32 Color::ToColor32() const { return {ToByte(r), ToByte(g), ToByte(b), ToByte(a)}; }
-
 std::string Color::ToHex(bool withAlpha) const {
   Color32 c = ToColor32();
   char buf[12];

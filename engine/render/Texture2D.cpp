@@ -30,11 +30,6 @@ Color Texture2D::GetPixel(int x, int y) const {
   return pixels_[static_cast<size_t>(Wrap(y, height_)) * width_ + Wrap(x, width_)];
 }
 
-void Texture2D::SetPixel(int x, int y, const Color& c) {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  pixels_[static_cast<size_t>(y) * width_ + x] = c;
-}
-
 void Texture2D::SetPixels(const std::vector<Color>& colors) {
   if (colors.size() != pixels_.size()) return;
   pixels_ = colors;

@@ -32,7 +32,10 @@ class Texture2D {
   // Pixel (x, y) with (0, 0) at the bottom-left; reads outside follow the wrap mode, writes
   // outside are ignored.
   Color GetPixel(int x, int y) const;
-  void SetPixel(int x, int y, const Color& c);
+  void SetPixel(int x, int y, const Color& c) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    pixels_[static_cast<size_t>(y) * width_ + x] = c;
+  }
   // Row by row from the bottom, width x height entries.
   std::vector<Color> GetPixels() const { return pixels_; }
   void SetPixels(const std::vector<Color>& colors);  // ignored unless width x height entries

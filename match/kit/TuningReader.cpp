@@ -142,7 +142,7 @@ bool ReadNumbers(const json& v, size_t minCount, std::vector<T>& out) {
   if (!v.is_array() || v.size() < minCount) return false;
   std::vector<T> read;
   for (const json& item : v) {
-    if (std::is_integral_v<T> ? !item.is_number_integer() : !item.is_number()) return false;
+    if (std::is_integral_v<T> ? !item.is_number_integer() : !IsFloat(item)) return false;
     read.push_back(item.get<T>());
   }
   out = std::move(read);
@@ -150,7 +150,7 @@ bool ReadNumbers(const json& v, size_t minCount, std::vector<T>& out) {
 }
 
 std::string NumbersWhat(size_t minCount, bool whole) {
-  std::string kind = whole ? "whole numbers" : "numbers";
+  std::string kind = whole ? "whole numbers" : "finite numbers";
   return minCount > 0 ? "needs a list of at least " + std::to_string(minCount) + " " + kind : "needs a list of " + kind;
 }
 

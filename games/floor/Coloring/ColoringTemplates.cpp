@@ -50,6 +50,10 @@ using engine::Color;
 using engine::Vector2;
 using engine::Vector3;
 
+// The canvas and the floor are the score grid's size, 30 x 47 cells of 0.2. Written out: the
+// float product 47 x 0.2f lies above 9.4f, and the canvas picture would get a row more.
+const Vector2 kCanvasSize{6, 9.4f};
+
 // Sorting orders on the floor, lowest first.
 constexpr int kTilesOrder = 0;
 constexpr int kPaintOrder = 1;
@@ -104,12 +108,12 @@ engine::GameObject* BuildManager(const ColoringTuning& tuning, engine::Transform
 // spawn points. The canvas is built under it by the floor entity.
 engine::GameObject* BuildMap(const ColoringTuning& tuning, engine::Transform* parent) {
   engine::GameObject* root = engine::GameObject::Create("ColoringMap", parent);
-  const Vector2 half = tuning.canvasSize / 2.0f;
+  const Vector2 half = kCanvasSize / 2.0f;
 
   // The tiles: one quad textured one texel an area (a unit), so the picture is cheap to draw.
   const float area = ColoringManager::AreaCellCount * ColoringManager::gridCellSize;
-  const int columns = static_cast<int>(std::ceil(tuning.canvasSize.x / area - 1e-4f));
-  const int rows = static_cast<int>(std::ceil(tuning.canvasSize.y / area - 1e-4f));
+  const int columns = static_cast<int>(std::ceil(kCanvasSize.x / area - 1e-4f));
+  const int rows = static_cast<int>(std::ceil(kCanvasSize.y / area - 1e-4f));
   auto checker = engine::Texture2D::Create(columns, rows);
   checker->filterMode = engine::FilterMode::Point;
   const Color light = FormLayout::Rgb(238, 232, 220), dark = FormLayout::Rgb(222, 214, 200);
@@ -118,8 +122,8 @@ engine::GameObject* BuildMap(const ColoringTuning& tuning, engine::Transform* pa
   checker->Apply();
   auto tiles = std::make_shared<engine::Mesh>();
   AddFloorQuad(*tiles, -half, half, 0, Color::White());
-  const Vector2 uvMax{tuning.canvasSize.x / (area * static_cast<float>(columns)),
-                      tuning.canvasSize.y / (area * static_cast<float>(rows))};
+  const Vector2 uvMax{kCanvasSize.x / (area * static_cast<float>(columns)),
+                      kCanvasSize.y / (area * static_cast<float>(rows))};
   tiles->SetUVs({{0, 0}, {0, uvMax.y}, {uvMax.x, uvMax.y}, {uvMax.x, 0}});
   AddMesh(engine::GameObject::Create("Tiles", root->transform()), tiles, kTilesOrder)->material()->SetMainTexture(checker);
 
@@ -130,10 +134,10 @@ engine::GameObject* BuildMap(const ColoringTuning& tuning, engine::Transform* pa
     Vector3 centre;
     Vector3 size;
   };
-  const Wall walls[] = {{"WallLeft", {-half.x - t / 2, 0.5f, 0}, {t, 1, tuning.canvasSize.y + 2 * t}},
-                        {"WallRight", {half.x + t / 2, 0.5f, 0}, {t, 1, tuning.canvasSize.y + 2 * t}},
-                        {"WallBottom", {0, 0.5f, -half.y - t / 2}, {tuning.canvasSize.x + 2 * t, 1, t}},
-                        {"WallTop", {0, 0.5f, half.y + t / 2}, {tuning.canvasSize.x + 2 * t, 1, t}}};
+  const Wall walls[] = {{"WallLeft", {-half.x - t / 2, 0.5f, 0}, {t, 1, kCanvasSize.y + 2 * t}},
+                        {"WallRight", {half.x + t / 2, 0.5f, 0}, {t, 1, kCanvasSize.y + 2 * t}},
+                        {"WallBottom", {0, 0.5f, -half.y - t / 2}, {kCanvasSize.x + 2 * t, 1, t}},
+                        {"WallTop", {0, 0.5f, half.y + t / 2}, {kCanvasSize.x + 2 * t, 1, t}}};
   auto borders = std::make_shared<engine::Mesh>();
   const Color wallColour = FormLayout::Rgb(84, 92, 110);
   for (const Wall& wall : walls) {
@@ -173,7 +177,7 @@ engine::GameObject* BuildCanvas(const ColoringTuning& tuning, engine::Transform*
   IgnoreCanvasContacts(ColoringTemplates::CanvasLayer());
   root->transform()->SetLocalPosition({0, 0.01f, 0});
   root->transform()->SetLocalEulerAngles({90, 0, 0});
-  const Vector2 half = tuning.canvasSize / 2.0f;
+  const Vector2 half = kCanvasSize / 2.0f;
   std::vector<Vector3> vertices{{-half.x, -half.y, 0}, {-half.x, half.y, 0}, {half.x, half.y, 0}, {half.x, -half.y, 0}};
   std::vector<Vector2> uv{{0, 0}, {0, 1}, {1, 1}, {1, 0}};
   std::vector<int> triangles{0, 1, 2, 0, 2, 3};

@@ -23,8 +23,7 @@ struct ColoringTuning {
   int countDownTime = 60;
   float brushScale = 0.8f;
 
-  // The canvas: 6 x 9.4 world units, covered exactly by the score grid.
-  engine::Vector2 canvasSize{6, 9.4f};
+  // The canvas picture; the canvas itself is the score grid's size, 6 x 9.4.
   int pixelsPerMetre = 20;
   float canvasBrushScale = 0.25f;  // the template's own, until the floor sets the manager's
   float brushWeight = 75;          // x the frame time >= 1: one frame paints the full colour

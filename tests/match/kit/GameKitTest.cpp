@@ -74,7 +74,8 @@ TEST(TuningReader, MembersOverTheDefaultsAndErrorsNameTheirPath) {
                   Bad{R"({"pauses": [[1, 2]]})", "/pauses: needs 3 rows of [minimum, maximum]"},
                   Bad{R"({"weights": [1, 2]})", "/weights: needs a list of at least 3 whole numbers"},
                   Bad{R"({"weights": [1, 2.5, 3]})", "/weights: needs a list of at least 3 whole numbers"},
-                  Bad{R"({"scales": [1, "x"]})", "/scales: needs a list of numbers"},
+                  Bad{R"({"scales": [1, "x"]})", "/scales: needs a list of finite numbers"},
+                  Bad{R"({"scales": [1e39]})", "/scales: needs a list of finite numbers"},
                   Bad{R"({"points": [{"position": [0, 0, 0]}, {"name": "c"}]})", "/points/1/position: is missing"},
                   Bad{R"({"speed": 2, "points": [{"position": [0, 0]}]})", "/points/0/position: needs 3 numbers"}}) {
     SampleTuning kept;

@@ -19,12 +19,13 @@ TEST(ColoringTuning, ThePackagedFileLoadsAndAnUnusableOneKeepsTheBuiltInValues) 
   EXPECT_EQ(packaged.mediumAiBehaviourRandomWeight, (std::vector<int>{4, 3, 3}));
   EXPECT_EQ(packaged.hardAiBehaviourRandomWeight, (std::vector<int>{3, 5, 2}));
   EXPECT_EQ(packaged.countDownTime, 60);
-  EXPECT_EQ(packaged.canvasSize, engine::Vector2(6, 9.4f));
+  EXPECT_EQ(packaged.pixelsPerMetre, 20);
 
   // Lists shorter than the entries the game reads, and other wrong shapes, leave every default.
   const ColoringTuning defaults;
   for (const char* bad : {"not json", R"({"playerMoveSpeedScales": [1, 2]})", R"({"hardAiBehaviourRandomWeight": [3, 5]})",
-                          R"({"easyAiBehaviourRandomWeight": [1, 0.5, 2]})", R"({"canvas": 3})",
+                          R"({"easyAiBehaviourRandomWeight": [1, 0.5, 2]})", R"({"mediumAiBehaviourRandomWeight": [1, -2, 2]})",
+                          R"({"canvas": 3})", R"({"canvas": {"pixelsPerMetre": 5000}})", R"({"countDownTime": 0})",
                           R"({"countDownTime": 60, "floor": {"spawnPoints": {"2": [1, 2]}}})"}) {
     ColoringTuning t;
     std::string error;
