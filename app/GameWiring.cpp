@@ -26,6 +26,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "games/aim/RevolverDuel/RevolverDuelTemplates.h"
+#include "games/arena/MonsterRush/MonsterRushTemplates.h"
+#include "games/arena/WhackAMole/WhackAMoleTemplates.h"
 #include "match/GameEnterEventArgs.h"
 #include "match/GamingComponent.h"
 #include "match/MatchAnalyticsAdapter.h"
@@ -228,6 +230,8 @@ void WireGameLayers() {
   // The games that are in: each registers its templates, manager entity and HUD form.
   MatchTemplates::Register();
   RevolverDuelTemplates::Register();
+  WhackAMoleTemplates::Register();
+  MonsterRushTemplates::Register();
 
   GameEntry::Hooks.findComponents = FindGameComponents;
   GameEntry::Hooks.initComponents = [] {

@@ -176,6 +176,8 @@ void TuningReader::Object(const char* key, const std::function<void(TuningReader
   read(nested);
 }
 
+void TuningReader::Reject(const std::string& key, const std::string& what) { Fail(key.c_str(), what); }
+
 void TuningReader::Require(const char* key) {
   if (ok() && node_->find(key) == node_->end()) Fail(key, "is missing");
 }

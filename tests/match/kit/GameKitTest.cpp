@@ -33,11 +33,13 @@ struct SampleTuning {
   void Read(TuningReader& r) {
     r.Number("speed", speed);
     r.Number("lives", lives);
+    if (lives < 1) r.Reject("lives", "needs at least 1 life");
     r.Ranges("pauses", pauses, 3);
     r.List<Point>("points", points, [](TuningReader& item, Point& p) {
       item.Require("position");
       item.Text("name", p.name);
       item.Vector("position", p.position);
+      if (p.position.y < 0) item.Reject("position", "lies below the floor");
     });
   }
 };
@@ -58,6 +60,9 @@ TEST(TuningReader, MembersOverTheDefaultsAndErrorsNameTheirPath) {
   };
   for (Bad bad : {Bad{"[1]", "the tuning is not a JSON object"}, Bad{R"({"speed": "fast"})", "/speed: needs a number"},
                   Bad{R"({"lives": 2.5})", "/lives: needs a whole number"},
+                  Bad{R"({"lives": 0})", "/lives: needs at least 1 life"},
+                  Bad{R"({"points": [{"position": [0, 0, 0]}, {"position": [0, -1, 0]}]})",
+                      "/points/1/position: lies below the floor"},
                   Bad{R"({"pauses": [[1, 2], [2, 1], [0, 1]]})", "/pauses/1: needs [minimum, maximum]"},
                   Bad{R"({"pauses": [[1, 2]]})", "/pauses: needs 3 rows of [minimum, maximum]"},
                   Bad{R"({"points": [{"position": [0, 0, 0]}, {"name": "c"}]})", "/points/1/position: is missing"},
@@ -192,6 +197,15 @@ TEST_F(GameKit, SeatHudPutsTheMatchsSeatsInTheirCornersAndHidesTheOut) {
   MatchContext::Fire(nullptr, GamePlayerDeathEventArgs::Create(3));
   eng.Step();
   EXPECT_TRUE(hud.IsShown(3));  // a closed form hears nothing
+
+  // A HUD that keeps showing what a seat made keeps the seats that are out.
+  ASSERT_TRUE(MatchContext::OpenUIForm(309001));
+  SeatHud keeping;
+  keeping.BindChildren<engine::Image>(form->gameObject(), {SeatHud::Corners::Clockwise, 10, 20, false});
+  keeping.Open(form, *gaming->CurGamingData());
+  MatchContext::Fire(nullptr, GamePlayerDeathEventArgs::Create(2));
+  eng.Step();
+  EXPECT_TRUE(keeping.IsShown(2));
 }
 
 TEST_F(GameKit, AModuleUndoesWhatItRegistered) {
