@@ -20,9 +20,13 @@ void PlayComputerMatch(benchmark::State& state, const ComputerMatchGame& game, C
   if (!host.StartMatch(game.gameID, mode.mode, game.level, mode.computers)) {
     state.SkipWithError("the match did not start");
   } else {
-    for (int seat = 1; seat <= GameCommonUtils::GetRealPlayerCount(mode.mode); ++seat) {
-      game.playHumanSeat(seat, game.level);
-    }
+    // A restart may show the seats' entities afresh, so the stand-ins take their seats again.
+    auto standIns = [&] {
+      for (int seat = 1; seat <= GameCommonUtils::GetRealPlayerCount(mode.mode); ++seat) {
+        game.playHumanSeat(seat, game.level);
+      }
+    };
+    standIns();
     constexpr int kFrames = 60 * 60;
     long matches = 0;
     bool wasGaming = true;
@@ -33,6 +37,7 @@ void PlayComputerMatch(benchmark::State& state, const ComputerMatchGame& game, C
         if (wasGaming && !gaming) {
           ++matches;
           host.gaming->GameRestart();
+          standIns();
         }
         wasGaming = gaming;
       }

@@ -24,7 +24,8 @@ struct ComputerMatchGame {
   GameAIType level = GameAIType::Hard;
   std::function<void()> registerGame;
   std::function<void()> unregisterGame;
-  // Makes a stand-in play human seat `seat` of the match just entered.
+  // Makes a stand-in play human seat `seat` of the match just entered or restarted (called again
+  // after every restart, so it must take a seat it already plays without harm).
   std::function<void(int seat, GameAIType level)> playHumanSeat;
 };
 

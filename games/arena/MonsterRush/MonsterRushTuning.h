@@ -31,9 +31,9 @@ struct MonsterRushTuning {
   float arenaHalfSize = 2.5f;  // inner faces of the walls
   float heroBodyRadius = 0.3f;
   float monsterRadius = 0.35f;
-  std::vector<MonsterRushWave> easyWaves{{2, 5, 1, 2}, {3, 5, 2, 2}, {0, 4, 2, 3}};
-  std::vector<MonsterRushWave> mediumWaves{{2, 5, 1, 3}, {3, 4, 2, 3}, {0, 4, 3, 3}};
-  std::vector<MonsterRushWave> hardWaves{{1, 4, 2, 2}, {3, 4, 2, 3}, {0, 3, 3, 3}};
+  std::vector<MonsterRushWave> easyWaves{{2, 5, 1, 2}, {3, 5, 1, 3}, {0, 4, 2, 2}};
+  std::vector<MonsterRushWave> mediumWaves{{2, 5, 1, 3}, {3, 4, 2, 2}, {0, 4, 3, 2}};
+  std::vector<MonsterRushWave> hardWaves{{1, 4, 2, 2}, {3, 4, 3, 2}, {0, 3, 4, 2}};
   std::vector<std::pair<std::string, float>> heroAnimations{{"idle", 1.0f}, {"die", 0.6f}, {"die2", 1.0f}};
   std::vector<std::pair<std::string, float>> monsterAnimations{{"run", 0.6f}};
 

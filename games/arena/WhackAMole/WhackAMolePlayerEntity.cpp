@@ -43,8 +43,11 @@ void WhackAMolePlayerEntity::OnUpdate(float elapseSeconds, float realElapseSecon
 
 void WhackAMolePlayerEntity::OnTriggerEnter(engine::Collider* other) {
   if (other == nullptr || !isGaming) return;
-  auto* rat = other->gameObject()->GetComponentInParent<WhackAMoleRatEntity>();
-  if (rat == nullptr || !rat->canclick) return;
+  if (auto* rat = other->gameObject()->GetComponentInParent<WhackAMoleRatEntity>()) rat->Claim(this);
+}
+
+void WhackAMolePlayerEntity::Whack(WhackAMoleRatEntity* rat) {
+  if (rat == nullptr || !rat->canclick || !isGaming) return;
   if (_skeletonAnimation != nullptr) {
     _skeletonAnimation->SetAnimation(0, hitAnimation, false);
     _skeletonAnimation->AddAnimation(0, idleAnimation, true, 0);

@@ -1,6 +1,7 @@
 #pragma once
 // A WhackAMole hero: the arena hero (steered by a stick or its computer steering) whose trigger
-// whacks a rat it walks into while the rat is up; it then plays "hit" once and idles again.
+// claims a rat it walks into while the rat is up; the rat lets the nearest claimer whack it, which
+// then plays "hit" once and idles again.
 #include <any>
 
 #include "engine/physics3d/ICollisionHandler.h"
@@ -9,6 +10,7 @@
 namespace Vorn::Main {
 
 class WhackAMoleAI;
+class WhackAMoleRatEntity;
 
 class WhackAMolePlayerEntity : public ArenaHero, public engine::ICollisionHandler {
  public:
@@ -20,6 +22,9 @@ class WhackAMolePlayerEntity : public ArenaHero, public engine::ICollisionHandle
   void OnShow(const std::any& userData) override;
   void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
   void OnTriggerEnter(engine::Collider* other) override;
+  // Whacks the rat (it scores for this hero), plays "hit" and has the computer steering, if any,
+  // look for another.
+  void Whack(WhackAMoleRatEntity* rat);
 
   WhackAMoleAI* ai() const;
 

@@ -3,12 +3,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Quat.h"
 #include "engine/physics3d/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "games/arena/WhackAMole/WhackAMoleManager.h"
 #include "games/arena/WhackAMole/WhackAMoleMapHole.h"
+#include "games/arena/WhackAMole/WhackAMolePlayerEntity.h"
 #include "games/arena/WhackAMole/WhackAMoleRatEntityData.h"
 #include "games/arena/WhackAMole/WhackAMoleSprite.h"
 #include "games/arena/WhackAMole/WhackAMoleTemplates.h"
@@ -46,6 +48,7 @@ void WhackAMoleRatEntity::OnShow(const std::any& userData) {
   ratState = RatState::wait;
   isGaming = true;
   canclick = false;
+  _claims.clear();
   if (_collider != nullptr) _collider->SetEnabled(false);
   if (WhackAMoleManager* manager = WhackAMoleManager::Instance()) manager->AddRatEntity(this);
   Subscribe(MatchContext::Event, &WhackAMoleRatEntity::OnGameStart);
@@ -59,6 +62,7 @@ void WhackAMoleRatEntity::OnHide(bool isShutdown, const std::any& userData) {
   _scaleTween = nullptr;
   canclick = false;
   isGaming = false;
+  _claims.clear();
   Vorn::Entity::OnHide(isShutdown, userData);
 }
 
@@ -70,8 +74,31 @@ void WhackAMoleRatEntity::SetSprite(const std::string& name) {
   WhackAMoleSprite::Set(_sprite, name);
 }
 
+void WhackAMoleRatEntity::Claim(WhackAMolePlayerEntity* hero) {
+  if (canclick && hero != nullptr) _claims.push_back(hero);
+}
+
+void WhackAMoleRatEntity::SettleClaims() {
+  if (_claims.empty()) return;
+  std::vector<WhackAMolePlayerEntity*> claims;
+  claims.swap(_claims);
+  WhackAMolePlayerEntity* nearest = nullptr;
+  float best = 0;
+  const engine::Vector3 own = transform()->position();
+  for (WhackAMolePlayerEntity* hero : claims) {
+    if (!hero->isGaming) continue;
+    float d = engine::Mathf::Distance(hero->transform()->position(), own);
+    if (nearest == nullptr || d < best) {
+      nearest = hero;
+      best = d;
+    }
+  }
+  if (nearest != nullptr && canclick) nearest->Whack(this);
+}
+
 void WhackAMoleRatEntity::OnUpdate(float elapseSeconds, float realElapseSeconds) {
   Vorn::Entity::OnUpdate(elapseSeconds, realElapseSeconds);
+  SettleClaims();
   if (!isGaming || ratState == RatState::Hide) return;
   currentTime -= elapseSeconds;
   if (currentTime > 0) return;

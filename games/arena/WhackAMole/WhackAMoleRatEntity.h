@@ -1,9 +1,12 @@
 #pragma once
 // A rat in its hole: it waits a random lag, opens the doors and grows for 0.5 s, can then be
 // whacked while it stays up and while it shrinks away; a whack shows the hit picture and the
-// stun effect, scores for the whacker and takes the rat away a second later.
+// stun effect, scores for the whacker and takes the rat away a second later. Heroes that reach it
+// in the same physics step claim it, and the nearest of them whacks it (contacts of one step come
+// in a fixed order that would otherwise always favour the same seat).
 #include <any>
 #include <string>
+#include <vector>
 
 #include "engine/tween/Tween.h"
 #include "framework/Entity.h"
@@ -18,6 +21,7 @@ namespace Vorn::Main {
 class GameEndEventArgs;
 class GameStartEventArgs;
 class WhackAMoleMapHole;
+class WhackAMolePlayerEntity;
 class WhackAMoleRatEntityData;
 
 class WhackAMoleRatEntity : public Vorn::Entity {
@@ -34,6 +38,8 @@ class WhackAMoleRatEntity : public Vorn::Entity {
 
   // Whacked by that seat's hero: ignored unless the rat can be whacked.
   void Hide(int playerindex);
+  // A hero's trigger touched the rat; the claims of a step are settled at the rat's next update.
+  void Claim(WhackAMolePlayerEntity* hero);
 
   int playerIndex = 0;
   bool canclick = false;
@@ -49,6 +55,8 @@ class WhackAMoleRatEntity : public Vorn::Entity {
   void SetSprite(const std::string& name);
   // Closes the doors, frees the hole and leaves the manager's list (hidden).
   void Leave();
+  // The nearest claiming hero still in the match whacks the rat.
+  void SettleClaims();
 
   WhackAMoleRatEntityData* _whackAMoleRatEntityData = nullptr;
   engine::SpriteRenderer* _sprite = nullptr;
@@ -59,6 +67,7 @@ class WhackAMoleRatEntity : public Vorn::Entity {
   float timelag = 0;
   float showTime = 0;
   engine::TweenPtr _scaleTween;
+  std::vector<WhackAMolePlayerEntity*> _claims;
 };
 
 }  // namespace Vorn::Main

@@ -110,7 +110,7 @@ engine::GameObject* BuildRat(const WhackAMoleTuning& tuning, engine::Transform* 
   return root;
 }
 
-// The stun of a whacked rat: a short burst of yellow sparks.
+// The stun of a whacked rat: a short burst of pale sparks.
 engine::GameObject* BuildStunExplosion(engine::Transform* parent) {
   engine::GameObject* root = engine::GameObject::Create(WhackAMoleTemplates::stunEffectName, parent);
   auto* particles = root->AddComponent<engine::ParticleSystem>();
@@ -119,7 +119,7 @@ engine::GameObject* BuildStunExplosion(engine::Transform* parent) {
   particles->main.startLifetime = 0.45f;
   particles->main.startSpeed = 2.5f;
   particles->main.startSize = 0.14f;
-  particles->main.startColor = engine::Color(1, 0.86f, 0.2f, 1);
+  particles->main.startColor = engine::Color(1, 0.97f, 0.78f, 1);
   particles->emission.rateOverTime = 0;
   particles->emission.bursts = {{0, 14}};
   particles->shape.shapeType = engine::ParticleSystemShapeType::Sphere;

@@ -45,9 +45,9 @@ struct WhackAMoleTuning {
   float heroBodyRadius = 0.3f;
   float heroTriggerRadius = 0.4f;
   float ratRadius = 0.35f;
-  std::vector<WhackAMoleWave> easyWaves{{3, 4, 1, 3, 1, 60}, {4, 3, 1, 2.5f, 1, 60}, {0, 3, 2, 2.5f, 1, 60}};
-  std::vector<WhackAMoleWave> normalWaves{{2, 3, 1, 2.5f, 1, 60}, {4, 3, 2, 2.5f, 1, 60}, {0, 3, 2, 2, 1, 60}};
-  std::vector<WhackAMoleWave> hardWaves{{2, 3, 2, 2.5f, 1, 60}, {4, 3, 2, 2, 1, 60}, {0, 2, 2, 2, 0.8f, 60}};
+  std::vector<WhackAMoleWave> easyWaves{{3, 4, 1, 2.5f, 1, 60}, {4, 4, 1, 2, 1, 60}, {0, 3, 1, 2, 0.5f, 60}};
+  std::vector<WhackAMoleWave> normalWaves{{2, 4, 1, 2.5f, 1, 60}, {4, 3, 1, 2, 0.5f, 60}, {0, 3, 2, 1.5f, 0.5f, 60}};
+  std::vector<WhackAMoleWave> hardWaves{{2, 3, 1, 2.5f, 1, 60}, {4, 3, 1, 2, 0.5f, 60}, {0, 3, 2, 1.5f, 0.5f, 60}};
   std::vector<std::pair<std::string, float>> animations{{"idle2", 1.0f}, {"hit", 0.4f}};
 
   void Read(TuningReader& r);

@@ -59,8 +59,10 @@ class WhackAMoleFixture : public GameFixture {
         maxSeconds);
     return found;
   }
-  // The seat's hero touches the rat, as its trigger reports a contact.
-  void Whack(int seat, WhackAMoleRatEntity* rat) {
+  // The seat's hero whacks the rat.
+  void Whack(int seat, WhackAMoleRatEntity* rat) { Hero(seat)->Whack(rat); }
+  // The seat's hero's trigger touches the rat (the whack follows at the rat's next update).
+  void Touch(int seat, WhackAMoleRatEntity* rat) {
     Hero(seat)->OnTriggerEnter(rat->gameObject()->GetComponent<engine::Collider>());
   }
 

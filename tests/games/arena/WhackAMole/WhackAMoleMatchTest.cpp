@@ -94,6 +94,22 @@ TEST_F(WhackAMoleMatch, OwnColourScoresTwoAnyOtherOneAndAWhackedRatNoMore) {
   EXPECT_EQ(Hero(1)->currentAnimation(), "idle2");
 }
 
+TEST_F(WhackAMoleMatch, TwoHeroesReachingARatInOneStepLeaveItToTheNearer) {
+  OneRow(kLongRats);
+  StartMatch(PlayerCountType::TwoPlayer, GameAIType::Easy, 0);
+  WhackAMoleRatEntity* rat = RatUp(3);
+  ASSERT_NE(rat, nullptr);
+  const engine::Vector3 at = rat->transform()->position();
+  Hero(1)->transform()->SetPosition(at + engine::Vector3(0.6f, 0, 0));
+  Hero(2)->transform()->SetPosition(at + engine::Vector3(-0.5f, 0, 0));
+  Touch(1, rat);  // in the order one step's contacts come
+  Touch(2, rat);
+  EXPECT_EQ(manager()->Score(1) + manager()->Score(2), 0);  // settled at the rat's update
+  eng.Step();
+  EXPECT_EQ(manager()->Score(1), 0);
+  EXPECT_EQ(manager()->Score(2), 1);
+}
+
 TEST_F(WhackAMoleMatch, ARatWhackedWhileShrinkingScoresAndIsGoneWithinASecond) {
   OneRow({0, 60, 1, 0.5f, 0, 60});
   StartMatch(PlayerCountType::OnePlayer, GameAIType::Easy, 0);
