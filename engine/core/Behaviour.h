@@ -1,5 +1,6 @@
 #pragma once
 // A component with an enabled flag and per-frame callbacks, named delayed calls and routines.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -10,8 +11,8 @@ namespace engine {
 
 class Behaviour : public Component {
  public:
-  Behaviour() = default;
-  Behaviour(const Behaviour& o) : Component(o), enabled_(o.enabled_) {}
+  Behaviour() { isBehaviour_ = true; }
+  Behaviour(const Behaviour& o) : Component(o), enabled_(o.enabled_) { isBehaviour_ = true; }
   ~Behaviour() override;
 
   bool enabled() const { return enabled_; }
@@ -51,6 +52,12 @@ class Behaviour : public Component {
   bool enabled_ = true;
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not since
+  bool registered_ = false;     // in the engine's lists
+  // Places in the engine's lists of FixedUpdate, Update and LateUpdate, and of Start (-1: none).
+  int32_t phaseSlots_[3] = {-1, -1, -1};
+  int32_t startSlot_ = -1;
 };
+
+inline Behaviour* Component::AsBehaviour() { return isBehaviour_ ? static_cast<Behaviour*>(this) : nullptr; }
 
 }  // namespace engine

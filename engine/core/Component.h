@@ -1,19 +1,47 @@
 #pragma once
 // A component lives on a GameObject, which owns it.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 
 namespace engine {
 
+class Behaviour;
 class GameObject;
 class Transform;
+
+// The per-frame callbacks of a behaviour type (bits), so the engine runs each phase only over the
+// behaviours that override its callback.
+enum BehaviourPhases : uint8_t {
+  kRunsFixedUpdate = 1,
+  kRunsUpdate = 2,
+  kRunsLateUpdate = 4,
+  kRunsAllPhases = 7,
+};
+
+// The phases type T overrides. A callback that T hides, makes private or overloads counts as
+// overridden, so the answer errs only towards running it.
+template <class T>
+constexpr uint8_t PhasesOverriddenBy() {
+  using Callback = void (Behaviour::*)();
+  uint8_t phases = kRunsAllPhases;
+  if constexpr (requires { &T::FixedUpdate; })
+    if (std::is_same_v<decltype(&T::FixedUpdate), Callback>) phases &= ~kRunsFixedUpdate;
+  if constexpr (requires { &T::Update; })
+    if (std::is_same_v<decltype(&T::Update), Callback>) phases &= ~kRunsUpdate;
+  if constexpr (requires { &T::LateUpdate; })
+    if (std::is_same_v<decltype(&T::LateUpdate), Callback>) phases &= ~kRunsLateUpdate;
+  return phases;
+}
 
 class Component {
  public:
   Component() = default;
-  // A copy (for Instantiate) starts unattached, not awoken and not destroyed.
-  Component(const Component&) {}
+  // A copy (for Instantiate) starts unattached, not awoken and not destroyed; it is of the same
+  // type or a base of it, so it overrides no more phases.
+  Component(const Component& o) : isBehaviour_(o.isBehaviour_), phases_(o.phases_) {}
   Component& operator=(const Component&) = delete;
   virtual ~Component() = default;
 
@@ -39,11 +67,18 @@ class Component {
   bool IsDestroyed() const { return destroyed_; }
 
  private:
+  friend class Behaviour;
   friend class GameObject;
   friend class Engine;
+  // This component as a Behaviour, or nullptr (cheaper than a dynamic_cast); defined with Behaviour.
+  Behaviour* AsBehaviour();
   GameObject* gameObject_ = nullptr;
   bool awoken_ = false;
   bool destroyed_ = false;
+  bool destroyQueued_ = false;
+  bool objectActive_ = true;  // the object's activeInHierarchy, kept here by the object for the frame loop
+  bool isBehaviour_ = false;  // set by Behaviour's constructors
+  uint8_t phases_ = kRunsAllPhases;  // of a behaviour: the frame phases it runs in
 };
 
 #define COMPONENT_CLONEABLE(Type) \

@@ -2,26 +2,28 @@
 
 #include <algorithm>
 #include <cassert>
-#include <functional>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefetch.h"
 
 namespace engine {
 
 namespace {
-Engine* gCurrent = nullptr;
 constexpr double kTimeEpsilon = 1e-6;  // game time is a sum of frame steps; compare with slack
 constexpr int kMaxFixedStepsPerFrame = 8;
+constexpr int kFixedUpdateList = 0, kUpdateList = 1, kLateUpdateList = 2;
+static_assert(kRunsFixedUpdate == 1 << kFixedUpdateList && kRunsUpdate == 1 << kUpdateList &&
+              kRunsLateUpdate == 1 << kLateUpdateList);
 }  // namespace
 
 Engine::Engine() : Engine(Options{}) {}
 
 Engine::Engine(Options options) : options_(options), random_(options.seed) {
   time_.fixedDeltaTime = options.fixedDeltaTime;
-  previous_ = gCurrent;
-  gCurrent = this;
+  previous_ = current_;
+  current_ = this;
 }
 
 Engine::~Engine() {
@@ -32,21 +34,19 @@ Engine::~Engine() {
   invokes_.clear();
   for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
   systems_.clear();
-  if (gCurrent == this) gCurrent = previous_;
+  if (current_ == this) current_ = previous_;
 }
 
-Engine* Engine::Current() { return gCurrent; }
-
 Engine& Engine::Get() {
-  assert(gCurrent && "no engine");
-  return *gCurrent;
+  assert(current_ && "no engine");
+  return *current_;
 }
 
 // ---- frame loop ----
 
 void Engine::Step(double deltaSeconds) {
-  Engine* saved = gCurrent;
-  gCurrent = this;
+  Engine* saved = current_;
+  current_ = this;
   TimeState& t = time_;
   t.frameCount++;
   t.unscaledDeltaTime = deltaSeconds;
@@ -71,11 +71,7 @@ void Engine::Step(double deltaSeconds) {
   while (t.timeScale > 0 && t.fixedTime + t.fixedDeltaTime <= t.time + kTimeEpsilon && steps < kMaxFixedStepsPerFrame) {
     t.fixedTime += t.fixedDeltaTime;
     t.inFixedStep = true;
-    size_t n = behaviours_.size();
-    for (size_t i = 0; i < n; ++i) {
-      Behaviour* b = behaviours_[i];
-      if (b && b->started_ && b->isActiveAndEnabled()) b->FixedUpdate();
-    }
+    RunPhase<&Behaviour::FixedUpdate>(kFixedUpdateList);
     RunSystems(FramePhase::FixedUpdate);
     t.inFixedStep = false;
     ++steps;
@@ -83,30 +79,18 @@ void Engine::Step(double deltaSeconds) {
   if (steps == kMaxFixedStepsPerFrame) t.fixedTime = std::max(t.fixedTime, t.time - t.fixedDeltaTime);
 
   RunStarts();
-  {
-    size_t n = behaviours_.size();
-    for (size_t i = 0; i < n; ++i) {
-      Behaviour* b = behaviours_[i];
-      if (b && b->started_ && b->isActiveAndEnabled()) b->Update();
-    }
-  }
+  RunPhase<&Behaviour::Update>(kUpdateList);
   RunSystems(FramePhase::Update);
   RunInvokes();
   RunRoutines(false);
-  {
-    size_t n = behaviours_.size();
-    for (size_t i = 0; i < n; ++i) {
-      Behaviour* b = behaviours_[i];
-      if (b && b->started_ && b->isActiveAndEnabled()) b->LateUpdate();
-    }
-  }
+  RunPhase<&Behaviour::LateUpdate>(kLateUpdateList);
   RunSystems(FramePhase::LateUpdate);
   RunSystems(FramePhase::Render);
   RunRoutines(true);
   RunSystems(FramePhase::EndOfFrame);
   FlushDestroy();
   CompactBehaviours();
-  gCurrent = saved;
+  current_ = saved;
 }
 
 void Engine::StepFrames(int frames, double deltaSeconds) {
@@ -145,27 +129,56 @@ void Engine::RunSystems(FramePhase phase) {
 
 // ---- behaviours ----
 
+template <void (Behaviour::*Callback)()>
+void Engine::RunPhase(int list) {
+  std::vector<Behaviour*>& behaviours = phaseLists_[list];
+  // Behaviours added while this runs wait for the next frame (they have not started yet).
+  const size_t n = behaviours.size();
+  constexpr size_t kAhead = 16;
+  for (size_t i = 0; i < n; ++i) {
+    if (i + kAhead < n) Prefetch(behaviours[i + kAhead], 2);
+    Behaviour* b = behaviours[i];
+    if (!b) continue;
+    assert(b->objectActive_ == b->gameObject_->activeInHierarchy());
+    if (b->started_ && b->enabled_ && !b->destroyed_ && b->objectActive_) (b->*Callback)();  // isActiveAndEnabled
+  }
+}
+
 void Engine::RegisterBehaviour(Behaviour* b) {
-  behaviourIndex_[b] = behaviours_.size();
-  behaviours_.push_back(b);
+  if (b->registered_) return;
+  b->registered_ = true;
+  for (int list = 0; list < 3; ++list) {
+    if (!(b->phases_ & (1 << list))) continue;
+    b->phaseSlots_[list] = static_cast<int32_t>(phaseLists_[list].size());
+    phaseLists_[list].push_back(b);
+  }
+  b->startSlot_ = static_cast<int32_t>(startQueue_.size());
   startQueue_.push_back(b);
 }
 
 void Engine::UnregisterBehaviour(Behaviour* b) {
-  auto it = behaviourIndex_.find(b);
-  if (it == behaviourIndex_.end()) return;
-  behaviours_[it->second] = nullptr;
-  behaviourIndex_.erase(it);
-  behavioursDirty_ = true;
-  if (!b->started_)
-    for (auto& p : startQueue_)
-      if (p == b) p = nullptr;
+  if (!b->registered_) return;
+  b->registered_ = false;
+  for (int list = 0; list < 3; ++list) {
+    int32_t& slot = b->phaseSlots_[list];
+    if (slot < 0) continue;
+    phaseLists_[list][static_cast<size_t>(slot)] = nullptr;
+    slot = -1;
+    behavioursDirty_ = true;
+  }
+  if (b->startSlot_ >= 0) {
+    startQueue_[static_cast<size_t>(b->startSlot_)] = nullptr;
+    b->startSlot_ = -1;
+  }
 }
 
 void Engine::CompactBehaviours() {
   if (!behavioursDirty_) return;
-  behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
-  for (size_t i = 0; i < behaviours_.size(); ++i) behaviourIndex_[behaviours_[i]] = i;
+  for (int list = 0; list < 3; ++list) {
+    auto& behaviours = phaseLists_[list];
+    behaviours.erase(std::remove(behaviours.begin(), behaviours.end(), nullptr), behaviours.end());
+    for (size_t i = 0; i < behaviours.size(); ++i) behaviours[i]->phaseSlots_[list] = static_cast<int32_t>(i);
+  }
   behavioursDirty_ = false;
 }
 
@@ -180,15 +193,18 @@ void Engine::RunStarts() {
       if (!b) continue;
       if (b->started_ || b->IsDestroyed()) {
         startQueue_[i] = nullptr;
+        b->startSlot_ = -1;
         continue;
       }
       if (!b->isActiveAndEnabled()) continue;
       startQueue_[i] = nullptr;
+      b->startSlot_ = -1;
       b->started_ = true;
       b->Start();
       any = true;
     }
     startQueue_.erase(std::remove(startQueue_.begin(), startQueue_.end(), nullptr), startQueue_.end());
+    for (size_t i = 0; i < startQueue_.size(); ++i) startQueue_[i]->startSlot_ = static_cast<int32_t>(i);
     if (!any) break;
   }
 }
@@ -324,42 +340,68 @@ GameObject* Engine::NewObject(const std::string& name, std::unique_ptr<Transform
   if (!transform) transform = std::make_unique<Transform>();
   std::unique_ptr<GameObject> go(new GameObject(this, name, std::move(transform)));
   GameObject* raw = go.get();
-  objectIndex_[raw] = objects_.size();
+  raw->objectSlot_ = static_cast<int32_t>(objects_.size());
   objects_.push_back(std::move(go));
-  roots_.push_back(raw);
+  OnRootChanged(raw, true);
   if (parent) raw->transform()->SetParent(parent, false);
   return raw;
 }
 
 void Engine::OnRootChanged(GameObject* object, bool isRoot) {
-  if (isRoot) {
-    roots_.push_back(object);
-  } else {
-    roots_.erase(std::remove(roots_.begin(), roots_.end(), object), roots_.end());
+  if (!isRoot) {
+    RemoveRoot(object);
+    return;
   }
+  if (object->rootSlot_ >= 0) return;
+  while (!roots_.empty() && !roots_.back()) {  // holes at the end go first, so a new root keeps its place
+    roots_.pop_back();
+    --rootHoles_;
+  }
+  object->rootSlot_ = static_cast<int32_t>(roots_.size());
+  roots_.push_back(object);
+}
+
+void Engine::RemoveRoot(GameObject* object) {
+  if (object->rootSlot_ < 0) return;
+  roots_[static_cast<size_t>(object->rootSlot_)] = nullptr;
+  object->rootSlot_ = -1;
+  ++rootHoles_;
+}
+
+void Engine::CompactRoots() const {
+  size_t kept = 0;
+  for (GameObject* g : roots_) {
+    if (!g) continue;
+    g->rootSlot_ = static_cast<int32_t>(kept);
+    roots_[kept++] = g;
+  }
+  roots_.resize(kept);
+  rootHoles_ = 0;
 }
 
 void Engine::QueueDestroy(GameObject* object) {
   if (!object || object->pendingDestroy_ || object->destroyed_) return;
   object->pendingDestroy_ = true;
+  object->destroySlot_ = static_cast<int32_t>(destroyQueue_.size());
   destroyQueue_.push_back(object);
 }
 
 void Engine::QueueDestroy(Component* component) {
-  if (!component || component->destroyed_) return;
-  if (std::find(componentDestroyQueue_.begin(), componentDestroyQueue_.end(), component) == componentDestroyQueue_.end())
-    componentDestroyQueue_.push_back(component);
+  if (!component || component->destroyed_ || component->destroyQueued_) return;
+  component->destroyQueued_ = true;
+  componentDestroyQueue_.push_back(component);
 }
 
 void Engine::FlushDestroy() {
-  // Destroying may destroy more (OnDestroy handlers); loop until the queues are empty.
+  // Destroying may destroy more (OnDestroy handlers); loop until the queues are empty. Objects
+  // queued during a pass wait for the next one.
   for (int pass = 0; pass < 64 && (!destroyQueue_.empty() || !componentDestroyQueue_.empty()); ++pass) {
     std::vector<Component*> comps;
     comps.swap(componentDestroyQueue_);
     for (Component* c : comps) {
       GameObject* go = c->gameObject_;
       if (!go || c->destroyed_) continue;
-      if (auto* b = dynamic_cast<Behaviour*>(c); b && b->enabledCalled_) {
+      if (auto* b = c->AsBehaviour(); b && b->enabledCalled_) {
         b->enabledCalled_ = false;
         b->OnDisable();
       }
@@ -370,19 +412,29 @@ void Engine::FlushDestroy() {
         if (it->get() == c) {
           std::unique_ptr<Component> hold = std::move(*it);
           list.erase(it);
+          go->ComponentsChanged();
           hold.reset();
           break;
         }
     }
-    std::vector<GameObject*> objs;
-    objs.swap(destroyQueue_);
-    for (GameObject* g : objs)
-      if (objectIndex_.count(g) && !g->destroyed_) DestroyNow(g);
+    const size_t n = destroyQueue_.size();
+    for (size_t i = 0; i < n; ++i)
+      if (GameObject* g = destroyQueue_[i]) DestroyNow(g);  // clears its own entry
+    destroyQueue_.erase(destroyQueue_.begin(), destroyQueue_.begin() + static_cast<std::ptrdiff_t>(n));
+    for (size_t i = 0; i < destroyQueue_.size(); ++i)
+      if (GameObject* g = destroyQueue_[i]) g->destroySlot_ = static_cast<int32_t>(i);
   }
 }
 
+namespace {
+void CollectSubtree(GameObject* g, std::vector<GameObject*>& out) {
+  out.push_back(g);
+  for (Transform* ch : g->transform()->children()) CollectSubtree(ch->gameObject(), out);
+}
+}  // namespace
+
 void Engine::DestroyNow(GameObject* object) {
-  if (!object || object->destroyed_ || !objectIndex_.count(object)) return;
+  if (!object || object->engine_ != this || object->destroyed_) return;
   // Disable the subtree first (OnDisable), then OnDestroy in each object, then free children
   // before parents.
   if (object->activeInHierarchy()) {
@@ -390,11 +442,7 @@ void Engine::DestroyNow(GameObject* object) {
     object->PropagateActive(true);
   }
   std::vector<GameObject*> subtree;
-  std::function<void(GameObject*)> collect = [&](GameObject* g) {
-    subtree.push_back(g);
-    for (Transform* ch : g->transform()->children()) collect(ch->gameObject());
-  };
-  collect(object);
+  CollectSubtree(object, subtree);
   for (GameObject* g : subtree) {
     g->destroyed_ = true;
     for (auto it = g->components_.rbegin(); it != g->components_.rend(); ++it) {
@@ -404,22 +452,24 @@ void Engine::DestroyNow(GameObject* object) {
       if (c->awoken_) c->OnDestroy();
     }
   }
-  // Remove from queues that may still name them.
-  auto inSubtree = [&](GameObject* g) { return std::find(subtree.begin(), subtree.end(), g) != subtree.end(); };
-  destroyQueue_.erase(std::remove_if(destroyQueue_.begin(), destroyQueue_.end(), inSubtree), destroyQueue_.end());
-  componentDestroyQueue_.erase(std::remove_if(componentDestroyQueue_.begin(), componentDestroyQueue_.end(),
-                                              [&](Component* c) { return inSubtree(c->gameObject_); }),
-                               componentDestroyQueue_.end());
-  if (object->transform()->parent() == nullptr)
-    roots_.erase(std::remove(roots_.begin(), roots_.end(), object), roots_.end());
+  // Clear the queue entries that still name them.
+  for (GameObject* g : subtree)
+    if (g->destroySlot_ >= 0) {
+      destroyQueue_[static_cast<size_t>(g->destroySlot_)] = nullptr;
+      g->destroySlot_ = -1;
+    }
+  if (!componentDestroyQueue_.empty())
+    componentDestroyQueue_.erase(std::remove_if(componentDestroyQueue_.begin(), componentDestroyQueue_.end(),
+                                                [](Component* c) { return c->gameObject_->destroyed_; }),
+                                 componentDestroyQueue_.end());
   for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
     GameObject* g = *it;
-    size_t idx = objectIndex_[g];
-    objectIndex_.erase(g);
+    RemoveRoot(g);  // the object, or one that a handler made a root
+    const size_t idx = static_cast<size_t>(g->objectSlot_);
     std::unique_ptr<GameObject> hold = std::move(objects_[idx]);
     if (idx != objects_.size() - 1) {
       objects_[idx] = std::move(objects_.back());
-      objectIndex_[objects_[idx].get()] = idx;
+      objects_[idx]->objectSlot_ = static_cast<int32_t>(idx);
     }
     objects_.pop_back();
     // Components go in reverse order of addition; the Transform (first) last.
@@ -429,7 +479,16 @@ void Engine::DestroyNow(GameObject* object) {
 }
 
 void Engine::DestroyAllObjects() {
-  while (!roots_.empty()) DestroyNow(roots_.back());
+  // From the last root back, so each leaves a hole at the end of the list.
+  for (;;) {
+    while (!roots_.empty() && !roots_.back()) {
+      roots_.pop_back();
+      --rootHoles_;
+    }
+    if (roots_.empty()) break;
+    DestroyNow(roots_.back());
+  }
+  rootHoles_ = 0;
   destroyQueue_.clear();
   componentDestroyQueue_.clear();
 }

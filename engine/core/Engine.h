@@ -51,7 +51,7 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
 
   // The engine made last and still alive; nullptr when none.
-  static Engine* Current();
+  static Engine* Current() { return current_; }
   static Engine& Get();  // Current(), which must exist
 
   // One frame of `deltaSeconds` real time (scaled by the time scale for game time).
@@ -89,7 +89,11 @@ class Engine {
   }
 
   // Scene.
-  const std::vector<GameObject*>& roots() const { return roots_; }
+  // Root objects in the order they became roots.
+  const std::vector<GameObject*>& roots() const {
+    if (rootHoles_ > 0) CompactRoots();
+    return roots_;
+  }
   size_t objectCount() const { return objects_.size(); }
   void DestroyAllObjects();
 
@@ -140,6 +144,7 @@ class Engine {
   };
 
   void RunSystems(FramePhase phase);
+  template <void (Behaviour::*Callback)()> void RunPhase(int list);
   void RunStarts();
   void RunInvokes();
   void RunRoutines(bool endOfFrame);
@@ -147,19 +152,25 @@ class Engine {
   bool WaitMet(const WaitState& w, bool endOfFrame) const;
   void FlushDestroy();
   void CompactBehaviours();
+  void RemoveRoot(GameObject* object);
+  void CompactRoots() const;
 
+  static inline Engine* current_ = nullptr;
   Options options_;
   TimeState time_;
   Random random_;
   Engine* previous_ = nullptr;
 
-  std::vector<std::unique_ptr<GameObject>> objects_;
-  std::unordered_map<const GameObject*, size_t> objectIndex_;
-  std::vector<GameObject*> roots_;
-  std::vector<GameObject*> destroyQueue_;
+  std::vector<std::unique_ptr<GameObject>> objects_;  // in no order: a destroyed one's place takes the last
+  // Roots; a root that stops being one leaves a hole (nullptr) until the list is next read, so
+  // removing many roots at once stays linear.
+  mutable std::vector<GameObject*> roots_;
+  mutable size_t rootHoles_ = 0;
+  std::vector<GameObject*> destroyQueue_;  // a destroyed object's entry turns nullptr
   std::vector<Component*> componentDestroyQueue_;
-  std::vector<Behaviour*> behaviours_;
-  std::unordered_map<const Behaviour*, size_t> behaviourIndex_;
+  // Behaviours that override FixedUpdate, Update and LateUpdate, each in registration order; a
+  // removed one leaves nullptr until the end of the frame.
+  std::vector<Behaviour*> phaseLists_[3];
   std::vector<Behaviour*> startQueue_;
   bool behavioursDirty_ = false;
 

@@ -14,6 +14,7 @@ GameObject::GameObject(Engine* engine, std::string name, std::unique_ptr<Transfo
   transform_->gameObject_ = this;
   transform_->awoken_ = true;
   components_.push_back(std::move(transform));
+  ComponentsChanged();
 }
 
 GameObject::~GameObject() = default;
@@ -32,7 +33,7 @@ GameObject* GameObject::Instantiate(const GameObject* original, Transform* paren
   std::function<GameObject*(const GameObject*, Transform*)> copy = [&](const GameObject* src, Transform* p) {
     GameObject* dst = eng.NewObject(src->name_, src->transform_->CloneTransform(), nullptr);
     dst->activeSelf_ = false;  // build the copy inactive; activate it whole at the end
-    dst->activeInHierarchy_ = false;
+    dst->SetActiveInHierarchyFlag(false);
     dst->transform_->SetParent(p, false);
     dst->tag_ = src->tag_;
     dst->layer_ = src->layer_;
@@ -113,7 +114,7 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& t
 }
 
 void GameObject::SetLayerRecursively(int l) {
-  layer_ = l;
+  SetLayer(l);
   for (Transform* ch : transform_->children()) ch->gameObject()->SetLayerRecursively(l);
 }
 
@@ -130,9 +131,15 @@ void GameObject::SetActive(bool active) {
   PropagateActive(was);
 }
 
+void GameObject::SetActiveInHierarchyFlag(bool active) {
+  if (activeInHierarchy_ == active) return;
+  activeInHierarchy_ = active;
+  for (auto& c : components_) c->objectActive_ = active;
+}
+
 void GameObject::PropagateActive(bool wasActive) {
   bool now = ComputeActiveInHierarchy();
-  activeInHierarchy_ = now;
+  SetActiveInHierarchyFlag(now);
   if (now == wasActive || destroyed_) return;
   // Components of this object first, then children (each child was active only if it is itself).
   for (size_t i = 0; i < components_.size(); ++i) {
@@ -142,7 +149,7 @@ void GameObject::PropagateActive(bool wasActive) {
       c->awoken_ = true;
       c->Awake();
     }
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (auto* b = c->AsBehaviour()) {
       if (now && b->enabled_ && !b->enabledCalled_) {
         b->enabledCalled_ = true;
         b->OnEnable();
@@ -164,8 +171,10 @@ void GameObject::PropagateActive(bool wasActive) {
 void GameObject::Attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->gameObject_ = this;
+  raw->objectActive_ = activeInHierarchy_;
   components_.push_back(std::move(c));
-  auto* b = dynamic_cast<Behaviour*>(raw);
+  ComponentsChanged();
+  auto* b = raw->AsBehaviour();
   if (b) engine_->RegisterBehaviour(b);
   if (activeInHierarchy()) {
     raw->awoken_ = true;

@@ -2,6 +2,7 @@
 // A named object in the scene: a Transform, components, tag, layer and active flag. Objects are
 // made with GameObject::Create (or an asset builder) and owned by the Engine's scene; Destroy
 // removes them at the end of the frame.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -44,8 +45,15 @@ class GameObject {
   void SetTag(const std::string& t) { tag_ = t; }
   bool CompareTag(const std::string& t) const { return tag_ == t; }
   int layer() const { return layer_; }
-  void SetLayer(int l) { layer_ = l; }
+  void SetLayer(int l) {
+    if (layer_ == l) return;
+    layer_ = l;
+    ++layerChanges_;
+  }
   void SetLayerRecursively(int l);
+  // Counts the layer changes of every object, so what keeps layers can tell cheaply that none
+  // changed.
+  static uint64_t LayerChanges() { return layerChanges_; }
 
   Transform* transform() const { return transform_; }
   Engine* engine() const { return engine_; }
@@ -61,6 +69,7 @@ class GameObject {
     static_assert(std::is_base_of_v<Component, T>);
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
+    static_cast<Component*>(raw)->phases_ = PhasesOverriddenBy<T>();
     Attach(std::move(c));
     return raw;
   }
@@ -96,6 +105,9 @@ class GameObject {
     return out;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Changes whenever a component is added to this object or removed from it; never the same for
+  // two objects, so a list of components kept aside can tell whether it still holds.
+  uint64_t componentsVersion() const { return componentsVersion_; }
 
   // The child object at a path of names ("A/B/C"); nullptr when absent.
   GameObject* FindChild(const std::string& path) const;
@@ -106,6 +118,8 @@ class GameObject {
   GameObject(Engine* engine, std::string name, std::unique_ptr<Transform> transform);
   void Attach(std::unique_ptr<Component> c);
   void PropagateActive(bool wasActive);
+  void SetActiveInHierarchyFlag(bool active);
+  void ComponentsChanged() { componentsVersion_ = ++componentsCounter_; }
   bool ComputeActiveInHierarchy() const;
   template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
@@ -113,7 +127,10 @@ class GameObject {
     for (Transform* ch : transform_->children()) ch->gameObject()->CollectInChildren<T>(out, includeInactive);
   }
 
+  static inline uint64_t layerChanges_ = 0;  // objects change on the engine's thread only
+  static inline uint64_t componentsCounter_ = 0;
   Engine* engine_;
+  uint64_t componentsVersion_ = 0;
   std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;
@@ -121,6 +138,9 @@ class GameObject {
   bool activeInHierarchy_ = true;  // kept up to date by SetActive and parent changes
   bool destroyed_ = false;
   bool pendingDestroy_ = false;
+  int32_t objectSlot_ = -1;   // place in the engine's objects
+  int32_t rootSlot_ = -1;     // place in the engine's roots, -1 when not a root
+  int32_t destroySlot_ = -1;  // place in the engine's destroy queue, -1 when not queued
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
 };

@@ -1,7 +1,6 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
-#include <atomic>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Engine.h"
@@ -9,28 +8,21 @@
 
 namespace engine {
 
-namespace {
-std::atomic<uint64_t> gVersionCounter{1};
-}
-
 Transform::Transform() = default;
 
 Transform::Transform(const Transform& o)
     : Component(o), localPosition_(o.localPosition_), localRotation_(o.localRotation_), localScale_(o.localScale_) {}
 
 Transform::~Transform() {
-  // Detach from the parent's child list; children are destroyed by the engine with their object.
+  // Detach from the parent's child list; children are destroyed by the engine with their object,
+  // last child first, so the search runs from the end.
   if (parent_) {
     auto& c = parent_->children_;
-    c.erase(std::remove(c.begin(), c.end(), this), c.end());
+    auto it = std::find(c.rbegin(), c.rend(), this);
+    if (it != c.rend()) c.erase(std::next(it).base());
     parent_ = nullptr;
   }
   for (Transform* ch : children_) ch->parent_ = nullptr;
-}
-
-void Transform::MarkChanged() {
-  localVersion_ = gVersionCounter.fetch_add(1) + 1;
-  OnTransformChanged();
 }
 
 uint64_t Transform::version() const {
@@ -39,7 +31,6 @@ uint64_t Transform::version() const {
   return v;
 }
 
-void Transform::SetLocalPosition(const Vector3& p) { localPosition_ = p; MarkChanged(); }
 void Transform::SetLocalRotation(const Quaternion& q) { localRotation_ = glm::normalize(q); MarkChanged(); }
 void Transform::SetLocalScale(const Vector3& s) { localScale_ = s; MarkChanged(); }
 Vector3 Transform::localEulerAngles() const { return Quat::ToEuler(localRotation_); }
@@ -147,6 +138,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   }
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  ++hierarchyCounter_;
   if (worldPositionStays) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(wp) : wp;
     localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * wr) : wr;

@@ -19,7 +19,10 @@ class Transform : public Component {
 
   // Local placement.
   const Vector3& localPosition() const { return localPosition_; }
-  void SetLocalPosition(const Vector3& p);
+  void SetLocalPosition(const Vector3& p) {
+    localPosition_ = p;
+    MarkChanged();
+  }
   const Quaternion& localRotation() const { return localRotation_; }
   void SetLocalRotation(const Quaternion& q);
   const Vector3& localScale() const { return localScale_; }
@@ -72,19 +75,32 @@ class Transform : public Component {
 
   // Bumped whenever this transform or an ancestor changes, so caches can check cheaply.
   uint64_t version() const;
+  // The newest version of any transform: while it stays the same, no transform changed.
+  static uint64_t LatestVersion() { return versionCounter_; }
+  // Counts parent changes of every transform: while it stays the same, every ancestor chain does.
+  static uint64_t HierarchyVersion() { return hierarchyCounter_; }
 
  protected:
   virtual void OnTransformChanged() {}
   virtual void OnParentChanged() {}
 
  private:
-  void MarkChanged();
+  void MarkChanged() {
+    localVersion_ = ++versionCounter_;
+    OnTransformChanged();
+  }
+  // One counter for every transform, so a version taken anywhere is newer than every earlier one
+  // (version() compares against ancestors). Transforms change on the engine's thread only, so a
+  // plain counter serves.
+  static inline uint64_t versionCounter_ = 1;
+  static inline uint64_t hierarchyCounter_ = 0;
+  // A move writes the position and the version: kept side by side, near the start.
   Vector3 localPosition_{0, 0, 0};
+  uint64_t localVersion_ = 1;
   Quaternion localRotation_{1, 0, 0, 0};
   Vector3 localScale_{1, 1, 1};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
-  uint64_t localVersion_ = 1;
 };
 
 }  // namespace engine

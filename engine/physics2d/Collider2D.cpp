@@ -36,8 +36,26 @@ void Collider2D::OnDestroy() {
   world_ = nullptr;
 }
 
-void Collider2D::SetEnabled(bool value) { enabled_ = value; }
-void Collider2D::SetIsTrigger(bool value) { isTrigger_ = value; }
+void Collider2D::SetEnabled(bool value) {
+  enabled_ = value;
+  NoteChange();
+}
+
+void Collider2D::SetIsTrigger(bool value) {
+  isTrigger_ = value;
+  NoteChange();
+}
+
+void Collider2D::OnHierarchyActiveChanged(bool) { NoteChange(); }
+
+void Collider2D::MarkShapeChanged() {
+  ++shapeVersion_;
+  NoteChange();
+}
+
+void Collider2D::NoteChange() {
+  if (world_) world_->NoteChange();
+}
 
 void Collider2D::SetOffset(const Vector2& o) {
   if (o == offset_ || !std::isfinite(o.x) || !std::isfinite(o.y)) return;
@@ -63,7 +81,7 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
 
 bool Collider2D::OverlapPoint(const Vector2& point) const {
   if (!world_) return false;
-  world_->Sync();
+  world_->SyncForQuery();
   return world_->TestPoint(this, point);
 }
 

@@ -39,6 +39,7 @@ class Collider2D : public Component {
 
   void Awake() override;
   void OnDestroy() override;
+  void OnHierarchyActiveChanged(bool active) override;
 
   // -- used by the world --
   uint64_t id() const { return id_; }
@@ -48,10 +49,11 @@ class Collider2D : public Component {
   void DetachFromWorld() { world_ = nullptr; native_ = nullptr; }
 
  protected:
-  void MarkShapeChanged() { ++shapeVersion_; }
+  void MarkShapeChanged();
 
  private:
   void Register();
+  void NoteChange();
 
   bool enabled_ = true;
   bool isTrigger_ = false;

@@ -4,7 +4,10 @@
 
 #include <vector>
 
+#include "engine/core/CachedComponents.h"
 #include "engine/math/MathTypes.h"
+#include "engine/physics2d/ICollisionHandler2D.h"
+#include "engine/physics3d/SyncStamp.h"
 
 namespace engine {
 
@@ -25,6 +28,8 @@ struct NativeBody2D {
   b2Vec2 savedVelocity{0, 0};
   float savedAngularVelocity = 0;
   b2Vec2 preStepVelocity{0, 0};
+  CachedComponents<ICollisionHandler2D> handlers;  // of the body's object
+  SyncStamp syncedAt;
 };
 
 struct NativeCollider2D {
@@ -39,11 +44,13 @@ struct NativeCollider2D {
   int builtLayer = 0;
   uint64_t poseVersion = 0;
   b2Transform localToBody;  // pose of the collider's object in its body's frame
-  // The body found for this collider, valid while neither its transform nor the set of bodies
-  // changed since (a reparent bumps the transform's version).
+  // The body found for this collider, valid while no parent anywhere and no set of bodies changed
+  // since.
   Rigidbody2D* foundBody = nullptr;
-  uint64_t foundAtVersion = 0;
+  uint64_t foundAtHierarchy = 0;
   uint64_t foundAtEpoch = 0;
+  CachedComponents<ICollisionHandler2D> handlers;  // of the collider's object
+  SyncStamp syncedAt;
 };
 
 }  // namespace engine

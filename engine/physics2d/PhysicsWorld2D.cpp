@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <iterator>
 #include <unordered_map>
 
 #include "engine/core/GameObject.h"
@@ -16,6 +16,8 @@
 #include "engine/physics2d/NativeBody2D.h"
 #include "engine/physics2d/PolygonCollider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
+#include "engine/physics3d/ContactListeners.h"
+#include "engine/physics3d/ContactPair.h"
 #include "engine/physics3d/LayerMask.h"
 
 namespace engine {
@@ -82,18 +84,8 @@ bool SafePolygon(const std::vector<b2Vec2>& v) {
   return true;
 }
 
-struct PairKey {
-  uint64_t a, b;
-  bool operator<(const PairKey& o) const { return a != o.a ? a < o.a : b < o.b; }
-};
-
-struct PairState {
-  Collider2D* a = nullptr;
-  Collider2D* b = nullptr;
-  uint64_t idA = 0, idB = 0;  // checked before the pointers are used
-  bool trigger = false;
-  std::vector<ContactPoint2D> points;  // seen from a
-};
+using PairState = ContactPair<Collider2D>;
+using Phase = PairState::Phase;
 
 }  // namespace
 
@@ -126,8 +118,15 @@ struct PhysicsWorld2D::Impl {
   std::unordered_map<Collider2D*, std::unique_ptr<NativeCollider2D>> colliderNatives;
   std::unordered_map<Rigidbody2D*, std::unique_ptr<NativeBody2D>> bodyNatives;
   std::unordered_map<uint64_t, Collider2D*> liveById;
-  std::map<PairKey, PairState> pairs;
+  std::vector<PairState> pairs;  // touching after the last step, by key
   uint64_t bodyEpoch = 1;  // bumped whenever a body joins or leaves the world
+  uint64_t edits = 1;  // bumped by every change to the world's parts or settings
+  QueryStamp synced;
+  void SyncForQuery() {
+    if (synced == QueryStamp::Now(edits)) return;
+    SyncAll();
+    synced = QueryStamp::Now(edits);
+  }
   uint64_t matrixVersion = 1;
   uint64_t appliedMatrixVersion = 1;
   bool warnedBadPolygon = false;
@@ -160,6 +159,7 @@ struct PhysicsWorld2D::Impl {
     rb->SetNative(raw);
     ApplySettings(*raw);
     ++bodyEpoch;
+    ++edits;
     return raw;
   }
 
@@ -175,6 +175,7 @@ struct PhysicsWorld2D::Impl {
     rb->SetNative(nullptr);
     bodyNatives.erase(it);
     ++bodyEpoch;
+    ++edits;
   }
 
   void ApplySettings(NativeBody2D& nb) {
@@ -214,9 +215,14 @@ struct PhysicsWorld2D::Impl {
     body->SetMassData(&md);
   }
 
-  void SyncBody(Rigidbody2D* rb) {
-    bool want = !rb->IsDestroyed() && rb->simulated() && rb->gameObject()->activeInHierarchy();
+  SyncStamp CurrentSyncStamp() const {
+    return {edits, GameObject::LayerChanges(), Transform::HierarchyVersion(), bodyEpoch, matrixVersion, 0};
+  }
+
+  void SyncBody(Rigidbody2D* rb, const SyncStamp& stamp) {
     NativeBody2D* nb = rb->native();
+    if (nb && nb->syncedAt == stamp && rb->transform()->version() == nb->writtenVersion) return;  // as it was
+    bool want = !rb->IsDestroyed() && rb->simulated() && rb->gameObject()->activeInHierarchy();
     if (!want) {
       if (nb) DestroyBody(rb);
       return;
@@ -234,6 +240,7 @@ struct PhysicsWorld2D::Impl {
       nb->body->SetAwake(true);
       nb->writtenVersion = t->version();
     }
+    nb->syncedAt = stamp;
   }
 
   // -- colliders --
@@ -343,16 +350,38 @@ struct PhysicsWorld2D::Impl {
     }
   }
 
-  void SyncCollider(Collider2D* c) {
+  void SyncCollider(Collider2D* c, const SyncStamp& stamp) {
+    NativeCollider2D& nc = *c->native();
+    if (nc.syncedAt == stamp) {
+      const Transform* t = c->transform();
+      if (t->version() == nc.poseVersion) return;  // as it was
+      // Only its transform changed: the same fixtures move, unless its size or its place on its
+      // body changed too. On the body's own object that place cannot change.
+      if (nc.inWorld) {
+        const Vector3 s = t->lossyScale();
+        const Vector2 scale(std::fabs(s.x), std::fabs(s.y));
+        const bool placeKept = !nc.body || (t == nc.body->owner->transform() && std::isfinite(scale.x) &&
+                                            std::isfinite(scale.y));
+        if (scale == nc.builtScale && placeKept) {
+          Move(c);
+          return;
+        }
+      }
+    }
+    SyncColliderFully(c);
+    nc.syncedAt = stamp;
+  }
+
+  void SyncColliderFully(Collider2D* c) {
     NativeCollider2D& nc = *c->native();
     GameObject* go = c->gameObject();
     bool want = !c->IsDestroyed() && c->enabled() && go->activeInHierarchy();
     NativeBody2D* nb = nullptr;
     if (want) {
-      uint64_t tv = c->transform()->version();
-      if (nc.foundAtVersion != tv || nc.foundAtEpoch != bodyEpoch) {
+      const uint64_t hierarchy = Transform::HierarchyVersion();
+      if (nc.foundAtHierarchy != hierarchy || nc.foundAtEpoch != bodyEpoch) {
         nc.foundBody = go->GetComponentInParent<Rigidbody2D>();
-        nc.foundAtVersion = tv;
+        nc.foundAtHierarchy = hierarchy;
         nc.foundAtEpoch = bodyEpoch;
       }
       if (Rigidbody2D* rb = nc.foundBody) {
@@ -383,18 +412,25 @@ struct PhysicsWorld2D::Impl {
       nc.builtLayer = go->layer();
       for (b2Fixture* f : nc.fixtures) f->Refilter();
     }
-    if (moved) {
-      nc.poseVersion = t->version();
-      if (nc.ownBody && Usable(t)) {
-        b2Transform pose = PoseOf(t);
-        nc.ownBody->SetTransform(pose.p, pose.q.GetAngle());
-      }
+    if (moved) Move(c);
+  }
+
+  // A collider in the world, its fixtures as built, to its transform's new pose.
+  void Move(Collider2D* c) {
+    NativeCollider2D& nc = *c->native();
+    Transform* t = c->transform();
+    nc.poseVersion = t->version();
+    if (nc.ownBody && Usable(t)) {
+      b2Transform pose = PoseOf(t);
+      nc.ownBody->SetTransform(pose.p, pose.q.GetAngle());
     }
   }
 
   void SyncAll() {
-    for (Rigidbody2D* rb : bodies) SyncBody(rb);
-    for (Collider2D* c : colliders) SyncCollider(c);
+    const SyncStamp before = CurrentSyncStamp();
+    for (Rigidbody2D* rb : bodies) SyncBody(rb, before);
+    const SyncStamp stamp = CurrentSyncStamp();  // bodies may have joined or left meanwhile
+    for (Collider2D* c : colliders) SyncCollider(c, stamp);
     appliedMatrixVersion = matrixVersion;
     for (Rigidbody2D* rb : bodies)
       if (NativeBody2D* nb = rb->native(); nb && nb->massDirty) ApplyMass(*nb);
@@ -406,29 +442,44 @@ struct PhysicsWorld2D::Impl {
     return nc ? nc->owner : nullptr;
   }
 
-  void ReadContacts(std::map<PairKey, PairState>& out) {
+  // The pairs touching after a (sub)step, by key, with their points (seen from the lower id)
+  // appended to `points` in the library's order.
+  void ReadContacts(std::vector<PairState>& out, std::vector<ContactPoint2D>& points) {
+    struct Found {
+      PairState pair;  // a, b, ids and trigger
+      b2Contact* contact;
+      bool swap;
+    };
+    std::vector<Found> found;
     for (b2Contact* ct = world.GetContactList(); ct; ct = ct->GetNext()) {
       if (!ct->IsTouching() || !ct->IsEnabled()) continue;
       Collider2D* c0 = ColliderOf(ct->GetFixtureA());
       Collider2D* c1 = ColliderOf(ct->GetFixtureB());
       if (!c0 || !c1 || c0 == c1) continue;
-      bool swap = c1->id() < c0->id();
-      PairKey key{swap ? c1->id() : c0->id(), swap ? c0->id() : c1->id()};
-      PairState& s = out[key];
-      if (!s.a) {
-        s.a = swap ? c1 : c0;
-        s.b = swap ? c0 : c1;
-        s.idA = key.a;
-        s.idB = key.b;
+      Found f;
+      f.swap = c1->id() < c0->id();
+      f.pair.a = f.swap ? c1 : c0;
+      f.pair.b = f.swap ? c0 : c1;
+      f.pair.idA = f.pair.a->id();
+      f.pair.idB = f.pair.b->id();
+      f.pair.trigger = ct->GetFixtureA()->IsSensor() || ct->GetFixtureB()->IsSensor();
+      f.contact = ct;
+      found.push_back(f);
+    }
+    for (const Found& f : PairState::ByKey(found, &Found::pair)) {
+      if (out.empty() || !out.back().SameKey(f.pair)) {
+        out.push_back(f.pair);
+        out.back().firstPoint = points.size();
       }
-      s.trigger = ct->GetFixtureA()->IsSensor() || ct->GetFixtureB()->IsSensor();
+      PairState& s = out.back();
+      s.trigger = f.pair.trigger;  // as the last of the pair's contacts has it
       if (s.trigger) continue;
-      int n = ct->GetManifold()->pointCount;
+      int n = f.contact->GetManifold()->pointCount;
       if (n == 0) continue;
       b2WorldManifold wm;
-      ct->GetWorldManifold(&wm);
+      f.contact->GetWorldManifold(&wm);
       // The native normal points from fixture A to fixture B; ours points towards `a`.
-      b2Vec2 towardsA = swap ? wm.normal : -wm.normal;
+      b2Vec2 towardsA = f.swap ? wm.normal : -wm.normal;
       for (int i = 0; i < n; ++i) {
         ContactPoint2D cp;
         cp.point = FromB2(wm.points[i]);
@@ -436,7 +487,8 @@ struct PhysicsWorld2D::Impl {
         cp.separation = wm.separations[i];
         cp.collider = s.a;
         cp.otherCollider = s.b;
-        s.points.push_back(cp);
+        points.push_back(cp);
+        ++s.pointCount;
       }
     }
   }
@@ -452,23 +504,25 @@ struct PhysicsWorld2D::Impl {
     return nc && nc->body ? FromB2(nc->body->preStepVelocity) : Vector2(0);
   }
 
-  enum class Phase { Enter, Stay, Exit };
-
-  void Send(Collider2D* self, uint64_t selfId, Collider2D* other, uint64_t otherId, Phase phase, const PairState& s) {
+  void Send(Collider2D* self, uint64_t selfId, Collider2D* other, uint64_t otherId, Phase phase, const PairState& s,
+            const std::vector<ContactPoint2D>& points) {
     if (!Alive(self, selfId) || !Alive(other, otherId)) return;
-    GameObject* objects[2] = {self->gameObject(), nullptr};
-    const NativeCollider2D* nc = self->native();
-    if (nc && nc->body && nc->body->owner->gameObject() != objects[0]) objects[1] = nc->body->owner->gameObject();
+    NativeCollider2D* nc = self->native();
+    ContactListeners<ICollisionHandler2D> listeners(self->gameObject(), nc->handlers,
+                                                    nc->body ? nc->body->owner->gameObject() : nullptr,
+                                                    nc->body ? &nc->body->handlers : nullptr);
+    if (!listeners.Any()) return;
     Collision2D collision;
     if (!s.trigger) {
       collision.collider = other;
       collision.otherCollider = self;
       const NativeCollider2D* onc = other->native();
       collision.rigidbody = onc && onc->body ? onc->body->owner : nullptr;
-      collision.otherRigidbody = nc && nc->body ? nc->body->owner : nullptr;
+      collision.otherRigidbody = nc->body ? nc->body->owner : nullptr;
       if (phase != Phase::Exit) {
         bool flip = self != s.a;
-        for (ContactPoint2D cp : s.points) {
+        for (size_t i = 0; i < s.pointCount; ++i) {
+          ContactPoint2D cp = points[s.firstPoint + i];
           if (flip) {
             cp.normal = -cp.normal;
             std::swap(cp.collider, cp.otherCollider);
@@ -478,39 +532,25 @@ struct PhysicsWorld2D::Impl {
         collision.relativeVelocity = VelocityOf(other) - VelocityOf(self);
       }
     }
-    for (GameObject* go : objects) {
-      // A callback may have destroyed either side (with its objects) at once.
-      if (!Alive(self, selfId) || !Alive(other, otherId)) return;
-      if (!go || !go->activeInHierarchy()) continue;
-      for (ICollisionHandler2D* h : go->GetComponents<ICollisionHandler2D>()) {
-        if (!Alive(self, selfId) || !Alive(other, otherId)) return;
-        if (s.trigger) {
-          if (phase == Phase::Enter) h->OnTriggerEnter2D(other);
-          else if (phase == Phase::Stay) h->OnTriggerStay2D(other);
-          else h->OnTriggerExit2D(other);
-        } else {
-          if (phase == Phase::Enter) h->OnCollisionEnter2D(collision);
-          else if (phase == Phase::Stay) h->OnCollisionStay2D(collision);
-          else h->OnCollisionExit2D(collision);
-        }
-      }
-    }
+    listeners.Each([&] { return Alive(self, selfId) && Alive(other, otherId); },
+                   [&](ICollisionHandler2D* h) {
+                     if (s.trigger) {
+                       if (phase == Phase::Enter) h->OnTriggerEnter2D(other);
+                       else if (phase == Phase::Stay) h->OnTriggerStay2D(other);
+                       else h->OnTriggerExit2D(other);
+                     } else {
+                       if (phase == Phase::Enter) h->OnCollisionEnter2D(collision);
+                       else if (phase == Phase::Stay) h->OnCollisionStay2D(collision);
+                       else h->OnCollisionExit2D(collision);
+                     }
+                   });
   }
 
-  void Dispatch(std::map<PairKey, PairState> now) {
-    struct Event {
-      PairState state;
-      Phase phase;
-    };
-    std::vector<Event> events;
-    for (auto& [key, s] : now) events.push_back({s, pairs.count(key) ? Phase::Stay : Phase::Enter});
-    for (auto& [key, s] : pairs)
-      if (!now.count(key)) events.push_back({s, Phase::Exit});
-    pairs = std::move(now);
-    for (const Event& e : events) {
-      Send(e.state.a, e.state.idA, e.state.b, e.state.idB, e.phase, e.state);
-      Send(e.state.b, e.state.idB, e.state.a, e.state.idA, e.phase, e.state);
-    }
+  void Dispatch(const std::vector<PairState>& now, const std::vector<ContactPoint2D>& points) {
+    PairState::Dispatch(pairs, now, [&](const PairState& st, Phase phase) {
+      Send(st.a, st.idA, st.b, st.idB, phase, st, points);
+      Send(st.b, st.idB, st.a, st.idA, phase, st, points);
+    });
   }
 
   // -- queries --
@@ -563,7 +603,7 @@ struct PhysicsWorld2D::Impl {
     float len = glm::length(direction);
     if (!(len > 0) || !std::isfinite(len) || !(distance >= 0) || !std::isfinite(origin.x) || !std::isfinite(origin.y))
       return out;
-    SyncAll();
+    SyncForQuery();
     Vector2 dir = direction / len;
     float reach = std::min(distance, kMaxRayDistance);
     b2Vec2 p1 = ToB2(origin);
@@ -621,6 +661,7 @@ PhysicsWorld2D& PhysicsWorld2D::Get() { return Engine::Get().Service<PhysicsWorl
 void PhysicsWorld2D::SetGravity(const Vector2& g) {
   gravity_ = g;
   impl_->world.SetGravity(ToB2(g));
+  NoteChange();
 }
 
 void PhysicsWorld2D::IgnoreLayerCollision(int a, int b, bool ignore) {
@@ -633,6 +674,7 @@ void PhysicsWorld2D::IgnoreLayerCollision(int a, int b, bool ignore) {
     ignoreMatrix_[b] &= ~(1u << a);
   }
   ++impl_->matrixVersion;
+  NoteChange();
 }
 
 bool PhysicsWorld2D::GetIgnoreLayerCollision(int a, int b) const {
@@ -652,7 +694,7 @@ std::vector<RaycastHit2D> PhysicsWorld2D::RaycastAll(const Vector2& origin, cons
 
 Collider2D* PhysicsWorld2D::OverlapPoint(const Vector2& point, int layerMask) {
   if (!std::isfinite(point.x) || !std::isfinite(point.y)) return nullptr;
-  impl_->SyncAll();
+  impl_->SyncForQuery();
   auto found = impl_->At(ToB2(point), layerMask);
   return found.empty() ? nullptr : found.front();
 }
@@ -666,6 +708,10 @@ bool PhysicsWorld2D::TestPoint(const Collider2D* c, const Vector2& point) const 
 }
 
 void PhysicsWorld2D::Sync() { impl_->SyncAll(); }
+
+void PhysicsWorld2D::SyncForQuery() { impl_->SyncForQuery(); }
+
+void PhysicsWorld2D::NoteChange() { ++impl_->edits; }
 
 void PhysicsWorld2D::Step(float dt) {
   if (!(dt > 0) || !std::isfinite(dt)) return;
@@ -702,13 +748,21 @@ void PhysicsWorld2D::Step(float dt) {
     NativeBody2D* nb = rb->native();
     frozenAt.push_back(nb ? nb->body->GetPosition() : b2Vec2(0, 0));
   }
-  std::map<PairKey, PairState> touched;
+  std::vector<PairState> touched;  // by key, over the sub-steps: the latest points win
+  std::vector<ContactPoint2D> points;
   float h = dt / static_cast<float>(subSteps);
   for (int i = 0; i < subSteps; ++i) {
     m.world.Step(h, 8, 3);
-    std::map<PairKey, PairState> now;
-    m.ReadContacts(now);
-    for (auto& [key, s] : now) touched[key] = std::move(s);  // latest points win
+    std::vector<PairState> now;
+    m.ReadContacts(now, points);
+    if (i == 0) {
+      touched = std::move(now);
+      continue;
+    }
+    std::vector<PairState> merged;
+    std::set_union(now.begin(), now.end(), touched.begin(), touched.end(), std::back_inserter(merged),
+                   PairState::KeyBefore);
+    touched = std::move(merged);
   }
   m.world.ClearForces();
   for (size_t i = 0; i < m.bodies.size(); ++i) {
@@ -738,14 +792,20 @@ void PhysicsWorld2D::Step(float dt) {
     if (write) {
       b2Vec2 p = body->GetPosition();
       // Only the turn about Z is the body's; a flip about X or Y on the object is kept.
-      Quaternion residual = glm::inverse(ZRotation(AngleOf(t))) * t->rotation();
-      if (std::fabs(std::fabs(residual.w) - 1.0f) < 1e-6f) residual = Quaternion(1, 0, 0, 0);
+      // For a root turned about Z alone that comes out as none (within rounding of one).
+      const Quaternion q = t->rotation();
+      Quaternion residual(1, 0, 0, 0);
+      if (t->parent() || q.x != 0 || q.y != 0) {
+        residual = glm::inverse(ZRotation(AngleOf(t))) * q;
+        if (std::fabs(std::fabs(residual.w) - 1.0f) < 1e-6f) residual = Quaternion(1, 0, 0, 0);
+      }
       t->SetPositionAndRotation(Vector3(p.x, p.y, t->position().z), ZRotation(body->GetAngle()) * residual);
       nb->writtenVersion = t->version();
     }
     nb->hasMoveTarget = nb->hasRotationTarget = false;
   }
-  m.Dispatch(std::move(touched));
+  m.synced = {};  // the next query syncs in full, as the step moved things on
+  m.Dispatch(touched, points);
 }
 
 void PhysicsWorld2D::Register(Collider2D* c) {
@@ -757,6 +817,7 @@ void PhysicsWorld2D::Register(Collider2D* c) {
   m.colliderNatives[c] = std::move(nc);
   m.colliders.push_back(c);
   m.liveById[c->id()] = c;
+  ++m.edits;
 }
 
 void PhysicsWorld2D::Unregister(Collider2D* c) {
@@ -768,17 +829,20 @@ void PhysicsWorld2D::Unregister(Collider2D* c) {
   m.colliders.erase(std::remove(m.colliders.begin(), m.colliders.end(), c), m.colliders.end());
   m.liveById.erase(c->id());
   c->SetNative(nullptr);
+  ++m.edits;
 }
 
 void PhysicsWorld2D::Register(Rigidbody2D* b) {
   Impl& m = *impl_;
   ++m.bodyEpoch;
+  ++m.edits;
   if (std::find(m.bodies.begin(), m.bodies.end(), b) == m.bodies.end()) m.bodies.push_back(b);
 }
 
 void PhysicsWorld2D::Unregister(Rigidbody2D* b) {
   Impl& m = *impl_;
   ++m.bodyEpoch;  // colliders drop a cached pointer to it
+  ++m.edits;
   m.DestroyBody(b);
   m.bodies.erase(std::remove(m.bodies.begin(), m.bodies.end(), b), m.bodies.end());
 }
@@ -788,7 +852,11 @@ NativeBody2D* PhysicsWorld2D::Ensure(Rigidbody2D* b) {
   if (b->IsDestroyed() || !b->simulated() || !b->gameObject() || !b->gameObject()->activeInHierarchy())
     return b->native();
   if (std::find(m.bodies.begin(), m.bodies.end(), b) == m.bodies.end()) return nullptr;
-  if (!b->native()) m.CreateBody(b);
+  if (!b->native()) {
+    m.CreateBody(b);
+  } else if (b->native()->settingsVersion != b->settingsVersion() || b->native()->massDirty) {
+    m.ApplySettings(*b->native());  // a force right after a change of type or mass acts on the new one
+  }
   return b->native();
 }
 

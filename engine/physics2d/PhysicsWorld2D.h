@@ -35,7 +35,10 @@ class PhysicsWorld2D : public EngineService {
   Collider2D* OverlapPoint(const Vector2& point, int layerMask);
 
   void Step(float dt);
+  // Brings added, removed, changed and moved colliders and bodies into the world; the query
+  // form does nothing while nothing changed since it last did.
   void Sync();
+  void SyncForQuery();
   // Sub-steps used by the last Step (for tests and the benchmark).
   int lastSubSteps() const { return lastSubSteps_; }
 
@@ -47,6 +50,9 @@ class PhysicsWorld2D : public EngineService {
   void Register(Rigidbody2D* b);
   void Unregister(Rigidbody2D* b);
   NativeBody2D* Ensure(Rigidbody2D* b);
+  // A collider's or body's settings, or whether its object is active, changed: the next query
+  // syncs.
+  void NoteChange();
   uint64_t NextColliderId() { return nextColliderId_++; }
   bool TestPoint(const Collider2D* c, const Vector2& point) const;
 

@@ -41,6 +41,15 @@ void Rigidbody2D::Register() {
 
 void Rigidbody2D::Awake() { Register(); }
 
+void Rigidbody2D::OnHierarchyActiveChanged(bool) {
+  if (world_) world_->NoteChange();
+}
+
+void Rigidbody2D::Changed() {
+  ++settingsVersion_;
+  if (world_) world_->NoteChange();
+}
+
 void Rigidbody2D::OnDestroy() {
   if (world_) world_->Unregister(this);
   world_ = nullptr;
@@ -54,7 +63,10 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D t) {
   Changed();
 }
 void Rigidbody2D::SetIsKinematic(bool k) { SetBodyType(k ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic); }
-void Rigidbody2D::SetSimulated(bool s) { simulated_ = s; }
+void Rigidbody2D::SetSimulated(bool s) {
+  simulated_ = s;
+  if (world_) world_->NoteChange();
+}
 void Rigidbody2D::SetMass(float m) {
   if (!std::isfinite(m)) return;
   mass_ = std::max(m, 1e-4f);

@@ -68,6 +68,7 @@ class Rigidbody2D : public Component {
 
   void Awake() override;
   void OnDestroy() override;
+  void OnHierarchyActiveChanged(bool active) override;
 
   // -- used by the world --
   NativeBody2D* native() const { return native_; }
@@ -80,7 +81,7 @@ class Rigidbody2D : public Component {
  private:
   void Register();
   NativeBody2D* Ready() const;
-  void Changed() { ++settingsVersion_; }
+  void Changed();
 
   RigidbodyType2D bodyType_ = RigidbodyType2D::Dynamic;
   bool simulated_ = true;

@@ -31,9 +31,21 @@ void Collider::OnDestroy() {
   world_ = nullptr;
 }
 
-void Collider::SetEnabled(bool value) { enabled_ = value; }
+void Collider::SetEnabled(bool value) {
+  enabled_ = value;
+  NoteChange();
+}
 
-void Collider::SetIsTrigger(bool value) { isTrigger_ = value; }
+void Collider::SetIsTrigger(bool value) {
+  isTrigger_ = value;
+  NoteChange();
+}
+
+void Collider::OnHierarchyActiveChanged(bool) { NoteChange(); }
+
+void Collider::NoteChange() {
+  if (world_) world_->NoteChange();
+}
 
 void Collider::SetCenter(const Vector3& c) {
   if (c == center_ || !std::isfinite(c.x) || !std::isfinite(c.y) || !std::isfinite(c.z)) return;
@@ -47,7 +59,10 @@ void Collider::SetMaterial(const PhysicMaterial& m) {
   MarkShapeChanged();
 }
 
-void Collider::MarkShapeChanged() { ++shapeVersion_; }
+void Collider::MarkShapeChanged() {
+  ++shapeVersion_;
+  NoteChange();
+}
 
 Rigidbody* Collider::attachedRigidbody() const {
   return gameObject() ? gameObject()->GetComponentInParent<Rigidbody>() : nullptr;

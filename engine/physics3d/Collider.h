@@ -38,6 +38,7 @@ class Collider : public Component {
 
   void Awake() override;
   void OnDestroy() override;
+  void OnHierarchyActiveChanged(bool active) override;
 
   // -- used by the world --
   uint64_t id() const { return id_; }
@@ -52,6 +53,7 @@ class Collider : public Component {
 
  private:
   void Register();
+  void NoteChange();
 
   bool enabled_ = true;
   bool isTrigger_ = false;

@@ -5,8 +5,11 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/CachedComponents.h"
 #include "engine/math/MathTypes.h"
+#include "engine/physics3d/ICollisionHandler.h"
 #include "engine/physics3d/MeshCollider.h"
+#include "engine/physics3d/SyncStamp.h"
 
 namespace engine {
 
@@ -32,6 +35,8 @@ struct NativeBody {
   btVector3 moveTarget{0, 0, 0};
   btQuaternion rotationTarget{0, 0, 0, 1};
   btVector3 preStepVelocity{0, 0, 0};
+  CachedComponents<ICollisionHandler> handlers;  // of the body's object
+  SyncStamp syncedAt;
 };
 
 struct NativeCollider {
@@ -52,11 +57,14 @@ struct NativeCollider {
   btTransform localToBody = btTransform::getIdentity();
   int childIndex = -1;
   int layer = 0;
-  // The body found for this collider, valid while neither its transform nor the set of bodies
-  // changed since (a reparent bumps the transform's version).
+  bool mesh = false;  // a MeshCollider
+  // The body found for this collider, valid while no parent anywhere and no set of bodies changed
+  // since.
   Rigidbody* foundBody = nullptr;
-  uint64_t foundAtVersion = 0;
+  uint64_t foundAtHierarchy = 0;
   uint64_t foundAtEpoch = 0;
+  CachedComponents<ICollisionHandler> handlers;  // of the collider's object
+  SyncStamp syncedAt;
 };
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <unordered_map>
 
 #include "engine/core/GameObject.h"
@@ -12,6 +11,8 @@
 #include "engine/physics3d/CapsuleCollider.h"
 #include "engine/physics3d/Collider.h"
 #include "engine/physics3d/Collision.h"
+#include "engine/physics3d/ContactListeners.h"
+#include "engine/physics3d/ContactPair.h"
 #include "engine/physics3d/ICollisionHandler.h"
 #include "engine/physics3d/LayerMask.h"
 #include "engine/physics3d/MeshCollider.h"
@@ -61,19 +62,8 @@ float DampingFor(float drag, float dt) {
   return std::clamp(d, 0.0f, 1.0f);
 }
 
-struct PairKey {
-  uint64_t a, b;
-  bool operator<(const PairKey& o) const { return a != o.a ? a < o.a : b < o.b; }
-};
-
-struct PairState {
-  Collider* a = nullptr;  // lower id
-  Collider* b = nullptr;
-  uint64_t idA = 0, idB = 0;  // checked before the pointers are used
-  bool trigger = false;
-  std::vector<ContactPoint> points;  // seen from a
-  float impulse = 0;
-};
+using PairState = ContactPair<Collider>;
+using Phase = PairState::Phase;
 
 }  // namespace
 
@@ -121,13 +111,20 @@ struct PhysicsWorld::Impl {
   std::unordered_map<Collider*, std::unique_ptr<NativeCollider>> colliderNatives;
   std::unordered_map<Rigidbody*, std::unique_ptr<NativeBody>> bodyNatives;
   std::unordered_map<uint64_t, Collider*> liveById;
-  std::map<PairKey, PairState> pairs;
+  std::vector<PairState> pairs;  // touching after the last step, by key
   uint64_t gravityVersion = 1;
   uint64_t bodyEpoch = 1;  // bumped whenever a body joins or leaves the world
   uint64_t matrixVersion = 1;
   uint64_t appliedMatrixVersion = 1;
   float dt = 1.0f / 60.0f;
   bool changed = true;
+  uint64_t edits = 1;  // bumped by every change to the world's parts or settings
+  QueryStamp synced;
+  void SyncForQuery() {
+    if (!changed && synced == QueryStamp::Now(edits)) return;
+    SyncAll(false);
+    synced = QueryStamp::Now(edits);
+  }
 
   // -- pair rules --
   bool ShouldPair(const btCollisionObject* o0, const btCollisionObject* o1) const {
@@ -150,8 +147,8 @@ struct PhysicsWorld::Impl {
     }
     int layer0 = LayerOf(b0, c0), layer1 = LayerOf(b1, c1);
     if (owner->GetIgnoreLayerCollision(layer0, layer1)) return false;
-    bool mesh0 = c0 && c0->owner->kind() == Collider::Kind::Mesh;
-    bool mesh1 = c1 && c1->owner->kind() == Collider::Kind::Mesh;
+    bool mesh0 = c0 && c0->mesh;
+    bool mesh1 = c1 && c1->mesh;
     return !(mesh0 && mesh1);
   }
   // A native object is a body (its compound) or a collider of its own (with its body, if any).
@@ -163,10 +160,8 @@ struct PhysicsWorld::Impl {
       body = collider->body;
     }
   }
-  static int LayerOf(const NativeBody* b, const NativeCollider* c) {
-    if (c) return c->owner->gameObject()->layer();
-    return b->owner->gameObject()->layer();
-  }
+  // The layer as the last sync saw it, which is the object's own while the world steps.
+  static int LayerOf(const NativeBody* b, const NativeCollider* c) { return c ? c->layer : b->layer; }
   // The collider of a native object; `part` is the compound child index for a body.
   static Collider* ColliderOf(const btCollisionObject* o, int part) {
     if (o->getUserIndex() == kColliderObject) return static_cast<const NativeCollider*>(o->getUserPointer())->owner;
@@ -298,9 +293,14 @@ struct PhysicsWorld::Impl {
     changed = true;
   }
 
-  void SyncBody(Rigidbody* rb) {
-    bool want = !rb->IsDestroyed() && rb->gameObject()->activeInHierarchy();
+  SyncStamp CurrentSyncStamp() const {
+    return {edits, GameObject::LayerChanges(), Transform::HierarchyVersion(), bodyEpoch, matrixVersion, dt};
+  }
+
+  void SyncBody(Rigidbody* rb, const SyncStamp& stamp) {
     NativeBody* nb = rb->native();
+    if (nb && nb->syncedAt == stamp && rb->transform()->version() == nb->writtenVersion) return;  // as it was
+    bool want = !rb->IsDestroyed() && rb->gameObject()->activeInHierarchy();
     if (!want) {
       if (nb) DestroyBody(rb);
       return;
@@ -321,18 +321,22 @@ struct PhysicsWorld::Impl {
       changed = true;
     }
     Transform* t = rb->transform();
-    if (t->version() != nb->writtenVersion && !Usable(t)) {
-      Log::Error("Rigidbody '" + rb->gameObject()->name() + "': position or rotation is not finite; kept where it was");
-      nb->writtenVersion = t->version();
+    const uint64_t version = t->version();
+    if (version != nb->writtenVersion) {
+      const Vector3 p = t->position();
+      const Quaternion q = t->rotation();
+      if (!Finite(p) || !std::isfinite(q.w) || !std::isfinite(q.x) || !std::isfinite(q.y) || !std::isfinite(q.z)) {
+        Log::Error("Rigidbody '" + rb->gameObject()->name() + "': position or rotation is not finite; kept where it was");
+      } else {
+        btTransform pose(ToBt(q), ToBt(p));
+        nb->body->setWorldTransform(pose);
+        nb->body->setInterpolationWorldTransform(pose);
+        if (!nb->kinematic) nb->body->activate(true);
+        changed = true;
+      }
+      nb->writtenVersion = version;
     }
-    if (t->version() != nb->writtenVersion) {
-      btTransform pose = PoseOf(t);
-      nb->body->setWorldTransform(pose);
-      nb->body->setInterpolationWorldTransform(pose);
-      if (!nb->kinematic) nb->body->activate(true);
-      nb->writtenVersion = t->version();
-      changed = true;
-    }
+    nb->syncedAt = stamp;
   }
 
   // -- colliders --
@@ -470,16 +474,34 @@ struct PhysicsWorld::Impl {
     changed = true;
   }
 
-  void SyncCollider(Collider* c) {
+  void SyncCollider(Collider* c, const SyncStamp& stamp) {
+    NativeCollider& nc = *c->native();
+    if (nc.syncedAt == stamp) {
+      const Transform* t = c->transform();
+      if (t->version() == nc.poseVersion) return;  // as it was
+      // Only its transform changed: the same native part moves, unless its size changed too.
+      if (nc.mode != NativeCollider::Mode::None) {
+        const Vector3 scale = Abs(t->lossyScale());
+        if (scale == nc.builtScale) {
+          Move(c, scale);
+          return;
+        }
+      }
+    }
+    SyncColliderFully(c);
+    nc.syncedAt = stamp;
+  }
+
+  void SyncColliderFully(Collider* c) {
     NativeCollider& nc = *c->native();
     GameObject* go = c->gameObject();
     bool want = !c->IsDestroyed() && c->enabled() && go->activeInHierarchy();
     NativeBody* nb = nullptr;
     if (want) {
-      uint64_t tv = c->transform()->version();
-      if (nc.foundAtVersion != tv || nc.foundAtEpoch != bodyEpoch) {
+      const uint64_t hierarchy = Transform::HierarchyVersion();
+      if (nc.foundAtHierarchy != hierarchy || nc.foundAtEpoch != bodyEpoch) {
         nc.foundBody = go->GetComponentInParent<Rigidbody>();
-        nc.foundAtVersion = tv;
+        nc.foundAtHierarchy = hierarchy;
         nc.foundAtEpoch = bodyEpoch;
       }
       if (nc.foundBody) nb = nc.foundBody->native();
@@ -512,8 +534,20 @@ struct PhysicsWorld::Impl {
       return;
     }
     if (!moved || mode == NativeCollider::Mode::None) return;
+    Move(c, scale);
+  }
+
+  // A collider in the world, its native part as built, to its transform's new pose.
+  void Move(Collider* c, const Vector3& scale) {
+    NativeCollider& nc = *c->native();
+    NativeBody* nb = nc.body;
+    Transform* t = c->transform();
     nc.poseVersion = t->version();
-    if (mode == NativeCollider::Mode::Child) {
+    // On the body's own object its place on the body is its centre alone, which has not changed.
+    const bool placeKept = nb && t == nb->owner->transform() && std::isfinite(scale.x) && std::isfinite(scale.y) &&
+                           std::isfinite(scale.z);
+    if (nc.mode == NativeCollider::Mode::Child) {
+      if (placeKept) return;
       btTransform local = LocalToBody(c, nb->owner, scale);
       if (!(local == nc.localToBody)) {
         nc.localToBody = local;
@@ -522,7 +556,7 @@ struct PhysicsWorld::Impl {
         changed = true;
       }
     } else if (nb) {
-      nc.localToBody = LocalToBody(c, nb->owner, scale);
+      if (!placeKept) nc.localToBody = LocalToBody(c, nb->owner, scale);
       changed = true;
     } else if (Usable(t)) {
       nc.object->setWorldTransform(WorldPose(c, scale));
@@ -538,9 +572,13 @@ struct PhysicsWorld::Impl {
     }
   }
 
-  void SyncAll() {
-    for (Rigidbody* rb : bodies) SyncBody(rb);
-    for (Collider* c : colliders) SyncCollider(c);
+  // Before a step, the broadphase update may be left to the step itself where that comes to
+  // the same.
+  void SyncAll(bool forStep) {
+    const SyncStamp before = CurrentSyncStamp();
+    for (Rigidbody* rb : bodies) SyncBody(rb, before);
+    const SyncStamp stamp = CurrentSyncStamp();  // bodies may have joined or left meanwhile
+    for (Collider* c : colliders) SyncCollider(c, stamp);
     appliedMatrixVersion = matrixVersion;
     for (auto* rb : bodies) {
       NativeBody* nb = rb->native();
@@ -548,9 +586,21 @@ struct PhysicsWorld::Impl {
     }
     FollowBodies();
     if (changed) {
-      world.updateAabbs();
+      if (!forStep || !StepRefreshesAabbsAlike()) world.updateAabbs();
       changed = false;
     }
+  }
+
+  // Whether the step's own broadphase update leaves the library's state as an update made just
+  // before it would: nothing is moved between the two (no move targets) and no dynamic body is
+  // in the world (the step widens a dynamic body's box by its predicted motion).
+  bool StepRefreshesAabbsAlike() const {
+    for (Rigidbody* rb : bodies) {
+      const NativeBody* nb = rb->native();
+      if (!nb) continue;
+      if (nb->hasMoveTarget || nb->hasRotationTarget || (nb->inWorld && !nb->kinematic)) return false;
+    }
+    return true;
   }
 
   // -- contacts --
@@ -565,41 +615,56 @@ struct PhysicsWorld::Impl {
     }
   }
 
-  void ReadContacts(std::map<PairKey, PairState>& out) {
+  // The pairs touching within the contact offset, by key, with their points (seen from the
+  // lower id) in the library's order.
+  void ReadContacts(std::vector<PairState>& out, std::vector<ContactPoint>& points) {
+    struct Found {
+      PairState pair;  // a, b and ids
+      ContactPoint point;
+      float impulse;
+    };
+    std::vector<Found> found;
     const float offset = owner->contactOffset_;
     int n = dispatcher.getNumManifolds();
     for (int i = 0; i < n; ++i) {
       const btPersistentManifold* m = dispatcher.getInternalManifoldPointer()[i];
-      int points = m->getNumContacts();
-      if (points == 0) continue;
+      int count = m->getNumContacts();
+      if (count == 0) continue;
       const btCollisionObject* o0 = m->getBody0();
       const btCollisionObject* o1 = m->getBody1();
-      for (int p = 0; p < points; ++p) {
+      for (int p = 0; p < count; ++p) {
         const btManifoldPoint& pt = m->getContactPoint(p);
         if (pt.getDistance() > offset) continue;
         Collider* c0 = ColliderOf(o0, pt.m_index0);
         Collider* c1 = ColliderOf(o1, pt.m_index1);
         if (!c0 || !c1 || c0 == c1) continue;
         bool swap = c1->id() < c0->id();
-        PairKey key{swap ? c1->id() : c0->id(), swap ? c0->id() : c1->id()};
-        PairState& s = out[key];
-        if (!s.a) {
-          s.a = swap ? c1 : c0;
-          s.b = swap ? c0 : c1;
-          s.idA = key.a;
-          s.idB = key.b;
-          s.trigger = c0->isTrigger() || c1->isTrigger();
-        }
-        ContactPoint cp;
-        cp.point = FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
+        Found f;
+        f.pair.a = swap ? c1 : c0;
+        f.pair.b = swap ? c0 : c1;
+        f.pair.idA = f.pair.a->id();
+        f.pair.idB = f.pair.b->id();
+        f.impulse = pt.getAppliedImpulse();
+        f.point.point = FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
         Vector3 normal = FromBt(pt.m_normalWorldOnB);  // from body 1 towards body 0
-        cp.normal = swap ? -normal : normal;
-        cp.separation = pt.getDistance();
-        cp.thisCollider = s.a;
-        cp.otherCollider = s.b;
-        s.points.push_back(cp);
-        s.impulse += pt.getAppliedImpulse();
+        f.point.normal = swap ? -normal : normal;
+        f.point.separation = pt.getDistance();
+        f.point.thisCollider = f.pair.a;
+        f.point.otherCollider = f.pair.b;
+        found.push_back(f);
       }
+    }
+    points.reserve(found.size());
+    for (const Found& f : PairState::ByKey(found, &Found::pair)) {
+      if (out.empty() || !out.back().SameKey(f.pair)) {
+        PairState s = f.pair;
+        s.trigger = s.a->isTrigger() || s.b->isTrigger();
+        s.firstPoint = points.size();
+        out.push_back(s);
+      }
+      points.push_back(f.point);
+      out.back().pointCount++;
+      out.back().impulse += f.impulse;
     }
   }
 
@@ -615,14 +680,15 @@ struct PhysicsWorld::Impl {
     return FromBt(nc->body->preStepVelocity);
   }
 
-  enum class Phase { Enter, Stay, Exit };
-
   // Calls the handlers of `self`'s object and, for a child collider, of its body's object.
-  void Send(Collider* self, uint64_t selfId, Collider* other, uint64_t otherId, Phase phase, const PairState& s) {
+  void Send(Collider* self, uint64_t selfId, Collider* other, uint64_t otherId, Phase phase, const PairState& s,
+            const std::vector<ContactPoint>& points) {
     if (!Alive(self, selfId) || !Alive(other, otherId)) return;
-    GameObject* objects[2] = {self->gameObject(), nullptr};
-    const NativeCollider* nc = self->native();
-    if (nc && nc->body && nc->body->owner->gameObject() != objects[0]) objects[1] = nc->body->owner->gameObject();
+    NativeCollider* nc = self->native();
+    ContactListeners<ICollisionHandler> listeners(self->gameObject(), nc->handlers,
+                                                  nc->body ? nc->body->owner->gameObject() : nullptr,
+                                                  nc->body ? &nc->body->handlers : nullptr);
+    if (!listeners.Any()) return;
     Collision collision;
     if (!s.trigger) {
       collision.collider = other;
@@ -630,8 +696,9 @@ struct PhysicsWorld::Impl {
       collision.rigidbody = onc && onc->body ? onc->body->owner : nullptr;
       if (phase != Phase::Exit) {
         bool flip = self != s.a;
-        collision.contacts.reserve(s.points.size());
-        for (ContactPoint cp : s.points) {
+        collision.contacts.reserve(s.pointCount);
+        for (size_t i = 0; i < s.pointCount; ++i) {
+          ContactPoint cp = points[s.firstPoint + i];
           if (flip) {
             cp.normal = -cp.normal;
             std::swap(cp.thisCollider, cp.otherCollider);
@@ -642,42 +709,28 @@ struct PhysicsWorld::Impl {
         collision.impulse = s.impulse;
       }
     }
-    for (GameObject* go : objects) {
-      // A callback may have destroyed either side (with its objects) at once.
-      if (!Alive(self, selfId) || !Alive(other, otherId)) return;
-      if (!go || !go->activeInHierarchy()) continue;
-      for (ICollisionHandler* h : go->GetComponents<ICollisionHandler>()) {
-        if (!Alive(self, selfId) || !Alive(other, otherId)) return;
-        if (s.trigger) {
-          if (phase == Phase::Enter) h->OnTriggerEnter(other);
-          else if (phase == Phase::Stay) h->OnTriggerStay(other);
-          else h->OnTriggerExit(other);
-        } else {
-          if (phase == Phase::Enter) h->OnCollisionEnter(collision);
-          else if (phase == Phase::Stay) h->OnCollisionStay(collision);
-          else h->OnCollisionExit(collision);
-        }
-      }
-    }
+    listeners.Each([&] { return Alive(self, selfId) && Alive(other, otherId); },
+                   [&](ICollisionHandler* h) {
+                     if (s.trigger) {
+                       if (phase == Phase::Enter) h->OnTriggerEnter(other);
+                       else if (phase == Phase::Stay) h->OnTriggerStay(other);
+                       else h->OnTriggerExit(other);
+                     } else {
+                       if (phase == Phase::Enter) h->OnCollisionEnter(collision);
+                       else if (phase == Phase::Stay) h->OnCollisionStay(collision);
+                       else h->OnCollisionExit(collision);
+                     }
+                   });
   }
 
   void DispatchContacts() {
-    std::map<PairKey, PairState> now;
-    ReadContacts(now);
-    struct Event {
-      PairState state;
-      Phase phase;
-    };
-    std::vector<Event> events;
-    events.reserve(now.size() + pairs.size());
-    for (auto& [key, s] : now) events.push_back({s, pairs.count(key) ? Phase::Stay : Phase::Enter});
-    for (auto& [key, s] : pairs)
-      if (!now.count(key)) events.push_back({s, Phase::Exit});
-    pairs = std::move(now);
-    for (const Event& e : events) {
-      Send(e.state.a, e.state.idA, e.state.b, e.state.idB, e.phase, e.state);
-      Send(e.state.b, e.state.idB, e.state.a, e.state.idA, e.phase, e.state);
-    }
+    std::vector<PairState> now;
+    std::vector<ContactPoint> points;
+    ReadContacts(now, points);
+    PairState::Dispatch(pairs, now, [&](const PairState& st, Phase phase) {
+      Send(st.a, st.idA, st.b, st.idB, phase, st, points);
+      Send(st.b, st.idB, st.a, st.idA, phase, st, points);
+    });
   }
 
   // -- ray casts --
@@ -694,7 +747,9 @@ struct PhysicsWorld::Impl {
     bool hitTriggers = true;
     bool all = false;
     uint64_t seen = 0;
-    std::vector<RayHitRecord> hits;
+    std::vector<RayHitRecord> hits;  // every hit, when all are asked for
+    RayHitRecord closest{};          // otherwise the closest
+    bool hasClosest = false;
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
       const btCollisionObject* o = r.m_collisionObject;
       int part = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
@@ -709,8 +764,9 @@ struct PhysicsWorld::Impl {
         hits.push_back(rec);
         return m_closestHitFraction;
       }
-      if (hits.empty() || rec.fraction < hits[0].fraction) {
-        hits.assign(1, rec);
+      if (!hasClosest || rec.fraction < closest.fraction) {
+        closest = rec;
+        hasClosest = true;
         m_closestHitFraction = r.m_hitFraction;
         m_collisionObject = o;
       }
@@ -753,13 +809,15 @@ struct PhysicsWorld::Impl {
     return hit;
   }
 
+  // Hands each hit to `sink`, nearest first (only the nearest unless `all`).
+  template <class Sink>
   bool CastRay(const Vector3& origin, const Vector3& direction, float maxDistance, int mask,
-               QueryTriggerInteraction query, bool all, std::vector<RaycastHit>& out) {
+               QueryTriggerInteraction query, bool all, Sink&& sink) {
     float len = glm::length(direction);
     if (!(len > 0) || !std::isfinite(len) || !(maxDistance > 0)) return false;
     if (!std::isfinite(origin.x) || !std::isfinite(origin.y) || !std::isfinite(origin.z)) return false;
     float distance = std::min(maxDistance, kMaxRayDistance);
-    SyncAll();
+    SyncForQuery();
     btVector3 from = ToBt(origin);
     btVector3 to = ToBt(origin + direction / len * distance);
     RayCallback cb;
@@ -768,10 +826,14 @@ struct PhysicsWorld::Impl {
                      (query == QueryTriggerInteraction::UseGlobal && owner->queriesHitTriggers_);
     cb.all = all;
     world.rayTest(from, to, cb);
+    if (!all) {
+      if (cb.hasClosest) sink(MakeHit(cb.closest, from, to, distance));
+      return cb.hasClosest;
+    }
     if (cb.hits.empty()) return false;
     std::stable_sort(cb.hits.begin(), cb.hits.end(),
                      [](const RayHitRecord& x, const RayHitRecord& y) { return x.fraction < y.fraction; });
-    for (const auto& rec : cb.hits) out.push_back(MakeHit(rec, from, to, distance));
+    for (const auto& rec : cb.hits) sink(MakeHit(rec, from, to, distance));
     return true;
   }
 };
@@ -794,6 +856,7 @@ void PhysicsWorld::SetGravity(const Vector3& g) {
   gravity_ = g;
   impl_->world.setGravity(ToBt(g));
   ++impl_->gravityVersion;
+  NoteChange();
 }
 
 void PhysicsWorld::SetDefaultContactOffset(float offset) {
@@ -811,6 +874,7 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
     ignoreMatrix_[b] &= ~(1u << a);
   }
   ++impl_->matrixVersion;
+  NoteChange();
 }
 
 bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
@@ -820,26 +884,25 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
 
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
                            int layerMask, QueryTriggerInteraction query) {
-  std::vector<RaycastHit> out;
-  if (!impl_->CastRay(origin, direction, maxDistance, layerMask, query, false, out)) return false;
-  hit = out.front();
-  return true;
+  return impl_->CastRay(origin, direction, maxDistance, layerMask, query, false,
+                        [&](const RaycastHit& h) { hit = h; });
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
                                                  int layerMask, QueryTriggerInteraction query) {
   std::vector<RaycastHit> out;
-  impl_->CastRay(origin, direction, maxDistance, layerMask, query, true, out);
+  impl_->CastRay(origin, direction, maxDistance, layerMask, query, true,
+                 [&](const RaycastHit& h) { out.push_back(h); });
   return out;
 }
 
-void PhysicsWorld::Sync() { impl_->SyncAll(); }
+void PhysicsWorld::Sync() { impl_->SyncAll(false); }
 
 void PhysicsWorld::Step(float dt) {
   if (!(dt > 0) || !std::isfinite(dt)) return;
   Impl& m = *impl_;
   m.dt = dt;
-  m.SyncAll();
+  m.SyncAll(true);
   for (Rigidbody* rb : m.bodies) {
     NativeBody* nb = rb->native();
     if (!nb) continue;
@@ -868,18 +931,23 @@ void PhysicsWorld::Step(float dt) {
     nb->hasMoveTarget = nb->hasRotationTarget = false;
   }
   m.FollowBodies();
+  m.synced = {};  // the next query syncs in full, as the step moved things on
   m.DispatchContacts();
 }
+
+void PhysicsWorld::NoteChange() { ++impl_->edits; }
 
 void PhysicsWorld::Register(Collider* c) {
   Impl& m = *impl_;
   if (m.colliderNatives.count(c)) return;
   auto nc = std::make_unique<NativeCollider>();
   nc->owner = c;
+  nc->mesh = c->kind() == Collider::Kind::Mesh;
   c->SetNative(nc.get());
   m.colliderNatives[c] = std::move(nc);
   m.colliders.push_back(c);
   m.liveById[c->id()] = c;
+  ++m.edits;
 }
 
 void PhysicsWorld::Unregister(Collider* c) {
@@ -891,11 +959,13 @@ void PhysicsWorld::Unregister(Collider* c) {
   m.colliders.erase(std::remove(m.colliders.begin(), m.colliders.end(), c), m.colliders.end());
   m.liveById.erase(c->id());
   c->SetNative(nullptr);
+  ++m.edits;
 }
 
 void PhysicsWorld::Register(Rigidbody* b) {
   Impl& m = *impl_;
   ++m.bodyEpoch;
+  ++m.edits;
   if (std::find(m.bodies.begin(), m.bodies.end(), b) != m.bodies.end()) return;
   m.bodies.push_back(b);
 }
@@ -903,6 +973,7 @@ void PhysicsWorld::Register(Rigidbody* b) {
 void PhysicsWorld::Unregister(Rigidbody* b) {
   Impl& m = *impl_;
   ++m.bodyEpoch;  // colliders drop a cached pointer to it
+  ++m.edits;
   m.DestroyBody(b);
   m.bodies.erase(std::remove(m.bodies.begin(), m.bodies.end(), b), m.bodies.end());
 }

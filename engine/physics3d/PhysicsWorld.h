@@ -56,6 +56,9 @@ class PhysicsWorld : public EngineService {
   void Unregister(Rigidbody* b);
   // The body's native part, made now when the body belongs in the world; nullptr otherwise.
   NativeBody* Ensure(Rigidbody* b);
+  // A collider's or body's settings, or whether its object is active, changed: the next query
+  // syncs.
+  void NoteChange();
   uint64_t NextColliderId() { return nextColliderId_++; }
 
  private:

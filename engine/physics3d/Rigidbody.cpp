@@ -39,6 +39,15 @@ void Rigidbody::Register() {
 
 void Rigidbody::Awake() { Register(); }
 
+void Rigidbody::OnHierarchyActiveChanged(bool) {
+  if (world_) world_->NoteChange();
+}
+
+void Rigidbody::Changed() {
+  ++settingsVersion_;
+  if (world_) world_->NoteChange();
+}
+
 void Rigidbody::OnDestroy() {
   if (world_) world_->Unregister(this);
   world_ = nullptr;

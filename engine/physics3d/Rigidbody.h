@@ -60,6 +60,7 @@ class Rigidbody : public Component {
 
   void Awake() override;
   void OnDestroy() override;
+  void OnHierarchyActiveChanged(bool active) override;
 
   // -- used by the world --
   NativeBody* native() const { return native_; }
@@ -73,7 +74,7 @@ class Rigidbody : public Component {
  private:
   void Register();
   NativeBody* Ready() const;  // the native body, made now if the body should be in the world
-  void Changed() { ++settingsVersion_; }
+  void Changed();
 
   float mass_ = 1;
   float drag_ = 0;

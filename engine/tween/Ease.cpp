@@ -28,16 +28,14 @@ float OutElastic(float t) {
 
 }  // namespace
 
-float EvaluateEase(Ease ease, float t) {
-  if (t <= 0) return 0;
-  if (t >= 1) return 1;
+float EvaluateEaseCurve(Ease ease, float t) {
   switch (ease) {
-    case Ease::Linear: return t;
+    case Ease::Linear:
+    case Ease::InQuad:
+    case Ease::OutQuad: return EvaluateEase(ease, t);
     case Ease::InSine: return 1 - std::cos(t * kPi / 2);
     case Ease::OutSine: return std::sin(t * kPi / 2);
     case Ease::InOutSine: return -(std::cos(kPi * t) - 1) / 2;
-    case Ease::InQuad: return t * t;
-    case Ease::OutQuad: return 1 - (1 - t) * (1 - t);
     case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.0f) / 2;
     case Ease::InCubic: return t * t * t;
     case Ease::OutCubic: return 1 - std::pow(1 - t, 3.0f);

@@ -8,15 +8,26 @@
 
 namespace engine {
 namespace {
-// Frame times are sums of 1/60 s; a loop that ends within this of a frame ends on that frame.
-constexpr double kEps = 1e-7;
+constexpr double kEps = Tween::kTimeEpsilon;
 // Loops run one by one, callbacks included; beyond this many in one step the rest are skipped.
 constexpr int kMaxLoopsPerStep = 10000;
 
 }  // namespace
 
-void Tween::Call(TweenCallback Tween::*member) {
-  TweenCallback& slot = this->*member;
+Tween::Callbacks& Tween::MutableCallbacks() {
+  if (!callbacks_) callbacks_ = std::make_unique<Callbacks>();
+  return *callbacks_;
+}
+
+// Empties the callbacks but keeps their storage: a running callback's slot stays valid.
+void Tween::ClearCallbacks() {
+  if (!callbacks_) return;
+  Callbacks& c = *callbacks_;
+  c.onStart = c.onUpdate = c.onStepComplete = c.onComplete = c.onKill = nullptr;
+}
+
+void Tween::RunCallback(TweenCallback Callbacks::*member) {
+  TweenCallback& slot = (*callbacks_).*member;
   if (!slot) return;
   // Moved out while it runs, since it may replace itself or kill the tween; put back unless so.
   TweenCallback fn = std::move(slot);
@@ -44,13 +55,14 @@ TweenPtr Tween::SetTarget(const void* target) { target_ = target; return shared_
 TweenPtr Tween::SetLink(GameObject* object) {
   linkObject_ = object;
   alive_ = object ? TweenLifetime::TokenOf(object) : nullptr;
+  linkCheckedAt_ = 0;
   return shared_from_this();
 }
-TweenPtr Tween::OnStart(TweenCallback fn) { onStart_ = std::move(fn); return shared_from_this(); }
-TweenPtr Tween::OnUpdate(TweenCallback fn) { onUpdate_ = std::move(fn); return shared_from_this(); }
-TweenPtr Tween::OnStepComplete(TweenCallback fn) { onStepComplete_ = std::move(fn); return shared_from_this(); }
-TweenPtr Tween::OnComplete(TweenCallback fn) { onComplete_ = std::move(fn); return shared_from_this(); }
-TweenPtr Tween::OnKill(TweenCallback fn) { onKill_ = std::move(fn); return shared_from_this(); }
+TweenPtr Tween::OnStart(TweenCallback fn) { MutableCallbacks().onStart = std::move(fn); return shared_from_this(); }
+TweenPtr Tween::OnUpdate(TweenCallback fn) { MutableCallbacks().onUpdate = std::move(fn); return shared_from_this(); }
+TweenPtr Tween::OnStepComplete(TweenCallback fn) { MutableCallbacks().onStepComplete = std::move(fn); return shared_from_this(); }
+TweenPtr Tween::OnComplete(TweenCallback fn) { MutableCallbacks().onComplete = std::move(fn); return shared_from_this(); }
+TweenPtr Tween::OnKill(TweenCallback fn) { MutableCallbacks().onKill = std::move(fn); return shared_from_this(); }
 
 void Tween::Pause() { playing_ = false; }
 void Tween::Play() { playing_ = true; }
@@ -84,70 +96,60 @@ float Tween::Elapsed(bool includeLoops) const {
   return static_cast<float>(std::max(0.0, elapsed_ - duration_ * completedLoops_));
 }
 
-void Tween::Advance(double dt) {
-  if (!active_ || !playing_ || complete_) return;
-  if (!LinkAlive()) {
-    Drop();  // the object is gone: nothing of it may be touched, not even by callbacks
-    return;
-  }
-  if (delayElapsed_ < delay_) {
-    delayElapsed_ += dt;
-    if (delayElapsed_ + kEps < delay_) return;
-    dt = std::max(0.0, delayElapsed_ - delay_);
-    delayElapsed_ = delay_;
-  }
-  Goto(elapsed_ + dt, true);
-}
-
 void Tween::Goto(double newElapsed, bool callbacks) {
   if (!active_ || complete_) return;
   if (!started_) {
     started_ = true;
     Startup();
-    if (callbacks) Call(&Tween::onStart_);
+    if (callbacks) Call(&Callbacks::onStart);
     if (!active_) return;
   }
   const bool infinite = loops_ < 0;
   const double d = duration_;
+  const double runs = d <= kEps ? 0.0 : newElapsed / d;  // loops' worth of time at newElapsed
   int reached;  // loops finished at newElapsed
   if (d <= kEps) {
     reached = infinite ? completedLoops_ + 1 : loops_;
   } else {
-    const double q = std::floor(newElapsed / d + kEps);
-    reached = q > static_cast<double>(completedLoops_ + kMaxLoopsPerStep) ? completedLoops_ + kMaxLoopsPerStep
-                                                                          : static_cast<int>(q);
+    const double x = runs + kEps;
+    const double done = completedLoops_;
+    if (x >= done && x < done + 1) {
+      reached = completedLoops_;  // still within the current loop: floor(x) without computing it
+    } else {
+      const double q = std::floor(x);
+      reached = q > static_cast<double>(completedLoops_ + kMaxLoopsPerStep) ? completedLoops_ + kMaxLoopsPerStep
+                                                                            : static_cast<int>(q);
+    }
     if (!infinite) reached = std::min(reached, loops_);
   }
   while (completedLoops_ < reached) {
     const int loop = completedLoops_;
-    appliedLoop_ = loop;
     Apply(loop, 1.0);
     ++completedLoops_;
     if (!infinite && completedLoops_ >= loops_) {
       elapsed_ = d * loops_;
       complete_ = true;
       if (callbacks) {
-        Call(&Tween::onUpdate_);
+        Call(&Callbacks::onUpdate);
         if (!active_) return;
-        Call(&Tween::onStepComplete_);
+        Call(&Callbacks::onStepComplete);
         if (!active_) return;
-        Call(&Tween::onComplete_);
+        Call(&Callbacks::onComplete);
       }
       if (!parent_) Finish();
       return;
     }
     if (callbacks) {
-      Call(&Tween::onStepComplete_);
+      Call(&Callbacks::onStepComplete);
       if (!active_) return;
     }
     OnLoopBegin(completedLoops_);
   }
-  double p = d <= kEps ? 0.0 : newElapsed / d - completedLoops_;
+  double p = d <= kEps ? 0.0 : runs - completedLoops_;
   p = std::clamp(p, 0.0, 1.0);
-  appliedLoop_ = completedLoops_;
   Apply(completedLoops_, p);
   elapsed_ = std::max(newElapsed, 0.0);
-  if (callbacks) Call(&Tween::onUpdate_);
+  if (callbacks) Call(&Callbacks::onUpdate);
 }
 
 void Tween::SetSilently(double elapsed) {
@@ -169,7 +171,6 @@ void Tween::SetSilently(double elapsed) {
       }
     }
   }
-  appliedLoop_ = k;
   Apply(k, p);
   elapsed_ = std::max(elapsed, 0.0);
   completedLoops_ = p >= 1 ? k + 1 : k;
@@ -201,18 +202,17 @@ void Tween::JumpToEnd() {
   if (!started_) {
     started_ = true;
     Startup();
-    Call(&Tween::onStart_);
+    Call(&Callbacks::onStart);
     if (!active_) return;
   }
-  appliedLoop_ = completedLoops_;
   Apply(completedLoops_, 1.0);
   ++completedLoops_;
   complete_ = true;
-  Call(&Tween::onUpdate_);
+  Call(&Callbacks::onUpdate);
   if (!active_) return;
-  Call(&Tween::onStepComplete_);
+  Call(&Callbacks::onStepComplete);
   if (!active_) return;
-  Call(&Tween::onComplete_);
+  Call(&Callbacks::onComplete);
   if (!parent_) Finish();
 }
 
@@ -233,15 +233,15 @@ void Tween::Kill(bool complete) {
 
 void Tween::Drop() {
   active_ = false;
-  onStart_ = onUpdate_ = onStepComplete_ = onComplete_ = onKill_ = nullptr;
+  ClearCallbacks();
   Released();
 }
 
 void Tween::Finish() {
   if (!active_) return;
   active_ = false;
-  TweenCallback onKill = std::move(onKill_);
-  onStart_ = onUpdate_ = onStepComplete_ = onComplete_ = onKill_ = nullptr;
+  TweenCallback onKill = callbacks_ ? std::move(callbacks_->onKill) : nullptr;
+  ClearCallbacks();
   Released();
   if (onKill) onKill();
 }

@@ -6,11 +6,13 @@
 // Time of one tween: `delay` seconds, then `loops` runs of `duration` seconds each (-1: for ever).
 // A tween made during a frame first moves on the next frame, so a 0.5 s tween made at any point
 // of frame N has completed on frame N + 30 at 60 frames a second.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
 
 #include "engine/tween/Ease.h"
+#include "engine/tween/TweenLifetime.h"
 
 namespace engine {
 
@@ -20,14 +22,18 @@ class Tween;
 using TweenPtr = std::shared_ptr<Tween>;
 using TweenCallback = std::function<void()>;
 
-enum class LoopType {
+enum class LoopType : uint8_t {
   Restart,      // every loop runs from the start to the end
   Yoyo,         // every second loop runs backwards
   Incremental,  // every loop continues from where the last one ended
 };
 
-class Tween : public std::enable_shared_from_this<Tween> {
+// Aligned to a cache line, so a step, which reads a tween's first three, touches no fourth.
+class alignas(64) Tween : public std::enable_shared_from_this<Tween> {
  public:
+  // Frame times are sums of 1/60 s; a loop that ends within this of a frame ends on that frame.
+  static constexpr double kTimeEpsilon = 1e-7;
+
   virtual ~Tween() = default;
   Tween(const Tween&) = delete;
   Tween& operator=(const Tween&) = delete;
@@ -80,8 +86,10 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // Moves the tween on by `dt` seconds (the delay first).
   void Advance(double dt);
   bool LinkAlive() const { return !alive_ || *alive_; }
+  // LinkAlive, reading the shared flag only when some linked object was destroyed since it last
+  // did (a step then touches no memory of the object's).
+  bool LinkStillAlive();
   bool Matches(const void* targetOrObject) const;
-  uint64_t createdFrame() const { return createdFrame_; }
   // Kills this tween and any nested tween whose target or object is `p`; returns how many.
   virtual int KillMatching(const void* p, bool complete);
   virtual bool HasMatching(const void* p) const;
@@ -107,34 +115,65 @@ class Tween : public std::enable_shared_from_this<Tween> {
   void SetSilently(double elapsed);
   double FullDuration() const;  // delay plus every loop, one loop when it loops for ever
   void Finish();                // after completion: inactive, kill callback
-  void Call(TweenCallback Tween::*member);
   // Stops without any callback and lets go of getters, setters and children.
   void Drop();
 
   friend class Sequence;
   friend class TweenManager;
-  double duration_ = 0;
-  double delay_ = 0;
-  int loops_ = 1;
-  LoopType loopType_ = LoopType::Restart;
-  Ease ease_ = Ease::OutQuad;
-  bool unscaled_ = false;
-  const void* target_ = nullptr;
-  const void* linkObject_ = nullptr;
-  std::shared_ptr<const bool> alive_;
+  struct Callbacks {
+    TweenCallback onStart, onUpdate, onStepComplete, onComplete, onKill;
+  };
+  Callbacks& MutableCallbacks();
+  void ClearCallbacks();
+  void Call(TweenCallback Callbacks::*member) {
+    if (callbacks_) RunCallback(member);
+  }
+  void RunCallback(TweenCallback Callbacks::*member);
 
-  TweenCallback onStart_, onUpdate_, onStepComplete_, onComplete_, onKill_;
-
+  // What every step reads comes first, within two cache lines, so a step touches few.
   bool active_ = true;
   bool playing_ = true;
   bool started_ = false;
   bool complete_ = false;
+  bool unscaled_ = false;
+  LoopType loopType_ = LoopType::Restart;
+  Ease ease_ = Ease::OutQuad;
+  int loops_ = 1;
+  int completedLoops_ = 0;
+  uint64_t linkCheckedAt_ = 0;  // TweenLifetime::Epoch() when alive_ was last found true
+  double duration_ = 0;
+  double delay_ = 0;
   double delayElapsed_ = 0;
   double elapsed_ = 0;
-  int completedLoops_ = 0;
-  int appliedLoop_ = 0;
-  uint64_t createdFrame_ = 0;
   Sequence* parent_ = nullptr;
+  std::shared_ptr<const bool> alive_;
+  std::unique_ptr<Callbacks> callbacks_;  // made when the first callback is set
+  const void* target_ = nullptr;
+  const void* linkObject_ = nullptr;
 };
+
+inline bool Tween::LinkStillAlive() {
+  if (!alive_) return true;
+  const uint64_t epoch = TweenLifetime::Epoch();
+  if (linkCheckedAt_ == epoch) return true;
+  if (!*alive_) return false;
+  linkCheckedAt_ = epoch;
+  return true;
+}
+
+inline void Tween::Advance(double dt) {
+  if (!active_ || !playing_ || complete_) return;
+  if (!LinkStillAlive()) {
+    Drop();  // the object is gone: nothing of it may be touched, not even by callbacks
+    return;
+  }
+  if (delayElapsed_ < delay_) {
+    delayElapsed_ += dt;
+    if (delayElapsed_ + kTimeEpsilon < delay_) return;
+    dt = std::max(0.0, delayElapsed_ - delay_);
+    delayElapsed_ = delay_;
+  }
+  Goto(elapsed_ + dt, true);
+}
 
 }  // namespace engine

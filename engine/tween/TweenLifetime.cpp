@@ -6,9 +6,15 @@ namespace engine {
 
 TweenLifetime::TweenLifetime() : alive_(std::make_shared<bool>(true)) {}
 
-TweenLifetime::~TweenLifetime() { *alive_ = false; }
+TweenLifetime::~TweenLifetime() { Clear(); }
 
-void TweenLifetime::OnDestroy() { *alive_ = false; }
+void TweenLifetime::OnDestroy() { Clear(); }
+
+void TweenLifetime::Clear() {
+  if (!*alive_) return;
+  *alive_ = false;
+  ++epoch_;
+}
 
 std::shared_ptr<const bool> TweenLifetime::TokenOf(GameObject* object) {
   if (!object || object->IsDestroyed() || object->IsPendingDestroy()) return std::make_shared<const bool>(false);

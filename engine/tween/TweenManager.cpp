@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Prefetch.h"
+
 namespace engine {
 
 TweenManager::~TweenManager() {
@@ -24,13 +26,12 @@ TweenManager* TweenManager::Find() {
 
 void TweenManager::Attach(Engine& engine) {
   engine_ = &engine;
-  engine.AddSystem(FramePhase::EarlyUpdate, -1000, [this] { ++frame_; });
+  engine.AddSystem(FramePhase::EarlyUpdate, -1000, [this] { frameStart_ = tweens_.size(); });
   engine.AddSystem(FramePhase::Update, 0, [this] { Update(); });
 }
 
 void TweenManager::Add(const TweenPtr& tween) {
   if (!tween || tween->parent_ || !tween->active_) return;
-  tween->createdFrame_ = frame_;
   tweens_.push_back(tween);
 }
 
@@ -38,11 +39,17 @@ void TweenManager::Update() {
   if (!engine_) return;
   const TimeState& time = engine_->time();
   ++busy_;
-  // Tweens added while this runs are appended and wait for the next frame.
-  const size_t count = tweens_.size();
+  // Only the tweens there when the frame began run: those added since wait for the next frame.
+  // The list keeps every tween alive until Compact, which waits for this loop, so a plain pointer
+  // serves.
+  const size_t count = frameStart_;
+  // Tweens lie apart on the heap: load each a few steps ahead, then what it sets (its target)
+  // a little later.
+  constexpr size_t kAhead = 16;
   for (size_t i = 0; i < count; ++i) {
-    TweenPtr t = tweens_[i];
-    if (t->createdFrame_ >= frame_) continue;
+    if (i + kAhead < count) Prefetch(tweens_[i + kAhead].get(), 4);
+    if (i + kAhead / 2 < count) Prefetch(tweens_[i + kAhead / 2]->target_);
+    Tween* t = tweens_[i].get();
     if (t->active_ && !t->parent_) t->Advance(t->unscaled_ ? time.unscaledDeltaTime : time.deltaTime);
     if (!t->active_ || t->parent_) dirty_ = true;
   }
@@ -53,7 +60,16 @@ void TweenManager::Update() {
 void TweenManager::Compact() {
   if (busy_ > 0 || !dirty_) return;  // a loop over the list may be running further up the stack
   dirty_ = false;
-  std::erase_if(tweens_, [](const TweenPtr& t) { return !t->active_ || t->parent_ || !t->LinkAlive(); });
+  size_t kept = 0, keptOfFrameStart = 0;
+  for (size_t i = 0; i < tweens_.size(); ++i) {
+    const Tween& t = *tweens_[i];
+    if (!t.active_ || t.parent_ || !t.LinkAlive()) continue;
+    if (i < frameStart_) ++keptOfFrameStart;
+    if (kept != i) tweens_[kept] = std::move(tweens_[i]);
+    ++kept;
+  }
+  tweens_.resize(kept);
+  frameStart_ = keptOfFrameStart;
 }
 
 int TweenManager::Kill(const void* p, bool complete) {
@@ -63,7 +79,7 @@ int TweenManager::Kill(const void* p, bool complete) {
   // Callbacks run by completion may add tweens; those are left alone.
   const size_t count = tweens_.size();
   for (size_t i = 0; i < count; ++i) {
-    TweenPtr t = tweens_[i];
+    Tween* t = tweens_[i].get();
     if (t->active_ && !t->parent_) n += t->KillMatching(p, complete);
   }
   --busy_;
@@ -77,7 +93,7 @@ int TweenManager::KillAll(bool complete) {
   ++busy_;
   const size_t count = tweens_.size();
   for (size_t i = 0; i < count; ++i) {
-    TweenPtr t = tweens_[i];
+    Tween* t = tweens_[i].get();
     if (!t->active_ || t->parent_) continue;
     if (!t->LinkAlive()) {
       t->Drop();

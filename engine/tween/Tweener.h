@@ -93,7 +93,7 @@ class Tweener : public Tween {
 
  protected:
   Tweener(Getter getter, Setter setter, const T& end, float duration)
-      : getter_(std::move(getter)), setter_(std::move(setter)), given_(end), start_(end), end_(end) {
+      : setter_(std::move(setter)), start_(end), end_(end), getter_(std::move(getter)), given_(end) {
     duration_ = duration > 0 ? duration : 0;
   }
 
@@ -136,16 +136,17 @@ class Tweener : public Tween {
  private:
   Ptr Self() { return std::static_pointer_cast<Tweener<T>>(shared_from_this()); }
 
-  Getter getter_;
+  // What every step reads first, right after the base's.
   Setter setter_;
-  T given_;
+  bool applying_ = false;
+  bool releasePending_ = false;
+  bool relative_ = false;
+  bool from_ = false;
   T start_;
   T end_;
   T change_{};
-  bool relative_ = false;
-  bool from_ = false;
-  bool applying_ = false;
-  bool releasePending_ = false;
+  Getter getter_;
+  T given_;
 };
 
 template <class T>

@@ -13,6 +13,7 @@
 #include "match/MatchContext.h"
 #include "match/controller/JoyStickControllerItem.h"
 #include "match/controller/JoyStickControllerView.h"
+#include "match/controller/SeatPads.h"
 #include "match/controller/TouchControllerItem.h"
 #include "match/controller/TouchControllerView.h"
 #include "match/controller/TovraJoystick.h"
@@ -69,12 +70,13 @@ bool ControllerScriptVerbs::Touch(int player) {
     stick->OnPointerDown(e);
     return true;
   }
-  return false;
+  return SeatPads::Touch(player);
 }
 
 bool ControllerScriptVerbs::Stick(int player, float x, float y) {
   TovraJoystick* stick = StickOf(player);
-  if (stick == nullptr || stick->background == nullptr) return false;
+  if (stick == nullptr) return ButtonOf(player) == nullptr && SeatPads::Stick(player, {x, y});
+  if (stick->background == nullptr) return false;
   const engine::Vector2 start = TouchPoint(stick);
   engine::PointerEventData e;
   e.position = e.pressPosition = start;
@@ -92,7 +94,8 @@ bool ControllerScriptVerbs::Release(int player) {
     stick->OnPointerUp(&e);
     return true;
   }
-  return ButtonOf(player) != nullptr;  // a tap button has nothing to let go
+  if (ButtonOf(player) != nullptr) return true;  // a tap button has nothing to let go
+  return SeatPads::Release(player);
 }
 
 void ControllerScriptVerbs::Register() {

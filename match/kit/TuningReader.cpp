@@ -1,5 +1,6 @@
 #include "match/kit/TuningReader.h"
 
+#include <cmath>
 #include <optional>
 
 #include <nlohmann/json.hpp>
@@ -39,10 +40,15 @@ const json* TuningReader::Checked(const char* key, bool (*is)(const json&), cons
   return nullptr;
 }
 
+namespace {
+
+// A JSON number a float holds (1e39 does not).
+bool IsFloat(const json& j) { return j.is_number() && std::isfinite(j.get<float>()); }
+
+}  // namespace
+
 void TuningReader::Number(const char* key, float& out) {
-  if (const json* v = Checked(
-          key, [](const json& j) { return j.is_number(); }, "needs a number"))
-    out = v->get<float>();
+  if (const json* v = Checked(key, IsFloat, "needs a finite number")) out = v->get<float>();
 }
 
 void TuningReader::Number(const char* key, int& out) {
@@ -71,7 +77,7 @@ namespace {
 bool Numbers(const json& v, size_t n, float* out) {
   if (!v.is_array() || v.size() != n) return false;
   for (size_t i = 0; i < n; ++i) {
-    if (!v[i].is_number()) return false;
+    if (!IsFloat(v[i])) return false;
   }
   for (size_t i = 0; i < n; ++i) out[i] = v[i].get<float>();
   return true;
@@ -137,8 +143,8 @@ void TuningReader::NamedNumbers(const char* key, std::vector<std::pair<std::stri
   }
   std::vector<std::pair<std::string, float>> read;
   for (auto it = v->begin(); it != v->end(); ++it) {
-    if (!it.value().is_number()) {
-      Fail((std::string(key) + "/" + it.key()).c_str(), "needs a number");
+    if (!IsFloat(it.value())) {
+      Fail((std::string(key) + "/" + it.key()).c_str(), "needs a finite number");
       return;
     }
     read.emplace_back(it.key(), it.value().get<float>());
@@ -176,11 +182,15 @@ void TuningReader::Object(const char* key, const std::function<void(TuningReader
   read(nested);
 }
 
-void TuningReader::Reject(const std::string& key, const std::string& what) { Fail(key.c_str(), what); }
+void TuningReader::Check(bool usable, const char* key, const std::string& what) {
+  if (!usable) Reject(key, what);
+}
 
 void TuningReader::Require(const char* key) {
   if (ok() && node_->find(key) == node_->end()) Fail(key, "is missing");
 }
+
+void TuningReader::Reject(const char* key, const std::string& what) { Fail(key, what); }
 
 bool TuningReader::ParseWith(const std::string& text, const std::function<void(TuningReader&)>& read,
                              std::string* error) {

@@ -14,10 +14,9 @@
 //   XTuning tuning = TuningReader::Load<XTuning>(assetPath);
 //
 // Every member is optional: one absent from the file keeps its default. A member present with the
-// wrong shape is an error naming its JSON path ("/obstacleSpawnList/2/position: needs 3 numbers");
+// wrong shape (numbers must be finite as floats) is an error naming its JSON path ("/obstacleSpawnList/2/position: needs 3 numbers");
 // the file is then not used at all (Parse returns false, Load logs the error and keeps every
-// default), so a half-read file never mixes with the defaults. A game refuses values of the right
-// shape that break its rules the same way, with Reject.
+// default), so a half-read file never mixes with the defaults.
 #include <functional>
 #include <memory>
 #include <string>
@@ -76,9 +75,11 @@ class TuningReader {
   void Object(const char* key, const std::function<void(TuningReader&)>& read);
   // An error when the member is absent.
   void Require(const char* key);
-  // An error at the member `key` (a path below this object, such as "waves/2") for a value that
-  // reads but breaks a rule of the game ("needs at most 4 sides"): the file is then not used.
-  void Reject(const std::string& key, const std::string& what);
+  // An error for a member whose shape is right but which breaks a rule of the game (a list too
+  // short, ranges with a gap, a negative size, zero gravity): the file is then not used, as for a
+  // wrong shape. `Check` is the same unless `usable`.
+  void Reject(const char* key, const std::string& what);
+  void Check(bool usable, const char* key, const std::string& what);
 
   bool ok() const;
   // The first error, "" when none.

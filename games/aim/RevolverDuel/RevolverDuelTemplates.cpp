@@ -28,9 +28,9 @@
 #include "games/aim/RevolverDuel/RevolverDuelTuning.h"
 #include "games/aim/RevolverDuel/RevolverDuelUIItem.h"
 #include "games/aim/RevolverDuel/RevolverDuelView.h"
-#include "match/EntityExtension.h"
 #include "match/GameCommonUtils.h"
 #include "match/kit/GameModule.h"
+#include "match/kit/MatchEffects.h"
 #include "shell/UIFormId.h"
 
 namespace Vorn::Main {
@@ -176,22 +176,6 @@ engine::GameObject* BuildView(engine::Transform* parent) {
   return root->gameObject();
 }
 
-// The blood splash of a cowboy that is hit: a short red burst.
-engine::GameObject* BuildBloodSplat(engine::Transform* parent) {
-  engine::GameObject* root = engine::GameObject::Create("BloodSplatDirectional2D", parent);
-  auto* particles = root->AddComponent<engine::ParticleSystem>();
-  particles->main.loop = false;
-  particles->main.duration = 0.5f;
-  particles->main.startLifetime = 0.4f;
-  particles->main.startSpeed = 2;
-  particles->main.startSize = 0.15f;
-  particles->main.startColor = engine::Color(0.7f, 0.05f, 0.05f, 1);
-  particles->emission.rateOverTime = 0;
-  particles->emission.bursts = {{0, 12}};
-  particles->shape.shapeType = engine::ParticleSystemShapeType::Sphere;
-  return root;
-}
-
 }  // namespace
 
 std::string RevolverDuelTemplates::ManagerPath() {
@@ -215,7 +199,7 @@ void RevolverDuelTemplates::Register(const RevolverDuelTuning& tuning) {
                   [tuning](engine::Transform* p) { return BuildBuff(tuning, p); });
   module.Template(RevolverDuelManager::revolverDuelObstaclePath,
                   [tuning](engine::Transform* p) { return BuildObstacle(tuning, p); });
-  module.Template(EntityExtension::EffectAssetPath(bloodEffectName), BuildBloodSplat, true);
+  MatchEffects::RegisterBloodSplat(module);
   module.Form(static_cast<int>(UIFormId::RevolverDuelView), ViewPath(), "First", BuildView);
   // Loaded ahead, so the pieces of the first match are drawn at their template sizes from the start.
   if (engine::Engine::Current() != nullptr) Vorn::UIUtils::LoadAtlas(RevolverDuelSprite::atlasName, "Modules");

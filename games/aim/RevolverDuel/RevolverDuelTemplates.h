@@ -5,13 +5,15 @@
 // (or a test) calls Register() once at start-up; Unregister() undoes all of it.
 #include <string>
 
+#include "match/kit/MatchEffects.h"
+
 namespace Vorn::Main {
 
 struct RevolverDuelTuning;
 
 class RevolverDuelTemplates {
  public:
-  static constexpr const char* bloodEffectName = "BloodSplatDirectional2D";
+  static constexpr const char* bloodEffectName = MatchEffects::bloodSplat;
   static std::string ManagerPath();
   static std::string ViewPath();
   // Registers everything with the tuning read from the data folder.

@@ -31,7 +31,7 @@ void ReadWaveList(TuningReader& r, const char* key, std::vector<Row>& rows,
     else if (rows[i].intervalTime < 1) error = "needs an intervalTime of at least 1 second";
     else error = rowError(rows[i], i);
     if (!error.empty()) {
-      r.Reject(std::string(key) + "/" + std::to_string(i), error);
+      r.Reject((std::string(key) + "/" + std::to_string(i)).c_str(), error);
       return;
     }
   }

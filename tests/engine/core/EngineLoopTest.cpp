@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,73 @@ TEST_F(EngineLoop, AwakeWaitsUntilTheObjectIsActive) {
   EXPECT_TRUE(calls.empty());
   go->SetActive(true);
   EXPECT_EQ(calls, (std::vector<std::string>{"a:Awake", "a:OnEnable"}));
+}
+
+// Behaviours that override some of the frame callbacks, or hide them.
+struct UpdateOnly : Behaviour {
+  std::string tag;
+  explicit UpdateOnly(std::string t = "") : tag(std::move(t)) {}
+  void Update() override { gCalls->push_back(tag + ":Update"); }
+};
+struct UpdateInherited : UpdateOnly {
+  using UpdateOnly::UpdateOnly;
+};
+struct LateOnly : Behaviour {
+  void LateUpdate() override { gCalls->push_back("late:LateUpdate"); }
+};
+struct PrivateUpdate : Behaviour {
+ private:
+  void Update() override { gCalls->push_back("private:Update"); }
+};
+struct NoCallbacks : Behaviour {};
+struct CopiedRecorder : Recorder {
+  using Recorder::Recorder;
+  COMPONENT_CLONEABLE(CopiedRecorder)
+};
+
+TEST_F(EngineLoop, EachPhaseRunsTheBehavioursThatOverrideItInCreationOrder) {
+  GameObject::Create("a")->AddComponent<UpdateOnly>("a");
+  GameObject::Create("b")->AddComponent<NoCallbacks>();
+  GameObject::Create("c")->AddComponent<PrivateUpdate>();
+  GameObject* d = GameObject::Create("d");
+  d->AddComponent<CopiedRecorder>("d");
+  GameObject::Create("e")->AddComponent<UpdateInherited>("e");
+  GameObject::Create("f")->AddComponentPtr(std::make_unique<LateOnly>());  // type unknown here
+  GameObject::Instantiate(d)->GetComponent<CopiedRecorder>()->tag = "copy";
+  eng.Step();
+  calls.clear();
+  eng.Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"d:FixedUpdate", "copy:FixedUpdate", "a:Update", "private:Update",
+                                             "d:Update", "e:Update", "copy:Update", "d:LateUpdate",
+                                             "late:LateUpdate", "copy:LateUpdate"}));
+}
+
+TEST_F(EngineLoop, BehavioursRemovedDuringAPhaseAreSkippedAndTheRestKeepTheirOrder) {
+  struct Remover : Behaviour {
+    GameObject* victim = nullptr;
+    GameObject* spawnUnder = nullptr;
+    void Update() override {
+      gCalls->push_back("remover:Update");
+      if (victim) GameObject::DestroyImmediate(victim);
+      victim = nullptr;
+      if (spawnUnder) GameObject::Create("new", spawnUnder->transform())->AddComponent<UpdateOnly>("new");
+      spawnUnder = nullptr;
+    }
+  };
+  std::vector<GameObject*> objs;
+  Remover* remover = nullptr;
+  for (const char* tag : {"a", "b", "remover", "c", "d"}) {
+    objs.push_back(GameObject::Create(tag));
+    if (objs.size() == 3) remover = objs.back()->AddComponent<Remover>();
+    else objs.back()->AddComponent<UpdateOnly>(tag);
+  }
+  remover->victim = objs[3];
+  remover->spawnUnder = objs[1];
+  eng.Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"a:Update", "b:Update", "remover:Update", "d:Update"}));
+  calls.clear();
+  eng.Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"a:Update", "b:Update", "remover:Update", "d:Update", "new:Update"}));
 }
 
 TEST_F(EngineLoop, PausedTimeScaleStopsGameTimeAndFixedSteps) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -113,6 +116,67 @@ TEST(Components, LookupOnParentsAndChildren) {
   GameObject::Destroy(leaf->GetComponent<Counter>());
   eng.Step();
   EXPECT_EQ(leaf->GetComponent<Counter>(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+struct CountsDestroy : Behaviour {
+  int* destroyed = nullptr;
+  void OnDestroy() override { ++*destroyed; }
+};
+
+std::vector<std::string> NamesOf(const std::vector<GameObject*>& objects) {
+  std::vector<std::string> names;
+  for (GameObject* g : objects) names.push_back(g->name());
+  return names;
+}
+
+TEST(Destruction, RootsLeaveInAnyOrderAndTheRestKeepTheirPlaces) {
+  Engine eng;
+  std::vector<GameObject*> roots;
+  for (int i = 0; i < 8; ++i) roots.push_back(GameObject::Create("r" + std::to_string(i)));
+  GameObject* kid = GameObject::Create("kid", roots[5]->transform());
+  int destroyed = 0;
+  kid->AddComponent<CountsDestroy>()->destroyed = &destroyed;
+  GameObject::Destroy(roots[1]);
+  GameObject::Destroy(kid);  // its parent goes too: destroyed once, with it
+  GameObject::Destroy(roots[5]);
+  GameObject::Destroy(roots[1]);  // queued twice
+  GameObject::DestroyImmediate(roots[6]);
+  roots[3]->transform()->SetParent(roots[0]->transform());
+  EXPECT_EQ(NamesOf(eng.roots()), (std::vector<std::string>{"r0", "r1", "r2", "r4", "r5", "r7"}));
+  roots[3]->transform()->SetParent(nullptr);  // a root again, now the last one
+  eng.Step();
+  EXPECT_EQ(destroyed, 1);
+  EXPECT_EQ(NamesOf(eng.roots()), (std::vector<std::string>{"r0", "r2", "r4", "r7", "r3"}));
+  EXPECT_EQ(eng.objectCount(), 5u);
+  GameObject::Create("new");
+  EXPECT_EQ(eng.roots().back()->name(), "new");
+  EXPECT_EQ(GameObject::Find("r7"), roots[7]);
+  eng.DestroyAllObjects();
+  EXPECT_TRUE(eng.roots().empty());
+  EXPECT_EQ(eng.objectCount(), 0u);
+}
+
+TEST(Destruction, AComponentDestroyedTwiceOrWithItsObjectGoesOnce) {
+  Engine eng;
+  GameObject* a = GameObject::Create("a");
+  GameObject* b = GameObject::Create("b");
+  int destroyed = 0;
+  auto* onA = a->AddComponent<CountsDestroy>();
+  onA->destroyed = &destroyed;
+  b->AddComponent<CountsDestroy>()->destroyed = &destroyed;
+  GameObject::Destroy(onA);
+  GameObject::Destroy(onA);
+  GameObject::Destroy(b->GetComponent<CountsDestroy>());
+  GameObject::DestroyImmediate(b);  // its queued component goes with it
+  EXPECT_EQ(destroyed, 1);
+  eng.Step();
+  EXPECT_EQ(destroyed, 2);
+  EXPECT_EQ(a->GetComponent<CountsDestroy>(), nullptr);
+  EXPECT_EQ(eng.objectCount(), 1u);
 }
 
 }  // namespace

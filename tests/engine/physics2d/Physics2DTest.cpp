@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,14 @@ TEST_F(Physics2DTest, ImpulsesActAtOnceAndForcesForOneStep) {
   Vector2 held = rb->position();
   eng.StepFrames(5);
   EXPECT_EQ(rb->position(), held);
+
+  // Made dynamic again with a new mass, it takes an impulse in the same frame at that mass, as a
+  // pooled arrow launched at once does.
+  rb->SetIsKinematic(false);
+  rb->SetMass(1);
+  rb->AddForce({3, 1}, ForceMode2D::Impulse);
+  EXPECT_NEAR(rb->velocity().x, 3, 1e-5f);
+  EXPECT_NEAR(rb->velocity().y, 1, 1e-5f);
 }
 
 TEST_F(Physics2DTest, KinematicMovePositionArrivesAndPushes) {
@@ -228,6 +237,55 @@ TEST_F(Physics2DTest, RaycastHonoursMaskAndStartInside) {
   EXPECT_EQ(hit.collider->gameObject()->name(), "Near");
   EXPECT_EQ(hit.distance, 0);
   EXPECT_EQ(Physics2D::RaycastAll({3, 0}, {1, 0}).size(), 2u);
+}
+
+// A query made just before a change must not leave the next one seeing the scene as it was.
+TEST(Physics2DQueries, EachKindOfChangeIsSeenByTheQueryRightAfterIt) {
+  struct Case {
+    const char* name;
+    std::function<void(GameObject* box, GameObject* holder)> change;
+    float distance;  // < 0: no hit
+  };
+  const std::vector<Case> cases = {
+      {"unchanged", [](GameObject*, GameObject*) {}, 4.5f},
+      {"moved", [](GameObject* b, GameObject*) { b->transform()->SetPosition({7, 0, 0}); }, 6.5f},
+      {"parent moved", [](GameObject*, GameObject* h) { h->transform()->SetPosition({4, 0, 0}); }, 6.5f},
+      {"reparented", [](GameObject* b, GameObject*) { b->transform()->SetParent(nullptr, false); }, 2.5f},
+      {"resized", [](GameObject* b, GameObject*) { b->GetComponent<BoxCollider2D>()->SetSize({3, 1}); }, 3.5f},
+      {"disabled", [](GameObject* b, GameObject*) { b->GetComponent<BoxCollider2D>()->SetEnabled(false); }, -1},
+      {"parent inactive", [](GameObject*, GameObject* h) { h->SetActive(false); }, -1},
+      {"made a trigger",
+       [](GameObject* b, GameObject*) {
+         Physics2D::SetQueriesHitTriggers(false);
+         b->GetComponent<BoxCollider2D>()->SetIsTrigger(true);
+       },
+       -1},
+      {"another added", [](GameObject*, GameObject*) { Box2D("near", {2, 0}, {1, 1}); }, 1.5f},
+      {"given a body", [](GameObject* b, GameObject*) { b->AddComponent<Rigidbody2D>()->SetIsKinematic(true); }, 4.5f},
+      {"body not simulated",
+       [](GameObject* b, GameObject*) {
+         auto* rb = b->AddComponent<Rigidbody2D>();
+         rb->SetIsKinematic(true);
+         EXPECT_TRUE(Physics2D::Raycast({0, 0}, {1, 0}, 20));
+         rb->SetSimulated(false);
+       },
+       -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine eng;
+    GameObject* holder = GameObject::Create("holder");
+    holder->transform()->SetPosition({2, 0, 0});
+    GameObject* box = Box2D("box", {3, 0}, {1, 1});  // at x = 5 in the world, under the holder
+    box->transform()->SetParent(holder->transform(), false);
+    EXPECT_TRUE(Physics2D::Raycast({0, 0}, {1, 0}, 20));
+    c.change(box, holder);
+    const RaycastHit2D hit = Physics2D::Raycast({0, 0}, {1, 0}, 20);
+    EXPECT_EQ(static_cast<bool>(hit), c.distance >= 0);
+    if (hit && c.distance >= 0) {
+      EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
+    }
+  }
 }
 
 TEST_F(Physics2DTest, ConcavePolygonKeepsItsNotch) {

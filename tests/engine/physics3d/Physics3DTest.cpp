@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,27 @@ TEST_F(Physics3D, TriggerReportsEnterOnceStayWhileInsideAndExitOnce) {
   EXPECT_EQ(zoneRec->Count("TriggerEnter:Mover"), 1);
   EXPECT_EQ(zoneRec->Count("TriggerExit:Mover"), 1);
   EXPECT_EQ(rec->Count("CollisionEnter:Zone"), 0);
+}
+
+TEST_F(Physics3D, HandlersAddedOrRemovedDuringAContactHearOfItOnlyWhileThere) {
+  struct StayCounter : Behaviour, ICollisionHandler {
+    int* stays = nullptr;
+    void OnTriggerStay(Collider*) override { ++*stays; }
+  };
+  Box("Zone", {0, 0, 0}, {2, 2, 2}, true);
+  GameObject* mover = Ball("Mover", {0, 0, 0}, 0.25f, true);
+  eng.StepFrames(3);  // inside, with no handler yet
+  int firstStays = 0, secondStays = 0;
+  auto* first = mover->AddComponent<StayCounter>();
+  first->stays = &firstStays;
+  eng.StepFrames(3);
+  EXPECT_EQ(firstStays, 3);
+  mover->AddComponent<StayCounter>()->stays = &secondStays;
+  GameObject::Destroy(first);
+  eng.Step();  // both still there in this step; the first goes at its end
+  eng.StepFrames(2);
+  EXPECT_EQ(firstStays, 4);
+  EXPECT_EQ(secondStays, 3);
 }
 
 TEST_F(Physics3D, ChildColliderReportsToItsOwnObjectAndToTheBody) {
@@ -236,6 +258,48 @@ TEST_F(Physics3D, DisabledAndResizedCollidersAreSeenByTheNextQuery) {
   EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}));
   GameObject::DestroyImmediate(ball);
   EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}));
+}
+
+// A query made just before a change must not leave the next one seeing the scene as it was.
+TEST(Physics3DQueries, EachKindOfChangeIsSeenByTheQueryRightAfterIt) {
+  struct Case {
+    const char* name;
+    std::function<void(GameObject* box, GameObject* holder)> change;
+    float distance;  // < 0: no hit
+  };
+  const std::vector<Case> cases = {
+      {"unchanged", [](GameObject*, GameObject*) {}, 4.5f},
+      {"moved", [](GameObject* b, GameObject*) { b->transform()->SetPosition({7, 0, 0}); }, 6.5f},
+      {"parent moved", [](GameObject*, GameObject* h) { h->transform()->SetPosition({4, 0, 0}); }, 6.5f},
+      {"reparented", [](GameObject* b, GameObject*) { b->transform()->SetParent(nullptr, false); }, 2.5f},
+      {"resized", [](GameObject* b, GameObject*) { b->GetComponent<BoxCollider>()->SetSize({3, 1, 1}); }, 3.5f},
+      {"disabled", [](GameObject* b, GameObject*) { b->GetComponent<BoxCollider>()->SetEnabled(false); }, -1},
+      {"parent inactive", [](GameObject*, GameObject* h) { h->SetActive(false); }, -1},
+      {"made a trigger",
+       [](GameObject* b, GameObject*) {
+         Physics::SetQueriesHitTriggers(false);
+         b->GetComponent<BoxCollider>()->SetIsTrigger(true);
+       },
+       -1},
+      {"another added", [](GameObject*, GameObject*) { Box("near", {2, 0, 0}, {1, 1, 1}); }, 1.5f},
+      {"given a body", [](GameObject* b, GameObject*) { b->AddComponent<Rigidbody>()->SetIsKinematic(true); }, 4.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine eng;
+    GameObject* holder = GameObject::Create("holder");
+    holder->transform()->SetPosition({2, 0, 0});
+    GameObject* box = Box("box", {3, 0, 0}, {1, 1, 1});  // at x = 5 in the world, under the holder
+    box->transform()->SetParent(holder->transform(), false);
+    EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, 20));
+    c.change(box, holder);
+    RaycastHit hit;
+    const bool found = Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit, 20);
+    EXPECT_EQ(found, c.distance >= 0);
+    if (found && c.distance >= 0) {
+      EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
+    }
+  }
 }
 
 TEST_F(Physics3D, CapsuleHeightIncludesItsCapsOnEachAxis) {

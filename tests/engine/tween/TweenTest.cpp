@@ -91,6 +91,35 @@ TEST_F(Tweening, TweenMadeDuringAFrameFirstMovesOnTheNext) {
   EXPECT_EQ(b->completedOnFrame, 33);
 }
 
+// Kills the first tween and starts another, from a behaviour's Update (before the tweens run).
+struct KillsAndStartsInUpdate : Behaviour {
+  TweenPtr victim;
+  Transform* moveNext = nullptr;
+  void Update() override {
+    if (!victim) return;
+    victim->Kill();
+    Tweens::Kill(victim.get());  // the list is tidied at once
+    victim = nullptr;
+    Tweens::LocalMoveX(moveNext, 10.0f, 1.0f)->SetEase(Ease::Linear);
+  }
+};
+
+TEST_F(Tweening, TweensTidiedAwayDuringAFrameLeaveTheOthersOnTime) {
+  GameObject* other = GameObject::Create("Other");
+  GameObject* late = GameObject::Create("Late");
+  auto* b = obj->AddComponent<KillsAndStartsInUpdate>();
+  b->victim = Tweens::LocalMoveY(tf, 10.0f, 1.0f);
+  Tweens::LocalMoveX(other->transform(), 60.0f, 1.0f)->SetEase(Ease::Linear);
+  b->moveNext = late->transform();
+  engine.Step();
+  EXPECT_NEAR(other->transform()->localPosition().x, 1.0f, 1e-4f);  // moved in this frame all the same
+  EXPECT_EQ(late->transform()->localPosition().x, 0.0f);              // made in this frame: not yet
+  EXPECT_EQ(tf->localPosition().y, 0.0f);
+  engine.Step();
+  EXPECT_NEAR(other->transform()->localPosition().x, 2.0f, 1e-4f);
+  EXPECT_NEAR(late->transform()->localPosition().x, 10.0f / 60, 1e-4f);
+}
+
 TEST_F(Tweening, GetterSetterTweensOfEachValueKind) {
   float f = 0;
   Vector2 v2(0, 0);
@@ -324,6 +353,26 @@ TEST_F(Tweening, DestroyedObjectIsNeverTouchedAgain) {
   // A tween asked for on a missing transform is inert.
   auto none = Tweens::Scale(nullptr, 2.0f, 1.0f);
   EXPECT_FALSE(none->IsActive());
+}
+
+TEST_F(Tweening, ObjectsDestroyedOneAfterAnotherEachStopTheirTweens) {
+  GameObject* second = GameObject::Create("Second");
+  float a = 0, b = 0;
+  Tweens::To<float>([&] { return a; }, [&](const float& x) { a = x; }, 1.0f, 1.0f)->SetLink(obj);
+  Tweens::To<float>([&] { return b; }, [&](const float& x) { b = x; }, 1.0f, 1.0f)->SetLink(second);
+  engine.StepFrames(5);
+  GameObject::Destroy(obj);
+  engine.Step();
+  const float aAtDestroy = a;
+  engine.StepFrames(5);
+  EXPECT_EQ(a, aAtDestroy);
+  const float bBefore = b;
+  GameObject::Destroy(second);
+  engine.Step();
+  const float bAtDestroy = b;
+  engine.StepFrames(5);
+  EXPECT_GT(bAtDestroy, bBefore);  // it ran on while only the other object was gone
+  EXPECT_EQ(b, bAtDestroy);
 }
 
 TEST_F(Tweening, CallbacksAndSettersMayKillTheirOwnTween) {

@@ -34,6 +34,7 @@ struct SampleTuning {
     r.Number("speed", speed);
     r.Number("lives", lives);
     if (lives < 1) r.Reject("lives", "needs at least 1 life");
+    r.Check(speed >= 0, "speed", "needs a number of at least 0");
     r.Ranges("pauses", pauses, 3);
     r.List<Point>("points", points, [](TuningReader& item, Point& p) {
       item.Require("position");
@@ -58,11 +59,14 @@ TEST(TuningReader, MembersOverTheDefaultsAndErrorsNameTheirPath) {
     const char* text;
     const char* error;
   };
-  for (Bad bad : {Bad{"[1]", "the tuning is not a JSON object"}, Bad{R"({"speed": "fast"})", "/speed: needs a number"},
+  for (Bad bad : {Bad{"[1]", "the tuning is not a JSON object"}, Bad{R"({"speed": "fast"})", "/speed: needs a finite number"},
                   Bad{R"({"lives": 2.5})", "/lives: needs a whole number"},
                   Bad{R"({"lives": 0})", "/lives: needs at least 1 life"},
                   Bad{R"({"points": [{"position": [0, 0, 0]}, {"position": [0, -1, 0]}]})",
                       "/points/1/position: lies below the floor"},
+                  Bad{R"({"speed": 1e39})", "/speed: needs a finite number"},
+                  Bad{R"({"speed": -1})", "/speed: needs a number of at least 0"},
+                  Bad{R"({"pauses": [[1, 2], [1, 1e39], [0, 1]]})", "/pauses/1: needs [minimum, maximum]"},
                   Bad{R"({"pauses": [[1, 2], [2, 1], [0, 1]]})", "/pauses/1: needs [minimum, maximum]"},
                   Bad{R"({"pauses": [[1, 2]]})", "/pauses: needs 3 rows of [minimum, maximum]"},
                   Bad{R"({"points": [{"position": [0, 0, 0]}, {"name": "c"}]})", "/points/1/position: is missing"},
