@@ -610,12 +610,12 @@ TEST_F(Program, ArenaMatchPicturesShowTheFieldTheBadgesTheSticksAndThePauseButto
     return n;
   };
   const int seat[5][3] = {{0, 0, 0}, {255, 40, 62}, {0, 176, 202}, {251, 136, 0}, {143, 227, 86}};
-  // Badges of seats 1 to 4 in the oblique corners, by their centres (top left origin), seen just
-  // inside their upper edge, clear of the number, the icon and a star landing on them.
+  // Badges of seats 1 to 4 in the oblique corners, by their centres (top left origin), seen in
+  // their upper part, clear of the number, the icon and a star landing on them.
   auto checkCornerBadges = [&](const engine::RasterImage& image, int x, int top, int bottom) {
     const int at[5][2] = {{0, 0}, {720 - x, bottom}, {x, top}, {x, bottom}, {720 - x, top}};
     for (int s = 1; s <= 4; ++s) {
-      EXPECT_TRUE(near(image.At(at[s][0], at[s][1] - 30), seat[s][0], seat[s][1], seat[s][2], 50)) << "badge " << s;
+      EXPECT_TRUE(near(image.At(at[s][0], at[s][1] - 20), seat[s][0], seat[s][1], seat[s][2], 50)) << "badge " << s;
     }
   };
   auto checkStickAndPause = [&](const engine::RasterImage& image) {
@@ -626,7 +626,7 @@ TEST_F(Program, ArenaMatchPicturesShowTheFieldTheBadgesTheSticksAndThePauseButto
   auto whack = Picture("--play 7 --mode OnePlayer --difficulty 3 --opponents 3 --seconds 14 --seed 7", "whack.png");
   ASSERT_TRUE(whack.has_value());
   ASSERT_EQ(whack->width(), 720);
-  EXPECT_TRUE(near(whack->At(153, 440), 176, 122, 60, 60));  // the top left hole's doors
+  EXPECT_GT(count(*whack, 40, 320, 680, 950, 176, 122, 60, 30), 20000);  // the holes' doors
   for (int s = 1; s <= 4; ++s) {
     EXPECT_GT(count(*whack, 40, 250, 680, 1030, seat[s][0], seat[s][1], seat[s][2], 45), 1200) << "colour " << s;
   }
