@@ -146,6 +146,23 @@ TEST_F(WhackAMoleMatch, EqualTopTotalsGiveTheLowerSeatRankOneAndTheOnlyWin) {
   EXPECT_EQ(endTeams, std::vector<int>{0});
 }
 
+TEST_F(WhackAMoleMatch, TwoAgainstTwoRanksTheFourOneByOneWithoutSides) {
+  OneRow(kLongRats);
+  StartMatch(PlayerCountType::TwoPlayerVsTwoPlayer, GameAIType::Easy, 0);
+  Whack(4, RatUp(4));
+  Whack(2, RatUp(1));
+  manager()->CheckGameResult();
+  std::vector<int> seats, ranks, wins;
+  for (const GameResultData& row : manager()->gameResults) {
+    seats.push_back(row.playerIndex);
+    ranks.push_back(row.rankid);
+    wins.push_back(row.isWin);
+  }
+  EXPECT_EQ(seats, (std::vector<int>{4, 2, 1, 3}));
+  EXPECT_EQ(ranks, (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(wins, (std::vector<int>{1, 0, 0, 0}));
+}
+
 TEST_F(WhackAMoleMatch, TheCountdownEndsTheMatchOnceWhateverTheNumberOfItsItems) {
   tuning.easyWaves[0].countDownTime = 3;
   StartMatch(PlayerCountType::OnePlayer, GameAIType::Easy, 1);
