@@ -7,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics3d/SphereCollider.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -27,6 +26,7 @@
 #include "match/EntityExtension.h"
 #include "match/GameCommonUtils.h"
 #include "match/kit/GameModule.h"
+#include "match/kit/MatchEffects.h"
 #include "shell/FormLayout.h"
 #include "shell/UIFormId.h"
 
@@ -112,18 +112,8 @@ engine::GameObject* BuildRat(const WhackAMoleTuning& tuning, engine::Transform* 
 
 // The stun of a whacked rat: a short burst of pale sparks.
 engine::GameObject* BuildStunExplosion(engine::Transform* parent) {
-  engine::GameObject* root = engine::GameObject::Create(WhackAMoleTemplates::stunEffectName, parent);
-  auto* particles = root->AddComponent<engine::ParticleSystem>();
-  particles->main.loop = false;
-  particles->main.duration = 0.6f;
-  particles->main.startLifetime = 0.45f;
-  particles->main.startSpeed = 2.5f;
-  particles->main.startSize = 0.14f;
-  particles->main.startColor = engine::Color(1, 0.97f, 0.78f, 1);
-  particles->emission.rateOverTime = 0;
-  particles->emission.bursts = {{0, 14}};
-  particles->shape.shapeType = engine::ParticleSystemShapeType::Sphere;
-  return root;
+  return MatchEffects::BuildBurst(WhackAMoleTemplates::stunEffectName, parent,
+                                  {0.6f, 0.45f, 2.5f, 0.14f, {1, 0.97f, 0.78f, 1}, 14});
 }
 
 using L = FormLayout;
