@@ -1,22 +1,14 @@
 // Seeded matches of computer heroes with the packaged tuning: with four heroes, every seat wins
 // some and none most, no seat is the usual first out and every match ends; against three computer
 // heroes a stand-in human's bumps put a computer hero out soon after in some matches.
-#include <array>
-#include <string>
-
 #include "MonsterRushFixture.h"
 #include "engine/core/Random.h"
 #include "match/GameCommonUtils.h"
+#include "support/SeatCounts.h"
 
 namespace Vorn::Main {
 
 namespace {
-
-using PerSeat = std::array<int, 5>;
-
-std::string Text(const PerSeat& n) {
-  return std::to_string(n[1]) + " " + std::to_string(n[2]) + " " + std::to_string(n[3]) + " " + std::to_string(n[4]);
-}
 
 struct Outcome {
   int winner = 0;
@@ -47,7 +39,7 @@ class MonsterRushBalance : public MonsterRushFixture {
 TEST_F(MonsterRushBalance, FourHeroesEachWinSomeAndEveryMatchEnds) {
   constexpr int kSeeds = 16;
   for (GameAIType level : {GameAIType::Hard, GameAIType::Easy}) {
-    PerSeat wins{}, firstOut{};
+    SeatCounts wins{}, firstOut{};
     for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
       Outcome o = Play(seed, PlayerCountType::FourPlayer, level, 0);
       ++wins[static_cast<size_t>(o.winner)];
@@ -55,9 +47,9 @@ TEST_F(MonsterRushBalance, FourHeroesEachWinSomeAndEveryMatchEnds) {
     }
     EXPECT_EQ(wins[0], 0) << "matches that did not end";
     for (int seat = 1; seat <= 4; ++seat) {
-      EXPECT_GT(wins[static_cast<size_t>(seat)], 0) << "wins: " << Text(wins);
-      EXPECT_LE(wins[static_cast<size_t>(seat)], kSeeds / 2) << "wins: " << Text(wins);
-      EXPECT_LE(firstOut[static_cast<size_t>(seat)], kSeeds / 2) << "first out: " << Text(firstOut);
+      EXPECT_GT(wins[static_cast<size_t>(seat)], 0) << "wins: " << SeatCountsText(wins);
+      EXPECT_LE(wins[static_cast<size_t>(seat)], kSeeds / 2) << "wins: " << SeatCountsText(wins);
+      EXPECT_LE(firstOut[static_cast<size_t>(seat)], kSeeds / 2) << "first out: " << SeatCountsText(firstOut);
     }
   }
 }

@@ -1,21 +1,13 @@
 // Seeded matches of four computer heroes (seat 1's played by a stand-in) with the packaged tuning:
 // every seat wins some and none most, every match ends, a winner reaches achievement 17's 20
 // points, own-colour and other-colour whacks both happen, and so do rats whacked as they sink.
-#include <array>
-#include <string>
-
 #include "WhackAMoleFixture.h"
 #include "engine/core/Random.h"
+#include "support/SeatCounts.h"
 
 namespace Vorn::Main {
 
 namespace {
-
-using PerSeat = std::array<int, 5>;
-
-std::string Text(const PerSeat& n) {
-  return std::to_string(n[1]) + " " + std::to_string(n[2]) + " " + std::to_string(n[3]) + " " + std::to_string(n[4]);
-}
 
 struct Outcome {
   int winner = 0;
@@ -59,7 +51,7 @@ class WhackAMoleBalance : public WhackAMoleFixture {
 TEST_F(WhackAMoleBalance, EverySeatWinsSomeAndEveryKindOfWhackHappens) {
   for (GameAIType level : {GameAIType::Hard, GameAIType::Easy}) {
     constexpr int kSeeds = 16;
-    PerSeat wins{};
+    SeatCounts wins{};
     int ended = 0, twenty = 0, own = 0, other = 0, sinking = 0;
     for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
       Outcome o = Play(seed, level);
@@ -72,8 +64,8 @@ TEST_F(WhackAMoleBalance, EverySeatWinsSomeAndEveryKindOfWhackHappens) {
     }
     EXPECT_EQ(ended, kSeeds);
     for (int seat = 1; seat <= 4; ++seat) {
-      EXPECT_GT(wins[static_cast<size_t>(seat)], 0) << "wins: " << Text(wins);
-      EXPECT_LE(wins[static_cast<size_t>(seat)], kSeeds / 2) << "wins: " << Text(wins);
+      EXPECT_GT(wins[static_cast<size_t>(seat)], 0) << "wins: " << SeatCountsText(wins);
+      EXPECT_LE(wins[static_cast<size_t>(seat)], kSeeds / 2) << "wins: " << SeatCountsText(wins);
     }
     EXPECT_GT(twenty, 0);
     EXPECT_GT(own, other / 4);

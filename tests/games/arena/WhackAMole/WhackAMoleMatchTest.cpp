@@ -25,6 +25,20 @@ using UpdateList = IMatchProgression::UpdateList;
 // Rats that rise at once and stay up far longer than any test waits.
 constexpr WhackAMoleWave kLongRats{0, 60, 1, 30, 0, 60};
 
+// The result rows' seats, ranks and wins, in row order.
+struct Ranking {
+  std::vector<int> seats, ranks, wins;
+};
+Ranking RankingOf(const std::vector<GameResultData>& rows) {
+  Ranking r;
+  for (const GameResultData& row : rows) {
+    r.seats.push_back(row.playerIndex);
+    r.ranks.push_back(row.rankid);
+    r.wins.push_back(row.isWin);
+  }
+  return r;
+}
+
 std::string BadgeText(WhackAMoleUIItem* item) {
   return item->gameObject()->GetComponentInChildren<engine::Text>(true)->text();
 }
@@ -132,16 +146,11 @@ TEST_F(WhackAMoleMatch, EqualTopTotalsGiveTheLowerSeatRankOneAndTheOnlyWin) {
   Whack(3, RatUp(1));
   Whack(2, RatUp(4));
   manager()->CheckGameResult();
-  std::vector<int> seats, ranks, wins;
-  for (const GameResultData& row : manager()->gameResults) {
-    seats.push_back(row.playerIndex);
-    ranks.push_back(row.rankid);
-    wins.push_back(row.isWin);
-    EXPECT_EQ(row.scoreType, GameScoreType::Score);
-  }
-  EXPECT_EQ(seats, (std::vector<int>{2, 3, 1}));
-  EXPECT_EQ(ranks, (std::vector<int>{1, 2, 3}));
-  EXPECT_EQ(wins, (std::vector<int>{1, 0, 0}));
+  for (const GameResultData& row : manager()->gameResults) EXPECT_EQ(row.scoreType, GameScoreType::Score);
+  Ranking r = RankingOf(manager()->gameResults);
+  EXPECT_EQ(r.seats, (std::vector<int>{2, 3, 1}));
+  EXPECT_EQ(r.ranks, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(r.wins, (std::vector<int>{1, 0, 0}));
   eng.Step();
   EXPECT_EQ(endTeams, std::vector<int>{0});
 }
@@ -152,15 +161,10 @@ TEST_F(WhackAMoleMatch, TwoAgainstTwoRanksTheFourOneByOneWithoutSides) {
   Whack(4, RatUp(4));
   Whack(2, RatUp(1));
   manager()->CheckGameResult();
-  std::vector<int> seats, ranks, wins;
-  for (const GameResultData& row : manager()->gameResults) {
-    seats.push_back(row.playerIndex);
-    ranks.push_back(row.rankid);
-    wins.push_back(row.isWin);
-  }
-  EXPECT_EQ(seats, (std::vector<int>{4, 2, 1, 3}));
-  EXPECT_EQ(ranks, (std::vector<int>{1, 2, 3, 4}));
-  EXPECT_EQ(wins, (std::vector<int>{1, 0, 0, 0}));
+  Ranking r = RankingOf(manager()->gameResults);
+  EXPECT_EQ(r.seats, (std::vector<int>{4, 2, 1, 3}));
+  EXPECT_EQ(r.ranks, (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(r.wins, (std::vector<int>{1, 0, 0, 0}));
 }
 
 TEST_F(WhackAMoleMatch, TheCountdownEndsTheMatchOnceWhateverTheNumberOfItsItems) {
