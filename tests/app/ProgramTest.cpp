@@ -527,11 +527,11 @@ TEST_F(Program, HelpDescribesTheOptionsAndListsTheGamesAndModes) {
   EXPECT_EQ(run.out.find("WifiPlayer"), std::string::npos);
 }
 
-// WhackAMole (7) and MonsterRush (5) played by computer heroes: the countdown ends the one, the
-// standing human's capture (or a last hero) the other; each run reaches the game-over form and
-// prints the result rows, the same for the same seed.
+// WhackAMole (7) and MonsterRush (5) played by computer heroes: the minute's countdown ends the
+// one, the standing human's capture (or a last hero) the other, within the seconds given; each run
+// reaches the game-over form and prints the result rows, the same for the same seed.
 TEST_F(Program, ArenaComputerMatchesEndOnTheResultsTheSameForTheSameSeed) {
-  for (auto [game, seconds] : {std::pair{7, 120}, std::pair{5, 600}}) {
+  for (auto [game, seconds] : {std::pair{7, 70}, std::pair{5, 30}}) {
     SCOPED_TRACE(game);
     const std::string args = "--play " + std::to_string(game) + " --mode OnePlayer --difficulty 3 --opponents 3 " +
                              "--seconds " + std::to_string(seconds) + " --seed 7";
@@ -552,20 +552,19 @@ TEST_F(Program, ArenaComputerMatchesEndOnTheResultsTheSameForTheSameSeed) {
   }
 }
 
-// Every player count of both games with its humans on their sticks: each human walks a round and
-// lets go, the computer heroes play, and the match ends on its own rules without an error.
-TEST_F(Program, ArenaGamesPlayEveryPlayerCountWithScriptedSticks) {
-  struct Road {
-    int game;
-    const char* mode;
-  };
-  const Road roads[] = {{7, "OnePlayer"}, {7, "TwoPlayer"},  {7, "ThreePlayer"}, {7, "FourPlayer"},
-                        {5, "OnePlayer"}, {5, "TwoPlayer"},  {5, "ThreePlayer"}, {5, "FourPlayer"},
-                        {5, "TwoPlayerVsTwoPlayer"}};
+// Every player count of an arena game with its humans on their sticks: each human walks a round
+// and lets go, the computer heroes play, and the match ends on its own rules without an error
+// within the seconds given.
+class ArenaProgram : public Program {
+ protected:
+  void PlayModesWithScriptedSticks(int game, const std::vector<const char*>& modes, int seconds);
+};
+
+void ArenaProgram::PlayModesWithScriptedSticks(int game, const std::vector<const char*>& modes, int seconds) {
   const char* round[] = {"1 0", "0 1", "-1 0", "0 -1"};
-  for (const Road& road : roads) {
-    SCOPED_TRACE(std::to_string(road.game) + " " + road.mode);
-    const std::string mode = road.mode;
+  for (const char* modeName : modes) {
+    SCOPED_TRACE(std::to_string(game) + " " + modeName);
+    const std::string mode = modeName;
     const int humans = mode == "OnePlayer" ? 1 : mode == "TwoPlayer" ? 2 : mode == "ThreePlayer" ? 3 : 4;
     std::string text;
     for (int p = 1; p <= humans; ++p) {
@@ -575,13 +574,13 @@ TEST_F(Program, ArenaGamesPlayEveryPlayerCountWithScriptedSticks) {
       text += std::to_string(13.5 + 0.1 * p) + " release " + std::to_string(p) + "\n";
     }
     fs::remove_all(dir_ / "save");
-    ProgramRun run = Start("--play " + std::to_string(road.game) + " --mode " + road.mode +
-                           " --difficulty 2 --seconds 70 --seed 5 --script '" + Script(text) + "'");
+    ProgramRun run = Start("--play " + std::to_string(game) + " --mode " + mode + " --difficulty 2 --seconds " +
+                           std::to_string(seconds) + " --seed 5 --script '" + Script(text) + "'");
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.Of("error").empty()) << run.Of("error")[0].dump();
     auto starts = run.Of("match_start");
     ASSERT_EQ(starts.size(), 1u);
-    EXPECT_EQ(starts[0]["mode"], road.mode);
+    EXPECT_EQ(starts[0]["mode"], mode);
     auto ends = run.Of("match_end");
     ASSERT_EQ(ends.size(), 1u);
     EXPECT_EQ(ends[0]["results"].size(), static_cast<size_t>(humans + starts[0]["opponents"].get<int>()));
@@ -594,10 +593,20 @@ TEST_F(Program, ArenaGamesPlayEveryPlayerCountWithScriptedSticks) {
   }
 }
 
+TEST_F(ArenaProgram, WhackAMolePlaysEveryPlayerCountWithScriptedSticks) {
+  PlayModesWithScriptedSticks(7, {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer"}, 70);
+}
+
+TEST_F(ArenaProgram, MonsterRushPlaysEveryPlayerCountWithScriptedSticks) {
+  PlayModesWithScriptedSticks(5, {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer", "TwoPlayerVsTwoPlayer"}, 20);
+}
+
 // Pictures of both arena games in play, in the window under Xvfb when it is there: WhackAMole's
-// hole grid with heroes and rats of every colour, the badges in the corners, the countdowns and
-// a flying star; MonsterRush's walled arena with monsters on their lanes and the corner badges;
-// the seat's stick and the pause button in both.
+// hole grid with heroes and rats of every colour, the badges in the corners and the countdowns;
+// MonsterRush's walled arena with monsters on their lanes, the four heroes and the corner badges;
+// the seat's stick and the pause button in both. A window's frames follow the clock, so what one
+// moment of play holds (rats up, a star in flight) is checked on a headless run's last frame,
+// the same for the same seed.
 TEST_F(Program, ArenaMatchPicturesShowTheFieldTheBadgesTheSticksAndThePauseButton) {
   auto near = [](engine::Color32 c, int r, int g, int b, int tolerance) {
     return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance && std::abs(c.b - b) <= tolerance;
@@ -623,20 +632,26 @@ TEST_F(Program, ArenaMatchPicturesShowTheFieldTheBadgesTheSticksAndThePauseButto
     EXPECT_TRUE(near(image.At(360, 1180), 255, 152, 0, 8));                // the pause button
   };
 
-  auto whack = Picture("--play 7 --mode OnePlayer --difficulty 3 --opponents 3 --seconds 14 --seed 7", "whack.png");
+  const std::string whackArgs = "--play 7 --mode OnePlayer --difficulty 3 --opponents 3 --seconds 14 --seed 7";
+  auto whack = Picture(whackArgs, "whack.png");
   ASSERT_TRUE(whack.has_value());
   ASSERT_EQ(whack->width(), 720);
   EXPECT_GT(count(*whack, 40, 320, 680, 950, 176, 122, 60, 30), 20000);  // the holes' doors
   for (int s = 1; s <= 4; ++s) {
     EXPECT_GT(count(*whack, 40, 250, 680, 1030, seat[s][0], seat[s][1], seat[s][2], 45), 1200) << "colour " << s;
   }
-  EXPECT_GT(count(*whack, 40, 320, 680, 950, 176, 176, 176, 12), 200);  // rats' faces in the grid
-  EXPECT_GT(count(*whack, 0, 200, 720, 1040, 255, 210, 58, 25), 300);   // a star on its way
   checkCornerBadges(*whack, 100, 282, 998);
   for (int y : {160, 1120}) EXPECT_TRUE(near(whack->At(360, y), 24, 34, 59, 20)) << "countdown at " << y;
   checkStickAndPause(*whack);
+  const fs::path moment = dir_ / "whack-moment.png";
+  ASSERT_EQ(Start(whackArgs + " --screenshot '" + moment.string() + "'").status, 0);
+  auto still = engine::PngCodec::ReadFile(moment.string());
+  ASSERT_TRUE(still.has_value());
+  EXPECT_GT(count(*still, 40, 320, 680, 950, 176, 176, 176, 12), 200);  // rats' faces in the grid
+  EXPECT_GT(count(*still, 0, 200, 720, 1040, 255, 210, 58, 25), 300);   // a star on its way
 
-  auto rush = Picture("--play 5 --mode OnePlayer --difficulty 3 --opponents 3 --seconds 5.5 --seed 7", "rush.png");
+  // Four humans stand where they start; the first monsters stand at the walls.
+  auto rush = Picture("--play 5 --mode FourPlayer --difficulty 3 --seconds 5.5 --seed 7", "rush.png");
   ASSERT_TRUE(rush.has_value());
   EXPECT_TRUE(near(rush->At(360, 380), 91, 95, 102, 20));  // the top wall
   EXPECT_TRUE(near(rush->At(100, 640), 91, 95, 102, 20));  // the left wall

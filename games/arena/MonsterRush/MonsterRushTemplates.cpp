@@ -117,8 +117,8 @@ void MonsterRushTemplates::Register(const MonsterRushTuning& tuning) {
   module.Template(MonsterRushManager::monsterRushMonsterPath,
                   [tuning](engine::Transform* p) { return BuildMonster(tuning, p); });
   module.Form(static_cast<int>(UIFormId::MonsterRushView), ViewPath(), "First", BuildView);
-  // Loaded ahead, so the pieces of the first match are drawn from the start.
-  if (engine::Engine::Current() != nullptr) Vorn::UIUtils::LoadAtlas(kAtlas, "Modules");
+  // The atlas loads with the first sprite a match asks for, during its countdown, so a program
+  // start that plays no arena match does not build its pictures.
 }
 
 void MonsterRushTemplates::Unregister() { GameModule::Of(GameID::MonsterRush).Unregister(); }

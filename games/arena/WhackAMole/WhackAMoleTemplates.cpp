@@ -176,8 +176,8 @@ void WhackAMoleTemplates::Register(const WhackAMoleTuning& tuning) {
   module.Template(WhackAMoleManager::ratPath, [tuning](engine::Transform* p) { return BuildRat(tuning, p); });
   module.Template(EntityExtension::EffectAssetPath(stunEffectName), BuildStunExplosion, true);
   module.Form(static_cast<int>(UIFormId::WhackAMoleView), ViewPath(), "First", BuildView);
-  // Loaded ahead, so the pieces of the first match are drawn from the start.
-  if (engine::Engine::Current() != nullptr) Vorn::UIUtils::LoadAtlas(kAtlas, "Modules");
+  // The atlas loads with the first sprite a match asks for, during its countdown, so a program
+  // start that plays no arena match does not build its pictures.
 }
 
 void WhackAMoleTemplates::Unregister() { GameModule::Of(GameID::WhackAMole).Unregister(); }
