@@ -3,7 +3,6 @@
 // each end.
 #include "ComputerMatch.h"
 #include "games/arena/MonsterRush/MonsterRushAI.h"
-#include "games/arena/MonsterRush/MonsterRushTemplates.h"
 
 namespace Vorn::Main {
 namespace {
@@ -12,8 +11,6 @@ const ComputerMatchRegistration kMonsterRush{ComputerMatchGame{
     GameID::MonsterRush,
     {{PlayerCountType::OnePlayer, 3}, {PlayerCountType::TwoPlayerVsTwoPlayer, 0}},
     GameAIType::Hard,
-    [] { MonsterRushTemplates::Register(); },
-    [] { MonsterRushTemplates::Unregister(); },
     [](int seat, GameAIType level) { MonsterRushAI::StandIn(seat, level); },
 }};
 

@@ -2,7 +2,6 @@
 // the human seat played by a Hard computer hero of its own; a minute's match, restarted at each end.
 #include "ComputerMatch.h"
 #include "games/arena/WhackAMole/WhackAMoleAI.h"
-#include "games/arena/WhackAMole/WhackAMoleTemplates.h"
 
 namespace Vorn::Main {
 namespace {
@@ -11,8 +10,6 @@ const ComputerMatchRegistration kWhackAMole{ComputerMatchGame{
     GameID::WhackAMole,
     {{PlayerCountType::OnePlayer, 3}},
     GameAIType::Hard,
-    [] { WhackAMoleTemplates::Register(); },
-    [] { WhackAMoleTemplates::Unregister(); },
     [](int seat, GameAIType level) { WhackAMoleAI::StandIn(seat, level); },
 }};
 
