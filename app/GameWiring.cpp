@@ -30,6 +30,8 @@
 #include "games/aim/SlapTheFace/SlapTheFaceTemplates.h"
 #include "games/table/Realty/RealtyTemplates.h"
 #include "games/floor/Coloring/ColoringTemplates.h"
+#include "games/arena/MonsterRush/MonsterRushTemplates.h"
+#include "games/arena/WhackAMole/WhackAMoleTemplates.h"
 #include "match/GameEnterEventArgs.h"
 #include "match/GamingComponent.h"
 #include "match/MatchAnalyticsAdapter.h"
@@ -236,6 +238,8 @@ void WireGameLayers() {
   ArcheryMasterTemplates::Register();
   RealtyTemplates::Register();
   ColoringTemplates::Register();
+  WhackAMoleTemplates::Register();
+  MonsterRushTemplates::Register();
 
   GameEntry::Hooks.findComponents = FindGameComponents;
   GameEntry::Hooks.initComponents = [] {

@@ -73,13 +73,18 @@ BaseGamingManager* Manager() {
   return gaming != nullptr ? dynamic_cast<BaseGamingManager*>(gaming->curGameManager) : nullptr;
 }
 
+// The human seats handed to computer players.
+void PlayHumanSeats(const ComputerMatchGame& game, ComputerMatchGame::Mode mode) {
+  for (int seat = 1; seat <= GameCommonUtils::GetRealPlayerCount(mode.mode); ++seat) game.playHumanSeat(seat, game.level);
+}
+
 // The start-up, the home form, the game entered from it, the countdown; then the human seats
 // handed to computer players. False when the match did not start.
 bool StartMatch(ProgramSession& session, const ComputerMatchGame& game, ComputerMatchGame::Mode mode) {
   bool started = session.Start() == 0;
   for (int i = 0; started && i < 60 * 60 && !(Manager() != nullptr && Manager()->isGaming); ++i) started = session.Step();
   if (!started || Manager() == nullptr || !Manager()->isGaming) return false;
-  for (int seat = 1; seat <= GameCommonUtils::GetRealPlayerCount(mode.mode); ++seat) game.playHumanSeat(seat, game.level);
+  PlayHumanSeats(game, mode);
   return true;
 }
 
@@ -112,6 +117,7 @@ void PlayComputerMatch(benchmark::State& state, const ComputerMatchGame& game, C
         if (wasGaming && !gaming) {
           ++matches;
           MatchContext::Gaming->GameRestart();
+          PlayHumanSeats(game, mode);  // a restart may show the seats' entities afresh
         }
         wasGaming = gaming;
       }

@@ -26,7 +26,8 @@ struct ComputerMatchGame {
   GameID gameID;
   std::vector<Mode> modes;
   GameAIType level = GameAIType::Hard;
-  // Makes a stand-in play human seat `seat` of the match just entered.
+  // Makes a stand-in play human seat `seat` of the match just entered or restarted (called again
+  // after every restart, so it must take a seat it already plays without harm).
   std::function<void(int seat, GameAIType level)> playHumanSeat;
 };
 

@@ -68,9 +68,11 @@ void SeatHud::Open(engine::UIFormLogic* form, const GamingData& data) {
   ShowSeats();
   if (form == nullptr) return;
   engine::EventSubscriptions& subscriptions = form->subscriptions();
-  subscriptions.Add<GamePlayerDeathEventArgs>(MatchContext::Event, [this](const GamePlayerDeathEventArgs& e) {
-    if (engine::RectTransform* item = Item(e.playerIndex)) item->gameObject()->SetActive(false);
-  });
+  if (layout_.hideOutSeats) {
+    subscriptions.Add<GamePlayerDeathEventArgs>(MatchContext::Event, [this](const GamePlayerDeathEventArgs& e) {
+      if (engine::RectTransform* item = Item(e.playerIndex)) item->gameObject()->SetActive(false);
+    });
+  }
   subscriptions.Add<SetControllerViewEventArgs>(MatchContext::Event, [this](const SetControllerViewEventArgs& e) {
     if (e.viewData != nullptr) Place(e.viewData->countType);
     ShowSeats();

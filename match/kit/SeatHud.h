@@ -14,8 +14,8 @@
 // GameCommonUtils corner layout and offsets, then shows the items of the match's seats (humans and
 // computer players) and hides the rest, tinting each shown item's own image with its seat's colour
 // and calling `onShowSeat(seat)` so the game resets its contents. While the form is open (the
-// subscriptions end with it), a GamePlayerDeathEventArgs hides that seat's item and a
-// SetControllerViewEventArgs lays the items out and shows them again.
+// subscriptions end with it), a GamePlayerDeathEventArgs hides that seat's item (unless the layout
+// keeps out seats) and a SetControllerViewEventArgs lays the items out and shows them again.
 #include <functional>
 #include <vector>
 
@@ -42,6 +42,8 @@ class SeatHud {
     Corners corners = Corners::Oblique;
     float offsetX = 0;  // from the corner towards the middle, canvas units
     float offsetY = 0;
+    // Hide a seat's item when the seat is out (off for HUDs that keep showing what a seat made).
+    bool hideOutSeats = true;
   };
 
   void Bind(std::vector<engine::RectTransform*> items, Layout layout);

@@ -621,4 +621,140 @@ TEST_F(Program, HelpDescribesTheOptionsAndListsTheGamesAndModes) {
   EXPECT_EQ(run.out.find("WifiPlayer"), std::string::npos);
 }
 
+// WhackAMole (7) and MonsterRush (5) played by computer heroes: the minute's countdown ends the
+// one, the standing human's capture (or a last hero) the other, within the seconds given; each run
+// reaches the game-over form and prints the result rows, the same for the same seed.
+TEST_F(Program, ArenaComputerMatchesEndOnTheResultsTheSameForTheSameSeed) {
+  for (auto [game, seconds] : {std::pair{7, 70}, std::pair{5, 30}}) {
+    SCOPED_TRACE(game);
+    const std::string args = "--play " + std::to_string(game) + " --mode OnePlayer --difficulty 3 --opponents 3 " +
+                             "--seconds " + std::to_string(seconds) + " --seed 7";
+    fs::remove_all(dir_ / "save");
+    ProgramRun first = Start(args);
+    fs::remove_all(dir_ / "save");
+    ProgramRun second = Start(args);
+    EXPECT_EQ(first.status, 0);
+    EXPECT_TRUE(first.Of("error").empty());
+    auto a = first.Of("match_end"), b = second.Of("match_end");
+    ASSERT_EQ(a.size(), 1u);
+    ASSERT_EQ(b.size(), 1u);
+    EXPECT_EQ(a[0]["results"], b[0]["results"]);
+    EXPECT_EQ(a[0]["results"].size(), 4u);
+    bool resultsShown = false;
+    for (auto& f : first.Of("form_open")) resultsShown |= f["id"] == 1006;
+    EXPECT_TRUE(resultsShown);
+  }
+}
+
+// Every player count of an arena game with its humans on their sticks: each human walks a round
+// and lets go, the computer heroes play, and the match ends on its own rules without an error
+// within the seconds given.
+class ArenaProgram : public Program {
+ protected:
+  void PlayModesWithScriptedSticks(int game, const std::vector<const char*>& modes, int seconds);
+};
+
+void ArenaProgram::PlayModesWithScriptedSticks(int game, const std::vector<const char*>& modes, int seconds) {
+  const char* round[] = {"1 0", "0 1", "-1 0", "0 -1"};
+  for (const char* modeName : modes) {
+    SCOPED_TRACE(std::to_string(game) + " " + modeName);
+    const std::string mode = modeName;
+    const int humans = mode == "OnePlayer" ? 1 : mode == "TwoPlayer" ? 2 : mode == "ThreePlayer" ? 3 : 4;
+    std::string text;
+    for (int p = 1; p <= humans; ++p) {
+      for (int leg = 0; leg < 8; ++leg) {
+        text += std::to_string(3.5 + 1.2 * leg + 0.1 * p) + " stick " + std::to_string(p) + " " + round[(leg + p) % 4] + "\n";
+      }
+      text += std::to_string(13.5 + 0.1 * p) + " release " + std::to_string(p) + "\n";
+    }
+    fs::remove_all(dir_ / "save");
+    ProgramRun run = Start("--play " + std::to_string(game) + " --mode " + mode + " --difficulty 2 --seconds " +
+                           std::to_string(seconds) + " --seed 5 --script '" + Script(text) + "'");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.Of("error").empty()) << run.Of("error")[0].dump();
+    auto starts = run.Of("match_start");
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0]["mode"], mode);
+    auto ends = run.Of("match_end");
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0]["results"].size(), static_cast<size_t>(humans + starts[0]["opponents"].get<int>()));
+    // Each human's first push, early in the match, reached a stick on the screen (a hero that is
+    // out later loses its stick, and pushes after that apply to nothing).
+    for (int p = 1; p <= humans; ++p) {
+      const std::string line = "script line " + std::to_string((p - 1) * 9 + 1) + ": 'stick' did not apply";
+      EXPECT_EQ(run.err.find(line), std::string::npos) << line;
+    }
+  }
+}
+
+TEST_F(ArenaProgram, WhackAMolePlaysEveryPlayerCountWithScriptedSticks) {
+  PlayModesWithScriptedSticks(7, {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer"}, 70);
+}
+
+TEST_F(ArenaProgram, MonsterRushPlaysEveryPlayerCountWithScriptedSticks) {
+  PlayModesWithScriptedSticks(5, {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer", "TwoPlayerVsTwoPlayer"}, 20);
+}
+
+// Pictures of both arena games in play, in the window under Xvfb when it is there: WhackAMole's
+// hole grid with heroes and rats of every colour, the badges in the corners and the countdowns;
+// MonsterRush's walled arena with monsters on their lanes, the four heroes and the corner badges;
+// the seat's stick and the pause button in both. A window's frames follow the clock, so what one
+// moment of play holds (rats up, a star in flight) is checked on a headless run's last frame,
+// the same for the same seed.
+TEST_F(Program, ArenaMatchPicturesShowTheFieldTheBadgesTheSticksAndThePauseButton) {
+  auto near = [](engine::Color32 c, int r, int g, int b, int tolerance) {
+    return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance && std::abs(c.b - b) <= tolerance;
+  };
+  // Pixels of that colour in a rectangle given from the top left, as a picture is seen.
+  auto count = [&](const engine::RasterImage& image, int x0, int y0, int x1, int y1, int r, int g, int b, int tolerance) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) n += near(image.At(x, y), r, g, b, tolerance);
+    return n;
+  };
+  const int seat[5][3] = {{0, 0, 0}, {255, 40, 62}, {0, 176, 202}, {251, 136, 0}, {143, 227, 86}};
+  // Badges of seats 1 to 4 in the oblique corners, by their centres (top left origin), seen in
+  // their upper part, clear of the number, the icon and a star landing on them.
+  auto checkCornerBadges = [&](const engine::RasterImage& image, int x, int top, int bottom) {
+    const int at[5][2] = {{0, 0}, {720 - x, bottom}, {x, top}, {x, bottom}, {720 - x, top}};
+    for (int s = 1; s <= 4; ++s) {
+      EXPECT_TRUE(near(image.At(at[s][0], at[s][1] - 20), seat[s][0], seat[s][1], seat[s][2], 50)) << "badge " << s;
+    }
+  };
+  auto checkStickAndPause = [&](const engine::RasterImage& image) {
+    EXPECT_GT(count(image, 489, 1049, 689, 1249, 255, 40, 62, 45), 3000);  // seat 1's stick, bottom right
+    EXPECT_TRUE(near(image.At(360, 1180), 255, 152, 0, 8));                // the pause button
+  };
+
+  const std::string whackArgs = "--play 7 --mode OnePlayer --difficulty 3 --opponents 3 --seconds 14 --seed 7";
+  auto whack = Picture(whackArgs, "whack.png");
+  ASSERT_TRUE(whack.has_value());
+  ASSERT_EQ(whack->width(), 720);
+  EXPECT_GT(count(*whack, 40, 320, 680, 950, 176, 122, 60, 30), 20000);  // the holes' doors
+  for (int s = 1; s <= 4; ++s) {
+    EXPECT_GT(count(*whack, 40, 250, 680, 1030, seat[s][0], seat[s][1], seat[s][2], 45), 1200) << "colour " << s;
+  }
+  checkCornerBadges(*whack, 100, 282, 998);
+  for (int y : {160, 1120}) EXPECT_TRUE(near(whack->At(360, y), 24, 34, 59, 20)) << "countdown at " << y;
+  checkStickAndPause(*whack);
+  const fs::path moment = dir_ / "whack-moment.png";
+  ASSERT_EQ(Start(whackArgs + " --screenshot '" + moment.string() + "'").status, 0);
+  auto still = engine::PngCodec::ReadFile(moment.string());
+  ASSERT_TRUE(still.has_value());
+  EXPECT_GT(count(*still, 40, 320, 680, 950, 176, 176, 176, 12), 200);  // rats' faces in the grid
+  EXPECT_GT(count(*still, 0, 200, 720, 1040, 255, 210, 58, 25), 300);   // a star on its way
+
+  // Four humans stand where they start; the first monsters stand at the walls.
+  auto rush = Picture("--play 5 --mode FourPlayer --difficulty 3 --seconds 5.5 --seed 7", "rush.png");
+  ASSERT_TRUE(rush.has_value());
+  EXPECT_TRUE(near(rush->At(360, 380), 91, 95, 102, 20));  // the top wall
+  EXPECT_TRUE(near(rush->At(100, 640), 91, 95, 102, 20));  // the left wall
+  EXPECT_GT(count(*rush, 0, 200, 720, 1080, 240, 78, 62, 20), 300);  // monsters at the arena's sides
+  for (int s = 1; s <= 4; ++s) {
+    EXPECT_GT(count(*rush, 110, 390, 610, 890, seat[s][0], seat[s][1], seat[s][2], 45), 800) << "hero " << s;
+  }
+  checkCornerBadges(*rush, 135, 330, 945);
+  checkStickAndPause(*rush);
+}
+
 }  // namespace

@@ -209,6 +209,30 @@ TEST_F(FormsLayout, MatchFormsInEveryMode) {
     scene_->Close(1002);
   }
 
+  // The arena games' HUDs over their sticks, a few seconds into the match.
+  struct ArenaHud {
+    int game;
+    int form;
+    const char* name;
+    std::vector<const char*> modes;
+  };
+  const ArenaHud arenaHuds[] = {
+      {7, 307001, "whack_a_mole_hud_", {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer"}},
+      {5, 305001, "monster_rush_hud_", {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer", "TwoPlayerVsTwoPlayer"}}};
+  for (const ArenaHud& hud : arenaHuds) {
+    for (const char* mode : hud.modes) {
+      std::string error;
+      ASSERT_TRUE(RequestMatch(hud.game, mode, 1, -1, error)) << error;
+      scene_->StepSeconds(5);
+      const std::string name = std::string(hud.name) + mode;
+      Expect(scene_->Form(hud.form), name, kPortrait);
+      Expect(scene_->Form(200002), name + "_sticks", kEveryShape);
+      Vorn::GameEntryBase::Event->Fire(nullptr, GameExitEventArgs::Create());
+      scene_->StepSeconds(0.5);
+      scene_->Close(1002);
+    }
+  }
+
   // The seat forms at every seat count: winners' badges, dice, turns and sticks.
   using CUI = ControllerUI;
   const std::pair<const char*, const CUI::List*> wins[] = {

@@ -41,12 +41,14 @@ struct SampleTuning {
     r.Number("lives", lives);
     r.Numbers("steps", steps, 3, 3);
     r.Check(lives <= 9, "lives", "needs at most 9");
+    if (lives < 1) r.Reject("lives", "needs at least 1 life");
     r.Check(speed >= 0, "speed", "needs a number of at least 0");
     r.Ranges("pauses", pauses, 3);
     r.List<Point>("points", points, [](TuningReader& item, Point& p) {
       item.Require("position");
       item.Text("name", p.name);
       item.Vector("position", p.position);
+      if (p.position.y < 0) item.Reject("position", "lies below the floor");
     });
   }
 };
@@ -72,6 +74,9 @@ TEST(TuningReader, MembersOverTheDefaultsAndErrorsNameTheirPath) {
   };
   for (Bad bad : {Bad{"[1]", "the tuning is not a JSON object"}, Bad{R"({"speed": "fast"})", "/speed: needs a finite number"},
                   Bad{R"({"lives": 2.5})", "/lives: needs a whole number"},
+                  Bad{R"({"lives": 0})", "/lives: needs at least 1 life"},
+                  Bad{R"({"points": [{"position": [0, 0, 0]}, {"position": [0, -1, 0]}]})",
+                      "/points/1/position: lies below the floor"},
                   Bad{R"({"speed": 1e39})", "/speed: needs a finite number"},
                   Bad{R"({"speed": -1})", "/speed: needs a number of at least 0"},
                   Bad{R"({"pauses": [[1, 2], [1, 1e39], [0, 1]]})", "/pauses/1: needs [minimum, maximum]"},
@@ -232,6 +237,15 @@ TEST_F(GameKit, SeatHudPutsTheMatchsSeatsInTheirCornersAndHidesTheOut) {
   MatchContext::Fire(nullptr, GamePlayerDeathEventArgs::Create(3));
   eng.Step();
   EXPECT_TRUE(hud.IsShown(3));  // a closed form hears nothing
+
+  // A HUD that keeps showing what a seat made keeps the seats that are out.
+  ASSERT_TRUE(MatchContext::OpenUIForm(309001));
+  SeatHud keeping;
+  keeping.BindChildren<engine::Image>(form->gameObject(), {SeatHud::Corners::Clockwise, 10, 20, false});
+  keeping.Open(form, *gaming->CurGamingData());
+  MatchContext::Fire(nullptr, GamePlayerDeathEventArgs::Create(2));
+  eng.Step();
+  EXPECT_TRUE(keeping.IsShown(2));
 }
 
 TEST_F(GameKit, AModuleUndoesWhatItRegistered) {
