@@ -5,6 +5,7 @@
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "games/aim/VovOridavudor/VovOridavudorAI.h"
 #include "games/aim/VovOridavudor/VovOridavudorManager.h"
 #include "games/aim/VovOridavudor/VovOridavudorPlayerEntity.h"
@@ -27,6 +28,9 @@ class VovOridavudorFixture : public GameFixture {
 
   void SetUp() override {
     GameFixture::SetUp();
+    // A real camera on the host's camera object, so kings have screen points for the pads.
+    camera->AddComponent<engine::Camera>()->orthographic = true;
+    camera->SetTag("MainCamera");
     engine::AssetRegistry::Get().SetDataRoot(VORN_SOURCE_DATA_DIR);
     UsePackagedRows<VornVovOrIdavudorLevelInfo>("VovOrIdavudorLevelInfo");
     UsePackagedRows<VornVovOrIdavudorSplitInfo>("VovOrIdavudorSplitInfo");
