@@ -94,7 +94,7 @@ ProgramScene* FormsLayout::scene_ = nullptr;
 
 // The forms the tests above open with their own data.
 const std::set<int> kWithData = {1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011, 1012, 1013,
-                                 200001, 200002, 200003, 200011, 200012, 200013, 301001, 400001, 400002};
+                                 200001, 200002, 200003, 200011, 200012, 200013, 301001, 303001, 400001, 400002};
 
 TEST_F(FormsLayout, MenusAndTheirDialogs) {
   Expect(scene_->Form(1001), "home", kPortrait);
@@ -208,7 +208,6 @@ TEST_F(FormsLayout, MatchFormsInEveryMode) {
     scene_->StepSeconds(0.5);
     scene_->Close(1002);
   }
-
   // The seat forms at every seat count: winners' badges, dice, turns and sticks.
   using CUI = ControllerUI;
   const std::pair<const char*, const CUI::List*> wins[] = {
@@ -257,6 +256,23 @@ TEST_F(FormsLayout, MatchFormsInEveryMode) {
   for (auto& row : times.AllRestuleData) row.scoreType = GameScoreType::Time;
   times.SetRecordScore(83456, false, GameScoreType::Time);
   ExpectForm(1006, "game_over_times", times);
+
+  // A game with no controller form: its own HUD holds the pads and the pause button.
+  for (const char* mode : {"OnePlayer", "TwoPlayer"}) {
+    std::string error;
+    ASSERT_TRUE(RequestMatch(3, mode, 1, -1, error)) << error;
+    scene_->StepSeconds(4.2);
+    const std::string m = mode;
+    Expect(scene_->Form(303001), "vov_oridavudor_hud_" + m, kPortrait);
+    scene_->Tap(303001, "PauseBtn");
+    scene_->StepSeconds(0.5);
+    Expect(scene_->Form(1003), "vov_oridavudor_pause_" + m, kPortrait);
+    scene_->Tap(1003, "ContinueBtn");
+    EXPECT_EQ(scene_->Form(1003), nullptr);
+    Vorn::GameEntryBase::Event->Fire(nullptr, GameExitEventArgs::Create());
+    scene_->StepSeconds(0.5);
+    scene_->Close(1002);
+  }
   scene_->Open(1001);
 }
 

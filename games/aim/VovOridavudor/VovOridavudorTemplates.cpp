@@ -185,7 +185,7 @@ void BuildPad(engine::RectTransform* root, int side) {
   item->playerIndex = side;
   // Beside the king, outside the field, turned to face that side's player.
   engine::RectTransform* hint =
-      side == 1 ? L::Place(pad, "Hint", L::Bottom, {190, 40}, {300, 60}) : L::Place(pad, "Hint", L::Top, {-190, -40}, {300, 60});
+      side == 1 ? L::Place(pad, "Hint", L::Bottom, {205, 40}, {290, 60}) : L::Place(pad, "Hint", L::Top, {-205, -40}, {290, 60});
   L::Paint(hint, engine::Color(0, 0, 0, 0.35f), false)->SetCornerRadius(18);
   L::Caption(hint, "Text", "", L::SmallSize);
   if (side == 2) hint->SetLocalEulerAngles({0, 0, 180});
