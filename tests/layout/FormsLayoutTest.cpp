@@ -82,6 +82,18 @@ class FormsLayout : public ::testing::Test {
     scene_->Close(formId);
   }
 
+  // The pause button of the form holding it, the pause form checked, continue, then the match left.
+  void PauseContinueAndLeave(int formWithPause, const std::string& name) {
+    scene_->Tap(formWithPause, "PauseBtn");
+    scene_->StepSeconds(0.5);
+    Expect(scene_->Form(1003), name, kPortrait);
+    scene_->Tap(1003, "ContinueBtn");
+    EXPECT_EQ(scene_->Form(1003), nullptr);
+    Vorn::GameEntryBase::Event->Fire(nullptr, GameExitEventArgs::Create());
+    scene_->StepSeconds(0.5);
+    scene_->Close(1002);
+  }
+
   static std::vector<GameSelectData> Games(PlayerCountType type) {
     GameSelectManager::Instance().GetInfoByPlayType(type);
     return GameSelectManager::Instance().GetItemData();
@@ -199,14 +211,7 @@ TEST_F(FormsLayout, MatchFormsInEveryMode) {
     scene_->StepSeconds(3);
     Expect(scene_->Form(200001), "touch_controller_" + m, kEveryShape);
     Expect(scene_->Form(301001), "revolver_duel_hud_" + m, kPortrait);
-    scene_->Tap(200001, "PauseBtn");
-    scene_->StepSeconds(0.5);
-    Expect(scene_->Form(1003), "pause_" + m, kPortrait);
-    scene_->Tap(1003, "ContinueBtn");
-    EXPECT_EQ(scene_->Form(1003), nullptr);
-    Vorn::GameEntryBase::Event->Fire(nullptr, GameExitEventArgs::Create());
-    scene_->StepSeconds(0.5);
-    scene_->Close(1002);
+    PauseContinueAndLeave(200001, "pause_" + m);
   }
   // The seat forms at every seat count: winners' badges, dice, turns and sticks.
   using CUI = ControllerUI;
@@ -264,14 +269,7 @@ TEST_F(FormsLayout, MatchFormsInEveryMode) {
     scene_->StepSeconds(4.2);
     const std::string m = mode;
     Expect(scene_->Form(303001), "vov_oridavudor_hud_" + m, kPortrait);
-    scene_->Tap(303001, "PauseBtn");
-    scene_->StepSeconds(0.5);
-    Expect(scene_->Form(1003), "vov_oridavudor_pause_" + m, kPortrait);
-    scene_->Tap(1003, "ContinueBtn");
-    EXPECT_EQ(scene_->Form(1003), nullptr);
-    Vorn::GameEntryBase::Event->Fire(nullptr, GameExitEventArgs::Create());
-    scene_->StepSeconds(0.5);
-    scene_->Close(1002);
+    PauseContinueAndLeave(303001, "vov_oridavudor_pause_" + m);
   }
   scene_->Open(1001);
 }

@@ -171,6 +171,11 @@ TEST_F(VovOridavudorMatch, ALeadOf200EndsAtTheNextUpdateWithRowsSideOneFirstAndA
   EXPECT_EQ(King(1)->skeletonAnimation()->GetCurrent(0)->animationName(), "lose");
   EXPECT_EQ(King(2)->skeletonAnimation()->GetCurrent(0)->animationName(), "win");
   ASSERT_TRUE(StepUntil([&] { return FormOpen(MatchFormId::GameOverView); }, 3));
+  // After the end the princess neither moves nor ends the match again.
+  manager()->SetSoldierCounts(0, 250);
+  eng.StepSeconds(0.3);
+  EXPECT_NEAR(PrincessZ(), 100, 1e-4);
+  EXPECT_EQ(endTeams.size(), 1u);
 
   // A restart lays a new level and gates; side 1 wins only with the larger count.
   gaming->GameRestart();
