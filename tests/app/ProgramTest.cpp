@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -361,38 +362,36 @@ TEST_F(Program, VovOridavudorMatchesEndWithTheKingsScriptedByTheirPads) {
 }
 
 TEST_F(Program, AVovOridavudorPictureShowsTheFieldItsPiecesAndThePauseButton) {
-  // Side 1's finger aims while side 2's first volley is on the field.
-  auto image = Picture("--play 3 --mode OnePlayer --difficulty 3 --opponents 1 --seconds 6.5 --seed 7 --script '" +
-                           Script("3.5 stick 1 0.3 1\n") + "'",
+  // Side 1's volley is on the field while side 2's finger aims; script times are game time, so a
+  // slow window (a sanitizer build) shows the same moment.
+  auto image = Picture("--play 3 --mode TwoPlayer --seconds 7 --seed 7 --script '" +
+                           Script("4.5 stick 1 0.2 1\n4.6 release 1\n4.8 stick 2 -0.4 -1\n") + "'",
                        "vov.png");
   ASSERT_TRUE(image.has_value());
   ASSERT_EQ(image->width(), 720);
   ASSERT_EQ(image->height(), 1280);
-  auto near = [](engine::Color32 c, int r, int g, int b, int tolerance = 10) {
-    return std::abs(c.r - r) < tolerance && std::abs(c.g - g) < tolerance && std::abs(c.b - b) < tolerance;
+  auto near = [](engine::Color32 c, int r, int g, int b) {
+    return std::abs(c.r - r) < 10 && std::abs(c.g - g) < 10 && std::abs(c.b - b) < 10;
   };
-  // Pixels of a colour in rows [top, bottom) (row 0 at the top).
-  auto count = [&](int r, int g, int b, int top, int bottom) {
+  // Pixels in columns [left, right) and rows [top, bottom) (row 0 at the top) that pass `is`.
+  auto count = [&](int left, int right, int top, int bottom, const std::function<bool(engine::Color32)>& is) {
     int n = 0;
     for (int y = top; y < bottom; ++y)
-      for (int x = 0; x < image->width(); ++x) n += near(image->At(x, y), r, g, b);
+      for (int x = left; x < right; ++x) n += is(image->At(x, y));
     return n;
   };
-  EXPECT_TRUE(near(image->At(20, 640), 193, 216, 193));          // theme 1's background beside the field
-  EXPECT_TRUE(near(image->At(58, 1222), 255, 152, 0));           // the pause button's tile
-  EXPECT_GT(count(255, 40, 62, 1150, 1280), 300);                // side 1's king (its badge too)
-  EXPECT_GT(count(0, 176, 202, 0, 120), 300);                    // side 2's king (its badge too)
-  EXPECT_GT(count(255, 213, 79, 150, 1130), 150);                // the princess
-  EXPECT_GT(count(0, 176, 202, 150, 1130), 40);                  // side 2's soldiers
-  EXPECT_GT(count(102, 187, 106, 0, 1280) + count(66, 165, 245, 0, 1280), 2000);  // "X2" and "X3" gates
-  EXPECT_GT(count(141, 110, 99, 150, 1130), 100);                // the level's bars
-  int line = 0;                                                  // side 1's aim line ahead of its king
-  for (int y = 950; y < 1150; ++y)
-    for (int x = 300; x < 520; ++x) {
-      engine::Color32 c = image->At(x, y);
-      line += c.r > 190 && c.g < 120 && c.b < 130;
-    }
-  EXPECT_GT(line, 20);
+  auto colour = [&](int r, int g, int b) { return [&near, r, g, b](engine::Color32 c) { return near(c, r, g, b); }; };
+  EXPECT_TRUE(near(image->At(20, 640), 193, 216, 193));                       // theme 1's background beside the field
+  EXPECT_TRUE(near(image->At(58, 1222), 255, 152, 0));                        // the pause button's tile
+  EXPECT_GT(count(0, 720, 1150, 1280, colour(255, 40, 62)), 300);             // side 1's king (and its badge)
+  EXPECT_GT(count(0, 720, 0, 120, colour(0, 176, 202)), 300);                 // side 2's king (and its badge)
+  EXPECT_GT(count(0, 720, 150, 1130, colour(255, 213, 79)), 150);             // the princess
+  EXPECT_GT(count(0, 720, 150, 1130, colour(255, 40, 62)), 100);              // side 1's soldiers
+  EXPECT_GT(count(0, 720, 0, 1280, colour(102, 187, 106)) + count(0, 720, 0, 1280, colour(66, 165, 245)),
+            2000);                                                            // "X2" and "X3" gates
+  EXPECT_GT(count(0, 720, 150, 1130, colour(141, 110, 99)), 100);             // the level's bars
+  // Side 2's aim line, down and a little left from its king.
+  EXPECT_GT(count(250, 400, 110, 300, [](engine::Color32 c) { return c.r < 150 && c.b > 150 && c.b - c.r > 60; }), 200);
 }
 
 TEST_F(Program, MenusKeepTheChosenVolumeAndTheDailyTasksAcrossRuns) {

@@ -239,10 +239,9 @@ void VovOridavudorTemplates::Register(const VovOridavudorTuning& tuning) {
   module.Template(VovOridavudorManager::vovOridavudorSplitPath,
                   [tuning](engine::Transform* p) { return BuildSplit(tuning, p); });
   module.Form(static_cast<int>(UIFormId::VovOridavudorView), ViewPath(), "First", BuildView);
-  // Loaded ahead, so the first match's pieces are drawn from its first frame.
-  if (engine::Engine::Current() != nullptr) {
-    for (int theme = 1; theme <= 3; ++theme) Vorn::UIUtils::LoadAtlas(VovOridavudorManager::AtlasName(theme), "Modules");
-  }
+  // The default theme is loaded ahead, so a first match's pieces are drawn from its first frame;
+  // another theme's atlas loads when a match draws it, during the countdown.
+  if (engine::Engine::Current() != nullptr) Vorn::UIUtils::LoadAtlas(VovOridavudorManager::AtlasName(1), "Modules");
 }
 
 void VovOridavudorTemplates::Unregister() { GameModule::Of(GameID::VovOrIdavudor).Unregister(); }
