@@ -1,12 +1,7 @@
 // VovOridavudor in the all-computer match benchmark: side 1 played by a Hard computer king against
-// the Hard computer of side 2, and the two-player match with both sides played by Hard stand-ins,
-// on the packaged level and gate tables.
+// the Hard computer of side 2, and the two-player match with both sides played by Hard stand-ins.
 #include "ComputerMatch.h"
 #include "games/aim/VovOridavudor/VovOridavudorAI.h"
-#include "games/aim/VovOridavudor/VovOridavudorTemplates.h"
-#include "shell/datatable/VornVovOrIdavudorLevelInfo.h"
-#include "shell/datatable/VornVovOrIdavudorSplitInfo.h"
-#include "support/PackagedRows.h"
 
 namespace Vorn::Main {
 namespace {
@@ -15,16 +10,6 @@ const ComputerMatchRegistration kVovOridavudor{ComputerMatchGame{
     GameID::VovOrIdavudor,
     {{PlayerCountType::OnePlayer, 1}, {PlayerCountType::TwoPlayer, 0}},
     GameAIType::Hard,
-    [] {
-      UsePackagedRows<VornVovOrIdavudorLevelInfo>("VovOrIdavudorLevelInfo");
-      UsePackagedRows<VornVovOrIdavudorSplitInfo>("VovOrIdavudorSplitInfo");
-      VovOridavudorTemplates::Register();
-    },
-    [] {
-      VovOridavudorTemplates::Unregister();
-      ClearRows<VornVovOrIdavudorLevelInfo>();
-      ClearRows<VornVovOrIdavudorSplitInfo>();
-    },
     [](int seat, GameAIType level) { VovOridavudorAI::StandIn(seat, level); },
 }};
 
