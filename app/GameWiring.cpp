@@ -32,6 +32,7 @@
 #include "games/floor/Coloring/ColoringTemplates.h"
 #include "games/arena/MonsterRush/MonsterRushTemplates.h"
 #include "games/arena/WhackAMole/WhackAMoleTemplates.h"
+#include "games/aim/VovOridavudor/VovOridavudorTemplates.h"
 #include "match/GameEnterEventArgs.h"
 #include "match/GamingComponent.h"
 #include "match/MatchAnalyticsAdapter.h"
@@ -240,6 +241,7 @@ void WireGameLayers() {
   ColoringTemplates::Register();
   WhackAMoleTemplates::Register();
   MonsterRushTemplates::Register();
+  VovOridavudorTemplates::Register();
 
   GameEntry::Hooks.findComponents = FindGameComponents;
   GameEntry::Hooks.initComponents = [] {

@@ -183,6 +183,16 @@ void BaseGamingManager::AddDailyTaskData(int dailyTaskID, int addCount, int limi
   if (limit >= MatchContext::progression().GetDailyTaskLimit(dailyTaskID)) AddDailyTaskData(dailyTaskID, addCount);
 }
 
+int BaseGamingManager::DrawPackage(int fallback) {
+  if (gamePackageSelectData.empty()) {
+    int gameID = cacheGamingData ? static_cast<int>(cacheGamingData->gameID) : 0;
+    engine::Log::Warning("Game " + std::to_string(gameID) + " has no selected or unlocked package; package " +
+                         std::to_string(fallback) + " is used.");
+    return fallback;
+  }
+  return gamePackageSelectData[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(gamePackageSelectData.size())))];
+}
+
 int BaseGamingManager::GetGameEndTime() const { return static_cast<int>(engine::Mathf::RoundHalfEven(GameEndTime)); }
 
 void BaseGamingManager::GameEnd(int winTeamIndex) {

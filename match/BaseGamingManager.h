@@ -53,6 +53,10 @@ class BaseGamingManager : public engine::Behaviour, public IGamingManager {
   void AddDailyTaskData(int dailyTaskID, int addCount);
   void AddDailyTaskData(int dailyTaskID, int addCount, int limit);
 
+  // A package id drawn uniformly from gamePackageSelectData (a game's theme or map); `fallback`,
+  // logged, when the list is empty (the package table has no row of the game).
+  int DrawPackage(int fallback);
+
   float _startGameTime = 3;
   float _startEndTime = 2;
   std::shared_ptr<GamingData> cacheGamingData;

@@ -1,4 +1,5 @@
 // Runs the program itself, headless, and reads its trace lines.
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -399,6 +400,92 @@ TEST_F(Program, AnArcheryMasterPictureShowsBothSeatsWithTheirArcherAnAimAnArrowT
     EXPECT_GT(count(half, 255, 255, 255, 8), 150) << "a cue's distance";
   }
   EXPECT_TRUE(near(image->At(655, 640), 255, 152, 0, 8)) << "the pause button";
+}
+
+TEST_F(Program, AVovOridavudorComputerMatchAimsSplitsAndEndsTheSameForTheSameSeed) {
+  const std::string args = "--play 3 --mode OnePlayer --difficulty 3 --opponents 1 --seconds 60 --seed 7";
+  ProgramRun first = Start(args);
+  fs::remove_all(dir_ / "save");
+  ProgramRun second = Start(args);
+  ASSERT_EQ(first.status, 0) << first.err;
+  auto a = first.Of("match_end"), b = second.Of("match_end");
+  ASSERT_EQ(a.size(), 1u);
+  ASSERT_EQ(b.size(), 1u);
+  EXPECT_EQ(a[0]["results"], b[0]["results"]);
+  EXPECT_EQ(a[0]["teamIndex"], 2);
+  const auto& rows = a[0]["results"];
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0]["playerIndex"], 1);
+  EXPECT_GE(rows[1]["playerScore"].get<int>() - rows[0]["playerScore"].get<int>(), 200);
+  // The Hard computer's volleys are aimed at its first gate, the soldiers split and arrive.
+  auto aims = first.Of("computer_aim");
+  ASSERT_FALSE(aims.empty());
+  for (auto& aim : aims) EXPECT_EQ(aim["side"], 2);
+  EXPECT_TRUE(aims[0]["aimed"].get<bool>());
+  EXPECT_EQ(first.Of("volley").size(), second.Of("volley").size());
+  EXPECT_GT(first.Of("volley").back()["delivered"][1].get<int>(), 5 * static_cast<int>(first.Of("volley").size() - 1));
+  bool gameOver = false;
+  for (auto& f : first.Of("form_open")) gameOver |= f["id"] == 1006;
+  EXPECT_TRUE(gameOver);
+}
+
+TEST_F(Program, VovOridavudorMatchesEndWithTheKingsScriptedByTheirPads) {
+  // Side 1 aims up the field across a fan of directions and shoots as soon as it may; side 2 (a
+  // person's in a two-player match) aims down it at every fourth turn.
+  std::string text;
+  const char* xs[] = {"-0.6", "-0.3", "0", "0.3", "0.6"};
+  for (int i = 0; i < 210; ++i) {
+    const double t = 3.5 + 0.7 * i;
+    text += std::to_string(t) + " stick 1 " + xs[i % 5] + " 1\n";
+    if (i % 4 == 0) text += std::to_string(t + 0.1) + " stick 2 " + xs[(2 * i) % 5] + " -1\n";
+    text += std::to_string(t + 0.3) + " release 1\n";
+    if (i % 4 == 0) text += std::to_string(t + 0.4) + " release 2\n";
+  }
+  const std::string script = Script(text);
+  for (const char* mode : {"OnePlayer --difficulty 2 --opponents 1", "TwoPlayer"}) {
+    fs::remove_all(dir_ / "save");
+    ProgramRun run = Start("--play 3 --mode " + std::string(mode) + " --seconds 160 --seed 1 --script '" + script + "'");
+    EXPECT_EQ(run.status, 0) << mode << run.err;
+    EXPECT_TRUE(run.Of("error").empty()) << mode;
+    ASSERT_EQ(run.Of("match_end").size(), 1u) << mode;
+    int side1 = 0, side2 = 0;
+    for (auto& v : run.Of("volley")) (v["side"] == 1 ? side1 : side2) += 1;
+    EXPECT_GT(side1, 3) << mode;
+    EXPECT_GT(side2, 3) << mode;
+  }
+}
+
+TEST_F(Program, AVovOridavudorPictureShowsTheFieldItsPiecesAndThePauseButton) {
+  // Side 1's volley is on the field while side 2's finger aims; script times are game time, so a
+  // slow window (a sanitizer build) shows the same moment.
+  auto image = Picture("--play 3 --mode TwoPlayer --seconds 7 --seed 7 --script '" +
+                           Script("4.5 stick 1 0.2 1\n4.6 release 1\n4.8 stick 2 -0.4 -1\n") + "'",
+                       "vov.png");
+  ASSERT_TRUE(image.has_value());
+  ASSERT_EQ(image->width(), 720);
+  ASSERT_EQ(image->height(), 1280);
+  auto near = [](engine::Color32 c, int r, int g, int b) {
+    return std::abs(c.r - r) < 10 && std::abs(c.g - g) < 10 && std::abs(c.b - b) < 10;
+  };
+  // Pixels in columns [left, right) and rows [top, bottom) (row 0 at the top) that pass `is`.
+  auto count = [&](int left, int right, int top, int bottom, const std::function<bool(engine::Color32)>& is) {
+    int n = 0;
+    for (int y = top; y < bottom; ++y)
+      for (int x = left; x < right; ++x) n += is(image->At(x, y));
+    return n;
+  };
+  auto colour = [&](int r, int g, int b) { return [&near, r, g, b](engine::Color32 c) { return near(c, r, g, b); }; };
+  EXPECT_TRUE(near(image->At(20, 640), 193, 216, 193));                       // theme 1's background beside the field
+  EXPECT_TRUE(near(image->At(58, 1222), 255, 152, 0));                        // the pause button's tile
+  EXPECT_GT(count(0, 720, 1150, 1280, colour(255, 40, 62)), 300);             // side 1's king (and its badge)
+  EXPECT_GT(count(0, 720, 0, 120, colour(0, 176, 202)), 300);                 // side 2's king (and its badge)
+  EXPECT_GT(count(0, 720, 150, 1130, colour(255, 213, 79)), 150);             // the princess
+  EXPECT_GT(count(0, 720, 150, 1130, colour(255, 40, 62)), 100);              // side 1's soldiers
+  EXPECT_GT(count(0, 720, 0, 1280, colour(102, 187, 106)) + count(0, 720, 0, 1280, colour(66, 165, 245)),
+            2000);                                                            // "X2" and "X3" gates
+  EXPECT_GT(count(0, 720, 150, 1130, colour(141, 110, 99)), 100);             // the level's bars
+  // Side 2's aim line, down and a little left from its king.
+  EXPECT_GT(count(250, 400, 110, 300, [](engine::Color32 c) { return c.r < 150 && c.b > 150 && c.b - c.r > 60; }), 200);
 }
 
 TEST_F(Program, MenusKeepTheChosenVolumeAndTheDailyTasksAcrossRuns) {

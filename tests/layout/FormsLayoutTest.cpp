@@ -82,6 +82,18 @@ class FormsLayout : public ::testing::Test {
     scene_->Close(formId);
   }
 
+  // The pause button of the form holding it, the pause form checked, continue, then the match left.
+  void PauseContinueAndLeave(int formWithPause, const std::string& name) {
+    scene_->Tap(formWithPause, "PauseBtn");
+    scene_->StepSeconds(0.5);
+    Expect(scene_->Form(1003), name, kPortrait);
+    scene_->Tap(1003, "ContinueBtn");
+    EXPECT_EQ(scene_->Form(1003), nullptr);
+    Vorn::GameEntryBase::Event->Fire(nullptr, GameExitEventArgs::Create());
+    scene_->StepSeconds(0.5);
+    scene_->Close(1002);
+  }
+
   static std::vector<GameSelectData> Games(PlayerCountType type) {
     GameSelectManager::Instance().GetInfoByPlayType(type);
     return GameSelectManager::Instance().GetItemData();
@@ -94,7 +106,7 @@ ProgramScene* FormsLayout::scene_ = nullptr;
 
 // The forms the tests above open with their own data.
 const std::set<int> kWithData = {1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011, 1012, 1013,
-                                 200001, 200002, 200003, 200011, 200012, 200013, 301001, 302001, 309001, 317001, 400001, 400002};
+                                 200001, 200002, 200003, 200011, 200012, 200013, 301001, 302001, 303001, 309001, 317001, 400001, 400002};
 
 TEST_F(FormsLayout, MenusAndTheirDialogs) {
   Expect(scene_->Form(1001), "home", kPortrait);
@@ -199,14 +211,7 @@ TEST_F(FormsLayout, MatchFormsInEveryMode) {
     scene_->StepSeconds(3);
     Expect(scene_->Form(200001), "touch_controller_" + m, kEveryShape);
     Expect(scene_->Form(301001), "revolver_duel_hud_" + m, kPortrait);
-    scene_->Tap(200001, "PauseBtn");
-    scene_->StepSeconds(0.5);
-    Expect(scene_->Form(1003), "pause_" + m, kPortrait);
-    scene_->Tap(1003, "ContinueBtn");
-    EXPECT_EQ(scene_->Form(1003), nullptr);
-    Vorn::GameEntryBase::Event->Fire(nullptr, GameExitEventArgs::Create());
-    scene_->StepSeconds(0.5);
-    scene_->Close(1002);
+    PauseContinueAndLeave(200001, "pause_" + m);
   }
 
   // The arena games' HUDs over their sticks, a few seconds into the match.
@@ -281,6 +286,16 @@ TEST_F(FormsLayout, MatchFormsInEveryMode) {
   for (auto& row : times.AllRestuleData) row.scoreType = GameScoreType::Time;
   times.SetRecordScore(83456, false, GameScoreType::Time);
   ExpectForm(1006, "game_over_times", times);
+
+  // A game with no controller form: its own HUD holds the pads and the pause button.
+  for (const char* mode : {"OnePlayer", "TwoPlayer"}) {
+    std::string error;
+    ASSERT_TRUE(RequestMatch(3, mode, 1, -1, error)) << error;
+    scene_->StepSeconds(4.2);
+    const std::string m = mode;
+    Expect(scene_->Form(303001), "vov_oridavudor_hud_" + m, kPortrait);
+    PauseContinueAndLeave(303001, "vov_oridavudor_pause_" + m);
+  }
   scene_->Open(1001);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <map>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Trace.h"
@@ -27,6 +28,7 @@
 #include "match/MatchFormId.h"
 #include "match/ProcedureGaming.h"
 #include "shell/TovraAnalytics.h"
+#include "framework/LogCapture.h"
 #include "support/GameFixture.h"
 #include "support/StubGame.h"
 
@@ -309,6 +311,30 @@ TEST_F(MatchFlowTest, ProgressionCountsRespectLimitsAndFinishedTasks) {
   for (int player : {1, 2, 1}) Manager()->OnPlayerTouchDown(player);
   EXPECT_EQ(progression.achievementUpdates.size(), 1u);
   EXPECT_TRUE(progression.dailyTaskUpdates.empty());
+}
+
+TEST_F(MatchFlowTest, PackageDrawTakesEverySelectedPackageAndFallsBackLoggedWithoutOne) {
+  NoOpponents(GameID::SlapTheFace, "TwoPlayer");
+  progression.selectedPackages = std::vector<int>{301, 302, 303};
+  EnterMatch(GameID::SlapTheFace, PlayerCountType::TwoPlayer);
+  std::map<int, int> drawn;
+  for (int i = 0; i < 300; ++i) ++drawn[Manager()->DrawPackage(1)];
+  EXPECT_EQ(drawn.size(), 3u);
+  for (auto [id, n] : drawn) {
+    EXPECT_TRUE(id >= 301 && id <= 303) << id;
+    EXPECT_GT(n, 60) << id;
+  }
+
+  // A game without package rows (or an empty selection) draws the fallback and says so.
+  Testing::LogCapture log;
+  progression.selectedPackages = std::vector<int>{};
+  Manager()->OnGamePackageUpdateEvent();
+  EXPECT_EQ(Manager()->DrawPackage(7), 7);
+  progression.selectedPackages.reset();
+  Manager()->OnGamePackageUpdateEvent();
+  EXPECT_EQ(Manager()->DrawPackage(1), 1);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2);
+  EXPECT_TRUE(log.Contains("package 7 is used"));
 }
 
 TEST_F(MatchFlowTest, ManagerRestartTakesTheStoredDifficulty) {

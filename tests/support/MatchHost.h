@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,8 @@ struct RecordingProgression : IMatchProgression {
   bool allTasksFinished = false;
   int finishedTasks = 0;
   std::vector<int> finishedAchievements{0, 0};
+  // The selected packages every game gets; none (no package data) unless a test sets them.
+  std::optional<std::vector<int>> selectedPackages;
   void UpdateAchievementData(const UpdateList& u, int, int) override { achievementUpdates.push_back(u); }
   void UpdateDailyTaskData(const UpdateList& u, int, int) override { dailyTaskUpdates.push_back(u); }
   int GetAchievementLimit(int id) override;
@@ -78,6 +81,7 @@ struct RecordingProgression : IMatchProgression {
   void GetAchievementFinishList(std::vector<int>& list) override {
     list.insert(list.end(), finishedAchievements.begin(), finishedAchievements.end());
   }
+  std::optional<std::vector<int>> GetSelectedPackageData(int, bool) override { return selectedPackages; }
 };
 
 struct RecordingGameSelect : IMatchGameSelect {

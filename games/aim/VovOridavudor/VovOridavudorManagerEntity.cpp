@@ -1,0 +1,23 @@
+#include "games/aim/VovOridavudor/VovOridavudorManagerEntity.h"
+
+#include "match/MatchContext.h"
+#include "shell/UIFormId.h"
+
+namespace Vorn::Main {
+
+namespace {
+constexpr int kViewFormId = static_cast<int>(UIFormId::VovOridavudorView);
+}  // namespace
+
+void VovOridavudorManagerEntity::OnShow(const std::any& userData) {
+  GameManagerEntity<VovOridavudorManager>::OnShow(userData);
+  VovOridavudorManager* game = manager();
+  if (game != nullptr && game->cacheGamingData != nullptr) MatchContext::OpenUIForm(kViewFormId, game->cacheGamingData);
+}
+
+void VovOridavudorManagerEntity::OnHide(bool isShutdown, const std::any& userData) {
+  if (MatchContext::HasUIForm(kViewFormId)) MatchContext::CloseUIForm(kViewFormId);
+  GameManagerEntity<VovOridavudorManager>::OnHide(isShutdown, userData);
+}
+
+}  // namespace Vorn::Main
