@@ -20,9 +20,13 @@ void PlayComputerMatch(benchmark::State& state, const ComputerMatchGame& game, C
   if (!host.StartMatch(game.gameID, mode.mode, game.level, mode.computers)) {
     state.SkipWithError("the match did not start");
   } else {
-    for (int seat = 1; seat <= GameCommonUtils::GetRealPlayerCount(mode.mode); ++seat) {
-      game.playHumanSeat(seat, game.level);
-    }
+    // A restart may show the seats' entities anew, so the stand-ins are set up at every start.
+    auto playHumanSeats = [&] {
+      for (int seat = 1; seat <= GameCommonUtils::GetRealPlayerCount(mode.mode); ++seat) {
+        game.playHumanSeat(seat, game.level);
+      }
+    };
+    playHumanSeats();
     constexpr int kFrames = 60 * 60;
     long matches = 0;
     bool wasGaming = true;
@@ -33,6 +37,7 @@ void PlayComputerMatch(benchmark::State& state, const ComputerMatchGame& game, C
         if (wasGaming && !gaming) {
           ++matches;
           host.gaming->GameRestart();
+          playHumanSeats();
         }
         wasGaming = gaming;
       }

@@ -134,6 +134,24 @@ void TuningReader::Ranges(const char* key, std::vector<engine::Vector2>& out, si
   out = std::move(read);
 }
 
+void TuningReader::WholeNumbers(const char* key, std::vector<int>& out) {
+  const json* v = Member(key);
+  if (v == nullptr) return;
+  if (!v->is_array()) {
+    Fail(key, "needs a list of whole numbers");
+    return;
+  }
+  std::vector<int> read;
+  for (size_t i = 0; i < v->size(); ++i) {
+    if (!(*v)[i].is_number_integer()) {
+      Fail((std::string(key) + "/" + std::to_string(i)).c_str(), "needs a whole number");
+      return;
+    }
+    read.push_back((*v)[i].get<int>());
+  }
+  out = std::move(read);
+}
+
 void TuningReader::NamedNumbers(const char* key, std::vector<std::pair<std::string, float>>& out) {
   const json* v = Member(key);
   if (v == nullptr) return;

@@ -39,6 +39,11 @@ int RecordingProgression::GetAchievementLimit(int id) {
   return it == achievementLimits.end() ? INT_MAX : it->second;
 }
 
+int RecordingProgression::GetDailyTaskLimit(int id) {
+  auto it = dailyTaskLimits.find(id);
+  return it == dailyTaskLimits.end() ? INT_MAX : it->second;
+}
+
 MatchHost::MatchHost(Options options) : eng(engine::Engine::Options{options.seed, 1.0 / 60.0}), options_(options) {}
 
 MatchHost::~MatchHost() { Close(); }

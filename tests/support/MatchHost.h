@@ -62,12 +62,14 @@ struct RecordingAnalytics : IMatchAnalytics {
 struct RecordingProgression : IMatchProgression {
   std::vector<UpdateList> achievementUpdates, dailyTaskUpdates;
   std::map<int, int> achievementLimits;  // targets; any other achievement has none
+  std::map<int, int> dailyTaskLimits;    // the same for daily tasks
   bool allTasksFinished = false;
   int finishedTasks = 0;
   std::vector<int> finishedAchievements{0, 0};
   void UpdateAchievementData(const UpdateList& u, int, int) override { achievementUpdates.push_back(u); }
   void UpdateDailyTaskData(const UpdateList& u, int, int) override { dailyTaskUpdates.push_back(u); }
   int GetAchievementLimit(int id) override;
+  int GetDailyTaskLimit(int id) override;
   bool IsAllTaskFinish() override { return allTasksFinished; }
   int curFinishTask() override { return finishedTasks; }
   void GetAchievementFinishList(std::vector<int>& list) override {
