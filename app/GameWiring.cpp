@@ -26,6 +26,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "games/aim/RevolverDuel/RevolverDuelTemplates.h"
+#include "games/floor/BumperCars/BumperCarsTemplates.h"
 #include "match/GameEnterEventArgs.h"
 #include "match/GamingComponent.h"
 #include "match/MatchAnalyticsAdapter.h"
@@ -228,6 +229,7 @@ void WireGameLayers() {
   // The games that are in: each registers its templates, manager entity and HUD form.
   MatchTemplates::Register();
   RevolverDuelTemplates::Register();
+  BumperCarsTemplates::Register();
 
   GameEntry::Hooks.findComponents = FindGameComponents;
   GameEntry::Hooks.initComponents = [] {
