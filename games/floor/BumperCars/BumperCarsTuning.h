@@ -23,7 +23,7 @@ struct BumperCarsTuning {
   float wallThickness = 0.3f;
   // Start points of seats 1 to 4, each facing the centre.
   SeatLayout playerPoint{static_cast<size_t>(maxCars),
-                         {{{1.9f, 0, -3.3f}, -30}, {{-1.9f, 0, 3.3f}, 150}, {{-1.9f, 0, -3.3f}, 30}, {{1.9f, 0, 3.3f}, -150}}};
+                         {{{2.09f, 0, -3.46f}, -30}, {{-2.09f, 0, 3.46f}, 150}, {{-2.09f, 0, -3.46f}, 30}, {{2.09f, 0, 3.46f}, -150}}};
   int maxHp = 20;
   int attackBody = 6;
   int attackTail = 3;

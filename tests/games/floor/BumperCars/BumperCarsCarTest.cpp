@@ -159,7 +159,7 @@ TEST_F(BumperCar, AContactWithAnotherCarSendsTheDriverLookingForATarget) {
 TEST_F(BumperCar, CarsDrivenIntoEachOtherStrikeThroughTheirTriggers) {
   StartMatch(PlayerCountType::TwoPlayer);
   // Seat 1 (bottom right) drives up at seat 2's side, which stands still at the top left.
-  Car(2)->transform()->SetPosition({1.9f, 0, 1.5f});
+  Car(2)->transform()->SetPosition({Car(1)->transform()->position().x, 0, 1.5f});
   Car(2)->transform()->SetRotation(engine::Quat::Euler(0, 90, 0));
   eng.Step();
   ASSERT_TRUE(StepUntil(
