@@ -260,6 +260,22 @@ TEST_F(FormsLayout, MatchFormsInEveryMode) {
   scene_->Open(1001);
 }
 
+TEST_F(FormsLayout, BumperCarsFormsInEveryMode) {
+  scene_->Close(1001);
+  for (const char* mode : {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer", "TwoPlayerVsTwoPlayer"}) {
+    std::string error;
+    ASSERT_TRUE(RequestMatch(12, mode, 1, -1, error)) << error;
+    scene_->StepSeconds(4.2);
+    const std::string m = mode;
+    Expect(scene_->Form(200002), "bumper_cars_sticks_" + m, kEveryShape);
+    Expect(scene_->Form(312001), "bumper_cars_hud_" + m, kPortrait);
+    Vorn::GameEntryBase::Event->Fire(nullptr, GameExitEventArgs::Create());
+    scene_->StepSeconds(0.5);
+    scene_->Close(1002);
+  }
+  scene_->Open(1001);
+}
+
 TEST_F(FormsLayout, EveryOtherFormThatHasATemplate) {
   // Forms registered by id and not covered above (games' forms as they come) open without data.
   for (VornUIFormInfo* row : DataTableRows<VornUIFormInfo>::All()) {
