@@ -1,10 +1,18 @@
 // Cost of one frame with the software renderer at 720 x 1280: 2,000 world sprites seen by a
 // top-down orthographic camera, plus 200 UI-like items (100 panels and 100 texts) added by a
 // draw contributor. "Frame" builds the draw list and rasterises it; "Rasterise" only fills the
-// image from a built list (in row bands on four threads, or on one).
+// image from a built list (in row bands on four threads, or on one). "BesideSdlSoftware" times
+// the whole frame beside SDL2's own software renderer drawing the same 2,000 quads (blended,
+// rotated copies of 60 x 60 textures) and the 100 panels into a surface of the same size; it
+// also reports the frame as a share of the 16.67 ms frame budget.
+#include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
+
+#include "SideBySide.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -18,8 +26,12 @@ using namespace engine;
 
 namespace {
 
+constexpr int kWidth = 720, kHeight = 1280;
+constexpr int kSprites = 2000, kPictures = 40;
+constexpr float kPixelsPerUnit = kHeight / (2 * 6.4f);  // the camera's orthographic size
+
 void BuildScene() {
-  Input::Get().SetScreenSize({720, 1280});
+  Input::Get().SetScreenSize({kWidth, kHeight});
   auto* camObj = GameObject::Create("Main Camera");
   camObj->SetTag("MainCamera");
   camObj->transform()->SetPosition({0, 10, 0});
@@ -28,12 +40,12 @@ void BuildScene() {
   cam->orthographic = true;
   cam->orthographicSize = 6.4f;
   RandomGenerator rng(42);
-  for (int i = 0; i < 2000; ++i) {
+  for (int i = 0; i < kSprites; ++i) {
     auto* go = GameObject::Create("S" + std::to_string(i));
     go->transform()->SetPosition({rng.Range(-3.4f, 3.4f), 0, rng.Range(-6.2f, 6.2f)});
     go->transform()->SetEulerAngles({90, rng.Range(0.0f, 360.0f), 0});
     auto* sr = go->AddComponent<SpriteRenderer>();
-    sr->SetSprite(std::make_shared<Sprite>("sprite_" + std::to_string(i % 40), "Bench", Rect{0, 0, 60, 60}));
+    sr->SetSprite(std::make_shared<Sprite>("sprite_" + std::to_string(i % kPictures), "Bench", Rect{0, 0, 60, 60}));
     sr->sortingOrder = i % 7;
   }
   RenderService::Get().AddContributor(0, [](DrawList& list) {
@@ -88,5 +100,94 @@ void BM_RasteriseOneThread(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(rs.RenderImage().data());
 }
 BENCHMARK(BM_RasteriseOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The scene above on SDL2's software renderer: the sprites as blended, rotated copies of one of
+// 40 textures (a fill with a 2-pixel rim, as the placeholders are drawn), in the same places,
+// angles and sorting order, then the 100 panels as blended rectangles.
+class SdlSoftwareScene {
+ public:
+  SdlSoftwareScene() {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ABGR8888);
+    renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+    if (!renderer_) return;
+    constexpr int kSide = 60;
+    std::vector<Uint32> pixels(kSide * kSide);
+    for (int t = 0; t < kPictures; ++t) {
+      SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, kSide, kSide);
+      const Uint8 r = static_cast<Uint8>(60 + t * 5), g = static_cast<Uint8>(200 - t * 3), b = 140;
+      for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+          const bool rim = x < 2 || y < 2 || x >= kSide - 2 || y >= kSide - 2;
+          const float k = rim ? 0.6f : 1.0f;
+          pixels[y * kSide + x] = 0xFF000000u | static_cast<Uint32>(b * k) << 16 | static_cast<Uint32>(g * k) << 8 |
+                                  static_cast<Uint32>(r * k);
+        }
+      SDL_UpdateTexture(tex, nullptr, pixels.data(), kSide * 4);
+      SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+      textures_.push_back(tex);
+    }
+    RandomGenerator rng(42);  // the same draws as BuildScene, in the same order
+    for (int i = 0; i < kSprites; ++i) {
+      Quad q;
+      const float x = rng.Range(-3.4f, 3.4f), z = rng.Range(-6.2f, 6.2f);
+      q.angle = rng.Range(0.0f, 360.0f);
+      q.dst = {kWidth / 2 + x * kPixelsPerUnit - kSide / 2, kHeight / 2 - z * kPixelsPerUnit - kSide / 2, kSide, kSide};
+      q.texture = textures_[i % kPictures];
+      q.order = i % 7;
+      quads_.push_back(q);
+    }
+    std::stable_sort(quads_.begin(), quads_.end(), [](const Quad& a, const Quad& b) { return a.order < b.order; });
+  }
+  ~SdlSoftwareScene() {
+    for (SDL_Texture* t : textures_) SDL_DestroyTexture(t);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+  }
+  bool ok() const { return renderer_ != nullptr; }
+
+  void Draw() {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    for (const Quad& q : quads_) SDL_RenderCopyExF(renderer_, q.texture, nullptr, &q.dst, q.angle, nullptr, SDL_FLIP_NONE);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, 25, 25, 25, 178);
+    for (int i = 0; i < 100; ++i) {
+      const SDL_FRect panel{20 + (i % 10) * 70.0f, 40 + (i / 10) * 120.0f, 64, 50};
+      SDL_RenderFillRectF(renderer_, &panel);
+    }
+    SDL_RenderFlush(renderer_);
+    benchmark::DoNotOptimize(surface_->pixels);
+  }
+
+ private:
+  struct Quad {
+    SDL_FRect dst{};
+    double angle = 0;
+    SDL_Texture* texture = nullptr;
+    int order = 0;
+  };
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::vector<SDL_Texture*> textures_;
+  std::vector<Quad> quads_;
+};
+
+void BM_FrameBesideSdlSoftware(benchmark::State& state) {
+  SdlSoftwareScene sdl;
+  if (!sdl.ok()) {
+    state.SkipWithError(SDL_GetError());
+    return;
+  }
+  Engine eng;
+  BuildScene();
+  auto& rs = RenderService::Get();
+  bench::SideBySide::Run(state, [&] { sdl.Draw(); }, [&] {
+    eng.Step();
+    benchmark::DoNotOptimize(rs.RenderImage().data());
+  });
+  state.counters["budget_share"] = state.counters["ours_us"] / 16667.0;
+}
+BENCHMARK(BM_FrameBesideSdlSoftware)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

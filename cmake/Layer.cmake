@@ -1,7 +1,9 @@
 # vorn_layer(name [lower layers...]): one static library made of every .cpp under the
-# folder of the same name, so a new source file needs no edit of any CMake file.
+# folder of the same name, so a new source file needs no edit of any CMake file. Sources in a
+# folder named "loadable" are left out: they are shared modules loaded while the program runs.
 function(vorn_layer name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${name}/*.cpp")
+  list(FILTER sources EXCLUDE REGEX "/loadable/")
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")

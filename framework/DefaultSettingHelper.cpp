@@ -220,6 +220,7 @@ bool DefaultSettingHelper::Load() {
   engine::FileReader::Result read = engine::FileReader::ReadBytes(path, bytes, kMaxFileBytes);
   if (read.status == engine::FileReader::Status::Missing) {
     keepFile_ = false;
+    saved_ = false;
     return true;
   }
   std::map<std::string, std::string> pairs;
@@ -227,12 +228,14 @@ bool DefaultSettingHelper::Load() {
   if (read && Deserialize(bytes.data(), bytes.size(), pairs, error)) {
     m_Settings = std::move(pairs);
     keepFile_ = false;
+    saved_ = true;
     return true;
   }
   // Go on with every setting read before the damage. A damaged file is set aside for inspection;
   // what is no file at all (a directory, a device), cannot be read, or cannot be moved is left
   // exactly as it is and never saved over.
   m_Settings = std::move(pairs);
+  saved_ = false;
   std::string keptAs;
   const bool damaged = read || read.status == engine::FileReader::Status::TooLarge;
   keepFile_ = !(damaged && SetAside(path, keptAs));
@@ -253,20 +256,36 @@ bool DefaultSettingHelper::Save() {
                                         "the unreadable file '" + FilePath() + "' is kept as it is"));
     return false;
   }
+  if (saved_) return true;  // the file already holds every value
   std::vector<uint8_t> bytes = Serialize(m_Settings);
   std::string error;
   if (!WriteFileAtomically(FilePath(), bytes, error)) {
     VornDebug::Error(VornString::Format("Save settings failure with exception '{0}'.", error));
     return false;
   }
+  saved_ = true;
   return true;
+}
+
+void DefaultSettingHelper::Put(const std::string& name, std::string value) {
+  auto it = m_Settings.find(name);
+  if (it != m_Settings.end() && it->second == value) return;
+  m_Settings[name] = std::move(value);
+  saved_ = false;
 }
 
 bool DefaultSettingHelper::HasSetting(const std::string& name) const { return m_Settings.count(name) > 0; }
 
-bool DefaultSettingHelper::RemoveSetting(const std::string& name) { return m_Settings.erase(name) > 0; }
+bool DefaultSettingHelper::RemoveSetting(const std::string& name) {
+  if (m_Settings.erase(name) == 0) return false;
+  saved_ = false;
+  return true;
+}
 
-void DefaultSettingHelper::RemoveAllSettings() { m_Settings.clear(); }
+void DefaultSettingHelper::RemoveAllSettings() {
+  if (!m_Settings.empty()) saved_ = false;
+  m_Settings.clear();
+}
 
 int DefaultSettingHelper::Count() const { return static_cast<int>(m_Settings.size()); }
 
@@ -286,7 +305,7 @@ bool DefaultSettingHelper::GetBool(const std::string& name, bool defaultValue) c
   return v != 0;
 }
 
-void DefaultSettingHelper::SetBool(const std::string& name, bool value) { m_Settings[name] = value ? "1" : "0"; }
+void DefaultSettingHelper::SetBool(const std::string& name, bool value) { Put(name, value ? "1" : "0"); }
 
 int DefaultSettingHelper::GetInt(const std::string& name, int defaultValue) const {
   auto it = m_Settings.find(name);
@@ -298,7 +317,7 @@ int DefaultSettingHelper::GetInt(const std::string& name, int defaultValue) cons
   return v;
 }
 
-void DefaultSettingHelper::SetInt(const std::string& name, int value) { m_Settings[name] = std::to_string(value); }
+void DefaultSettingHelper::SetInt(const std::string& name, int value) { Put(name, std::to_string(value)); }
 
 std::string DefaultSettingHelper::FloatText(float value) {
   if (std::isnan(value)) return "NaN";
@@ -321,13 +340,13 @@ float DefaultSettingHelper::GetFloat(const std::string& name, float defaultValue
   return v;
 }
 
-void DefaultSettingHelper::SetFloat(const std::string& name, float value) { m_Settings[name] = FloatText(value); }
+void DefaultSettingHelper::SetFloat(const std::string& name, float value) { Put(name, FloatText(value)); }
 
 std::string DefaultSettingHelper::GetString(const std::string& name, const std::string& defaultValue) const {
   auto it = m_Settings.find(name);
   return it == m_Settings.end() ? defaultValue : it->second;
 }
 
-void DefaultSettingHelper::SetString(const std::string& name, const std::string& value) { m_Settings[name] = value; }
+void DefaultSettingHelper::SetString(const std::string& name, const std::string& value) { Put(name, value); }
 
 }  // namespace Vorn

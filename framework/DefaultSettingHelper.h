@@ -3,7 +3,8 @@
 //   "GFS", version 0, 7-bit pair count, then per pair the name and the value, each a 7-bit
 //   byte length followed by UTF-8 bytes; pairs in ascending ordinal (UTF-16 code-unit) order.
 // Typed values are stored as text: booleans "1"/"0", integers in decimal, floats in the
-// invariant form. Saving writes a temporary file and renames it over the old one. A damaged file
+// invariant form. Saving writes a temporary file, flushes it to storage and renames it over the
+// old one; a save with no value changed since the last load or save writes nothing. A damaged file
 // keeps the settings read before the damage and is set aside as "FrameworkSetting.dat.bad" (then
 // ".bad.1", ".bad.2", ...; earlier copies are never replaced); what cannot be set aside (a
 // directory or device in the file's place, an unreadable file) is never saved over.
@@ -63,8 +64,10 @@ class DefaultSettingHelper : public engine::SettingBackend {
 
  private:
   std::string folder_;
+  void Put(const std::string& name, std::string value);
   std::map<std::string, std::string> m_Settings;
   bool keepFile_ = false;  // the file could not be read or set aside: saves leave it alone
+  bool saved_ = false;  // the file holds exactly these settings
   mutable std::mutex lock_;
 };
 

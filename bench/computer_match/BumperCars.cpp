@@ -2,7 +2,6 @@
 // driver of its own, in one seat against three computers and in two against two.
 #include "ComputerMatch.h"
 #include "games/floor/BumperCars/BumperCarsAI.h"
-#include "games/floor/BumperCars/BumperCarsTemplates.h"
 
 namespace Vorn::Main {
 namespace {
@@ -11,8 +10,6 @@ const ComputerMatchRegistration kBumperCars{ComputerMatchGame{
     GameID::BumperCars,
     {{PlayerCountType::OnePlayer, 3}, {PlayerCountType::TwoPlayerVsTwoPlayer, 0}},
     GameAIType::Hard,
-    [] { BumperCarsTemplates::Register(); },
-    [] { BumperCarsTemplates::Unregister(); },
     [](int seat, GameAIType level) { BumperCarsAI::StandIn(seat, level); },
 }};
 

@@ -1,64 +1,234 @@
 #include "ComputerMatch.h"
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
-#include "engine/assets/AssetRegistry.h"
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "RunProcess.h"
+#include "app/ProgramSession.h"
 #include "engine/core/Log.h"
+#include "engine/render/RenderService.h"
+#include "match/BaseGamingManager.h"
 #include "match/GameCommonUtils.h"
-#include "support/MatchHost.h"
+#include "match/GamingComponent.h"
+#include "match/MatchContext.h"
 
 namespace Vorn::Main {
 
 namespace {
 
-void PlayComputerMatch(benchmark::State& state, const ComputerMatchGame& game, ComputerMatchGame::Mode mode) {
+namespace fs = std::filesystem;
+
+// The command line `partyplay --headless --play ...` in a save folder of its own (without the
+// program's path).
+std::vector<std::string> MatchArgs(const ComputerMatchGame& game, ComputerMatchGame::Mode mode, const fs::path& save) {
+  std::vector<std::string> args = {"--headless", "--seed", "7", "--save-dir", save.string(),
+                                   "--play", std::to_string(static_cast<int>(game.gameID)), "--mode", ToString(mode.mode),
+                                   "--difficulty", std::to_string(static_cast<int>(game.level))};
+  if (mode.computers > 0) args.insert(args.end(), {"--opponents", std::to_string(mode.computers)});
+  return args;
+}
+
+// The same read by the program's own parser, for the program run in this process.
+AppOptions MatchOptions(const ComputerMatchGame& game, ComputerMatchGame::Mode mode, const fs::path& save) {
+  std::vector<std::string> args = MatchArgs(game, mode, save);
+  args.insert(args.begin(), "partyplay");
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  AppOptions options;
+  std::string error;
+  if (!ParseAppOptions(static_cast<int>(argv.size()), argv.data(), options, error))
+    engine::Log::Error("bench: the match's command line: " + error);
+  return options;
+}
+
+fs::path SaveFolder() {
+  static int runs = 0;
+  fs::path dir = fs::temp_directory_path() / ("vorn_bench_match_" + std::to_string(::getpid()) + "_" + std::to_string(++runs));
+  fs::remove_all(dir);
+  return dir;
+}
+
+// Simulated seconds per second of each game and mode's match, for the program's run to compare.
+std::map<std::string, double>& MatchRates() {
+  static std::map<std::string, double> rates;
+  return rates;
+}
+// The same for the program's own run in this process.
+std::map<std::string, double>& ProgramRates() {
+  static std::map<std::string, double> rates;
+  return rates;
+}
+std::string Key(const ComputerMatchGame& game, ComputerMatchGame::Mode mode) {
+  return ToString(game.gameID) + "/" + ToString(mode.mode);
+}
+
+BaseGamingManager* Manager() {
+  GamingComponent* gaming = MatchContext::Gaming;
+  return gaming != nullptr ? dynamic_cast<BaseGamingManager*>(gaming->curGameManager) : nullptr;
+}
+
+// The human seats handed to computer players. A restart may show the seats' entities anew, so
+// this is done at every start.
+void PlayHumanSeats(const ComputerMatchGame& game, ComputerMatchGame::Mode mode) {
+  for (int seat = 1; seat <= GameCommonUtils::GetRealPlayerCount(mode.mode); ++seat) game.playHumanSeat(seat, game.level);
+}
+
+// The start-up, the home form, the game entered from it, the countdown; then the human seats
+// handed to computer players. False when the match did not start.
+bool StartMatch(ProgramSession& session, const ComputerMatchGame& game, ComputerMatchGame::Mode mode) {
+  bool started = session.Start() == 0;
+  for (int i = 0; started && i < 60 * 60 && !(Manager() != nullptr && Manager()->isGaming); ++i) started = session.Step();
+  if (!started || Manager() == nullptr || !Manager()->isGaming) return false;
+  PlayHumanSeats(game, mode);
+  return true;
+}
+
+// Runs `measure` on a session whose match has started (with the human seats played by stand-ins),
+// then ends the session.
+template <class Measure>
+void InMatch(benchmark::State& state, const ComputerMatchGame& game, ComputerMatchGame::Mode mode, Measure&& measure) {
   engine::Log::SetEcho(false);
-  engine::AssetRegistry::Get().SetDataRoot(VORN_SOURCE_DATA_DIR);
-  MatchHost host(MatchHost::Options{7});
-  host.Open();
-  game.registerGame();
-  if (!host.StartMatch(game.gameID, mode.mode, game.level, mode.computers)) {
+  const fs::path save = SaveFolder();
+  ProgramSession session(MatchOptions(game, mode, save), VORN_SOURCE_DATA_DIR);
+  if (StartMatch(session, game, mode))
+    measure(session);
+  else
     state.SkipWithError("the match did not start");
-  } else {
-    // A restart may show the seats' entities anew, so the stand-ins are set up at every start.
-    auto playHumanSeats = [&] {
-      for (int seat = 1; seat <= GameCommonUtils::GetRealPlayerCount(mode.mode); ++seat) {
-        game.playHumanSeat(seat, game.level);
-      }
-    };
-    playHumanSeats();
+  session.Finish(0);
+  session.Close();
+  fs::remove_all(save);
+}
+
+void PlayComputerMatch(benchmark::State& state, const ComputerMatchGame& game, ComputerMatchGame::Mode mode) {
+  InMatch(state, game, mode, [&](ProgramSession& session) {
     constexpr int kFrames = 60 * 60;
     long matches = 0;
     bool wasGaming = true;
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
       for (int i = 0; i < kFrames; ++i) {
-        host.eng.Step();
-        bool gaming = host.Manager()->isGaming;
+        session.Step();
+        bool gaming = Manager() != nullptr && Manager()->isGaming;
         if (wasGaming && !gaming) {
           ++matches;
-          host.gaming->GameRestart();
-          playHumanSeats();
+          MatchContext::Gaming->GameRestart();
+          PlayHumanSeats(game, mode);
         }
         wasGaming = gaming;
       }
     }
-    state.counters["SimSecondsPerSecond"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * kFrames / 60.0, benchmark::Counter::kIsRate);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double rate = wall > 0 ? static_cast<double>(state.iterations()) * kFrames / 60.0 / wall : 0;
+    state.counters["SimSecondsPerSecond"] = rate;
     state.counters["Matches"] = static_cast<double>(matches);
-  }
-  host.Close();
-  game.unregisterGame();
+    MatchRates()[Key(game, mode)] = rate;
+  });
 }
+
+// One frame of a running match drawn as a window or a screenshot shows it: the draw list built
+// and rasterised by the software renderer, ten seconds into the match.
+void DrawMatchFrame(benchmark::State& state, const ComputerMatchGame& game, ComputerMatchGame::Mode mode) {
+  InMatch(state, game, mode, [&](ProgramSession& session) {
+    for (int i = 0; i < 10 * 60; ++i) session.Step();
+    auto& render = engine::RenderService::Get();
+    for (auto _ : state) {
+      render.BuildFrame();
+      benchmark::DoNotOptimize(render.RenderImage().data());
+    }
+    state.counters["items"] = static_cast<double>(render.frame().items().size());
+  });
+}
+
+// The program as the command line runs it for 600 s of game time, start-up and end included.
+void RunProgram(benchmark::State& state, const ComputerMatchGame& game, ComputerMatchGame::Mode mode) {
+  engine::Log::SetEcho(false);
+  constexpr double kSeconds = 600;
+  double wall = 0;
+  for (auto _ : state) {
+    const fs::path save = SaveFolder();
+    AppOptions options = MatchOptions(game, mode, save);
+    options.seconds = kSeconds;
+    const auto start = std::chrono::steady_clock::now();
+    ProgramSession session(options, VORN_SOURCE_DATA_DIR);
+    if (session.Start() != 0) {
+      state.SkipWithError("the program did not start");
+      break;
+    }
+    session.Finish(session.Run());
+    wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    session.Close();
+    fs::remove_all(save);
+  }
+  if (wall <= 0) return;
+  const double rate = static_cast<double>(state.iterations()) * kSeconds / wall;
+  state.counters["SimSecondsPerSecond"] = rate;
+  ProgramRates()[Key(game, mode)] = rate;
+  // The program's speed over the match benchmark's for the same game and mode, when it ran. The
+  // program's 600 s are mostly the game-over form, once its one match has ended.
+  if (auto it = MatchRates().find(Key(game, mode)); it != MatchRates().end() && it->second > 0)
+    state.counters["ratio_to_match"] = rate / it->second;
+}
+
+#ifdef VORN_PARTYPLAY
+// The same command run by the program binary as a process of its own: its speed over the run
+// above (through the same loop in this process) shows that the benchmark measures what the
+// program does.
+void RunProgramProcess(benchmark::State& state, const ComputerMatchGame& game, ComputerMatchGame::Mode mode) {
+  constexpr double kSeconds = 600;
+  double wall = 0;
+  for (auto _ : state) {
+    const fs::path save = SaveFolder();
+    std::vector<std::string> args = MatchArgs(game, mode, save);
+    args.insert(args.begin(), VORN_PARTYPLAY);
+    args.insert(args.end(), {"--seconds", "600"});
+    const auto start = std::chrono::steady_clock::now();
+    const bool ok = bench::RunProcess(args);
+    wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    fs::remove_all(save);
+    if (!ok) {
+      state.SkipWithError("the program failed");
+      return;
+    }
+  }
+  if (wall <= 0) return;
+  const double rate = static_cast<double>(state.iterations()) * kSeconds / wall;
+  state.counters["SimSecondsPerSecond"] = rate;
+  if (auto it = ProgramRates().find(Key(game, mode)); it != ProgramRates().end() && it->second > 0)
+    state.counters["ratio_to_benchmark"] = rate / it->second;
+}
+#endif
 
 }  // namespace
 
 ComputerMatchRegistration::ComputerMatchRegistration(ComputerMatchGame game) {
   for (ComputerMatchGame::Mode mode : game.modes) {
-    std::string name = "ComputerMatch/" + ToString(game.gameID) + "/" + ToString(mode.mode);
+    std::string name = "ComputerMatch/" + Key(game, mode);
     benchmark::RegisterBenchmark(name.c_str(), [game, mode](benchmark::State& state) {
       PlayComputerMatch(state, game, mode);
     })->Unit(benchmark::kMillisecond);
   }
+  if (game.modes.empty()) return;
+  const ComputerMatchGame::Mode first = game.modes.front();
+  std::string frame = "DrawFrame/" + ToString(game.gameID) + "/" + ToString(first.mode);
+  benchmark::RegisterBenchmark(frame.c_str(), [game, first](benchmark::State& state) {
+    DrawMatchFrame(state, game, first);
+  })->Unit(benchmark::kMillisecond);
+  std::string name = "Program/" + ToString(game.gameID) + "/" + ToString(first.mode) + "/600s";
+  benchmark::RegisterBenchmark(name.c_str(), [game, first](benchmark::State& state) {
+    RunProgram(state, game, first);
+  })->Unit(benchmark::kMillisecond)->Iterations(3);
+#ifdef VORN_PARTYPLAY
+  std::string process = "Process/" + ToString(game.gameID) + "/" + ToString(first.mode) + "/600s";
+  benchmark::RegisterBenchmark(process.c_str(), [game, first](benchmark::State& state) {
+    RunProgramProcess(state, game, first);
+  })->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+#endif
 }
 
 }  // namespace Vorn::Main

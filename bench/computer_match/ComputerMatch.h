@@ -1,9 +1,13 @@
 #pragma once
 // The all-computer match benchmark that every game registers into. A game gives its id, the modes
 // to play, the level of its computer players and how a human seat is played by a stand-in; the
-// benchmark plays that match through the real match loop (the gaming procedure, the countdown, the
-// game's manager, restarted whenever it ends) and reports simulated game seconds per wall-clock
-// second. A game registers in a file of its own in this folder:
+// benchmark runs the program itself (app/ProgramSession, headless, as `partyplay --play`: the
+// start-up, the menus, the match forms and the game), plays the match with every human seat taken
+// by a stand-in, restarts it whenever it ends, and reports simulated game seconds per wall-clock
+// second. For the first mode it also runs the program exactly as
+//   partyplay --headless --play <game> --mode <mode> --difficulty <level> --opponents <n> --seconds 600
+// does (the human seat left alone), so the two figures can be compared. A game registers in a file
+// of its own in this folder:
 //
 //   static const ComputerMatchRegistration kRevolverDuel{{GameID::RevolverDuel, {...}, ...}};
 #include <functional>
@@ -22,8 +26,6 @@ struct ComputerMatchGame {
   GameID gameID;
   std::vector<Mode> modes;
   GameAIType level = GameAIType::Hard;
-  std::function<void()> registerGame;
-  std::function<void()> unregisterGame;
   // Makes a stand-in play human seat `seat` of the match just entered.
   std::function<void(int seat, GameAIType level)> playHumanSeat;
 };

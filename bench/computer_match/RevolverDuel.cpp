@@ -2,7 +2,6 @@
 // against two, every human seat played by a Hard computer player of its own.
 #include "ComputerMatch.h"
 #include "games/aim/RevolverDuel/RevolverDuelAI.h"
-#include "games/aim/RevolverDuel/RevolverDuelTemplates.h"
 
 namespace Vorn::Main {
 namespace {
@@ -11,8 +10,6 @@ const ComputerMatchRegistration kRevolverDuel{ComputerMatchGame{
     GameID::RevolverDuel,
     {{PlayerCountType::OnePlayer, 3}, {PlayerCountType::TwoPlayerVsTwoPlayer, 0}},
     GameAIType::Hard,
-    [] { RevolverDuelTemplates::Register(); },
-    [] { RevolverDuelTemplates::Unregister(); },
     [](int seat, GameAIType level) { RevolverDuelAI::StandIn(seat, level); },
 }};
 

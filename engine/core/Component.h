@@ -6,6 +6,9 @@
 #include <type_traits>
 #include <typeinfo>
 
+#include "engine/core/ComponentKind.h"
+#include "engine/core/SceneShape.h"
+
 namespace engine {
 
 class Behaviour;
@@ -43,7 +46,7 @@ class Component {
   // type or a base of it, so it overrides no more phases.
   Component(const Component& o) : isBehaviour_(o.isBehaviour_), phases_(o.phases_) {}
   Component& operator=(const Component&) = delete;
-  virtual ~Component() = default;
+  virtual ~Component() { SceneShape::Changed(); }
 
   GameObject* gameObject() const { return gameObject_; }
   Transform* transform() const;
@@ -66,6 +69,11 @@ class Component {
 
   bool IsDestroyed() const { return destroyed_; }
 
+  // The kinds (ComponentKind bits) of this component's class; see COMPONENT_KIND.
+  virtual uint32_t ComponentKinds() const { return 0; }
+  // The same, kept when the component was attached to its object.
+  uint32_t kinds() const { return kinds_; }
+
  private:
   friend class Behaviour;
   friend class GameObject;
@@ -79,6 +87,7 @@ class Component {
   bool objectActive_ = true;  // the object's activeInHierarchy, kept here by the object for the frame loop
   bool isBehaviour_ = false;  // set by Behaviour's constructors
   uint8_t phases_ = kRunsAllPhases;  // of a behaviour: the frame phases it runs in
+  uint32_t kinds_ = 0;
 };
 
 #define COMPONENT_CLONEABLE(Type) \

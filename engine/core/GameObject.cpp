@@ -13,8 +13,11 @@ GameObject::GameObject(Engine* engine, std::string name, std::unique_ptr<Transfo
   transform_ = transform.get();
   transform_->gameObject_ = this;
   transform_->awoken_ = true;
+  transform_->kinds_ = transform_->ComponentKinds();
+  kinds_ = transform_->kinds_;
   components_.push_back(std::move(transform));
   ComponentsChanged();
+  SceneShape::Changed();
 }
 
 GameObject::~GameObject() = default;
@@ -171,9 +174,12 @@ void GameObject::PropagateActive(bool wasActive) {
 void GameObject::Attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->gameObject_ = this;
+  raw->kinds_ = raw->ComponentKinds();
+  kinds_ |= raw->kinds_;
   raw->objectActive_ = activeInHierarchy_;
   components_.push_back(std::move(c));
   ComponentsChanged();
+  SceneShape::Changed();
   auto* b = raw->AsBehaviour();
   if (b) engine_->RegisterBehaviour(b);
   if (activeInHierarchy()) {

@@ -75,18 +75,35 @@ class GameObject {
   }
   Component* AddComponentPtr(std::unique_ptr<Component> c) { Component* raw = c.get(); Attach(std::move(c)); return raw; }
   template <class T> T* GetComponent() const {
+    if constexpr (requires { T::kComponentKind; }) {
+      if (!(kinds_ & T::kComponentKind)) return nullptr;
+    }
     for (auto& c : components_)
       if (!c->destroyed_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (T* t = As<T>(c.get())) return t;
     return nullptr;
   }
   template <class T> std::vector<T*> GetComponents() const {
     std::vector<T*> out;
+    if constexpr (requires { T::kComponentKind; }) {
+      if (!(kinds_ & T::kComponentKind)) return out;
+    }
     for (auto& c : components_)
       if (!c->destroyed_)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (T* t = As<T>(c.get())) out.push_back(t);
     return out;
   }
+  // The component as a T, or nullptr. A T that starts a kind (COMPONENT_KIND) is told by its
+  // kind bit alone; a class of that kind's subclasses by the bit, then by its type.
+  template <class T> static T* As(Component* c) {
+    if constexpr (requires { T::kComponentKind; }) {
+      if (!(c->kinds_ & T::kComponentKind)) return nullptr;
+      if constexpr (std::is_same_v<T, typename T::ComponentKindClass>) return static_cast<T*>(c);
+    }
+    return dynamic_cast<T*>(c);
+  }
+  // The union of the kinds of the components attached so far (freed ones may still count).
+  uint32_t componentKinds() const { return kinds_; }
   template <class T> T* GetComponentInParent() const {
     for (Transform* t = transform_; t; t = t->parent())
       if (auto* c = t->gameObject()->GetComponent<T>()) return c;
@@ -141,6 +158,7 @@ class GameObject {
   int32_t objectSlot_ = -1;   // place in the engine's objects
   int32_t rootSlot_ = -1;     // place in the engine's roots, -1 when not a root
   int32_t destroySlot_ = -1;  // place in the engine's destroy queue, -1 when not queued
+  uint32_t kinds_ = 0;
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
 };

@@ -1,6 +1,5 @@
 #include "engine/platform/SdlAudioBackend.h"
 
-#include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
 #include <algorithm>
@@ -8,37 +7,94 @@
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/platform/SharedLibrary.h"
+#include "engine/platform/SdlLibrary.h"
 
 namespace engine {
+
+namespace {
+// SDL2, loaded by the first caller that needs it (see SdlLibrary); callers here run only once
+// it is.
+const SdlLibrary& Sdl() { return *SdlLibrary::Get(); }
+}  // namespace
+
+// The functions of SDL2_mixer used here, from the library opened with the first audio output
+// (only a window plays sound, so headless runs never load it and its decoders).
+struct MixerLibrary {
+  decltype(&::Mix_OpenAudio) OpenAudio;
+  decltype(&::Mix_CloseAudio) CloseAudio;
+  decltype(&::Mix_AllocateChannels) AllocateChannels;
+  decltype(&::Mix_LoadWAV_RW) LoadWAV_RW;
+  decltype(&::Mix_QuickLoad_RAW) QuickLoad_RAW;
+  decltype(&::Mix_FreeChunk) FreeChunk;
+  decltype(&::Mix_PlayChannelTimed) PlayChannelTimed;
+  decltype(&::Mix_HaltChannel) HaltChannel;
+  decltype(&::Mix_Volume) Volume;
+  decltype(&::Mix_Pause) Pause;
+  decltype(&::Mix_Resume) Resume;
+  decltype(&::Mix_Playing) Playing;
+};
+
+namespace {
+const MixerLibrary* Mixer(std::string& error) {
+  static std::string why;
+  static const MixerLibrary* api = []() -> const MixerLibrary* {
+    static SharedLibrary lib;
+    static MixerLibrary m;
+    if (!SdlLibrary::Get()) {
+      why = "SDL2 cannot be loaded";
+      return nullptr;
+    }
+    bool ok = lib.Open({"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so"}, why) &&
+              lib.Find(m.OpenAudio, "Mix_OpenAudio", why) && lib.Find(m.CloseAudio, "Mix_CloseAudio", why) &&
+              lib.Find(m.AllocateChannels, "Mix_AllocateChannels", why) &&
+              lib.Find(m.LoadWAV_RW, "Mix_LoadWAV_RW", why) && lib.Find(m.QuickLoad_RAW, "Mix_QuickLoad_RAW", why) &&
+              lib.Find(m.FreeChunk, "Mix_FreeChunk", why) &&
+              lib.Find(m.PlayChannelTimed, "Mix_PlayChannelTimed", why) &&
+              lib.Find(m.HaltChannel, "Mix_HaltChannel", why) && lib.Find(m.Volume, "Mix_Volume", why) &&
+              lib.Find(m.Pause, "Mix_Pause", why) && lib.Find(m.Resume, "Mix_Resume", why) &&
+              lib.Find(m.Playing, "Mix_Playing", why);
+    return ok ? &m : nullptr;
+  }();
+  error = why;
+  return api;
+}
+}  // namespace
 
 SdlAudioBackend::~SdlAudioBackend() { Close(); }
 
 bool SdlAudioBackend::Open() {
   if (open_) return true;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    Log::Warning(std::string("No audio output: ") + SDL_GetError());
+  std::string error;
+  mix_ = Mixer(error);
+  if (!mix_) {
+    Log::Warning("No audio output: the sound library SDL2_mixer cannot be loaded: " + error);
     return false;
   }
-  if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
-    Log::Warning(std::string("No audio output: ") + Mix_GetError());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (Sdl().InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    Log::Warning(std::string("No audio output: ") + Sdl().GetError());
     return false;
   }
-  Mix_AllocateChannels(kChannels);
+  if (mix_->OpenAudio(kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+    Log::Warning(std::string("No audio output: ") + Sdl().GetError());
+    Sdl().QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  mix_->AllocateChannels(kChannels);
   open_ = true;
   return true;
 }
 
 void SdlAudioBackend::Close() {
   if (!open_) return;
-  Mix_HaltChannel(-1);
+  mix_->HaltChannel(-1);
   for (auto& [path, clip] : clips_)
-    if (clip->chunk) Mix_FreeChunk(clip->chunk);
+    if (clip->chunk) mix_->FreeChunk(clip->chunk);
   clips_.clear();
   voices_.clear();
   channelOwner_.clear();
-  Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  mix_->CloseAudio();
+  Sdl().QuitSubSystem(SDL_INIT_AUDIO);
   open_ = false;
 }
 
@@ -76,14 +132,14 @@ SdlAudioBackend::Clip* SdlAudioBackend::ClipFor(const std::string& assetPath) {
   if (!assetPath.empty() && assets.DataFileExists(assetPath)) {
     // Read through the asset registry (a regular file under the size cap), then decoded from memory.
     if (auto bytes = assets.ReadBytes(assetPath); bytes && !bytes->empty()) {
-      SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-      clip->chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+      SDL_RWops* rw = Sdl().RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+      clip->chunk = rw ? mix_->LoadWAV_RW(rw, 1) : nullptr;
     }
-    if (!clip->chunk) Log::Warning("Cannot decode sound " + assetPath + ": " + Mix_GetError() + "; playing a tone");
+    if (!clip->chunk) Log::Warning("Cannot decode sound " + assetPath + ": " + Sdl().GetError() + "; playing a tone");
   }
   if (!clip->chunk) {
     clip->samples = ToneFor(assetPath);
-    clip->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip->samples.data()),
+    clip->chunk = mix_->QuickLoad_RAW(reinterpret_cast<Uint8*>(clip->samples.data()),
                                     static_cast<Uint32>(clip->samples.size() * sizeof(int16_t)));
   }
   if (!clip->chunk) return nullptr;
@@ -111,7 +167,7 @@ int SdlAudioBackend::Play(const std::string& assetPath, float volume, bool loop,
       ++it;
     }
   }
-  int channel = Mix_PlayChannel(-1, clip->chunk, loop ? -1 : 0);
+  int channel = mix_->PlayChannelTimed(-1, clip->chunk, loop ? -1 : 0, -1);
   if (channel < 0) {
     // All busy: take the channel of the lowest-priority voice, if it is not above this one.
     int victim = 0, victimPriority = priority + 1;
@@ -122,23 +178,23 @@ int SdlAudioBackend::Play(const std::string& assetPath, float volume, bool loop,
       }
     if (!victim) return 0;
     int ch = voices_[victim].channel;
-    Mix_HaltChannel(ch);
+    mix_->HaltChannel(ch);
     voices_.erase(victim);
     channelOwner_.erase(ch);
-    channel = Mix_PlayChannel(ch, clip->chunk, loop ? -1 : 0);
+    channel = mix_->PlayChannelTimed(ch, clip->chunk, loop ? -1 : 0, -1);
     if (channel < 0) return 0;
   }
   int id = nextVoice_++;
   voices_[id] = {channel, priority};
   channelOwner_[channel] = id;
-  Mix_Volume(channel, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
+  mix_->Volume(channel, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
   return id;
 }
 
 void SdlAudioBackend::Stop(int voiceId) {
   int ch = ChannelOf(voiceId);
   if (ch >= 0) {
-    Mix_HaltChannel(ch);
+    mix_->HaltChannel(ch);
     channelOwner_.erase(ch);
   }
   voices_.erase(voiceId);
@@ -146,30 +202,30 @@ void SdlAudioBackend::Stop(int voiceId) {
 
 void SdlAudioBackend::SetVolume(int voiceId, float volume) {
   int ch = ChannelOf(voiceId);
-  if (ch >= 0) Mix_Volume(ch, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
+  if (ch >= 0) mix_->Volume(ch, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
 }
 
 void SdlAudioBackend::Pause(int voiceId) {
   int ch = ChannelOf(voiceId);
-  if (ch >= 0) Mix_Pause(ch);
+  if (ch >= 0) mix_->Pause(ch);
 }
 
 void SdlAudioBackend::Resume(int voiceId) {
   int ch = ChannelOf(voiceId);
-  if (ch >= 0) Mix_Resume(ch);
+  if (ch >= 0) mix_->Resume(ch);
 }
 
 bool SdlAudioBackend::IsPlaying(int voiceId) const {
   int ch = ChannelOf(voiceId);
-  return ch >= 0 && Mix_Playing(ch) != 0;
+  return ch >= 0 && mix_->Playing(ch) != 0;
 }
 
 void SdlAudioBackend::PauseAll() {
-  if (open_) Mix_Pause(-1);
+  if (open_) mix_->Pause(-1);
 }
 
 void SdlAudioBackend::ResumeAll() {
-  if (open_) Mix_Resume(-1);
+  if (open_) mix_->Resume(-1);
 }
 
 }  // namespace engine

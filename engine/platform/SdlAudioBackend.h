@@ -18,6 +18,8 @@ struct Mix_Chunk;
 
 namespace engine {
 
+struct MixerLibrary;
+
 class SdlAudioBackend : public AudioBackend {
  public:
   static constexpr int kChannels = 32;
@@ -56,6 +58,7 @@ class SdlAudioBackend : public AudioBackend {
     int priority = 0;
   };
   Clip* ClipFor(const std::string& assetPath);
+  const MixerLibrary* mix_ = nullptr;  // loaded by the first Open
   int ChannelOf(int voiceId) const;
 
   bool open_ = false;

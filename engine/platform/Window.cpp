@@ -1,23 +1,28 @@
 #include "engine/platform/Window.h"
 
-#include <SDL2/SDL.h>
-
 #include <cstdlib>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/SdlLibrary.h"
 
 namespace engine {
+
+namespace {
+// SDL2, loaded by the first caller that needs it (see SdlLibrary); callers here run only once
+// it is.
+const SdlLibrary& Sdl() { return *SdlLibrary::Get(); }
+}  // namespace
 
 bool Window::DisplayAvailable() {
   const char* x = std::getenv("DISPLAY");
   const char* wl = std::getenv("WAYLAND_DISPLAY");
   if ((!x || !*x) && (!wl || !*wl)) return false;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-  bool ok = SDL_GetNumVideoDisplays() > 0;
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (!SdlLibrary::Get() || Sdl().InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  bool ok = Sdl().GetNumVideoDisplays() > 0;
+  Sdl().QuitSubSystem(SDL_INIT_VIDEO);
   return ok;
 }
 
@@ -25,35 +30,36 @@ Window::~Window() { Close(); }
 
 bool Window::Open(const WindowOptions& options) {
   if (window_) return true;
+  if (!SdlLibrary::Get()) return false;
   if (options.onApplicationPause) onPause_ = options.onApplicationPause;
-  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // fingers arrive as fingers only
-  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    Log::Error(std::string("Cannot start the video system: ") + SDL_GetError());
+  Sdl().SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // fingers arrive as fingers only
+  Sdl().SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  if (Sdl().InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    Log::Error(std::string("Cannot start the video system: ") + Sdl().GetError());
     return false;
   }
   videoStarted_ = true;
   int w = options.width > 0 ? options.width : 720, h = options.height > 0 ? options.height : 1280;
   Uint32 flags = SDL_WINDOW_SHOWN | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
-  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  window_ = Sdl().CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
   if (!window_) {
-    Log::Error(std::string("Cannot open the window: ") + SDL_GetError());
+    Log::Error(std::string("Cannot open the window: ") + Sdl().GetError());
     Close();
     return false;
   }
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  renderer_ = Sdl().CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  if (!renderer_) renderer_ = Sdl().CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {
-    Log::Error(std::string("Cannot draw in the window: ") + SDL_GetError());
+    Log::Error(std::string("Cannot draw in the window: ") + Sdl().GetError());
     Close();
     return false;
   }
   int cw = w, ch = h;
-  SDL_GetWindowSize(window_, &cw, &ch);
+  Sdl().GetWindowSize(window_, &cw, &ch);
   SetSize(cw, ch);
   Screen::SetResolutionHandler([this](int rw, int rh, bool) {
     // Full screen is not forced on a desktop; the window takes the size.
-    if (window_) SDL_SetWindowSize(window_, rw, rh);
+    if (window_) Sdl().SetWindowSize(window_, rw, rh);
     SetSize(rw, rh);
   });
   return true;
@@ -61,16 +67,16 @@ bool Window::Open(const WindowOptions& options) {
 
 void Window::Close() {
   if (window_) Screen::SetResolutionHandler(nullptr);
-  if (texture_) SDL_DestroyTexture(texture_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
-  if (window_) SDL_DestroyWindow(window_);
+  if (texture_) Sdl().DestroyTexture(texture_);
+  if (renderer_) Sdl().DestroyRenderer(renderer_);
+  if (window_) Sdl().DestroyWindow(window_);
   texture_ = nullptr;
   renderer_ = nullptr;
   window_ = nullptr;
   textureSize_ = {0, 0};
   fingers_.clear();
   mouseDown_ = false;
-  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (videoStarted_) Sdl().QuitSubSystem(SDL_INIT_VIDEO);
   videoStarted_ = false;
 }
 
@@ -101,9 +107,10 @@ void Window::SetPaused(bool paused) {
 }
 
 bool Window::PumpEvents() {
+  if (!window_) return true;
   SDL_Event e;
   bool keepOpen = true;
-  while (SDL_PollEvent(&e))
+  while (Sdl().PollEvent(&e))
     if (!HandleEvent(e)) keepOpen = false;
   return keepOpen;
 }
@@ -178,30 +185,30 @@ bool Window::HandleEvent(const SDL_Event& e) {
 void Window::Present(const RasterImage& image) {
   if (!renderer_ || image.empty()) return;
   if (!texture_ || textureSize_.x != image.width() || textureSize_.y != image.height()) {
-    if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, image.width(), image.height());
+    if (texture_) Sdl().DestroyTexture(texture_);
+    texture_ = Sdl().CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, image.width(), image.height());
     textureSize_ = {image.width(), image.height()};
     if (!texture_) {
-      Log::Error(std::string("Cannot make the window's picture: ") + SDL_GetError());
+      Log::Error(std::string("Cannot make the window's picture: ") + Sdl().GetError());
       return;
     }
   }
-  SDL_UpdateTexture(texture_, nullptr, image.data(), image.width() * 4);
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-  SDL_RenderPresent(renderer_);
+  Sdl().UpdateTexture(texture_, nullptr, image.data(), image.width() * 4);
+  Sdl().RenderClear(renderer_);
+  Sdl().RenderCopy(renderer_, texture_, nullptr, nullptr);
+  Sdl().RenderPresent(renderer_);
 }
 
 RasterImage Window::ReadBack() {
   RasterImage out;
   if (!renderer_ || !texture_) return out;
   int w = 0, h = 0;
-  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return out;
+  if (Sdl().GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return out;
   // Draw the last picture again without presenting, and read it.
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  Sdl().RenderClear(renderer_);
+  Sdl().RenderCopy(renderer_, texture_, nullptr, nullptr);
   out.Resize(w, h);
-  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), w * 4) != 0) return RasterImage();
+  if (Sdl().RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), w * 4) != 0) return RasterImage();
   return out;
 }
 

@@ -131,8 +131,10 @@ std::shared_ptr<SpriteAtlas> AtlasRegistry::Build(const Pending& p, std::string&
       auto sprite = std::make_shared<Sprite>(name, p.name, Rect{0, 0, w, h}, Vector2{0.5f, 0.5f}, atlas->defaultPixelsPerUnit);
       if (v.is_object()) {
         SpritePicture picture = ReadPicture(p.name, name, v);
-        if (!picture.empty())
-          sprite->SetPicture(PictureMaker::Make(picture, static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))));
+        if (!picture.empty()) {
+          const int pw = static_cast<int>(std::lround(w)), ph = static_cast<int>(std::lround(h));
+          sprite->SetPicture([picture, pw, ph] { return PictureMaker::Make(picture, pw, ph); });
+        }
       }
       atlas->Add(std::move(sprite));
     }
@@ -142,8 +144,13 @@ std::shared_ptr<SpriteAtlas> AtlasRegistry::Build(const Pending& p, std::string&
 
 std::shared_ptr<Texture2D> AtlasRegistry::FindPicture(const std::string& drawName) {
   if (pictures_.empty() && drawName.find('/') == std::string::npos) return nullptr;
+  // The first sprite of that name whose picture could be drawn.
   auto it = pictures_.find(drawName);
-  if (it != pictures_.end()) return it->second;
+  if (it != pictures_.end()) {
+    for (const auto& sprite : it->second)
+      if (sprite->hasPicture()) return sprite->texture();
+    if (drawName.find('/') == std::string::npos) return nullptr;
+  }
   size_t slash = drawName.rfind('/');
   if (slash != std::string::npos && slash > 0) {
     std::string atlas = drawName.substr(0, slash);
@@ -168,9 +175,9 @@ void AtlasRegistry::Tick() {
     if (atlas) {
       loaded_[p.name] = atlas;
       for (auto& [name, sprite] : atlas->sprites())
-        if (sprite->hasPicture()) {
-          pictures_[p.name + "/" + name] = sprite->texture();
-          pictures_.emplace(name, sprite->texture());
+        if (sprite->mayHavePicture()) {
+          pictures_[p.name + "/" + name] = {sprite};
+          pictures_[name].push_back(sprite);
         }
     } else {
       Log::Error("Cannot load sprite atlas '" + p.name + "': " + error);

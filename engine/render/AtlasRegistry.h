@@ -7,7 +7,7 @@
 // open atlas that has every sprite asked of it (the stand-in art needs no files). A sprite of a
 // data file may instead be an object with a picture: {"size": [w, h], "emoji": "1F920",
 // "shape": "disc", "tint": "#FF283E", "emojiScale": 0.7}; the picture is drawn into the sprite's
-// texture when the atlas loads.
+// texture when it is first drawn.
 //
 // Pictures by name: FindPicture("atlas/sprite") or FindPicture("sprite") gives the picture's
 // texture to whatever draws by sprite name only (UI images, skeletal figures). A name
@@ -72,8 +72,9 @@ class AtlasRegistry : public EngineService {
 
   std::map<std::string, std::shared_ptr<SpriteAtlas>> defined_;
   std::map<std::string, std::shared_ptr<SpriteAtlas>> loaded_;
-  // Pictured sprites by "atlas/sprite" and by their bare name (the first atlas loaded wins).
-  std::map<std::string, std::shared_ptr<Texture2D>> pictures_;
+  // Pictured sprites by "atlas/sprite" and by their bare name, in the order their atlases loaded
+  // (the first whose picture can be drawn wins).
+  std::map<std::string, std::vector<std::shared_ptr<Sprite>>> pictures_;
   std::set<std::string> pictureRequests_;
   std::vector<Pending> pending_;
   RequestHandler handler_;

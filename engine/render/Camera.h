@@ -40,6 +40,7 @@ struct CameraView {
 
 class Camera : public Behaviour {
  public:
+  COMPONENT_KIND(Camera, Behaviour, kKindCamera)
   COMPONENT_CLONEABLE(Camera)
   Camera() = default;
   Camera(const Camera& o);

@@ -1,6 +1,5 @@
 #include "engine/render/FontCache.h"
 
-#include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
 #include <cctype>
@@ -9,8 +8,16 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
+#include "engine/render/TtfLibrary.h"
+#include "engine/platform/SdlLibrary.h"
 
 namespace engine {
+
+namespace {
+// SDL2, loaded by the first caller that needs it (see SdlLibrary); callers here run only once
+// it is.
+const SdlLibrary& Sdl() { return *SdlLibrary::Get(); }
+}  // namespace
 
 namespace {
 constexpr size_t kMaxMasks = 4096;
@@ -29,8 +36,8 @@ FontCache::FontCache() = default;
 FontCache::~FontCache() {
   for (auto& face : faces_)
     for (auto& [px, f] : face.sizes)
-      if (f) TTF_CloseFont(f);
-  if (ok_) TTF_Quit();
+      if (f) TtfLibrary::Get()->CloseFont(f);
+  if (ok_) TtfLibrary::Get()->Quit();
 }
 
 std::string FontCache::DefaultFontPath() {
@@ -72,8 +79,10 @@ bool FontCache::available() {
       Log::Error("Font file not found: " + path + " (texts are not drawn)");
       return false;
     }
-    if (TTF_Init() != 0) {
-      Log::Error(std::string("Font library failed to start: ") + TTF_GetError());
+    const TtfLibrary* ttf = TtfLibrary::Get();
+    if (!ttf) return false;
+    if (ttf->Init() != 0) {
+      Log::Error(std::string("Font library failed to start: ") + Sdl().GetError());
       return false;
     }
     ok_ = true;
@@ -91,12 +100,12 @@ _TTF_Font* FontCache::Font(int face, int px) {
   px = std::clamp(px, 1, kMaxPx);
   auto it = f.sizes.find(px);
   if (it != f.sizes.end()) return it->second;
-  TTF_Font* font = TTF_OpenFont(f.file.path.c_str(), px);
+  TTF_Font* font = TtfLibrary::Get()->OpenFont(f.file.path.c_str(), px);
   if (!font) {
-    Log::Error("Cannot open font " + f.file.path + ": " + TTF_GetError());
+    Log::Error("Cannot open font " + f.file.path + ": " + Sdl().GetError());
     f.broken = face != 0;  // a fallback that does not open is left out from now on
   } else if (!f.file.script.empty()) {
-    TTF_SetFontScriptName(font, f.file.script.c_str());
+    TtfLibrary::Get()->SetFontScriptName(font, f.file.script.c_str());
   }
   f.sizes[px] = font;
   return font;
@@ -110,7 +119,7 @@ int FontCache::FaceFor(uint32_t cp) {
   int chosen = 0;
   for (int i = 0; i < static_cast<int>(faces_.size()); ++i) {
     TTF_Font* f = Font(i, 16);
-    if (f && TTF_GlyphIsProvided32(f, cp)) {
+    if (f && TtfLibrary::Get()->GlyphIsProvided32(f, cp)) {
       chosen = i;
       break;
     }
@@ -132,7 +141,7 @@ std::vector<FontCache::Run> FontCache::Runs(const std::string& text) {
     // a fallback draws goes to that fallback.
     if (neutral && !runs.empty() && face != 0 && FaceFor(cp) == 0) {
       TTF_Font* f = Font(face, 16);
-      if (!f || !TTF_GlyphIsProvided32(f, cp)) face = 0;
+      if (!f || !TtfLibrary::Get()->GlyphIsProvided32(f, cp)) face = 0;
     }
     if (runs.empty() || runs.back().face != face) runs.push_back({face, ""});
     runs.back().text.append(text, start, i - start);
@@ -143,7 +152,7 @@ std::vector<FontCache::Run> FontCache::Runs(const std::string& text) {
 int FontCache::LineHeight(int px) {
   std::lock_guard lock(mutex_);
   TTF_Font* f = Font(0, px);
-  return f ? TTF_FontLineSkip(f) : 0;
+  return f ? TtfLibrary::Get()->FontLineSkip(f) : 0;
 }
 
 int FontCache::MeasureWidth(const std::string& text, int px) {
@@ -156,7 +165,7 @@ int FontCache::MeasureWidth(const std::string& text, int px) {
   for (auto& run : Runs(text)) {
     TTF_Font* f = Font(run.face, px);
     int w = 0, h = 0;
-    if (f && TTF_SizeUTF8(f, run.text.c_str(), &w, &h) == 0) total += w;
+    if (f && TtfLibrary::Get()->SizeUTF8(f, run.text.c_str(), &w, &h) == 0) total += w;
   }
   widths_[key] = total;
   return total;
@@ -171,25 +180,25 @@ const TextMask* FontCache::Render(const std::string& text, int px) {
   if (it != masks_.end()) return it->second.get();
   TTF_Font* main = Font(0, px);
   if (!main) return nullptr;
-  const int baseline = TTF_FontAscent(main);
+  const int baseline = TtfLibrary::Get()->FontAscent(main);
   // Each run rendered on its own, placed at the running x with its baseline on the main one.
   struct Piece {
     SDL_Surface* surface;
     int x, y;
   };
   std::vector<Piece> pieces;
-  int x = 0, top = 0, bottom = TTF_FontHeight(main);
+  int x = 0, top = 0, bottom = TtfLibrary::Get()->FontHeight(main);
   for (auto& run : Runs(text)) {
     TTF_Font* f = Font(run.face, px);
     if (!f) continue;
     int w = 0, h = 0;
-    if (TTF_SizeUTF8(f, run.text.c_str(), &w, &h) != 0) continue;
-    SDL_Surface* s = TTF_RenderUTF8_Blended(f, run.text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (TtfLibrary::Get()->SizeUTF8(f, run.text.c_str(), &w, &h) != 0) continue;
+    SDL_Surface* s = TtfLibrary::Get()->RenderUTF8_Blended(f, run.text.c_str(), SDL_Color{255, 255, 255, 255});
     if (s) {
-      SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-      SDL_FreeSurface(s);
+      SDL_Surface* conv = Sdl().ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+      Sdl().FreeSurface(s);
       if (conv) {
-        int y = baseline - TTF_FontAscent(f);
+        int y = baseline - TtfLibrary::Get()->FontAscent(f);
         pieces.push_back({conv, x, y});
         top = std::min(top, y);
         bottom = std::max(bottom, y + conv->h);
@@ -206,14 +215,14 @@ const TextMask* FontCache::Render(const std::string& text, int px) {
   mask->top = top;
   mask->alpha.assign(static_cast<size_t>(mask->width) * mask->height, 0);
   for (auto& p : pieces) {
-    SDL_LockSurface(p.surface);
+    Sdl().LockSurface(p.surface);
     for (int y = 0; y < p.surface->h; ++y) {
       const uint8_t* row = static_cast<const uint8_t*>(p.surface->pixels) + y * p.surface->pitch;
       uint8_t* out = mask->alpha.data() + static_cast<size_t>(y + p.y - top) * mask->width + p.x;
       for (int xx = 0; xx < p.surface->w && p.x + xx < mask->width; ++xx) out[xx] = std::max(out[xx], row[xx * 4 + 3]);
     }
-    SDL_UnlockSurface(p.surface);
-    SDL_FreeSurface(p.surface);
+    Sdl().UnlockSurface(p.surface);
+    Sdl().FreeSurface(p.surface);
   }
   order_.push_back(key);
   return (masks_[key] = std::move(mask)).get();

@@ -23,6 +23,7 @@ enum class ParticleSystemShapeType { Cone, Sphere };
 
 class ParticleSystem : public Behaviour {
  public:
+  COMPONENT_KIND(ParticleSystem, Behaviour, kKindParticleSystem)
   COMPONENT_CLONEABLE(ParticleSystem)
   ParticleSystem() = default;
   ParticleSystem(const ParticleSystem& o);
@@ -113,6 +114,7 @@ class ParticleSystem : public Behaviour {
 // material.
 class ParticleSystemRenderer : public Renderer {
  public:
+  COMPONENT_KIND(ParticleSystemRenderer, Renderer, kKindParticleSystemRenderer)
   COMPONENT_CLONEABLE(ParticleSystemRenderer)
   ParticleSystemRenderer() = default;
   ParticleSystemRenderer(const ParticleSystemRenderer&) = default;

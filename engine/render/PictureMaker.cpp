@@ -1,7 +1,5 @@
 #include "engine/render/PictureMaker.h"
 
-#include <SDL2/SDL_ttf.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -14,8 +12,16 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TtfLibrary.h"
+#include "engine/platform/SdlLibrary.h"
 
 namespace engine {
+
+namespace {
+// SDL2, loaded by the first caller that needs it (see SdlLibrary); callers here run only once
+// it is.
+const SdlLibrary& Sdl() { return *SdlLibrary::Get(); }
+}  // namespace
 
 namespace {
 
@@ -150,13 +156,15 @@ TTF_Font* EmojiFont() {
     Log::Warning("Emoji font not found: " + path + " (pictures fall back to their shapes)");
     return nullptr;
   }
-  if (TTF_Init() != 0) {
-    Log::Error(std::string("Font library failed to start: ") + TTF_GetError());
+  const TtfLibrary* ttf = TtfLibrary::Get();
+  if (!ttf) return nullptr;
+  if (ttf->Init() != 0) {
+    Log::Error(std::string("Font library failed to start: ") + Sdl().GetError());
     return nullptr;
   }
   // A bitmap font: its one strike is picked whatever the size asked.
-  font = TTF_OpenFont(path.c_str(), 109);
-  if (!font) Log::Error(std::string("Cannot open the emoji font: ") + TTF_GetError());
+  font = ttf->OpenFont(path.c_str(), 109);
+  if (!font) Log::Error(std::string("Cannot open the emoji font: ") + Sdl().GetError());
   return font;
 }
 
@@ -165,12 +173,12 @@ std::optional<Canvas> RenderEmoji(const std::string& text) {
   std::lock_guard lock(FontMutex());
   TTF_Font* font = EmojiFont();
   if (!font) return std::nullopt;
-  SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+  SDL_Surface* s = TtfLibrary::Get()->RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
   if (!s) return std::nullopt;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(s);
+  SDL_Surface* rgba = Sdl().ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+  Sdl().FreeSurface(s);
   if (!rgba) return std::nullopt;
-  SDL_LockSurface(rgba);
+  Sdl().LockSurface(rgba);
   int x0 = rgba->w, y0 = rgba->h, x1 = -1, y1 = -1;
   auto at = [&](int x, int y) { return static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4; };
   for (int y = 0; y < rgba->h; ++y)
@@ -191,8 +199,8 @@ std::optional<Canvas> RenderEmoji(const std::string& text) {
         out->px[static_cast<size_t>(y - y0) * out->w + (x - x0)] = {p[0] / 255.0f * a, p[1] / 255.0f * a, p[2] / 255.0f * a, a};
       }
   }
-  SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
+  Sdl().UnlockSurface(rgba);
+  Sdl().FreeSurface(rgba);
   return out;
 }
 

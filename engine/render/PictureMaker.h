@@ -1,6 +1,6 @@
 #pragma once
 // Draws a sprite's picture (an emoji through SDL2_ttf with the colour emoji font, a shape, or
-// the emoji on the shape) into a texture of the sprite's size, once, when its atlas loads.
+// the emoji on the shape) into a texture of the sprite's size, once, when it is first drawn.
 #include <memory>
 #include <string>
 

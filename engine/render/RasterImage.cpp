@@ -1,5 +1,8 @@
 #include "engine/render/RasterImage.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace engine {
 
 void RasterImage::Resize(int width, int height, Color32 fill) {
@@ -9,13 +12,22 @@ void RasterImage::Resize(int width, int height, Color32 fill) {
   Fill(fill);
 }
 
-void RasterImage::Fill(Color32 c) {
-  for (size_t i = 0; i + 3 < pixels_.size(); i += 4) {
-    pixels_[i] = c.r;
-    pixels_[i + 1] = c.g;
-    pixels_[i + 2] = c.b;
-    pixels_[i + 3] = c.a;
+void RasterImage::Fill(Color32 c) { FillRows(c, 0, height_); }
+
+void RasterImage::FillRows(Color32 c, int row0, int row1) {
+  row0 = std::max(row0, 0);
+  row1 = std::min(row1, height_);
+  if (row0 >= row1) return;
+  uint32_t pixel;
+  const uint8_t bytes[4] = {c.r, c.g, c.b, c.a};
+  std::memcpy(&pixel, bytes, 4);
+  uint8_t* p = pixels_.data() + static_cast<size_t>(row0) * width_ * 4;
+  const size_t count = static_cast<size_t>(row1 - row0) * width_;
+  if (c.r == c.g && c.g == c.b && c.b == c.a) {
+    std::memset(p, c.r, count * 4);
+    return;
   }
+  for (size_t i = 0; i < count; ++i, p += 4) std::memcpy(p, &pixel, 4);
 }
 
 Color32 RasterImage::At(int column, int row) const {

@@ -15,6 +15,8 @@ class RasterImage {
 
   void Resize(int width, int height, Color32 fill = {0, 0, 0, 255});
   void Fill(Color32 c);
+  // Fills rows [row0, row1) (row 0 at the top).
+  void FillRows(Color32 c, int row0, int row1);
   int width() const { return width_; }
   int height() const { return height_; }
   bool empty() const { return width_ <= 0 || height_ <= 0; }

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/KindIndex.h"
 #include "engine/input/Input.h"
 #include "engine/render/AtlasRegistry.h"
 #include "engine/render/Camera.h"
@@ -28,21 +29,30 @@ struct Drawable {
   int layer = 0;
 };
 
-void Collect(GameObject* go, std::vector<Drawable>& out) {
-  if (!go->activeSelf() || go->IsDestroyed()) return;
-  bool hasParticleRenderer = false;
-  ParticleSystem* ps = nullptr;
-  for (auto& c : go->components()) {
-    if (c->IsDestroyed()) continue;
-    if (auto* r = dynamic_cast<Renderer*>(c.get())) {
-      if (dynamic_cast<ParticleSystemRenderer*>(r)) hasParticleRenderer = true;
-      if (r->enabled()) out.push_back({r, nullptr, go->layer()});
-    } else if (auto* p = dynamic_cast<ParticleSystem*>(c.get())) {
-      ps = p;
+// The enabled renderers (and particle systems without a renderer of their own) on active
+// objects, in hierarchy order.
+void Collect(const std::vector<KindIndex::Node>& nodes, std::vector<Drawable>& out) {
+  for (uint32_t i = 0; i < nodes.size();) {
+    GameObject* go = nodes[i].object;
+    if (!go->activeSelf() || go->IsDestroyed()) {
+      i = nodes[i].end;
+      continue;
     }
+    ++i;
+    if (!(go->componentKinds() & (kKindRenderer | kKindParticleSystem))) continue;
+    bool hasParticleRenderer = false;
+    ParticleSystem* ps = nullptr;
+    for (auto& c : go->components()) {
+      if (c->IsDestroyed()) continue;
+      if (auto* r = GameObject::As<Renderer>(c.get())) {
+        if (c->kinds() & kKindParticleSystemRenderer) hasParticleRenderer = true;
+        if (r->enabled()) out.push_back({r, nullptr, go->layer()});
+      } else if (auto* p = GameObject::As<ParticleSystem>(c.get())) {
+        ps = p;
+      }
+    }
+    if (ps && !hasParticleRenderer && ps->enabled()) out.push_back({nullptr, ps, go->layer()});
   }
-  if (ps && !hasParticleRenderer && ps->enabled()) out.push_back({nullptr, ps, go->layer()});
-  for (Transform* child : go->transform()->children()) Collect(child->gameObject(), out);
 }
 }  // namespace
 
@@ -51,7 +61,9 @@ RenderService& RenderService::Get() {
   if (!self.hooked_) {
     self.hooked_ = true;
     RenderService* raw = &self;
-    Engine::Get().AddSystem(FramePhase::Render, kRenderOrder, [raw] { raw->BuildFrame(); });
+    Engine::Get().AddSystem(FramePhase::Render, kRenderOrder, [raw] {
+      if (raw->everyFrame_) raw->BuildFrame();
+    });
     // The UI's canvases draw after the scene (in their own sorting order, at their own layer).
     self.AddContributor(0, [](DrawList& list) {
       if (CanvasManager::Find()) EmitUi(list);
@@ -110,8 +122,13 @@ void RenderService::BuildFrame() {
   std::vector<Camera*> cameras = Camera::allCameras();
   std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
   std::vector<Drawable> drawables;
-  if (!cameras.empty())
-    for (GameObject* root : engine->roots()) Collect(root, drawables);
+  if (!cameras.empty()) {
+    if (sceneVersion_ != SceneShape::version()) {
+      scene_.BuildScene(*engine, kKindRenderer | kKindParticleSystem);
+      sceneVersion_ = SceneShape::version();
+    }
+    Collect(scene_.nodes(), drawables);
+  }
 
   std::vector<SceneDrawItem> items;
   for (size_t rank = 0; rank < cameras.size(); ++rank) {

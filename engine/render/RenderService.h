@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/KindIndex.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RasterImage.h"
 #include "engine/render/SoftwareRenderer.h"
@@ -44,6 +45,10 @@ class RenderService : public EngineService {
 
   // Rebuilds the frame's list now (the Render-phase system calls it every frame).
   void BuildFrame();
+  // Whether the Render phase builds the frame's list (on by default). A headless run that shows
+  // no frame turns it off, so nothing is built that nobody rasterises; BuildFrame() still builds.
+  void SetBuildsEveryFrame(bool on) { everyFrame_ = on; }
+  bool buildsEveryFrame() const { return everyFrame_; }
   const DrawList& frame() const { return frame_; }
   int64_t framesBuilt() const { return framesBuilt_; }
 
@@ -62,10 +67,14 @@ class RenderService : public EngineService {
     Contributor draw;
   };
   DrawList frame_;
+  // The objects that hold renderers, found again when the hierarchy changes shape.
+  KindIndex scene_;
+  uint64_t sceneVersion_ = 0;
   std::vector<ContributorRec> contributors_;
   ContributorId nextId_ = 1;
   int64_t framesBuilt_ = 0;
   bool hooked_ = false;
+  bool everyFrame_ = true;
   RasterImage image_;
   SoftwareRenderer rasterizer_;
 };

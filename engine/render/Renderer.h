@@ -27,6 +27,7 @@ struct SceneDrawItem {
 
 class Renderer : public Component {
  public:
+  COMPONENT_KIND(Renderer, Component, kKindRenderer)
   Renderer() = default;
   Renderer(const Renderer& o);
 

@@ -39,6 +39,77 @@ inline void Blend(uint8_t* d, float r, float g, float b, float a) {
   d[3] = static_cast<uint8_t>(std::clamp(a * 255.0f + d[3] * ia + 0.5f, 0.0f, 255.0f));
 }
 
+// floor(a / b) for a >= 0 and b > 0: a floating-point estimate, mended to the exact quotient
+// (an integer division per row and edge costs more than the row's pixels).
+inline int64_t QuotientDown(int64_t a, int64_t b) {
+  int64_t q = static_cast<int64_t>(static_cast<double>(a) / static_cast<double>(b));
+  while (q > 0 && q * b > a) --q;
+  while ((q + 1) * b <= a) ++q;
+  return q;
+}
+
+// `count` pixels of one colour from `d` on, four at a time.
+inline void FillSpan(uint8_t* d, const uint8_t* rgba, int count) {
+  if (count <= 0) return;
+  uint8_t four[16];
+  for (int i = 0; i < 16; i += 4) std::memcpy(four + i, rgba, 4);
+  int i = 0;
+  for (; i + 4 <= count; i += 4, d += 16) std::memcpy(d, four, 16);
+  for (; i < count; ++i, d += 4) std::memcpy(d, rgba, 4);
+}
+
+// A coordinate stepped along the rows of a triangle as the pixel loop steps it (the row's start,
+// then one float add of `step` per pixel) is outside [lo, hi] on a run at the start of a row and
+// a run at its end. Runs finds both for pixels 0..n-1 of a row from the straight line, where the
+// line is sure to give the same answer as the adds (they drift from it by less than `drift_`),
+// and returns false when unsure.
+class SteppedRuns {
+ public:
+  // `bound`: no value of the row (or the step) is larger in size; `longest`: the widest row.
+  SteppedRuns(float step, float lo, float hi, float bound, int longest)
+      : d_(step), lo_(lo), hi_(hi), inv_(step != 0 ? 1.0 / step : 0.0),
+        drift_((static_cast<double>(bound) + std::fabs(static_cast<double>(step))) * longest * 0x1p-23 + 1e-9),
+        usable_(std::isfinite(step) && std::isfinite(bound) && std::isfinite(inv_)) {}
+
+  bool Runs(float start, int n, int& head, int& tail) const {
+    head = tail = 0;
+    if (n <= 0) return true;
+    if (!usable_ || !std::isfinite(start)) return false;
+    if (d_ == 0) {  // the same value all along
+      if (start < lo_ || start > hi_) head = n;
+      return true;
+    }
+    const double s0 = start;
+    // First pixel at or past each threshold's crossing, and a check that the line is clearly on
+    // each side at the pixels next to it.
+    auto crossing = [&](double t) {
+      double f = (t - s0) * inv_;
+      if (f <= 0) return 0;
+      if (f >= n) return n;
+      int k = static_cast<int>(f);
+      return k < f ? k + 1 : k;
+    };
+    auto clear = [&](int k, double t) {
+      return (k <= 0 || std::fabs(s0 + d_ * (k - 1) - t) > drift_) && (k >= n || std::fabs(s0 + d_ * k - t) > drift_);
+    };
+    // Rising: below lo for pixels [0, a), above hi from b on. Falling: above hi for [0, a),
+    // below lo from b on. A value exactly on a threshold is inside, so a crossing that lands on
+    // a pixel is left unsure (the check above fails there).
+    const double first = d_ > 0 ? lo_ : hi_, second = d_ > 0 ? hi_ : lo_;
+    const int a = crossing(first), b = crossing(second);
+    if (!clear(a, first) || !clear(b, second)) return false;
+    head = a;
+    tail = n - b;
+    return true;
+  }
+
+ private:
+  double d_, lo_, hi_, inv_, drift_;
+  bool usable_;
+};
+
+inline uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
 uint32_t Fnv1a(const std::string& s) {
   uint32_t h = 2166136261u;
   for (unsigned char c : s) {
@@ -145,7 +216,6 @@ SoftwareRenderer::Clip SoftwareRenderer::ClipOf(const DrawItem& item, const Rast
 }
 
 void SoftwareRenderer::Render(const DrawList& list, RasterImage& target, Color32 clear) {
-  target.Fill(clear);
   fonts_.Trim();
   const auto& items = list.items();
   std::vector<const DrawItem*> order;
@@ -155,26 +225,56 @@ void SoftwareRenderer::Render(const DrawList& list, RasterImage& target, Color32
     if (a->layer != b->layer) return a->layer < b->layer;
     return a->order < b->order;
   });
+  // A first item that covers the picture in one opaque colour (a camera's clear) is the fill.
+  size_t first = 0;
+  if (!order.empty())
+    if (auto cover = CoverColor(*order[0], target)) {
+      clear = *cover;
+      first = 1;
+    }
   int n = std::clamp(threads, 1, 16);
   if (target.height() < 256 || order.size() < 64) n = 1;
-  if (n == 1) {
-    DrawBand(order, target, {0, 0, target.width(), target.height()});
-    return;
-  }
   // Row bands drawn side by side; every item is clipped to each band, so the result is the same
   // picture as one pass.
-  std::vector<std::thread> workers;
-  int rows = (target.height() + n - 1) / n;
-  for (int i = 0; i < n; ++i) {
-    Clip band{0, i * rows, target.width(), std::min(target.height(), (i + 1) * rows)};
-    if (band.y0 >= band.y1) break;
-    workers.emplace_back([this, &order, &target, band] { DrawBand(order, target, band); });
-  }
-  for (auto& w : workers) w.join();
+  const int rows = (target.height() + n - 1) / n;
+  auto band = [&](int i) {
+    Clip b{0, i * rows, target.width(), std::min(target.height(), (i + 1) * rows)};
+    if (b.y0 >= b.y1) return;
+    target.FillRows(clear, target.height() - b.y1, target.height() - b.y0);
+    DrawBand(order, first, target, b);
+  };
+  if (n == 1) band(0);
+  else workers_.Run(n, band);
 }
 
-void SoftwareRenderer::DrawBand(const std::vector<const DrawItem*>& items, RasterImage& target, const Clip& band) {
-  for (const DrawItem* item : items) {
+std::optional<Color32> SoftwareRenderer::CoverColor(const DrawItem& item, const RasterImage& target) const {
+  // What the one-colour rectangle path would write over every pixel, or nothing.
+  const auto& vs = item.vertices;
+  if (item.kind != DrawItem::Kind::Triangles || vs.size() != 4 || item.indices.size() != 6 || item.texture ||
+      !item.sprite.empty() || item.panel || !item.look.identity())
+    return std::nullopt;
+  const uint32_t quad[6] = {0, 1, 2, 0, 2, 3};
+  if (!std::equal(item.indices.begin(), item.indices.end(), quad)) return std::nullopt;
+  if (!(vs[0].color == vs[1].color && vs[1].color == vs[2].color && vs[2].color == vs[3].color) || vs[0].color.a < 1.0f)
+    return std::nullopt;
+  const Vector2 &p0 = vs[0].position, &p1 = vs[1].position, &p2 = vs[2].position, &p3 = vs[3].position;
+  bool aligned = (p0.x == p1.x && p2.x == p3.x && p0.y == p3.y && p1.y == p2.y) ||
+                 (p0.y == p1.y && p2.y == p3.y && p0.x == p3.x && p1.x == p2.x);
+  if (!aligned) return std::nullopt;
+  Clip clip = ClipOf(item, target, {0, 0, target.width(), target.height()});
+  float lx = std::min(p0.x, p2.x), hx = std::max(p0.x, p2.x), ly = std::min(p0.y, p2.y), hy = std::max(p0.y, p2.y);
+  if (clip.x0 > 0 || clip.y0 > 0 || clip.x1 < target.width() || clip.y1 < target.height() ||
+      static_cast<int>(std::ceil(lx - 0.5f)) > 0 || static_cast<int>(std::ceil(ly - 0.5f)) > 0 ||
+      static_cast<int>(std::ceil(hx - 0.5f)) < target.width() || static_cast<int>(std::ceil(hy - 0.5f)) < target.height())
+    return std::nullopt;
+  const Color& c = vs[0].color;
+  return Color32{Byte(c.r), Byte(c.g), Byte(c.b), 255};
+}
+
+void SoftwareRenderer::DrawBand(const std::vector<const DrawItem*>& items, size_t first, RasterImage& target,
+                                const Clip& band) {
+  for (size_t i = first; i < items.size(); ++i) {
+    const DrawItem* item = items[i];
     if (item->kind == DrawItem::Kind::Text) DrawText(*item, target, band);
     else DrawTriangles(*item, target, band);
   }
@@ -255,20 +355,33 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, 
       }
       const bool rim = rimU > 0;
       const float edge = 2.0f;
-      const uint8_t fb[4] = {static_cast<uint8_t>(std::clamp(fillC.r, 0.0f, 1.0f) * 255.0f + 0.5f),
-                             static_cast<uint8_t>(std::clamp(fillC.g, 0.0f, 1.0f) * 255.0f + 0.5f),
-                             static_cast<uint8_t>(std::clamp(fillC.b, 0.0f, 1.0f) * 255.0f + 0.5f), 255};
-      const bool opaque = fillC.a >= 1.0f;
+      const uint8_t fb[4] = {Byte(fillC.r), Byte(fillC.g), Byte(fillC.b), 255};
+      const uint8_t rb[4] = {Byte(rimC.r), Byte(rimC.g), Byte(rimC.b), 255};
+      // Pixel centres less than `edge` from a side take the rim: a run at each end of a row
+      // (both tests only grow along the row), or the whole row near the top and bottom.
+      int rimEnd = rx0, rimStart = rx1;
+      if (rim) {
+        while (rimEnd < rx1 && (rimEnd + 0.5f) - lx < edge) ++rimEnd;
+        while (rimStart > rimEnd && hx - (rimStart - 1 + 0.5f) < edge) --rimStart;
+      }
+      // Opaque runs are filled; see-through ones blended pixel by pixel.
+      auto put = [&](uint8_t* d, int count, const Color& c, const uint8_t* bytes) {
+        if (count <= 0) return;
+        if (c.a >= 1.0f) FillSpan(d, bytes, count);
+        else
+          for (int i = 0; i < count; ++i, d += 4) Blend(d, c.r, c.g, c.b, c.a);
+      };
       for (int y = ry0; y < ry1; ++y) {
         float cy = y + 0.5f;
         bool rimRow = rim && (cy - ly < edge || hy - cy < edge);
         uint8_t* d = px + (static_cast<size_t>(H - 1 - y) * W + rx0) * 4;
-        for (int x = rx0; x < rx1; ++x, d += 4) {
-          float cx = x + 0.5f;
-          if (rimRow || (rim && (cx - lx < edge || hx - cx < edge))) Blend(d, rimC.r, rimC.g, rimC.b, rimC.a);
-          else if (opaque) std::memcpy(d, fb, 4);
-          else Blend(d, fillC.r, fillC.g, fillC.b, fillC.a);
+        if (rimRow) {
+          put(d, rx1 - rx0, rimC, rb);
+          continue;
         }
+        put(d, rimEnd - rx0, rimC, rb);
+        put(d + static_cast<size_t>(rimEnd - rx0) * 4, rimStart - rimEnd, fillC, fb);
+        put(d + static_cast<size_t>(rimStart - rx0) * 4, rx1 - rimStart, rimC, rb);
       }
       return;
     }
@@ -327,6 +440,12 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, 
     };
     const bool opaque = fc[3] >= 1.0f;
     const auto fb = bytes(fc), rb = bytes(rc);
+    // Along a row the texture coordinates step by the same amounts on every row.
+    const float du = ((a->uv.x - c->uv.x) * ex0 + (b->uv.x - c->uv.x) * ex1) * inv;
+    const float dv = ((a->uv.y - c->uv.y) * ex0 + (b->uv.y - c->uv.y) * ex1) * inv;
+    const float uvBound = std::max({std::fabs(a->uv.x), std::fabs(b->uv.x), std::fabs(c->uv.x), std::fabs(a->uv.y),
+                                    std::fabs(b->uv.y), std::fabs(c->uv.y)}) + 1.0f;
+    const SteppedRuns uRuns(du, rimU, 1 - rimU, uvBound, x1 - x0 + 2), vRuns(dv, rimV, 1 - rimV, uvBound, x1 - x0 + 2);
     for (int y = y0; y <= y1; ++y) {
       const int64_t pyc = static_cast<int64_t>(y) * 256 + 128, pxc = static_cast<int64_t>(x0) * 256 + 128;
       int64_t w0 = edge(bx, by, cx, cy, pxc, pyc);
@@ -336,9 +455,9 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, 
       int xs = x0, xe = x1;
       auto trim = [&](int64_t w, int64_t ex) {
         if (ex > 0) {
-          if (w < 0) xs = static_cast<int>(std::max<int64_t>(xs, x0 + (-w + ex - 1) / ex));
+          if (w < 0) xs = static_cast<int>(std::max<int64_t>(xs, x0 + QuotientDown(-w + ex - 1, ex)));
         } else if (ex < 0) {
-          xe = static_cast<int>(std::min<int64_t>(xe, w < 0 ? x0 - 1 : x0 + w / -ex));
+          xe = static_cast<int>(std::min<int64_t>(xe, w < 0 ? x0 - 1 : x0 + QuotientDown(w, -ex)));
         } else if (w < 0) {
           xe = xs - 1;
         }
@@ -351,32 +470,64 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, 
       w0 += ex0 * skip;
       w1 += ex1 * skip;
       w2 += ex2 * skip;
+      // Inside [xs, xe] every edge function is >= 0. One that changes along the row is 0 at most
+      // at an end of the span; one that does not is 0 on all of it. So only the ends can be
+      // pixels exactly on an edge that this triangle does not own.
+      if ((ex0 == 0 && w0 == 0 && !own0) || (ex1 == 0 && w1 == 0 && !own1) || (ex2 == 0 && w2 == 0 && !own2)) continue;
+      auto owned = [&](int64_t e0, int64_t e1, int64_t e2) {
+        return !((e0 == 0 && !own0) || (e1 == 0 && !own1) || (e2 == 0 && !own2));
+      };
+      const int64_t span = xe - xs;
+      const bool firstIn = owned(w0, w1, w2);
+      const bool lastIn = span == 0 ? firstIn : owned(w0 + ex0 * span, w1 + ex1 * span, w2 + ex2 * span);
       uint8_t* d = px + (static_cast<size_t>(H - 1 - y) * W + xs) * 4;
+      if (flat) {
+        const int xa = xs + (firstIn ? 0 : 1), xb = xe - (lastIn ? 0 : 1);
+        uint8_t* p = d + static_cast<size_t>(xa - xs) * 4;
+        if (opaque) FillSpan(p, fb.data(), xb - xa + 1);
+        else
+          for (int x = xa; x <= xb; ++x, p += 4) Blend(p, fc[0], fc[1], fc[2], fc[3]);
+        continue;
+      }
       if (flatRim) {
-        // Texture coordinates are linear along the row too.
+        // Texture coordinates are linear along the row too; stepped from the span's start as
+        // they always were, so the rim falls on the same pixels.
         float l0 = static_cast<float>(w0) * inv, l1 = static_cast<float>(w1) * inv;
         float u = c->uv.x + (a->uv.x - c->uv.x) * l0 + (b->uv.x - c->uv.x) * l1;
         float v = c->uv.y + (a->uv.y - c->uv.y) * l0 + (b->uv.y - c->uv.y) * l1;
-        const float du = ((a->uv.x - c->uv.x) * ex0 + (b->uv.x - c->uv.x) * ex1) * inv;
-        const float dv = ((a->uv.y - c->uv.y) * ex0 + (b->uv.y - c->uv.y) * ex1) * inv;
-        for (int x = xs; x <= xe; ++x, d += 4, w0 += ex0, w1 += ex1, w2 += ex2, u += du, v += dv) {
-          if (w0 < 0 || w1 < 0 || w2 < 0) continue;
-          if ((w0 == 0 && !own0) || (w1 == 0 && !own1) || (w2 == 0 && !own2)) continue;
-          bool rim = u < rimU || u > 1 - rimU || v < rimV || v > 1 - rimV;
-          if (opaque) std::memcpy(d, rim ? rb.data() : fb.data(), 4);
-          else if (rim) Blend(d, rc[0], rc[1], rc[2], rc[3]);
-          else Blend(d, fc[0], fc[1], fc[2], fc[3]);
+        const float hiU = 1 - rimU, hiV = 1 - rimV;
+        int x = xs;
+        if (!firstIn) ++x, d += 4, u += du, v += dv;
+        const int xb = xe - (lastIn ? 0 : 1);
+        if (opaque) {
+          // The rim is a run at each end of the row (or all of it): found from the lines the
+          // coordinates follow, and filled as spans.
+          const int n = xb - x + 1;
+          int uHead, uTail, vHead, vTail;
+          if (n > 0 && uRuns.Runs(u, n, uHead, uTail) && vRuns.Runs(v, n, vHead, vTail)) {
+            const int head = std::min(n, std::max(uHead, vHead)), tail = std::min(n - head, std::max(uTail, vTail));
+            FillSpan(d, rb.data(), head);
+            FillSpan(d + static_cast<size_t>(head) * 4, fb.data(), n - head - tail);
+            FillSpan(d + static_cast<size_t>(n - tail) * 4, rb.data(), tail);
+            continue;
+          }
+          uint32_t fill, rim;
+          std::memcpy(&fill, fb.data(), 4);
+          std::memcpy(&rim, rb.data(), 4);
+          for (; x <= xb; ++x, d += 4, u += du, v += dv) {
+            const bool out = (u < rimU) | (u > hiU) | (v < rimV) | (v > hiV);
+            std::memcpy(d, out ? &rim : &fill, 4);
+          }
+        } else {
+          for (; x <= xb; ++x, d += 4, u += du, v += dv) {
+            if (u < rimU || u > hiU || v < rimV || v > hiV) Blend(d, rc[0], rc[1], rc[2], rc[3]);
+            else Blend(d, fc[0], fc[1], fc[2], fc[3]);
+          }
         }
         continue;
       }
       for (int x = xs; x <= xe; ++x, d += 4, w0 += ex0, w1 += ex1, w2 += ex2) {
-        if (w0 < 0 || w1 < 0 || w2 < 0) continue;
-        if ((w0 == 0 && !own0) || (w1 == 0 && !own1) || (w2 == 0 && !own2)) continue;
-        if (flat) {
-          if (opaque) std::memcpy(d, fb.data(), 4);
-          else Blend(d, fc[0], fc[1], fc[2], fc[3]);
-          continue;
-        }
+        if ((x == xs && !firstIn) || (x == xe && !lastIn)) continue;
         float l0 = static_cast<float>(w0) * inv, l1 = static_cast<float>(w1) * inv, l2 = 1.0f - l0 - l1;
         float u = a->uv.x * l0 + b->uv.x * l1 + c->uv.x * l2;
         float v = a->uv.y * l0 + b->uv.y * l1 + c->uv.y * l2;
@@ -441,7 +592,6 @@ inline void BlendByte(uint8_t* d, const uint8_t* s, unsigned a) {
   d[2] = static_cast<uint8_t>((s[2] * a + d[2] * ia + 127) / 255);
   d[3] = static_cast<uint8_t>(a + (d[3] * ia + 127) / 255);
 }
-inline uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 }  // namespace
 
 void SoftwareRenderer::DrawTexturedQuad(const QuadBox& b, const Color& tint, const Texture2D& tex, const Clip& clip,

@@ -13,6 +13,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/RasterImage.h"
+#include "engine/render/RenderWorkers.h"
 
 namespace engine {
 
@@ -20,7 +21,8 @@ class Texture2D;
 
 class SoftwareRenderer {
  public:
-  // Large images are drawn in row bands by up to `threads` threads (1: on the caller's thread).
+  // Large images are drawn in row bands by up to `threads` threads (1: on the caller's thread),
+  // kept from one picture to the next.
   void Render(const DrawList& list, RasterImage& target, Color32 clear = {0, 0, 0, 255});
   int threads = 4;
 
@@ -33,7 +35,9 @@ class SoftwareRenderer {
   struct Clip { int x0, y0, x1, y1; };  // screen pixels, inclusive-exclusive
   // The item's clip inside the image and the row band [band.y0, band.y1) being drawn.
   Clip ClipOf(const DrawItem& item, const RasterImage& target, const Clip& band) const;
-  void DrawBand(const std::vector<const DrawItem*>& items, RasterImage& target, const Clip& band);
+  void DrawBand(const std::vector<const DrawItem*>& items, size_t first, RasterImage& target, const Clip& band);
+  // The colour of an item that covers the whole picture in one opaque colour, drawn as its fill.
+  std::optional<Color32> CoverColor(const DrawItem& item, const RasterImage& target) const;
   void DrawTriangles(const DrawItem& item, RasterImage& target, const Clip& band);
   void DrawText(const DrawItem& item, RasterImage& target, const Clip& band);
   // An axis-aligned quad: its edges in screen pixels and the texture coordinates at its
@@ -47,6 +51,7 @@ class SoftwareRenderer {
   void DrawPanel(const QuadBox& box, const Color& color, const DrawItem& item, const Clip& clip, RasterImage& target);
   void BlitMask(const TextMask& mask, int left, int top, Color color, const Clip& clip, RasterImage& target);
   FontCache fonts_;
+  RenderWorkers workers_;
 };
 
 }  // namespace engine

@@ -24,6 +24,7 @@ enum class AdditionalCanvasShaderChannels : uint32_t {
 
 class Canvas : public Behaviour {
  public:
+  COMPONENT_KIND(Canvas, Behaviour, kKindCanvas)
   Canvas();
   Canvas(const Canvas& o);  // settings only; the copy registers when it wakes
   ~Canvas() override;

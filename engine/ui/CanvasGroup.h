@@ -9,6 +9,7 @@ class GameObject;
 
 class CanvasGroup : public Behaviour {
  public:
+  COMPONENT_KIND(CanvasGroup, Behaviour, kKindCanvasGroup)
   COMPONENT_CLONEABLE(CanvasGroup)
 
   float alpha() const { return alpha_; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneShape.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -34,11 +35,28 @@ void CanvasManager::Register(Canvas* c) {
 }
 void CanvasManager::Unregister(Canvas* c) { canvases_.erase(std::remove(canvases_.begin(), canvases_.end(), c), canvases_.end()); }
 
+CanvasManager::CanvasCache& CanvasManager::CacheOf(Canvas* c) {
+  if (cacheVersion_ != SceneShape::version()) {
+    caches_.clear();
+    cacheVersion_ = SceneShape::version();
+  }
+  return caches_[c];
+}
+
 void CanvasManager::UpdateCanvases() {
-  for (Canvas* c : std::vector<Canvas*>(canvases_))
-    if (c->isActiveAndEnabled() && c->isRootCanvas()) c->UpdateRootPlacement();
-  for (Canvas* c : std::vector<Canvas*>(canvases_))
-    if (c->isActiveAndEnabled() && c->isRootCanvas()) LayoutRebuilder::RebuildTree(c->gameObject());
+  roots_.clear();
+  for (Canvas* c : canvases_)
+    if (c->isActiveAndEnabled() && c->isRootCanvas()) roots_.push_back(c);
+  for (Canvas* c : roots_) c->UpdateRootPlacement();
+  for (Canvas* c : roots_) {
+    if (!c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
+    CanvasCache& cache = CacheOf(c);
+    if (!cache.layoutBuilt) {
+      cache.layout.Build(c->gameObject(), LayoutRebuilder::kKinds);
+      cache.layoutBuilt = true;
+    }
+    LayoutRebuilder::Rebuild(cache.layout);
+  }
 }
 
 namespace {
@@ -85,28 +103,41 @@ bool HasRaycaster(const Canvas* c) {
   return false;
 }
 
+constexpr uint32_t kWalkKinds = kKindCanvas | kKindCanvasGroup | kKindRectMask2D | kKindScrollRect | kKindGraphic;
+
 }  // namespace
 
-std::vector<CanvasManager::Entry> CanvasManager::CollectGraphics() const {
+std::vector<CanvasManager::Entry> CanvasManager::CollectGraphics() {
   struct Batch {
     Canvas* canvas;
     int rank;
     int order;
-    std::vector<int> key;
+    const std::vector<int>* key;
   };
   std::vector<Batch> batches;
   for (Canvas* c : canvases_) {
     if (c->IsDestroyed() || !c->isActiveAndEnabled() || !c->IsSortingRoot()) continue;
     Canvas* root = c->rootCanvas();
-    batches.push_back({c, ModeRank(root->renderMode()), c->sortingOrder(), HierarchyKey(c->gameObject())});
+    CanvasCache& cache = CacheOf(c);
+    if (!cache.keyBuilt) {
+      cache.key = HierarchyKey(c->gameObject());
+      cache.keyBuilt = true;
+    }
+    batches.push_back({c, ModeRank(root->renderMode()), c->sortingOrder(), &cache.key});
   }
   std::stable_sort(batches.begin(), batches.end(), [](const Batch& a, const Batch& b) {
     if (a.rank != b.rank) return a.rank < b.rank;
     if (a.order != b.order) return a.order < b.order;
-    return a.key < b.key;
+    return *a.key < *b.key;
   });
 
   std::vector<Entry> out;
+  std::vector<Graphic*> graphics;
+  struct Frame {
+    uint32_t end;
+    WalkState state;
+  };
+  std::vector<Frame> stack;
   for (const Batch& batch : batches) {
     Canvas* root = batch.canvas->rootCanvas();
     bool world = root->renderMode() == RenderMode::WorldSpace;
@@ -119,37 +150,64 @@ std::vector<CanvasManager::Entry> CanvasManager::CollectGraphics() const {
     start.alpha = parent ? CanvasGroup::EffectiveAlpha(parent->gameObject()) : 1;
     start.blocks = parent ? CanvasGroup::AllowsRaycasts(parent->gameObject()) : true;
 
-    std::vector<Graphic*> graphics;
-    auto visit = [&](auto& self, GameObject* go, WalkState st) -> void {
-      if (!go->activeSelf()) return;
+    CanvasCache& cache = CacheOf(batch.canvas);
+    if (!cache.graphicsBuilt) {
+      cache.graphics.Build(const_cast<GameObject*>(top), kWalkKinds);
+      cache.graphicsBuilt = true;
+    }
+    // Hierarchy order; each object's state passes to its subtree.
+    const std::vector<KindIndex::Node>& nodes = cache.graphics.nodes();
+    stack.clear();
+    for (uint32_t i = 0; i < nodes.size();) {
+      while (!stack.empty() && i >= stack.back().end) stack.pop_back();
+      GameObject* go = nodes[i].object;
+      const uint32_t end = nodes[i].end;
+      if (!go->activeSelf()) {
+        i = end;
+        continue;
+      }
+      WalkState st = stack.empty() ? start : stack.back().state;
       // One pass over the components: canvases first decide whether this subtree is ours.
       graphics.clear();
       RectTransform* mask = nullptr;
       ScrollRect* scroll = nullptr;
-      for (auto& comp : go->components()) {
-        Component* cp = comp.get();
-        if (cp->IsDestroyed()) continue;
-        if (auto* c = dynamic_cast<Canvas*>(cp)) {
-          if (!c->enabled() || go == top) continue;
-          if (c->IsSortingRoot()) return;  // drawn in its own place
-          st.canvas = c;
-          st.raycastable = HasRaycaster(c);
-        } else if (auto* g = dynamic_cast<CanvasGroup*>(cp)) {
-          if (!g->enabled()) continue;
-          if (g->ignoreParentGroups()) {
-            st.alpha = g->alpha();
-            st.blocks = g->blocksRaycasts();
+      bool own = true;
+      if (go->componentKinds() & kWalkKinds)
+        for (auto& comp : go->components()) {
+          Component* cp = comp.get();
+          const uint32_t kinds = cp->kinds();
+          if (!(kinds & kWalkKinds) || cp->IsDestroyed()) continue;
+          if (kinds & kKindCanvas) {
+            auto* c = static_cast<Canvas*>(cp);
+            if (!c->enabled() || go == top) continue;
+            if (c->IsSortingRoot()) {  // drawn in its own place
+              own = false;
+              break;
+            }
+            st.canvas = c;
+            st.raycastable = HasRaycaster(c);
+          } else if (kinds & kKindCanvasGroup) {
+            auto* g = static_cast<CanvasGroup*>(cp);
+            if (!g->enabled()) continue;
+            if (g->ignoreParentGroups()) {
+              st.alpha = g->alpha();
+              st.blocks = g->blocksRaycasts();
+            } else {
+              st.alpha *= g->alpha();
+              st.blocks = st.blocks && g->blocksRaycasts();
+            }
+          } else if (kinds & kKindRectMask2D) {
+            if (static_cast<RectMask2D*>(cp)->enabled()) mask = RectTransform::Of(go);
+          } else if (kinds & kKindScrollRect) {
+            scroll = static_cast<ScrollRect*>(cp);
           } else {
-            st.alpha *= g->alpha();
-            st.blocks = st.blocks && g->blocksRaycasts();
+            auto* gr = static_cast<Graphic*>(cp);
+            if (gr->enabled()) graphics.push_back(gr);
           }
-        } else if (auto* m = dynamic_cast<RectMask2D*>(cp)) {
-          if (m->enabled()) mask = RectTransform::Of(go);
-        } else if (auto* sr = dynamic_cast<ScrollRect*>(cp)) {
-          scroll = sr;
-        } else if (auto* gr = dynamic_cast<Graphic*>(cp)) {
-          if (gr->enabled()) graphics.push_back(gr);
         }
+      if (!own) {
+        i = end;
+        continue;
       }
       // A mask beside a scroll view clips to the view's window, which need not be its parent.
       if (mask && scroll && scroll->viewRect()) mask = scroll->viewRect();
@@ -186,9 +244,9 @@ std::vector<CanvasManager::Entry> CanvasManager::CollectGraphics() const {
         e.camera = cam;
         out.push_back(e);
       }
-      for (Transform* ch : go->transform()->children()) self(self, ch->gameObject(), st);
-    };
-    visit(visit, const_cast<GameObject*>(top), start);
+      stack.push_back({end, st});
+      ++i;
+    }
   }
   return out;
 }

@@ -6,9 +6,11 @@
 // then overlay, each kind by sorting order, ties in hierarchy order; inside a canvas graphics
 // follow the hierarchy (later siblings on top).
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/KindIndex.h"
 #include "engine/math/MathTypes.h"
 
 namespace engine {
@@ -49,12 +51,24 @@ class CanvasManager : public EngineService {
   // Root canvas placement and layout; run every frame and before drawing.
   void UpdateCanvases();
   // Active, enabled graphics in drawing order (first drawn first).
-  std::vector<Entry> CollectGraphics() const;
+  std::vector<Entry> CollectGraphics();
   // Adds every UI draw item to the list, in order.
   void Emit(DrawList& list);
 
  private:
+  // What the walks found under one canvas, kept until the hierarchy changes shape.
+  struct CanvasCache {
+    KindIndex graphics;  // the objects the drawing walk visits (a sorting canvas)
+    KindIndex layout;    // the objects with layout groups or size fitters (a root canvas)
+    std::vector<int> key;  // its place in the hierarchy
+    bool graphicsBuilt = false, layoutBuilt = false, keyBuilt = false;
+  };
+  CanvasCache& CacheOf(Canvas* c);
+
   std::vector<Canvas*> canvases_;
+  std::vector<Canvas*> roots_;  // this frame's root canvases
+  std::unordered_map<const Canvas*, CanvasCache> caches_;
+  uint64_t cacheVersion_ = 0;
   Engine::SystemId system_ = 0;
   Engine* engine_ = nullptr;
 };

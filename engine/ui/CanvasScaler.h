@@ -9,6 +9,7 @@ namespace engine {
 
 class CanvasScaler : public Behaviour {
  public:
+  COMPONENT_KIND(CanvasScaler, Behaviour, kKindCanvasScaler)
   enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1, ConstantPhysicalSize = 2 };
   enum class ScreenMatchMode { MatchWidthOrHeight = 0, Expand = 1, Shrink = 2 };
   COMPONENT_CLONEABLE(CanvasScaler)

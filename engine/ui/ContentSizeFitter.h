@@ -6,6 +6,7 @@ namespace engine {
 
 class ContentSizeFitter : public Behaviour {
  public:
+  COMPONENT_KIND(ContentSizeFitter, Behaviour, kKindContentSizeFitter)
   enum class FitMode { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };
   COMPONENT_CLONEABLE(ContentSizeFitter)
   FitMode horizontalFit = FitMode::Unconstrained;

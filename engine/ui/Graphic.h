@@ -20,6 +20,7 @@ class RectTransform;
 
 class Graphic : public Behaviour, public ICanvasRaycastFilter {
  public:
+  COMPONENT_KIND(Graphic, Behaviour, kKindGraphic)
   Graphic() = default;
   Graphic(const Graphic&) = default;
   ~Graphic() override = default;

@@ -7,6 +7,7 @@ namespace engine {
 
 class GraphicRaycaster : public Behaviour {
  public:
+  COMPONENT_KIND(GraphicRaycaster, Behaviour, kKindGraphicRaycaster)
   COMPONENT_CLONEABLE(GraphicRaycaster)
   // Skip graphics seen from behind (rotated more than 90 degrees about x or y).
   bool ignoreReversedGraphics = true;

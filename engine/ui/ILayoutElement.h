@@ -1,6 +1,12 @@
 #pragma once
-// Sizes a component offers to layout groups and size fitters; -1 means "no opinion".
+// Sizes a component offers to layout groups and size fitters; -1 means "no opinion". The
+// components that offer them are graphics, layout elements and layout groups (kLayoutSourceKinds):
+// the layout asks only those.
+#include "engine/core/ComponentKind.h"
+
 namespace engine {
+
+constexpr uint32_t kLayoutSourceKinds = kKindGraphic | kKindLayoutElement | kKindLayoutGroup;
 
 class ILayoutElement {
  public:

@@ -8,6 +8,7 @@ namespace engine {
 
 class LayoutElement : public Behaviour, public ILayoutElement {
  public:
+  COMPONENT_KIND(LayoutElement, Behaviour, kKindLayoutElement)
   COMPONENT_CLONEABLE(LayoutElement)
   bool ignoreLayout = false;
   float minWidthValue = -1, minHeightValue = -1;

@@ -11,7 +11,7 @@ RectTransform* LayoutGroup::Self() const { return RectTransform::Of(gameObject()
 std::vector<RectTransform*> LayoutGroup::RectChildren() const {
   std::vector<RectTransform*> out;
   for (Transform* t : transform()->children()) {
-    auto* rt = dynamic_cast<RectTransform*>(t);
+    auto* rt = RectTransform::Of(t);
     if (!rt || !rt->gameObject()->activeSelf() || LayoutUtility::IgnoresLayout(rt)) continue;
     out.push_back(rt);
   }

@@ -20,6 +20,7 @@ struct RectOffset {
 
 class LayoutGroup : public Behaviour, public ILayoutElement {
  public:
+  COMPONENT_KIND(LayoutGroup, Behaviour, kKindLayoutGroup)
   RectOffset padding;
   TextAnchor childAlignment = TextAnchor::UpperLeft;
 

@@ -14,11 +14,13 @@ template <class Get> float Property(const RectTransform* rect, Get get, float fa
   if (!rect) return fallback;
   float best = fallback;
   int bestPriority = -2147483647;
-  for (auto& c : rect->gameObject()->components()) {
-    if (c->IsDestroyed()) continue;
+  const GameObject* go = rect->gameObject();
+  if (!(go->componentKinds() & kLayoutSourceKinds)) return fallback;
+  for (auto& c : go->components()) {
+    if (c->IsDestroyed() || !(c->kinds() & kLayoutSourceKinds)) continue;
     auto* e = dynamic_cast<ILayoutElement*>(c.get());
     if (!e) continue;
-    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->enabled()) continue;
+    if (!static_cast<Behaviour*>(c.get())->enabled()) continue;  // every kind of source is one
     float v = get(*e);
     if (v < 0) continue;
     int p = e->layoutPriority();

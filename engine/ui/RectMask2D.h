@@ -8,6 +8,7 @@ namespace engine {
 
 class RectMask2D : public Behaviour {
  public:
+  COMPONENT_KIND(RectMask2D, Behaviour, kKindRectMask2D)
   COMPONENT_CLONEABLE(RectMask2D)
 };
 

@@ -12,8 +12,9 @@ RectTransform::RectTransform(const RectTransform& o)
       pivot_(o.pivot_),
       sizeDelta_(o.sizeDelta_),
       anchoredPosition_(o.anchoredPosition()),
-      lastWritten_(o.lastWritten_),
-      lastRect_(o.lastRect_) {}
+      lastWritten_(o.lastWritten_) {
+  lastRect_ = rect();  // without a parent until it is placed under one
+}
 RectTransform::~RectTransform() = default;
 
 std::unique_ptr<Transform> RectTransform::CloneTransform() const { return std::make_unique<RectTransform>(*this); }
@@ -27,11 +28,13 @@ RectTransform* RectTransform::CreateObject(const std::string& name, Transform* p
 }
 
 RectTransform* RectTransform::Of(const GameObject* object) {
-  return object ? dynamic_cast<RectTransform*>(object->transform()) : nullptr;
+  return object ? Of(object->transform()) : nullptr;
 }
 
 Rect RectTransform::parentRect() const {
-  if (auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect();
+  // The parent's rectangle as its last placement left it: every change it depends on (its own
+  // values, its parent's rectangle, its parent) goes through ApplyPlacement, which keeps it.
+  if (const RectTransform* p = Of(parent())) return p->lastRect_;
   return {};
 }
 
@@ -74,20 +77,31 @@ void RectTransform::ApplyPlacement() {
 
 void RectTransform::PropagateToChildren() {
   for (Transform* c : children())
-    if (auto* rc = dynamic_cast<RectTransform*>(c)) {
+    if (RectTransform* rc = Of(c)) {
       rc->SyncFromLocal();
       rc->ApplyPlacement();
     }
 }
 
 void RectTransform::OnTransformChanged() {
-  if (!writing_) SyncFromLocal();
+  if (writing_) return;
+  // A new parent is seen here first: SetParent reports the change before it runs the enable
+  // handlers, and those may read the children's rectangles, which read this one's.
+  if (parent() != placedIn_)
+    PlaceInNewParent();
+  else
+    SyncFromLocal();
 }
 
 void RectTransform::OnParentChanged() {
+  if (parent() != placedIn_) PlaceInNewParent();
+}
+
+void RectTransform::PlaceInNewParent() {
   // Kept local values (a move with worldPositionStays false, or Instantiate under a parent) keep
   // the anchored values and place them in the new parent; a kept world placement already changed
   // the local position, which the anchored position then follows.
+  placedIn_ = parent();
   const Vector3& lp = localPosition();
   if (Vector2(lp.x, lp.y) != lastWritten_) SyncFromLocal();
   lastRect_ = Rect(1e30f, 0, 0, 0);  // the parent's size may differ: refresh the subtree

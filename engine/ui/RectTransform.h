@@ -19,6 +19,7 @@ class GameObject;
 
 class RectTransform : public Transform {
  public:
+  COMPONENT_KIND(RectTransform, Transform, kKindRectTransform)
   enum class Axis { Horizontal = 0, Vertical = 1 };
   enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
 
@@ -33,6 +34,11 @@ class RectTransform : public Transform {
   static RectTransform* CreateObject(const std::string& name, Transform* parent = nullptr);
   // The object's RectTransform, or nullptr when its transform is a plain one.
   static RectTransform* Of(const GameObject* object);
+  // The transform as a RectTransform, or nullptr.
+  static RectTransform* Of(Transform* t) { return t && (t->kinds() & kKindRectTransform) ? static_cast<RectTransform*>(t) : nullptr; }
+  static const RectTransform* Of(const Transform* t) {
+    return t && (t->kinds() & kKindRectTransform) ? static_cast<const RectTransform*>(t) : nullptr;
+  }
 
   const Vector2& anchorMin() const { return anchorMin_; }
   void SetAnchorMin(const Vector2& v);
@@ -80,6 +86,7 @@ class RectTransform : public Transform {
   Vector2 ReferencePoint(const Rect& parent) const;
   void SyncFromLocal() const;
   void PropagateToChildren();
+  void PlaceInNewParent();
 
   Vector2 anchorMin_{0.5f, 0.5f};
   Vector2 anchorMax_{0.5f, 0.5f};
@@ -89,7 +96,8 @@ class RectTransform : public Transform {
   // The local x/y last written from the anchored values; a different local position means the
   // object was moved through the Transform and the anchored position follows it.
   mutable Vector2 lastWritten_{0, 0};
-  Rect lastRect_{};
+  Rect lastRect_{};  // rect() as of the last placement; always current (see parentRect)
+  const Transform* placedIn_ = nullptr;  // the parent lastRect_ was placed in
   bool writing_ = false;
 };
 

@@ -22,6 +22,7 @@ class ScrollRect : public Behaviour,
                    public IDragHandler,
                    public IEndDragHandler {
  public:
+  COMPONENT_KIND(ScrollRect, Behaviour, kKindScrollRect)
   enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
   ScrollRect() = default;
   ScrollRect(const ScrollRect& o);

@@ -100,6 +100,46 @@ TEST(SettingsFile, OneRunWritesTheNextReads) {
   EXPECT_EQ(next.Count(), 0);
 }
 
+TEST(SettingsFile, ASaveWritesOnlyWhenAValueChanged) {
+  // Each case starts from a saved store whose file is then removed: a save that writes
+  // nothing leaves it missing.
+  struct Case {
+    const char* what;
+    void (*change)(DefaultSettingHelper&);
+    bool writes;
+  };
+  const Case cases[] = {
+      {"nothing", [](DefaultSettingHelper&) {}, false},
+      {"the same values", [](DefaultSettingHelper& s) { s.SetInt("Count", 3); s.SetString("Name", "a"); }, false},
+      {"a missing name removed", [](DefaultSettingHelper& s) { s.RemoveSetting("Other"); }, false},
+      {"a new value", [](DefaultSettingHelper& s) { s.SetInt("Count", 4); }, true},
+      {"a new name", [](DefaultSettingHelper& s) { s.SetBool("Sound", true); }, true},
+      {"a name removed", [](DefaultSettingHelper& s) { s.RemoveSetting("Name"); }, true},
+      {"all removed", [](DefaultSettingHelper& s) { s.RemoveAllSettings(); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Testing::TempDir dir;
+    const auto file = dir.path / "FrameworkSetting.dat";
+    DefaultSettingHelper s(dir.str());
+    s.SetInt("Count", 3);
+    s.SetString("Name", "a");
+    ASSERT_TRUE(s.Save());
+    std::filesystem::remove(file);
+    c.change(s);
+    ASSERT_TRUE(s.Save());
+    EXPECT_EQ(std::filesystem::exists(file), c.writes);
+  }
+  // A loaded file counts as saved.
+  Testing::TempDir dir;
+  DefaultSettingHelper(dir.str()).Save();
+  DefaultSettingHelper loaded(dir.str());
+  ASSERT_TRUE(loaded.Load());
+  std::filesystem::remove(dir.path / "FrameworkSetting.dat");
+  ASSERT_TRUE(loaded.Save());
+  EXPECT_FALSE(std::filesystem::exists(dir.path / "FrameworkSetting.dat"));
+}
+
 TEST(SettingsFile, HeaderOnlyFileIsAnEmptyStore) {
   Testing::TempDir dir;
   WriteAll(dir.path / "FrameworkSetting.dat", {'G', 'F', 'S', 0, 0});

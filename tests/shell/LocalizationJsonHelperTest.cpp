@@ -127,6 +127,30 @@ TEST_F(DictionaryTest, MalformedDocumentsFailWithTheExceptionWarning) {
   }
 }
 
+TEST_F(DictionaryTest, EscapesMarksAndBadBytesReadAsJsonHasThem) {
+  struct Case {
+    const char* what;
+    std::string text;
+    bool ok;
+    std::string a;  // the text of key "a" when ok
+  };
+  const Case cases[] = {
+      {"escapes", R"([{"Language":"English","a":"x\ny\u00e9\"q\""}])", true, "x\nyé\"q\""},
+      {"the language after the keys", R"([{"a":"A","Language":"English"}])", true, "A"},
+      {"a byte-order mark", "\xEF\xBB\xBF" R"([{"Language":"English","a":"A"}])", true, "A"},
+      {"many scripts", R"([{"Language":"English","a":"开始 ñ 😀"}])", true, "开始 ñ 😀"},
+      {"a broken UTF-8 sequence", "[{\"Language\":\"English\",\"a\":\"\xE5\xBC\"}]", false, ""},
+      {"a surrogate in UTF-8", "[{\"Language\":\"Korean\",\"a\":\"\xED\xA0\x80\"}]", false, ""},
+      {"a raw line break", "[{\"Language\":\"English\",\"a\":\"x\ny\"}]", false, ""},
+      {"a trailing comma", R"([{"Language":"English","a":"A"},])", false, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Parse(engine::Language::English, c.text), c.ok) << c.what;
+    if (c.ok) EXPECT_EQ(loc->GetRawString("a"), c.a) << c.what;
+    else EXPECT_TRUE(Logged("Can not parse dictionary data with exception '")) << c.what;
+  }
+}
+
 TEST_F(DictionaryTest, TheShippedDictionaryLoadsInBothLanguages) {
   for (auto [language, folder] : {std::pair{engine::Language::English, "English"},
                                   std::pair{engine::Language::ChineseSimplified, "ChineseSimplified"}}) {

@@ -8,7 +8,15 @@
 
 #include <cstdlib>
 #include <filesystem>
+// AddressSanitizer as GCC announces it, or as clang does.
 #if defined(__SANITIZE_ADDRESS__)
+#define VORN_TEST_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VORN_TEST_ASAN 1
+#endif
+#endif
+#if defined(VORN_TEST_ASAN)
 #include <sanitizer/lsan_interface.h>
 #endif
 #include <string>
@@ -134,7 +142,7 @@ TEST(WindowInput, MinimisedHiddenOrBackgroundIsTheApplicationPauseOnceUntilResto
 }
 
 TEST(Window, OpensAndShowsTheSoftwareRenderersPicture) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(VORN_TEST_ASAN)
   // The system's X and GL libraries keep allocations of their own for the life of the process.
   __lsan::ScopedDisabler systemLibrariesKeepTheirOwn;
 #endif
