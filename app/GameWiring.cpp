@@ -25,7 +25,9 @@
 #include "engine/app/SettingComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "games/aim/ArcheryMaster/ArcheryMasterTemplates.h"
 #include "games/aim/RevolverDuel/RevolverDuelTemplates.h"
+#include "games/aim/SlapTheFace/SlapTheFaceTemplates.h"
 #include "games/floor/BumperCars/BumperCarsTemplates.h"
 #include "match/GameEnterEventArgs.h"
 #include "match/GamingComponent.h"
@@ -230,6 +232,8 @@ void WireGameLayers() {
   MatchTemplates::Register();
   RevolverDuelTemplates::Register();
   BumperCarsTemplates::Register();
+  SlapTheFaceTemplates::Register();
+  ArcheryMasterTemplates::Register();
 
   GameEntry::Hooks.findComponents = FindGameComponents;
   GameEntry::Hooks.initComponents = [] {

@@ -134,21 +134,17 @@ void TuningReader::Ranges(const char* key, std::vector<engine::Vector2>& out, si
   out = std::move(read);
 }
 
-void TuningReader::WholeNumbers(const char* key, std::vector<int>& out) {
+void TuningReader::Integers(const char* key, std::vector<int>& out, size_t count) {
   const json* v = Member(key);
   if (v == nullptr) return;
-  if (!v->is_array()) {
-    Fail(key, "needs a list of whole numbers");
+  bool whole = v->is_array() && v->size() == count;
+  for (size_t i = 0; whole && i < count; ++i) whole = (*v)[i].is_number_integer();
+  if (!whole) {
+    Fail(key, "needs " + std::to_string(count) + " whole numbers");
     return;
   }
   std::vector<int> read;
-  for (size_t i = 0; i < v->size(); ++i) {
-    if (!(*v)[i].is_number_integer()) {
-      Fail((std::string(key) + "/" + std::to_string(i)).c_str(), "needs a whole number");
-      return;
-    }
-    read.push_back((*v)[i].get<int>());
-  }
+  for (size_t i = 0; i < count; ++i) read.push_back((*v)[i].get<int>());
   out = std::move(read);
 }
 

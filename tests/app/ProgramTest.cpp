@@ -5,12 +5,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,8 +45,10 @@ class Program : public ::testing::Test {
     const char* program = std::getenv("VORN_PROGRAM");
     ASSERT_NE(program, nullptr) << "VORN_PROGRAM names the program under test";
     program_ = program;
-    dir_ = fs::temp_directory_path() / ("partyplay-test-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    // A parameterised test's name holds a slash ("Test/Param"): one folder per test all the same.
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '-');
+    dir_ = fs::temp_directory_path() / ("partyplay-test-" + std::to_string(::getpid()) + "-" + name);
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
@@ -308,6 +312,239 @@ TEST_F(Program, AMatchPictureShowsTheRingAndThePauseButton) {
   EXPECT_TRUE(near(image->At(345, 1180), 250, 250, 250));
 }
 
+// SlapTheFace from the command line: the computers pick kinds and slap as they come under their
+// pointers, seats go out, the results open; the same seed plays the same match.
+TEST_F(Program, SlapTheFaceComputersSlapUntilOneSeatIsLeftAndTheSameSeedRepeatsTheMatch) {
+  // The match ends about 13 s in and the results open 2 s later.
+  const std::string args = "--play 9 --mode OnePlayer --difficulty 3 --opponents 3 --seconds 30 --seed 7";
+  ProgramRun first = Start(args);
+  fs::remove_all(dir_ / "save");
+  ProgramRun second = Start(args);
+  EXPECT_EQ(first.status, 0);
+  EXPECT_TRUE(first.Of("error").empty());
+  std::set<std::string> kinds;
+  std::set<int> slappers;
+  for (auto& slap : first.Of("slap")) {
+    kinds.insert(slap["kind"].get<std::string>());
+    slappers.insert(slap["seat"].get<int>());
+  }
+  EXPECT_GE(kinds.size(), 3u);
+  EXPECT_TRUE(slappers.count(2) && slappers.count(3) && slappers.count(4));  // the computers
+  auto ends = first.Of("match_end");
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_EQ(ends[0]["results"].size(), 4u);
+  bool results = false;
+  for (auto& f : first.Of("form_open")) results |= f["id"] == 1006;
+  EXPECT_TRUE(results);
+  ASSERT_EQ(second.Of("match_end").size(), 1u);
+  EXPECT_EQ(ends[0]["results"], second.Of("match_end")[0]["results"]);
+  EXPECT_EQ(first.Of("slap"), second.Of("slap"));
+}
+
+// Every mode the game list offers SlapTheFace in, with each of its computer counts, ends with the
+// people's seats touching their buttons at steady rates; a first run finds when the match ends, so
+// the seats stop touching once the results cover their buttons. One test per road, so that they
+// run side by side.
+struct SlapRoad {
+  const char* mode;
+  int people;
+  int computers;
+};
+
+void PrintTo(const SlapRoad& road, std::ostream* os) { *os << road.mode << " with " << road.computers << " computers"; }
+
+class SlapTheFaceRoad : public Program, public ::testing::WithParamInterface<SlapRoad> {};
+
+TEST_P(SlapTheFaceRoad, EndsWithItsSeatsTouching) {
+  const SlapRoad road = GetParam();
+  auto run = [&](double touchUntil, double seconds) {
+    std::string text;
+    for (int seat = 1; seat <= road.people; ++seat)
+      for (double t = 3.3 + 0.05 * seat; t < touchUntil; t += 0.55 + 0.12 * seat)
+        text += std::to_string(t) + " touch " + std::to_string(seat) + "\n";
+    fs::remove_all(dir_ / "save");
+    return Start(std::string("--play 9 --mode ") + road.mode + " --difficulty 2 --opponents " +
+                 std::to_string(road.computers) + " --seconds " + std::to_string(seconds) + " --seed 3 --script '" +
+                 Script(text) + "'");
+  };
+  // These matches end 9 to 11 s in.
+  ProgramRun probe = run(20, 20);
+  ASSERT_EQ(probe.Of("match_end").size(), 1u);
+  const double end = probe.Of("match_end")[0]["t"];
+  ProgramRun played = run(end + 1, end + 3);
+  EXPECT_EQ(played.status, 0);
+  EXPECT_TRUE(played.Of("error").empty()) << played.Of("error")[0].dump();
+  auto ends = played.Of("match_end");
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_EQ(ends[0]["results"].size(), static_cast<size_t>(road.people + road.computers));
+  std::set<int> people;
+  for (auto& slap : played.Of("slap"))
+    if (slap["seat"].get<int>() <= road.people) people.insert(slap["seat"].get<int>());
+  EXPECT_EQ(people.size(), static_cast<size_t>(road.people));  // every person's touches slapped
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMode, SlapTheFaceRoad,
+                         ::testing::Values(SlapRoad{"OnePlayer", 1, 1}, SlapRoad{"OnePlayer", 1, 2},
+                                           SlapRoad{"OnePlayer", 1, 3}, SlapRoad{"TwoPlayer", 2, 0},
+                                           SlapRoad{"TwoPlayer", 2, 1}, SlapRoad{"TwoPlayer", 2, 2},
+                                           SlapRoad{"ThreePlayer", 3, 0}, SlapRoad{"ThreePlayer", 3, 1},
+                                           SlapRoad{"FourPlayer", 4, 0}),
+                         [](const ::testing::TestParamInfo<SlapRoad>& info) {
+                           return std::string(info.param.mode) + "With" + std::to_string(info.param.computers);
+                         });
+
+// In the window (under Xvfb when it is there): the four slappers round the table, the four seats'
+// items with their bars and full hit points, the buttons and the pause button.
+TEST_F(Program, ASlapTheFacePictureShowsTheSlappersTheirBarsAndThePauseButton) {
+  auto image = Picture("--play 9 --mode FourPlayer --difficulty 1 --seconds 5", "slap.png");
+  ASSERT_TRUE(image.has_value());
+  ASSERT_EQ(image->width(), 720);
+  ASSERT_EQ(image->height(), 1280);
+  auto near = [](engine::Color32 c, int r, int g, int b, int slack) {
+    return std::abs(c.r - r) < slack && std::abs(c.g - g) < slack && std::abs(c.b - b) < slack;
+  };
+  auto text = [](engine::Color32 c) {
+    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
+  };
+  // A bar's band is read at both its edges: the window runs on the clock, so the white pointer
+  // may stand anywhere, but it is narrower than a band and covers at most one edge.
+  struct Spot {
+    const char* what;
+    int x, y;
+    int r, g, b;
+    int slack;
+    int otherX = -1;
+  };
+  const Spot spots[] = {
+      {"slapper 1", 517, 808, 255, 40, 62, 60},  {"slapper 2", 202, 472, 0, 176, 202, 60},
+      {"slapper 3", 202, 808, 251, 136, 0, 60},  {"slapper 4", 517, 472, 143, 227, 86, 60},
+      {"hit points 1", 455, 912, 255, 40, 62, 70}, {"hit points 2", 265, 368, 0, 176, 202, 70},
+      {"hit points 3", 265, 912, 251, 136, 0, 70}, {"hit points 4", 455, 368, 143, 227, 86, 70},
+      {"bar 1, its Red end", 373, 878, 230, 56, 54, 40, 383},
+      {"bar 3, its Green middle", 259, 878, 66, 189, 77, 40, 270},
+      {"the table", 360, 640, 138, 90, 50, 40},   {"the pause button", 360, 1180, 255, 152, 0, 10},
+  };
+  for (const Spot& spot : spots) {
+    engine::Color32 c = image->At(spot.x, spot.y);
+    bool seen = near(c, spot.r, spot.g, spot.b, spot.slack);
+    std::string read = text(c);
+    if (spot.otherX >= 0) {
+      engine::Color32 other = image->At(spot.otherX, spot.y);
+      seen |= near(other, spot.r, spot.g, spot.b, spot.slack);
+      read += " and " + text(other);
+    }
+    EXPECT_TRUE(seen) << spot.what << ": " << read;
+  }
+}
+
+// ArcheryMaster against the Hard computer, the human archer pulled back by the same stick every
+// 4 s: the computer aims by its Hard table each round, arrows hit, one archer dies, the game-over
+// form opens with the rows; all of it the same for the same seed.
+TEST_F(Program, ArcheryMasterAgainstTheHardComputerPlaysToADeathTheSameForTheSameSeed) {
+  std::string lines;
+  for (double t = 5; t < 300; t += 4) lines += std::to_string(t) + " stick 1 -0.7 -0.5\n" + std::to_string(t + 0.5) + " release 1\n";
+  const std::string args = "--play 2 --mode OnePlayer --difficulty 3 --opponents 1 --seconds 300 --seed 7 --script '" +
+                           Script(lines) + "'";
+  ProgramRun first = Start(args);
+  fs::remove_all(dir_ / "save");
+  ProgramRun second = Start(args);
+  EXPECT_EQ(first.status, 0);
+  EXPECT_TRUE(first.Of("error").empty());
+  auto aims = first.Of("archery_aim");
+  ASSERT_FALSE(aims.empty());
+  for (auto& aim : aims) {
+    EXPECT_EQ(aim["seat"], 2);
+    EXPECT_EQ(aim["level"], 3);
+  }
+  int hits = 0;
+  for (auto& hit : first.Of("archery_hit")) hits += hit["part"] != "None";
+  EXPECT_GT(hits, 0);
+  auto ends = first.Of("match_end");
+  ASSERT_EQ(ends.size(), 1u);
+  ASSERT_EQ(ends[0]["results"].size(), 2u);
+  EXPECT_EQ(ends[0]["results"][0]["rankid"], 2);
+  EXPECT_EQ(ends[0]["results"][1]["rankid"], 1);
+  bool gameOver = false;
+  for (auto& f : first.Of("form_open")) gameOver |= f["id"] == 1006;
+  EXPECT_TRUE(gameOver);
+  EXPECT_EQ(first.Of("archery_hit"), second.Of("archery_hit"));
+  ASSERT_EQ(second.Of("match_end").size(), 1u);
+  EXPECT_EQ(second.Of("match_end")[0]["results"], ends[0]["results"]);
+}
+
+// Both seats of a two-player duel by script, each pulled back to reach the other archer from the
+// seat points the first run traces, and the Extra duel: both play to their end.
+TEST_F(Program, ArcheryMasterTwoPlayerAndExtraDuelsPlayToTheirEnd) {
+  auto field = Start("--play 2 --mode TwoPlayer --seconds 1 --seed 5").Of("archery_field");
+  ASSERT_EQ(field.size(), 1u);
+  auto seat = [&](int k) { return std::pair<double, double>(field[0]["seats"][k][0], field[0]["seats"][k][1]); };
+  // The slowest push from a seat's bow to the other archer's body, as a stick: minus the push over
+  // a full drag (6.3 units at 5 per unit).
+  auto stick = [](std::pair<double, double> from, std::pair<double, double> to, double side) {
+    double bx = 0, by = 0;
+    for (double t = 0.8; t <= 6; t += 0.05) {
+      const double vx = (to.first - from.first - side * 0.45) / t, vy = (to.second + 0.05 - from.second - 0.3 + 4 * t * t) / t;
+      if ((bx == 0 && by == 0) || vx * vx + vy * vy < bx * bx + by * by) bx = vx, by = vy;
+    }
+    return std::to_string(-bx / 31.5) + " " + std::to_string(-by / 31.5);
+  };
+  const std::string one = stick(seat(0), seat(1), 1), two = stick(seat(1), seat(0), -1);
+  std::string lines;
+  for (double t = 5; t < 200; t += 4) {
+    lines += std::to_string(t) + " stick 1 " + one + "\n" + std::to_string(t + 0.3) + " stick 2 " + two + "\n" +
+             std::to_string(t + 0.5) + " release 1\n" + std::to_string(t + 0.7) + " release 2\n";
+  }
+  fs::remove_all(dir_ / "save");
+  ProgramRun duel = Start("--play 2 --mode TwoPlayer --seconds 200 --seed 5 --script '" + Script(lines) + "'");
+  EXPECT_EQ(duel.status, 0);
+  ASSERT_EQ(duel.Of("match_end").size(), 1u);
+  EXPECT_EQ(duel.Of("match_start")[0]["mode"], "TwoPlayer");
+  int bySeat[3] = {0, 0, 0};
+  for (auto& hit : duel.Of("archery_hit")) bySeat[hit["seat"].get<int>()] += hit["part"] != "None";
+  EXPECT_GT(bySeat[1], 0);
+  EXPECT_GT(bySeat[2], 0);
+
+  std::string pulls;
+  for (double t = 5; t < 200; t += 4) pulls += std::to_string(t) + " stick 1 -0.7 -0.5\n" + std::to_string(t + 0.5) + " release 1\n";
+  fs::remove_all(dir_ / "save");
+  ProgramRun extra = Start("--play 2 --mode OnePlayer --difficulty 4 --opponents 1 --seconds 200 --seed 3 --script '" +
+                           Script(pulls) + "'");
+  EXPECT_EQ(extra.status, 0);
+  ASSERT_EQ(extra.Of("match_end").size(), 1u);
+  EXPECT_EQ(extra.Of("match_start")[0]["difficulty"], 4);
+}
+
+TEST_F(Program, AnArcheryMasterPictureShowsBothSeatsWithTheirArcherAnAimAnArrowTheCuesAndThePauseButton) {
+  // The human's drag is released at 5.6 s: both arrows have just left, the dots of that drag stay
+  // as its ghost, each camera follows its arrow.
+  auto image = Picture("--play 2 --mode OnePlayer --difficulty 3 --opponents 1 --seconds 5.68 --seed 7 --script '" +
+                           Script("5.0 stick 1 -0.7 -0.5\n5.6 release 1\n") + "'",
+                       "archery.png");
+  ASSERT_TRUE(image.has_value());
+  ASSERT_EQ(image->width(), 720);
+  ASSERT_EQ(image->height(), 1280);
+  auto near = [](engine::Color32 c, int r, int g, int b, int slack) {
+    return std::abs(c.r - r) < slack && std::abs(c.g - g) < slack && std::abs(c.b - b) < slack;
+  };
+  // Pixels of a colour in a half of the screen (0 the upper, player 2's; 1 the lower, player 1's).
+  auto count = [&](int half, int r, int g, int b, int slack = 10) {
+    int n = 0;
+    for (int y = half * 640; y < half * 640 + 640; ++y)
+      for (int x = 0; x < 720; ++x) n += near(image->At(x, y), r, g, b, slack);
+    return n;
+  };
+  for (int half : {0, 1}) {
+    SCOPED_TRACE(half == 0 ? "player 2's view" : "player 1's view");
+    EXPECT_GT(count(half, 124, 196, 238, 24), 720 * 640 / 5) << "sky";
+    EXPECT_GT(count(half, 92, 178, 66, 16) + count(half, 133, 92, 51, 30), 2000) << "grass or ground";
+    EXPECT_GT(count(half, 76, 217, 100, 16), 300) << "an HP bar";
+    EXPECT_GT(count(half, 139, 90, 43, 30), 40) << "an arrow";
+    EXPECT_GT(count(half, 190, 225, 246, 14), 60) << "the dots of the aim just released";
+    EXPECT_GT(count(half, 255, 255, 255, 8), 150) << "a cue's distance";
+  }
+  EXPECT_TRUE(near(image->At(655, 640), 255, 152, 0, 8)) << "the pause button";
+}
+
 TEST_F(Program, MenusKeepTheChosenVolumeAndTheDailyTasksAcrossRuns) {
   // Once the splash has gone: achievements and back, then the settings form: its volume slider
   // spans x 100..620 at y 720 (520 px wide, centred 80 px above the screen's centre); a tap at a
@@ -453,11 +690,11 @@ TEST_F(Program, QuittingAMatchAsksForAReviewAndReachesTheAdsAndTheAnalytics) {
 }
 
 TEST_F(Program, AGameNotInThisBuildIsAToastAndTheRunEndsNormally) {
-  ProgramRun run = Start("--play 2 --mode OnePlayer --seconds 2");
+  ProgramRun run = Start("--play 21 --mode OnePlayer --seconds 2");
   EXPECT_EQ(run.status, 0);
   auto toasts = run.Of("toast");
   ASSERT_EQ(toasts.size(), 1u);
-  EXPECT_EQ(toasts[0]["text"], "Archery Master is coming soon: pick another game for now.");
+  EXPECT_EQ(toasts[0]["text"], "Racing is coming soon: pick another game for now.");
   EXPECT_TRUE(run.Of("error").empty());
   std::vector<int> forms;
   for (auto& f : run.Of("form_open")) forms.push_back(f["id"]);

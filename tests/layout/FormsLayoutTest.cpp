@@ -94,7 +94,7 @@ ProgramScene* FormsLayout::scene_ = nullptr;
 
 // The forms the tests above open with their own data.
 const std::set<int> kWithData = {1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011, 1012, 1013,
-                                 200001, 200002, 200003, 200011, 200012, 200013, 301001, 400001, 400002};
+                                 200001, 200002, 200003, 200011, 200012, 200013, 301001, 302001, 309001, 400001, 400002};
 
 TEST_F(FormsLayout, MenusAndTheirDialogs) {
   Expect(scene_->Form(1001), "home", kPortrait);
@@ -257,6 +257,41 @@ TEST_F(FormsLayout, MatchFormsInEveryMode) {
   for (auto& row : times.AllRestuleData) row.scoreType = GameScoreType::Time;
   times.SetRecordScore(83456, false, GameScoreType::Time);
   ExpectForm(1006, "game_over_times", times);
+  scene_->Open(1001);
+}
+
+TEST_F(FormsLayout, SlapTheFaceHudInEveryMode) {
+  scene_->Close(1001);
+  for (const char* mode : {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer"}) {
+    std::string error;
+    ASSERT_TRUE(RequestMatch(9, mode, 1, -1, error)) << error;
+    scene_->StepSeconds(4.2);
+    const std::string m = mode;
+    Expect(scene_->Form(200001), "slap_the_face_controller_" + m, kEveryShape);
+    Expect(scene_->Form(309001), "slap_the_face_hud_" + m, kPortrait);
+    Vorn::GameEntryBase::Event->Fire(nullptr, GameExitEventArgs::Create());
+    scene_->StepSeconds(0.5);
+    scene_->Close(1002);
+  }
+  scene_->Open(1001);
+}
+
+TEST_F(FormsLayout, TheArcheryMasterHudInBothModes) {
+  // Its own pause button opens the pause form, as no controller form opens one.
+  scene_->Close(1001);
+  for (const char* mode : {"OnePlayer", "TwoPlayer"}) {
+    std::string error;
+    ASSERT_TRUE(RequestMatch(2, mode, 3, -1, error)) << error;
+    scene_->StepSeconds(4.5);
+    Expect(scene_->Form(302001), std::string("archery_master_hud_") + mode, kPortrait);
+    scene_->Tap(302001, "PauseBtn");
+    scene_->StepSeconds(0.5);
+    EXPECT_NE(scene_->Form(1003), nullptr) << mode;
+    scene_->Tap(1003, "ContinueBtn");
+    Vorn::GameEntryBase::Event->Fire(nullptr, GameExitEventArgs::Create());
+    scene_->StepSeconds(0.5);
+    scene_->Close(1002);
+  }
   scene_->Open(1001);
 }
 

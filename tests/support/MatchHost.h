@@ -62,7 +62,7 @@ struct RecordingAnalytics : IMatchAnalytics {
 struct RecordingProgression : IMatchProgression {
   std::vector<UpdateList> achievementUpdates, dailyTaskUpdates;
   std::map<int, int> achievementLimits;  // targets; any other achievement has none
-  std::map<int, int> dailyTaskLimits;    // the same for daily tasks
+  std::map<int, int> dailyTaskLimits;    // targets of today's tasks; any other task has none
   bool allTasksFinished = false;
   int finishedTasks = 0;
   std::vector<int> finishedAchievements{0, 0};

@@ -16,9 +16,7 @@ void BumperCarsTuning::Read(TuningReader& r) {
   r.Number("minorWound", minorWound);
   r.Number("severeWound", severeWound);
   r.Number("hitForce", hitForce);
-  r.WholeNumbers("aiRunAwayHp", aiRunAwayHp);
-  r.Check(aiRunAwayHp.size() >= static_cast<size_t>(difficulties), "aiRunAwayHp",
-          "needs a threshold for each of Easy, Medium and Hard");
+  r.Integers("aiRunAwayHp", aiRunAwayHp, static_cast<size_t>(difficulties));
   r.Object("car", [this](TuningReader& car) {
     car.Number("maxSpeed", maxSpeed);
     car.Number("acceleration", acceleration);

@@ -3,7 +3,7 @@
 // points, hit points and strike damage, the damage-look thresholds, the bounce, the car's
 // steering and body, and the computer drivers' flee thresholds. The values below are the
 // defaults; a missing or malformed file, fewer start points than the largest match has cars or
-// fewer than three flee thresholds is logged and they are used.
+// other than three flee thresholds is logged and they are used.
 #include <string>
 #include <vector>
 

@@ -30,11 +30,11 @@ struct SampleTuning {
   int lives = 3;
   std::vector<engine::Vector2> pauses{{1, 2}, {0.5f, 1}, {0.2f, 0.4f}};
   std::vector<Point> points{{"a", {1, 0, 0}}};
-  std::vector<int> levels{1, 2};
+  std::vector<int> weights{1, 2, 3};
   void Read(TuningReader& r) {
     r.Number("speed", speed);
+    r.Integers("weights", weights, 3);
     r.Number("lives", lives);
-    r.WholeNumbers("levels", levels);
     r.Check(speed >= 0, "speed", "needs a number of at least 0");
     r.Ranges("pauses", pauses, 3);
     r.List<Point>("points", points, [](TuningReader& item, Point& p) {
@@ -48,9 +48,10 @@ struct SampleTuning {
 TEST(TuningReader, MembersOverTheDefaultsAndErrorsNameTheirPath) {
   SampleTuning t;
   ASSERT_TRUE(TuningReader::Parse(
-      R"({"lives": 5, "levels": [4, -1, 0], "points": [{"position": [0, 0, 2]}, {"name": "b", "position": [1, 1, 1]}]})", t));
+      R"({"lives": 5, "weights": [4, 0, 9], "points": [{"position": [0, 0, 2]}, {"name": "b", "position": [1, 1, 1]}]})",
+      t));
   EXPECT_EQ(t.lives, 5);
-  EXPECT_EQ(t.levels, (std::vector<int>{4, -1, 0}));
+  EXPECT_EQ(t.weights, (std::vector<int>{4, 0, 9}));
   EXPECT_FLOAT_EQ(t.speed, 0.8f);  // absent: the default stays
   ASSERT_EQ(t.points.size(), 2u);
   EXPECT_EQ(t.points[0].name, "unnamed");  // an item's absent member takes the item's default
@@ -62,8 +63,7 @@ TEST(TuningReader, MembersOverTheDefaultsAndErrorsNameTheirPath) {
   };
   for (Bad bad : {Bad{"[1]", "the tuning is not a JSON object"}, Bad{R"({"speed": "fast"})", "/speed: needs a finite number"},
                   Bad{R"({"lives": 2.5})", "/lives: needs a whole number"},
-                  Bad{R"({"levels": 3})", "/levels: needs a list of whole numbers"},
-                  Bad{R"({"levels": [1, 2.5]})", "/levels/1: needs a whole number"},
+                  Bad{R"({"weights": [1, 2.5, 3]})", "/weights: needs 3 whole numbers"},
                   Bad{R"({"speed": 1e39})", "/speed: needs a finite number"},
                   Bad{R"({"speed": -1})", "/speed: needs a number of at least 0"},
                   Bad{R"({"pauses": [[1, 2], [1, 1e39], [0, 1]]})", "/pauses/1: needs [minimum, maximum]"},

@@ -215,8 +215,8 @@ TEST(BumperCarsTuning, ThePackagedFileLoadsAndUnusableTextKeepsTheBuiltInValues)
   for (Bad bad : {Bad{"{", "the tuning is not a JSON object"},
                   Bad{R"({"playerPoint": [{"position": [0, 0, 1]}, {"position": [0, 0, 2]}, {"position": [0, 0, 3]}]})",
                       "/playerPoint: needs at least 4 seats"},
-                  Bad{R"({"aiRunAwayHp": [9, 5]})", "/aiRunAwayHp: needs a threshold for each of Easy, Medium and Hard"},
-                  Bad{R"({"aiRunAwayHp": [9, 5.5, 2]})", "/aiRunAwayHp/1: needs a whole number"},
+                  Bad{R"({"aiRunAwayHp": [9, 5]})", "/aiRunAwayHp: needs 3 whole numbers"},
+                  Bad{R"({"aiRunAwayHp": [9, 5.5, 2]})", "/aiRunAwayHp: needs 3 whole numbers"},
                   Bad{R"({"car": {"maxSpeed": "fast"}})", "/car/maxSpeed: needs a finite number"}}) {
     BumperCarsTuning t;
     std::string error;
