@@ -29,6 +29,7 @@
 #include "games/aim/RevolverDuel/RevolverDuelTemplates.h"
 #include "games/aim/SlapTheFace/SlapTheFaceTemplates.h"
 #include "games/floor/BumperCars/BumperCarsTemplates.h"
+#include "games/table/Realty/RealtyTemplates.h"
 #include "match/GameEnterEventArgs.h"
 #include "match/GamingComponent.h"
 #include "match/MatchAnalyticsAdapter.h"
@@ -234,6 +235,7 @@ void WireGameLayers() {
   BumperCarsTemplates::Register();
   SlapTheFaceTemplates::Register();
   ArcheryMasterTemplates::Register();
+  RealtyTemplates::Register();
 
   GameEntry::Hooks.findComponents = FindGameComponents;
   GameEntry::Hooks.initComponents = [] {

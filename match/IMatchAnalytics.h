@@ -21,6 +21,8 @@ class IMatchAnalytics {
   virtual void OnInsightGameEndEvent(const std::string& /*eventName*/, int /*gameID*/, int /*aiID*/, int /*gameMode*/,
                                      int /*result*/, int /*gameTime*/, int /*botNum*/) {}
   virtual void OnInsightUserAddDic(const std::string& /*eventName*/, int /*value*/) {}
+  // A rewarded video paid out in a match: its scene and the player's gold.
+  virtual void OnInsightRewardVedioEvent(const std::string& /*eventName*/, int /*sceneID*/, int /*goldCount*/) {}
 };
 
 }  // namespace Vorn::Main

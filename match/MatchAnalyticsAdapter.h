@@ -37,6 +37,9 @@ class MatchAnalyticsAdapter : public IMatchAnalytics {
   void OnInsightUserAddDic(const std::string& eventName, int value) override {
     if (target_) target_->OnInsightUserAddDic(eventName, value);
   }
+  void OnInsightRewardVedioEvent(const std::string& eventName, int sceneID, int goldCount) override {
+    if (target_) target_->OnInsightRewardVedioEvent(eventName, sceneID, goldCount);
+  }
 
  private:
   Analytics* target_;

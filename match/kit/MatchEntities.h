@@ -85,6 +85,15 @@ template <class TEntity> class SeatEntities {
     }
     entries_.emplace_back(seat, entity);
   }
+  // Forgets the seat (its entity is out of play but stays shown); false when it was not registered.
+  bool Remove(int seat) {
+    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+      if (it->first != seat) continue;
+      entries_.erase(it);
+      return true;
+    }
+    return false;
+  }
   TEntity* Get(int seat) const {
     for (const Entry& entry : entries_) {
       if (entry.first == seat) return entry.second;

@@ -137,14 +137,15 @@ void TuningReader::Ranges(const char* key, std::vector<engine::Vector2>& out, si
 void TuningReader::Integers(const char* key, std::vector<int>& out, size_t count) {
   const json* v = Member(key);
   if (v == nullptr) return;
-  bool whole = v->is_array() && v->size() == count;
-  for (size_t i = 0; whole && i < count; ++i) whole = (*v)[i].is_number_integer();
+  bool whole = v->is_array() && (count == kAnyLength || v->size() == count);
+  for (size_t i = 0; whole && i < v->size(); ++i) whole = (*v)[i].is_number_integer();
   if (!whole) {
-    Fail(key, "needs " + std::to_string(count) + " whole numbers");
+    Fail(key, count == kAnyLength ? std::string("needs a list of whole numbers")
+                                  : "needs " + std::to_string(count) + " whole numbers");
     return;
   }
   std::vector<int> read;
-  for (size_t i = 0; i < count; ++i) read.push_back((*v)[i].get<int>());
+  for (size_t i = 0; i < v->size(); ++i) read.push_back((*v)[i].get<int>());
   out = std::move(read);
 }
 

@@ -2,6 +2,7 @@
 // points come from the forms' own layout through the "locate" script line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -39,15 +41,28 @@ bool PressAt(const std::string& window, double x, double y) {
   return Shell(cmd).empty();
 }
 
-TEST(WindowInput, RealClicksOnTheHomeFormAndTheGameListOpenTheDifficultyForm) {
+// A display, xdotool and the program under test, and a fresh folder for the run; the test is
+// skipped without a display or xdotool.
+class WindowInput : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!display.ok()) GTEST_SKIP() << "no display and no Xvfb";
+    if (!fs::exists("/usr/bin/xdotool")) GTEST_SKIP() << "xdotool is not installed (scripts/setup installs it)";
+    program = std::getenv("VORN_PROGRAM");
+    ASSERT_NE(program, nullptr) << "VORN_PROGRAM names the program under test";
+    dir = fs::temp_directory_path() / ("partyplay-window-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override {
+    if (!dir.empty()) fs::remove_all(dir);
+  }
   vorn_test::VirtualDisplay display;
-  if (!display.ok()) GTEST_SKIP() << "no display and no Xvfb";
-  if (!fs::exists("/usr/bin/xdotool")) GTEST_SKIP() << "xdotool is not installed (scripts/setup installs it)";
-  const char* program = std::getenv("VORN_PROGRAM");
-  ASSERT_NE(program, nullptr) << "VORN_PROGRAM names the program under test";
-  fs::path dir = fs::temp_directory_path() / ("partyplay-window-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const char* program = nullptr;
+  fs::path dir;
+};
+
+TEST_F(WindowInput, RealClicksOnTheHomeFormAndTheGameListOpenTheDifficultyForm) {
   {
     std::ofstream script(dir / "script.txt");
     script << "3 locate 1001 PlayButton1\n";
@@ -105,7 +120,65 @@ TEST(WindowInput, RealClicksOnTheHomeFormAndTheGameListOpenTheDifficultyForm) {
   double px = (*playButton)["x"], py = (*playButton)["y"];
   engine::Color32 inButton = picture->AtScreen(static_cast<int>(px), static_cast<int>(py) - 2);
   EXPECT_EQ(inButton.a, 255);
-  fs::remove_all(dir);
+}
+
+// A Realty match in the window: the die is pressed with the real pointer where the trace says it
+// lies, and the picture shows the board ring with its coloured start squares, the die, the seats'
+// panels and the pause button.
+TEST_F(WindowInput, ARealPressOnTheRealtyDieRollsItAndThePictureShowsTheBoard) {
+  std::string shot = (dir / "shot.png").string();
+  std::string cmd = std::string("ASAN_OPTIONS=detect_leaks=0 '") + program +
+                    "' --trace --seconds 14 --seed 7 --play 16 --mode OnePlayer --difficulty 3 --opponents 3"
+                    " --save-dir '" + (dir / "save").string() + "' --screenshot '" + shot + "' 2>/dev/null";
+  FILE* pipe = popen(cmd.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string window;
+  bool pressed = false, windowed = true;
+  int turnsAfterPress = 0, tokens = 0;
+  char buf[65536];
+  while (fgets(buf, sizeof buf, pipe)) {
+    auto line = nlohmann::json::parse(buf, nullptr, false);
+    if (line.is_discarded()) continue;
+    std::string ev = line.value("ev", "");
+    if (ev == "entity_show" && line.value("asset", "").find("RealtyPlayer") != std::string::npos) ++tokens;
+    if (ev != "realty_die") continue;
+    if (pressed) {
+      ++turnsAfterPress;
+      continue;
+    }
+    if (line["seat"] != 1) continue;
+    window = Shell("xdotool search --sync --name '^partyplay$' 2>/dev/null");
+    window = window.substr(0, window.find('\n'));
+    windowed = !window.empty();
+    if (windowed) pressed = PressAt(window, line["x"], line["y"]);
+  }
+  int status = pclose(pipe);
+  if (!windowed) GTEST_SKIP() << "the program's window did not appear on the display";
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(tokens, 4);
+  ASSERT_TRUE(pressed);
+  EXPECT_GT(turnsAfterPress, 0) << "the press on the die did not roll it: seat 1's turn never ended";
+  auto picture = engine::PngCodec::ReadFile(shot);
+  ASSERT_TRUE(picture);
+  auto vivid = [](engine::Color32 c) {
+    return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 80;
+  };
+  auto same = [](engine::Color32 a, engine::Color32 b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 40;
+  };
+  // The four start squares in the board's corners, each in its seat's colour.
+  const engine::Color32 starts[] = {picture->AtScreen(630, 400), picture->AtScreen(90, 880), picture->AtScreen(90, 400),
+                                    picture->AtScreen(630, 880)};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_TRUE(vivid(starts[i])) << "start square " << i + 1;
+    for (int j = 0; j < i; ++j) EXPECT_FALSE(same(starts[i], starts[j])) << "start squares " << i + 1 << ", " << j + 1;
+  }
+  // The die at the centre stands out from the board's cloth around it.
+  EXPECT_FALSE(same(picture->AtScreen(360, 640), picture->AtScreen(250, 760)));
+  // The panels in the four corners of the screen and the pause button at the bottom centre.
+  for (auto [x, y] : {std::pair{30, 1250}, std::pair{690, 1250}, std::pair{30, 30}, std::pair{690, 30}})
+    EXPECT_TRUE(vivid(picture->AtScreen(x, y))) << "panel at " << x << ", " << y;
+  EXPECT_TRUE(vivid(picture->AtScreen(330, 100))) << "pause button";
 }
 
 }  // namespace

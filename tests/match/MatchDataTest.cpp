@@ -111,6 +111,9 @@ TEST(MatchData, AnalyticsAdapterForwardsEveryCall) {
     void OnInsightGameStartEvent(const std::string& n, int, int, int, int, int) { calls.push_back(n); }
     void OnInsightGameEndEvent(const std::string& n, int, int, int, int, int, int) { calls.push_back(n); }
     void OnInsightUserAddDic(const std::string& n, int v) { calls.push_back(n + " " + std::to_string(v)); }
+    void OnInsightRewardVedioEvent(const std::string& n, int scene, int) {
+      calls.push_back(n + " " + std::to_string(scene));
+    }
   } target;
   MatchAnalyticsAdapter<Target> adapter(&target);
   IMatchAnalytics& a = adapter;
@@ -121,9 +124,10 @@ TEST(MatchData, AnalyticsAdapterForwardsEveryCall) {
   a.OnInsightGameStartEvent("game_start", 1, 2, 3, 4, 5);
   a.OnInsightGameEndEvent("game_end", 1, 2, 3, 4, 5, 6);
   a.OnInsightUserAddDic("total_game", 1);
+  a.OnInsightRewardVedioEvent("ad_reward_show", 2, 40);
   EXPECT_EQ(target.calls, (std::vector<std::string>{"gamestart_1P/5", "gamestart_2P/4", "gameover_1P",
                                                     "gameover_2P r2_1_2", "game_start", "game_end",
-                                                    "total_game 1"}));
+                                                    "total_game 1", "ad_reward_show 2"}));
 }
 
 }  // namespace

@@ -56,6 +56,9 @@ struct RecordingAnalytics : IMatchAnalytics {
     Add(n + " " + S(g) + " " + S(ai) + " " + S(mode) + " " + S(res) + " " + S(t) + " " + S(bots));
   }
   void OnInsightUserAddDic(const std::string& n, int v) override { Add(n + " " + S(v)); }
+  void OnInsightRewardVedioEvent(const std::string& n, int scene, int gold) override {
+    Add(n + " " + S(scene) + " " + S(gold));
+  }
 };
 
 // The counts a match hands over, and the targets and finished counts a test chooses.

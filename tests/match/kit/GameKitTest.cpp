@@ -11,6 +11,7 @@
 #include "match/GamePlayerDeathEventArgs.h"
 #include "match/kit/ComputerSeat.h"
 #include "match/kit/GameModule.h"
+#include "match/kit/MatchEntities.h"
 #include "match/kit/MatchResults.h"
 #include "match/kit/SeatHud.h"
 #include "match/kit/TuningReader.h"
@@ -31,10 +32,13 @@ struct SampleTuning {
   std::vector<engine::Vector2> pauses{{1, 2}, {0.5f, 1}, {0.2f, 0.4f}};
   std::vector<Point> points{{"a", {1, 0, 0}}};
   std::vector<int> weights{1, 2, 3};
+  std::vector<int> steps{1, 2};
   void Read(TuningReader& r) {
     r.Number("speed", speed);
     r.Integers("weights", weights, 3);
     r.Number("lives", lives);
+    r.Integers("steps", steps);
+    r.Check(lives <= 9, "lives", "needs at most 9");
     r.Check(speed >= 0, "speed", "needs a number of at least 0");
     r.Ranges("pauses", pauses, 3);
     r.List<Point>("points", points, [](TuningReader& item, Point& p) {
@@ -48,10 +52,11 @@ struct SampleTuning {
 TEST(TuningReader, MembersOverTheDefaultsAndErrorsNameTheirPath) {
   SampleTuning t;
   ASSERT_TRUE(TuningReader::Parse(
-      R"({"lives": 5, "weights": [4, 0, 9], "points": [{"position": [0, 0, 2]}, {"name": "b", "position": [1, 1, 1]}]})",
+      R"({"lives": 5, "weights": [4, 0, 9], "steps": [4, 8, 16], "points": [{"position": [0, 0, 2]}, {"name": "b", "position": [1, 1, 1]}]})",
       t));
   EXPECT_EQ(t.lives, 5);
   EXPECT_EQ(t.weights, (std::vector<int>{4, 0, 9}));
+  EXPECT_EQ(t.steps, (std::vector<int>{4, 8, 16}));
   EXPECT_FLOAT_EQ(t.speed, 0.8f);  // absent: the default stays
   ASSERT_EQ(t.points.size(), 2u);
   EXPECT_EQ(t.points[0].name, "unnamed");  // an item's absent member takes the item's default
@@ -70,7 +75,9 @@ TEST(TuningReader, MembersOverTheDefaultsAndErrorsNameTheirPath) {
                   Bad{R"({"pauses": [[1, 2], [2, 1], [0, 1]]})", "/pauses/1: needs [minimum, maximum]"},
                   Bad{R"({"pauses": [[1, 2]]})", "/pauses: needs 3 rows of [minimum, maximum]"},
                   Bad{R"({"points": [{"position": [0, 0, 0]}, {"name": "c"}]})", "/points/1/position: is missing"},
-                  Bad{R"({"speed": 2, "points": [{"position": [0, 0]}]})", "/points/0/position: needs 3 numbers"}}) {
+                  Bad{R"({"speed": 2, "points": [{"position": [0, 0]}]})", "/points/0/position: needs 3 numbers"},
+                  Bad{R"({"steps": [1, 2.5]})", "/steps: needs a list of whole numbers"},
+                  Bad{R"({"speed": 2, "lives": 12})", "/lives: needs at most 9"}}) {
     SampleTuning kept;
     std::string error;
     EXPECT_FALSE(TuningReader::Parse(bad.text, kept, &error)) << bad.text;
@@ -111,6 +118,20 @@ TEST(MatchResults, SurvivalEndTestNeedsOneTeamOrNoHumanLeft) {
   ranking.SetOut(2, 1.5f);
   EXPECT_TRUE(ranking.IsDecided(winTeam));  // only a computer player is left
   EXPECT_EQ(winTeam, 1);
+}
+
+TEST(SeatEntities, ASeatRemovedLeavesTheOthersInOrderAndComesBackAtTheEnd) {
+  int a = 1, b = 2, c = 3;
+  SeatEntities<int> seats;
+  seats.Register(1, &a);
+  seats.Register(4, &b);
+  seats.Register(2, &c);
+  EXPECT_TRUE(seats.Remove(4));
+  EXPECT_FALSE(seats.Remove(4));
+  EXPECT_EQ(seats.Get(4), nullptr);
+  EXPECT_EQ(seats.Others(3), (std::vector<int*>{&a, &c}));
+  seats.Register(4, &b);  // registered again: after the seats still in
+  EXPECT_EQ(seats.Others(0), (std::vector<int*>{&a, &c, &b}));
 }
 
 TEST(ComputerSeat, DifficultyRowsAndTheRandomTimerStayInTheirRange) {
