@@ -30,6 +30,7 @@
 #include "games/aim/SlapTheFace/SlapTheFaceTemplates.h"
 #include "games/floor/BumperCars/BumperCarsTemplates.h"
 #include "games/table/Realty/RealtyTemplates.h"
+#include "games/floor/Coloring/ColoringTemplates.h"
 #include "match/GameEnterEventArgs.h"
 #include "match/GamingComponent.h"
 #include "match/MatchAnalyticsAdapter.h"
@@ -236,6 +237,7 @@ void WireGameLayers() {
   SlapTheFaceTemplates::Register();
   ArcheryMasterTemplates::Register();
   RealtyTemplates::Register();
+  ColoringTemplates::Register();
 
   GameEntry::Hooks.findComponents = FindGameComponents;
   GameEntry::Hooks.initComponents = [] {

@@ -15,7 +15,9 @@ void CommonScoreItem::Awake() {
 }
 
 void CommonScoreItem::SetScore(int score) {
-  if (_scoreTxt != nullptr) _scoreTxt->SetText(std::to_string(score));
+  // Games refresh every badge on every change; an unchanged number is left alone.
+  std::string text = std::to_string(score);
+  if (_scoreTxt != nullptr && _scoreTxt->text() != text) _scoreTxt->SetText(text);
 }
 
 void CommonScoreItem::SetBgColor(int playerIndex) {

@@ -20,6 +20,8 @@ class CommonScoreItem : public engine::Behaviour {
   void ResetItem();
 
   engine::RectTransform* cacheRectTransform = nullptr;
+  engine::Text* scoreText() const { return _scoreTxt; }
+  engine::Image* background() const { return _scoreBg; }
 
  private:
   engine::Text* _scoreTxt = nullptr;

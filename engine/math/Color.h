@@ -37,4 +37,13 @@ struct Color32 {
   bool operator==(const Color32& o) const = default;
 };
 
+// The nearest byte, halves away from zero (as lround of the clamped value would give, here in
+// double so f + 0.5 is exact); NaN gives 0. Defined here so picture uploads inline it.
+inline uint8_t ColorByte(float v) {
+  float f = (v < 0 ? 0.0f : (v > 1 ? 1.0f : v)) * 255.0f;
+  return f > 0 ? static_cast<uint8_t>(static_cast<int>(static_cast<double>(f) + 0.5)) : 0;
+}
+
+inline Color32 Color::ToColor32() const { return {ColorByte(r), ColorByte(g), ColorByte(b), ColorByte(a)}; }
+
 }  // namespace engine

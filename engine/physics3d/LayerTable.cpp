@@ -23,6 +23,18 @@ void LayerTable::SetLayerName(int layer, const std::string& name) {
   names_[layer] = name;
 }
 
+int LayerTable::AddLayer(const std::string& name) {
+  int layer = NameToLayer(name);
+  if (layer >= 0 || name.empty()) return layer;
+  for (int i = kFirstUserLayer; i < kLayerCount; ++i) {
+    if (names_[i].empty()) {
+      names_[i] = name;
+      return i;
+    }
+  }
+  return -1;
+}
+
 int LayerTable::GetMask(std::initializer_list<std::string> names) const {
   unsigned mask = 0;
   for (const auto& n : names) {

@@ -23,6 +23,11 @@ class LayerTable : public EngineService {
   std::string LayerToName(int layer) const;
   // Names a layer (an empty name clears it). Out-of-range indices are ignored.
   void SetLayerName(int layer, const std::string& name);
+  // Index of the layer with that name, naming the first unnamed index from kFirstUserLayer when
+  // no layer has it yet (scene templates declare their layers this way); -1 for an empty name or
+  // a full table.
+  static constexpr int kFirstUserLayer = 8;
+  int AddLayer(const std::string& name);
   // Mask of the named layers; unknown names add nothing.
   int GetMask(std::initializer_list<std::string> names) const;
 

@@ -30,11 +30,6 @@ Color Texture2D::GetPixel(int x, int y) const {
   return pixels_[static_cast<size_t>(Wrap(y, height_)) * width_ + Wrap(x, width_)];
 }
 
-void Texture2D::SetPixel(int x, int y, const Color& c) {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  pixels_[static_cast<size_t>(y) * width_ + x] = c;
-}
-
 void Texture2D::SetPixels(const std::vector<Color>& colors) {
   if (colors.size() != pixels_.size()) return;
   pixels_ = colors;
@@ -52,6 +47,21 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
 void Texture2D::Apply() {
   for (size_t i = 0; i < pixels_.size(); ++i) uploaded_[i] = pixels_[i].ToColor32();
   ++applyCount_;
+  appliedPixels_ += static_cast<int64_t>(pixels_.size());
+}
+
+void Texture2D::Apply(const std::vector<Rect>& rects) {
+  ++applyCount_;
+  for (const Rect& r : rects) {
+    int x0 = std::max(r.x, 0), y0 = std::max(r.y, 0);
+    int x1 = std::min(r.x + std::max(r.width, 0), width_), y1 = std::min(r.y + std::max(r.height, 0), height_);
+    if (x0 >= x1 || y0 >= y1) continue;
+    for (int row = y0; row < y1; ++row) {
+      size_t first = static_cast<size_t>(row) * width_;
+      for (int col = x0; col < x1; ++col) uploaded_[first + col] = pixels_[first + col].ToColor32();
+    }
+    appliedPixels_ += static_cast<int64_t>(x1 - x0) * (y1 - y0);
+  }
 }
 
 Color32 Texture2D::SampleUploaded(float u, float v) const {

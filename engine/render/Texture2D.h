@@ -32,7 +32,10 @@ class Texture2D {
   // Pixel (x, y) with (0, 0) at the bottom-left; reads outside follow the wrap mode, writes
   // outside are ignored.
   Color GetPixel(int x, int y) const;
-  void SetPixel(int x, int y, const Color& c);
+  void SetPixel(int x, int y, const Color& c) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    pixels_[static_cast<size_t>(y) * width_ + x] = c;
+  }
   // Row by row from the bottom, width x height entries.
   std::vector<Color> GetPixels() const { return pixels_; }
   void SetPixels(const std::vector<Color>& colors);  // ignored unless width x height entries
@@ -40,7 +43,16 @@ class Texture2D {
   Color GetPixelBilinear(float u, float v) const;
   // Hands the working copy to the renderer.
   void Apply();
+  // Hands over only rectangles of the working copy (each clipped to the texture), as one
+  // hand-over, for pictures that change a little at a time.
+  struct Rect {
+    int x = 0, y = 0, width = 0, height = 0;
+  };
+  void Apply(const std::vector<Rect>& rects);
+  void Apply(int x, int y, int width, int height) { Apply(std::vector<Rect>{{x, y, width, height}}); }
   int applyCount() const { return applyCount_; }
+  // Pixels handed over by every Apply so far.
+  int64_t appliedPixelCount() const { return appliedPixels_; }
 
   // What the renderer draws: the pixels as of the last Apply, RGBA8, rows from the bottom.
   const std::vector<Color32>& uploaded() const { return uploaded_; }
@@ -61,6 +73,7 @@ class Texture2D {
   std::vector<Color> pixels_;
   std::vector<Color32> uploaded_;
   int applyCount_ = 0;
+  int64_t appliedPixels_ = 0;
 };
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #include "match/kit/TuningReader.h"
 
 #include <cmath>
+#include <limits>
 #include <optional>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -74,7 +76,7 @@ void TuningReader::Text(const char* key, std::string& out) {
 
 namespace {
 
-bool Numbers(const json& v, size_t n, float* out) {
+bool FixedNumbers(const json& v, size_t n, float* out) {
   if (!v.is_array() || v.size() != n) return false;
   for (size_t i = 0; i < n; ++i) {
     if (!IsFloat(v[i])) return false;
@@ -88,7 +90,7 @@ bool Numbers(const json& v, size_t n, float* out) {
 void TuningReader::Vector(const char* key, engine::Vector2& out) {
   if (const json* v = Member(key)) {
     float f[2];
-    if (Numbers(*v, 2, f))
+    if (FixedNumbers(*v, 2, f))
       out = {f[0], f[1]};
     else
       Fail(key, "needs 2 numbers");
@@ -98,7 +100,7 @@ void TuningReader::Vector(const char* key, engine::Vector2& out) {
 void TuningReader::Vector(const char* key, engine::Vector3& out) {
   if (const json* v = Member(key)) {
     float f[3];
-    if (Numbers(*v, 3, f))
+    if (FixedNumbers(*v, 3, f))
       out = {f[0], f[1], f[2]};
     else
       Fail(key, "needs 3 numbers");
@@ -108,7 +110,7 @@ void TuningReader::Vector(const char* key, engine::Vector3& out) {
 void TuningReader::Range(const char* key, engine::Vector2& out) {
   if (const json* v = Member(key)) {
     float f[2];
-    if (Numbers(*v, 2, f) && f[0] <= f[1])
+    if (FixedNumbers(*v, 2, f) && f[0] <= f[1])
       out = {f[0], f[1]};
     else
       Fail(key, "needs [minimum, maximum]");
@@ -125,7 +127,7 @@ void TuningReader::Ranges(const char* key, std::vector<engine::Vector2>& out, si
   std::vector<engine::Vector2> read;
   for (size_t i = 0; i < rows; ++i) {
     float f[2];
-    if (!Numbers((*v)[i], 2, f) || f[0] > f[1]) {
+    if (!FixedNumbers((*v)[i], 2, f) || f[0] > f[1]) {
       Fail((std::string(key) + "/" + std::to_string(i)).c_str(), "needs [minimum, maximum]");
       return;
     }
@@ -134,19 +136,45 @@ void TuningReader::Ranges(const char* key, std::vector<engine::Vector2>& out, si
   out = std::move(read);
 }
 
-void TuningReader::Integers(const char* key, std::vector<int>& out, size_t count) {
-  const json* v = Member(key);
-  if (v == nullptr) return;
-  bool whole = v->is_array() && (count == kAnyLength || v->size() == count);
-  for (size_t i = 0; whole && i < v->size(); ++i) whole = (*v)[i].is_number_integer();
-  if (!whole) {
-    Fail(key, count == kAnyLength ? std::string("needs a list of whole numbers")
-                                  : "needs " + std::to_string(count) + " whole numbers");
-    return;
+namespace {
+
+template <class T>
+bool ReadNumbers(const json& v, size_t minCount, size_t maxCount, std::vector<T>& out) {
+  if (!v.is_array() || v.size() < minCount || v.size() > maxCount) return false;
+  std::vector<T> read;
+  for (const json& item : v) {
+    if constexpr (std::is_integral_v<T>) {
+      if (!item.is_number_integer()) return false;
+      const long long n = item.get<long long>();
+      if (n < std::numeric_limits<T>::min() || n > std::numeric_limits<T>::max()) return false;
+    } else if (!IsFloat(item)) {
+      return false;
+    }
+    read.push_back(item.get<T>());
   }
-  std::vector<int> read;
-  for (size_t i = 0; i < v->size(); ++i) read.push_back((*v)[i].get<int>());
   out = std::move(read);
+  return true;
+}
+
+std::string NumbersWhat(size_t minCount, size_t maxCount, bool whole) {
+  std::string kind = whole ? "whole numbers" : "finite numbers";
+  if (minCount == maxCount) return "needs " + std::to_string(minCount) + " " + kind;
+  std::string what = "needs a list of";
+  if (minCount > 0) what += " at least " + std::to_string(minCount);
+  if (maxCount != TuningReader::kAnyLength) what += (minCount > 0 ? " and" : "") + std::string(" at most ") + std::to_string(maxCount);
+  return what + " " + kind;
+}
+
+}  // namespace
+
+void TuningReader::Numbers(const char* key, std::vector<float>& out, size_t minCount, size_t maxCount) {
+  if (const json* v = Member(key); v != nullptr && !ReadNumbers(*v, minCount, maxCount, out))
+    Fail(key, NumbersWhat(minCount, maxCount, false));
+}
+
+void TuningReader::Numbers(const char* key, std::vector<int>& out, size_t minCount, size_t maxCount) {
+  if (const json* v = Member(key); v != nullptr && !ReadNumbers(*v, minCount, maxCount, out))
+    Fail(key, NumbersWhat(minCount, maxCount, true));
 }
 
 void TuningReader::NamedNumbers(const char* key, std::vector<std::pair<std::string, float>>& out) {

@@ -58,9 +58,11 @@ class TuningReader {
   void Range(const char* key, engine::Vector2& out);
   // Exactly `rows` ranges, one per difficulty row (see ComputerSeat::DifficultyRow).
   void Ranges(const char* key, std::vector<engine::Vector2>& out, size_t rows);
-  // An array of whole numbers; of exactly `count` when one is given.
+  // A list of numbers with `minCount` to `maxCount` entries; the whole-numbers form refuses
+  // fractions.
   static constexpr size_t kAnyLength = static_cast<size_t>(-1);
-  void Integers(const char* key, std::vector<int>& out, size_t count = kAnyLength);
+  void Numbers(const char* key, std::vector<float>& out, size_t minCount = 0, size_t maxCount = kAnyLength);
+  void Numbers(const char* key, std::vector<int>& out, size_t minCount = 0, size_t maxCount = kAnyLength);
   // An object of name -> number, kept in file order.
   void NamedNumbers(const char* key, std::vector<std::pair<std::string, float>>& out);
   // An array whose elements are read, each over a default T, by `readItem`.

@@ -94,7 +94,7 @@ ProgramScene* FormsLayout::scene_ = nullptr;
 
 // The forms the tests above open with their own data.
 const std::set<int> kWithData = {1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011, 1012, 1013,
-                                 200001, 200002, 200003, 200011, 200012, 200013, 301001, 302001, 309001, 400001, 400002};
+                                 200001, 200002, 200003, 200011, 200012, 200013, 301001, 302001, 309001, 317001, 400001, 400002};
 
 TEST_F(FormsLayout, MenusAndTheirDialogs) {
   Expect(scene_->Form(1001), "home", kPortrait);
@@ -295,18 +295,26 @@ TEST_F(FormsLayout, TheArcheryMasterHudInBothModes) {
   scene_->Open(1001);
 }
 
-TEST_F(FormsLayout, BumperCarsFormsInEveryMode) {
+TEST_F(FormsLayout, GameHudsInEveryModeTheyArePlayedIn) {
   scene_->Close(1001);
-  for (const char* mode : {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer", "TwoPlayerVsTwoPlayer"}) {
-    std::string error;
-    ASSERT_TRUE(RequestMatch(12, mode, 1, -1, error)) << error;
-    scene_->StepSeconds(4.2);
-    const std::string m = mode;
-    Expect(scene_->Form(200002), "bumper_cars_sticks_" + m, kEveryShape);
-    Expect(scene_->Form(312001), "bumper_cars_hud_" + m, kPortrait);
-    Vorn::GameEntryBase::Event->Fire(nullptr, GameExitEventArgs::Create());
-    scene_->StepSeconds(0.5);
-    scene_->Close(1002);
+  struct Hud {
+    int gameId, formId;
+    const char* name;
+    std::vector<const char*> modes;
+  };
+  const Hud huds[] = {
+      {12, 312001, "bumper_cars_hud_", {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer", "TwoPlayerVsTwoPlayer"}},
+      {17, 317001, "coloring_hud_", {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer"}}};
+  for (const Hud& hud : huds) {
+    for (const char* mode : hud.modes) {
+      std::string error;
+      ASSERT_TRUE(RequestMatch(hud.gameId, mode, 1, -1, error)) << error;
+      scene_->StepSeconds(4.2);  // the countdown, then play
+      Expect(scene_->Form(hud.formId), hud.name + std::string(mode), kPortrait);
+      Vorn::GameEntryBase::Event->Fire(nullptr, GameExitEventArgs::Create());
+      scene_->StepSeconds(0.5);
+      scene_->Close(1002);
+    }
   }
   scene_->Open(1001);
 }

@@ -82,7 +82,7 @@ void ReadTable(TuningReader& r, const char* key, SlapTheFaceTuning::Table& table
   r.List<SlapTheFaceAIState>(key, table, [](TuningReader& item, SlapTheFaceAIState& row) {
     item.Require("probability");
     std::vector<int> values;
-    item.Integers("probability", values, kSlapTheFaceAttackTypeCount);
+    item.Numbers("probability", values, kSlapTheFaceAttackTypeCount, kSlapTheFaceAttackTypeCount);
     if (values.size() == row.probability.size()) std::copy(values.begin(), values.end(), row.probability.begin());
   });
   CheckRules(r, key, [&table] { return CheckTable(table); });

@@ -16,7 +16,7 @@ void BumperCarsTuning::Read(TuningReader& r) {
   r.Number("minorWound", minorWound);
   r.Number("severeWound", severeWound);
   r.Number("hitForce", hitForce);
-  r.Integers("aiRunAwayHp", aiRunAwayHp, static_cast<size_t>(difficulties));
+  r.Numbers("aiRunAwayHp", aiRunAwayHp, static_cast<size_t>(difficulties), static_cast<size_t>(difficulties));
   r.Object("car", [this](TuningReader& car) {
     car.Number("maxSpeed", maxSpeed);
     car.Number("acceleration", acceleration);

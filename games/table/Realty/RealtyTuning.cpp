@@ -78,7 +78,7 @@ void RealtyTuning::Read(TuningReader& r) {
       item.Vector("cell", square.cell);
     });
   });
-  r.Integers("plotItemToll", plotItemToll);
+  r.Numbers("plotItemToll", plotItemToll);
   r.Object("weights", [this](TuningReader& weights) {
     weights.Object("easy", [this](TuningReader& w) { easyWeight.Read(w); });
     weights.Object("medium", [this](TuningReader& w) { mediumWeight.Read(w); });

@@ -95,6 +95,14 @@ TEST(Colors, HexTexts) {
   EXPECT_FALSE(Color::FromHex("GG0000"));
 }
 
+TEST(Colors, BytesAreTheNearestWithHalvesAwayFromZeroAndOutOfRangeValuesClamped) {
+  for (int k = 0; k <= 200000; ++k) {
+    float v = static_cast<float>(k) / 200000.0f;
+    ASSERT_EQ(Color(v, 0, 0).ToColor32().r, std::lround(v * 255.0f)) << v;
+  }
+  EXPECT_EQ(Color(0.5f, -1, 2, std::nanf("")).ToColor32(), (Color32{128, 0, 255, 0}));
+}
+
 TEST(RandomNumbers, IntegerUpperBoundExcludedFloatUpperBoundIncluded) {
   RandomGenerator gen(7);
   int seen[3] = {0, 0, 0};

@@ -161,6 +161,11 @@ TEST_F(Physics3D, RayCastSkipsMaskedLayers) {
   EXPECT_EQ(LayerMask::LayerToName(9), "Target");
   EXPECT_EQ(LayerMask::NameToLayer("Nope"), -1);
   EXPECT_EQ(LayerMask::GetMask({"Wall", "Nope"}), 1 << 8);
+  // A template's layer is named once, at the first free index, and found again after.
+  EXPECT_EQ(layers.AddLayer("Paint"), 10);
+  EXPECT_EQ(layers.AddLayer("Paint"), 10);
+  EXPECT_EQ(layers.AddLayer("Wall"), 8);
+  EXPECT_EQ(layers.AddLayer(""), -1);
 
   Box("Wall", {0, 0, 2}, {4, 4, 0.5f})->SetLayer(8);
   Box("Target", {0, 0, 6}, {4, 4, 0.5f})->SetLayer(9);

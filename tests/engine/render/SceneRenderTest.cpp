@@ -228,6 +228,22 @@ TEST_F(SceneRender, TexturePixelsShowAfterApplyOnly) {
   EXPECT_EQ(odd->height(), 1);
 }
 
+TEST(Texture2DTest, ARectangleApplyHandsOverOnlyThatRectangle) {
+  Texture2D tex(4, 3);
+  tex.SetPixel(0, 0, Color::Green());
+  tex.SetPixel(3, 2, Color::Red());
+  tex.Apply(2, 1, 5, 5);  // clipped to columns 2-3, rows 1-2
+  EXPECT_EQ(tex.uploaded()[0], (Color32{0, 0, 0, 0}));  // outside: not handed over
+  EXPECT_EQ(tex.uploaded()[11], Color::Red().ToColor32());
+  EXPECT_EQ(tex.appliedPixelCount(), 4);
+  tex.Apply(-3, 0, 2, 9);  // wholly outside: nothing
+  EXPECT_EQ(tex.appliedPixelCount(), 4);
+  tex.Apply();
+  EXPECT_EQ(tex.uploaded()[0], Color::Green().ToColor32());
+  EXPECT_EQ(tex.appliedPixelCount(), 16);
+  EXPECT_EQ(tex.applyCount(), 3);
+}
+
 TEST_F(SceneRender, LineBandCoversItsWidth) {
   auto* go = GameObject::Create("Rope");
   auto* line = go->AddComponent<LineRenderer>();

@@ -32,12 +32,14 @@ struct SampleTuning {
   std::vector<engine::Vector2> pauses{{1, 2}, {0.5f, 1}, {0.2f, 0.4f}};
   std::vector<Point> points{{"a", {1, 0, 0}}};
   std::vector<int> weights{1, 2, 3};
-  std::vector<int> steps{1, 2};
+  std::vector<int> steps{1, 2, 3};
+  std::vector<float> scales;
   void Read(TuningReader& r) {
+    r.Numbers("weights", weights, 3);
+    r.Numbers("scales", scales);
     r.Number("speed", speed);
-    r.Integers("weights", weights, 3);
     r.Number("lives", lives);
-    r.Integers("steps", steps);
+    r.Numbers("steps", steps, 3, 3);
     r.Check(lives <= 9, "lives", "needs at most 9");
     r.Check(speed >= 0, "speed", "needs a number of at least 0");
     r.Ranges("pauses", pauses, 3);
@@ -52,11 +54,13 @@ struct SampleTuning {
 TEST(TuningReader, MembersOverTheDefaultsAndErrorsNameTheirPath) {
   SampleTuning t;
   ASSERT_TRUE(TuningReader::Parse(
-      R"({"lives": 5, "weights": [4, 0, 9], "steps": [4, 8, 16], "points": [{"position": [0, 0, 2]}, {"name": "b", "position": [1, 1, 1]}]})",
+      R"({"lives": 5, "points": [{"position": [0, 0, 2]}, {"name": "b", "position": [1, 1, 1]}],
+          "weights": [4, 0, 3, 9], "steps": [4, 8, 16], "scales": [0.5, 2]})",
       t));
   EXPECT_EQ(t.lives, 5);
-  EXPECT_EQ(t.weights, (std::vector<int>{4, 0, 9}));
+  EXPECT_EQ(t.weights, (std::vector<int>{4, 0, 3, 9}));
   EXPECT_EQ(t.steps, (std::vector<int>{4, 8, 16}));
+  EXPECT_EQ(t.scales, (std::vector<float>{0.5f, 2}));
   EXPECT_FLOAT_EQ(t.speed, 0.8f);  // absent: the default stays
   ASSERT_EQ(t.points.size(), 2u);
   EXPECT_EQ(t.points[0].name, "unnamed");  // an item's absent member takes the item's default
@@ -68,15 +72,20 @@ TEST(TuningReader, MembersOverTheDefaultsAndErrorsNameTheirPath) {
   };
   for (Bad bad : {Bad{"[1]", "the tuning is not a JSON object"}, Bad{R"({"speed": "fast"})", "/speed: needs a finite number"},
                   Bad{R"({"lives": 2.5})", "/lives: needs a whole number"},
-                  Bad{R"({"weights": [1, 2.5, 3]})", "/weights: needs 3 whole numbers"},
                   Bad{R"({"speed": 1e39})", "/speed: needs a finite number"},
                   Bad{R"({"speed": -1})", "/speed: needs a number of at least 0"},
                   Bad{R"({"pauses": [[1, 2], [1, 1e39], [0, 1]]})", "/pauses/1: needs [minimum, maximum]"},
                   Bad{R"({"pauses": [[1, 2], [2, 1], [0, 1]]})", "/pauses/1: needs [minimum, maximum]"},
                   Bad{R"({"pauses": [[1, 2]]})", "/pauses: needs 3 rows of [minimum, maximum]"},
+                  Bad{R"({"weights": [1, 2]})", "/weights: needs a list of at least 3 whole numbers"},
+                  Bad{R"({"weights": [1, 2.5, 3]})", "/weights: needs a list of at least 3 whole numbers"},
+                  Bad{R"({"scales": [1, "x"]})", "/scales: needs a list of finite numbers"},
+                  Bad{R"({"scales": [1e39]})", "/scales: needs a list of finite numbers"},
                   Bad{R"({"points": [{"position": [0, 0, 0]}, {"name": "c"}]})", "/points/1/position: is missing"},
                   Bad{R"({"speed": 2, "points": [{"position": [0, 0]}]})", "/points/0/position: needs 3 numbers"},
-                  Bad{R"({"steps": [1, 2.5]})", "/steps: needs a list of whole numbers"},
+                  Bad{R"({"weights": [1, 2, 3000000000]})", "/weights: needs a list of at least 3 whole numbers"},
+                  Bad{R"({"steps": [1, 2, 3.5]})", "/steps: needs 3 whole numbers"},
+                  Bad{R"({"steps": [1, 2, 3, 4]})", "/steps: needs 3 whole numbers"},
                   Bad{R"({"speed": 2, "lives": 12})", "/lives: needs at most 9"}}) {
     SampleTuning kept;
     std::string error;
@@ -84,6 +93,7 @@ TEST(TuningReader, MembersOverTheDefaultsAndErrorsNameTheirPath) {
     EXPECT_EQ(error, bad.error);
     EXPECT_FLOAT_EQ(kept.speed, 0.8f) << bad.text;  // nothing of a bad file is used
     EXPECT_EQ(kept.points.size(), 1u) << bad.text;
+    EXPECT_EQ(kept.weights, (std::vector<int>{1, 2, 3})) << bad.text;
   }
 }
 

@@ -1,0 +1,154 @@
+#pragma once
+// The program itself run headless (or in a window under Xvfb), its trace lines read: the fixture of
+// the program tests.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/PngCodec.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ProgramRun {
+  int status = -1;
+  std::vector<nlohmann::json> lines;
+  std::string out;  // stdout lines that are not trace lines
+  std::string err;  // stderr
+  std::vector<nlohmann::json> Of(const std::string& ev) const {
+    std::vector<nlohmann::json> out;
+    for (auto& l : lines)
+      if (l.value("ev", "") == ev) out.push_back(l);
+    return out;
+  }
+};
+
+class Program : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* program = std::getenv("VORN_PROGRAM");
+    ASSERT_NE(program, nullptr) << "VORN_PROGRAM names the program under test";
+    program_ = program;
+    // A parameterised test's name holds a slash ("Test/Param"): one folder per test all the same.
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '-');
+    dir_ = fs::temp_directory_path() / ("partyplay-test-" + std::to_string(::getpid()) + "-" + name);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  ProgramRun Start(const std::string& args) {
+    ProgramRun run;
+    const fs::path errFile = dir_ / "stderr.txt";
+    std::string cmd = "'" + program_ + "' --headless --trace --save-dir '" + (dir_ / "save").string() + "' " + args +
+                      " 2>'" + errFile.string() + "'";
+    FILE* pipe = popen(cmd.c_str(), "r");
+    if (!pipe) return run;
+    char buf[65536];
+    std::string line;
+    while (fgets(buf, sizeof buf, pipe)) {
+      line += buf;
+      if (line.empty() || line.back() != '\n') continue;
+      auto j = nlohmann::json::parse(line, nullptr, false);
+      if (!j.is_discarded() && j.is_object()) {
+        run.lines.push_back(j);
+      } else {
+        run.out += line;
+      }
+      line.clear();
+    }
+    int st = pclose(pipe);
+    run.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    std::ifstream err(errFile);
+    run.err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
+    return run;
+  }
+  // The last frame of a run, in a window under Xvfb when it is installed (the window shows the
+  // software renderer's picture), else headless; none when the run failed.
+  std::optional<engine::RasterImage> Picture(const std::string& args, const std::string& file) {
+    const fs::path png = dir_ / file;
+    const std::string withShot = args + " --screenshot '" + png.string() + "'";
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") == 0) {
+      // The display libraries keep a few allocations until exit; leak checks are for our code.
+      std::string cmd = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a '" + program_ + "' --save-dir '" +
+                        (dir_ / "save").string() + "' " + withShot + " >/dev/null 2>&1";
+      if (std::system(cmd.c_str()) != 0) return std::nullopt;
+    } else if (Start(withShot).status != 0) {
+      return std::nullopt;
+    }
+    return engine::PngCodec::ReadFile(png.string());
+  }
+  // The program running on, its trace read line by line, until Kill.
+  struct Running {
+    pid_t pid = -1;
+    FILE* out = nullptr;
+    Running() = default;
+    Running(Running&& other) noexcept : pid(std::exchange(other.pid, -1)), out(std::exchange(other.out, nullptr)) {}
+    Running& operator=(Running&&) = delete;
+    ~Running() {
+      if (pid > 0) Kill();  // a test that stops early leaves nothing running
+    }
+    // Reads trace lines until one of kind `ev` (and form id `id`, when given); false at the end.
+    bool WaitFor(const std::string& ev, int id = 0) {
+      char buf[65536];
+      while (out && fgets(buf, sizeof buf, out)) {
+        auto j = nlohmann::json::parse(buf, nullptr, false);
+        if (!j.is_discarded() && j.value("ev", "") == ev && (id == 0 || j.value("id", 0) == id)) return true;
+      }
+      return false;
+    }
+    int Kill() {
+      int st = 0;
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &st, 0);
+      pid = -1;
+      if (out) fclose(out);
+      out = nullptr;
+      return st;
+    }
+  };
+  Running Spawn(const std::string& args) {
+    Running run;
+    std::string cmd = "exec '" + program_ + "' --headless --trace --save-dir '" + (dir_ / "save").string() + "' " +
+                      args + " 2>/dev/null";
+    int fds[2];
+    if (::pipe(fds) != 0) return run;
+    run.pid = ::fork();
+    if (run.pid == 0) {
+      ::dup2(fds[1], 1);
+      ::close(fds[0]);
+      ::close(fds[1]);
+      ::execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::close(fds[1]);
+    run.out = ::fdopen(fds[0], "r");
+    return run;
+  }
+  std::string Script(const std::string& text) {
+    fs::path p = dir_ / "script.txt";
+    std::ofstream(p) << text;
+    return p.string();
+  }
+
+  std::string program_;
+  fs::path dir_;
+};
+
+}  // namespace
