@@ -28,6 +28,7 @@
 #include "games/aim/ArcheryMaster/ArcheryMasterTemplates.h"
 #include "games/aim/RevolverDuel/RevolverDuelTemplates.h"
 #include "games/aim/SlapTheFace/SlapTheFaceTemplates.h"
+#include "games/floor/BumperCars/BumperCarsTemplates.h"
 #include "games/table/Realty/RealtyTemplates.h"
 #include "games/floor/Coloring/ColoringTemplates.h"
 #include "games/arena/MonsterRush/MonsterRushTemplates.h"
@@ -235,6 +236,7 @@ void WireGameLayers() {
   // The games that are in: each registers its templates, manager entity and HUD form.
   MatchTemplates::Register();
   RevolverDuelTemplates::Register();
+  BumperCarsTemplates::Register();
   SlapTheFaceTemplates::Register();
   ArcheryMasterTemplates::Register();
   RealtyTemplates::Register();

@@ -32,6 +32,16 @@ std::pair<std::string, std::string> SplitLast(const std::string& path) {
   return {path.substr(0, slash), path.substr(slash + 1)};
 }
 
+// The atlas's sprite of that name; a name the atlas lacks is logged (the target then shows none).
+std::shared_ptr<engine::Sprite> SpriteIn(engine::SpriteAtlas& atlas, const std::string& atlasPath,
+                                         const std::string& imageName) {
+  auto sprite = atlas.GetSprite(imageName);
+  if (!sprite) {
+    engine::Log::Error(VornString::Format("Atlas '{0}' has no sprite '{1}'.", atlasPath, imageName));
+  }
+  return sprite;
+}
+
 engine::SpriteInfo InfoOf(const engine::Sprite& sprite) {
   engine::SpriteInfo info;
   info.name = sprite.name();
@@ -90,7 +100,7 @@ void UIUtils::ReplaceImageInAtlas(engine::Image* obj, const std::string& atlasPa
     return;
   }
   if (auto it = AtlasDict.find(atlasPath); it != AtlasDict.end()) {
-    auto sprite = it->second->GetSprite(imageName);
+    auto sprite = SpriteIn(*it->second, atlasPath, imageName);
     if (sprite) SpriteDict[key] = sprite;
     ApplyToImage(obj, sprite, setNativeSize);
     return;
@@ -117,7 +127,7 @@ void UIUtils::ReplaceSpriteRendererInAtlas(engine::SpriteRenderer* obj, const st
     return;
   }
   if (auto it = AtlasDict.find(atlasPath); it != AtlasDict.end()) {
-    auto sprite = it->second->GetSprite(imageName);
+    auto sprite = SpriteIn(*it->second, atlasPath, imageName);
     if (sprite) SpriteDict[key] = sprite;
     ApplyToRenderer(obj, sprite, setNativeSize);
     return;
@@ -182,7 +192,7 @@ void UIUtils::OnAtlasLoaded(const std::string& atlasPath, const std::string& ass
   queue->second.clear();
   for (auto& task : tasks) {
     if (!task.AtlasImageName.empty()) {
-      auto sprite = atlas->GetSprite(task.AtlasImageName);
+      auto sprite = SpriteIn(*atlas, atlasPath, task.AtlasImageName);
       if (sprite) SpriteDict[FormatImagePath(atlasPath, task.AtlasImageName)] = sprite;
       if (task.alive.expired()) continue;
       if (task.Img != nullptr) ApplyToImage(task.Img, sprite, task.SetNativeSize);

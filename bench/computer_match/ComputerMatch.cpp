@@ -73,7 +73,8 @@ BaseGamingManager* Manager() {
   return gaming != nullptr ? dynamic_cast<BaseGamingManager*>(gaming->curGameManager) : nullptr;
 }
 
-// The human seats handed to computer players.
+// The human seats handed to computer players. A restart may show the seats' entities anew, so
+// this is done at every start.
 void PlayHumanSeats(const ComputerMatchGame& game, ComputerMatchGame::Mode mode) {
   for (int seat = 1; seat <= GameCommonUtils::GetRealPlayerCount(mode.mode); ++seat) game.playHumanSeat(seat, game.level);
 }
@@ -117,7 +118,7 @@ void PlayComputerMatch(benchmark::State& state, const ComputerMatchGame& game, C
         if (wasGaming && !gaming) {
           ++matches;
           MatchContext::Gaming->GameRestart();
-          PlayHumanSeats(game, mode);  // a restart may show the seats' entities afresh
+          PlayHumanSeats(game, mode);
         }
         wasGaming = gaming;
       }

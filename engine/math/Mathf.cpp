@@ -150,13 +150,16 @@ Vector3 Slerp(const Vector3& a, const Vector3& b, float t) {
   float theta = std::acos(dot) * t;
   Vector3 rel = nb - na * dot;
   float rl = glm::length(rel);
-  Vector3 dir;
   if (rl < 1e-6f) {
-    dir = na;
+    // The same direction needs no turn. Opposite ones turn about an axis at right angles to them:
+    // the world's up axis where it is one, so vectors on the floor stay on the floor.
+    if (dot > 0) return na * (la + (lb - la) * t);
+    Vector3 axis = std::fabs(na.y) < 0.999f ? Vector3(0, 1, 0) : Vector3(1, 0, 0);
+    rel = glm::normalize(glm::cross(axis, na));
   } else {
     rel /= rl;
-    dir = na * std::cos(theta) + rel * std::sin(theta);
   }
+  Vector3 dir = na * std::cos(theta) + rel * std::sin(theta);
   return dir * (la + (lb - la) * t);
 }
 

@@ -75,6 +75,7 @@ std::vector<GameResultData> SurvivalRanking::Results(const Scoring& scoring) con
     int score = ScoreMilliseconds(o.time - scoring.startTime);
     if (scoring.teams) {
       bool won = seat != nullptr && seat->teamIndex == scoring.winTeam;
+      if (won && scoring.outWinnersScoreMatchTime) score = ScoreMilliseconds(scoring.now - scoring.startTime);
       rows.push_back(row(o.playerIndex, seat, won ? 1 : 2, won, score));
     } else {
       rows.push_back(row(o.playerIndex, seat, rank--, false, score));

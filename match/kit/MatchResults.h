@@ -8,7 +8,8 @@
 //   wins whether it is out or not, the others rank 2; otherwise the seats out count down from the
 //   number of seats (the first out ranks last) and the seats still in rank 1, 2, ... with only
 //   rank 1 winning. Scores are times in whole milliseconds (truncated): a seat out scores its time
-//   in the match, a seat still in the bonus (BaseGamingManager::_winAddTime) plus the match time.
+//   in the match, a seat still in the bonus (BaseGamingManager::_winAddTime) plus the match time;
+//   with teams, a game may have the out seats of the winning team score the match time.
 // - By score (Realty, Pool, WhackAMole, Coloring): RankByScore, highest first, equal scores keep
 //   the order given, ranks 1..n, rank 1 alone wins unless every seat does.
 #include <vector>
@@ -32,6 +33,9 @@ class SurvivalRanking {
     int seatCount = 0;  // seats of the match: the first seat out ranks this
     bool teams = false;
     int winTeam = 0;
+    // With teams: a seat of the winning team that is out scores the match time instead of its
+    // time in the match (BumperCars).
+    bool outWinnersScoreMatchTime = false;
   };
 
   // A seat registered again keeps its place and takes the new team and difficulty.

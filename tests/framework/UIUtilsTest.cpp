@@ -167,6 +167,18 @@ TEST_F(UIUtilsTest, MissingTargetIsReported) {
   UIUtils::ReplaceSpriteRendererInAtlas(nullptr, "Icons", "coin", false, "UI");
   EXPECT_TRUE(log.Contains("ReplaceImageInAtlas obj is null,Icons-coin"));
   EXPECT_TRUE(log.Contains("ReplaceSpriteRendererInAtlas obj is null,Icons-coin"));
+
+  // A name the atlas lacks: logged when the atlas answers and when it is already loaded.
+  engine::Image* first = NewImage("First");
+  engine::Image* second = NewImage("Second");
+  UIUtils::ReplaceImageAtlasInModules(first, "Icons", "ruby", false);
+  engine.StepFrames(2);
+  UIUtils::ReplaceImageAtlasInModules(second, "Icons", "ruby", false);
+  int lines = 0;
+  for (const auto& line : log.lines) lines += line.message == "Atlas 'Icons' has no sprite 'ruby'.";
+  EXPECT_EQ(lines, 2);
+  EXPECT_TRUE(first->enabled());
+  EXPECT_EQ(first->spriteName(), "");
 }
 
 }  // namespace

@@ -341,7 +341,9 @@ TEST_F(FormsLayout, GameHudsInEveryModeTheyArePlayedIn) {
     const char* name;
     std::vector<const char*> modes;
   };
-  const Hud huds[] = {{17, 317001, "coloring_hud_", {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer"}}};
+  const Hud huds[] = {
+      {12, 312001, "bumper_cars_hud_", {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer", "TwoPlayerVsTwoPlayer"}},
+      {17, 317001, "coloring_hud_", {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer"}}};
   for (const Hud& hud : huds) {
     for (const char* mode : hud.modes) {
       std::string error;

@@ -17,7 +17,7 @@
 #include "games/aim/SlapTheFace/SlapTheFaceAIState.h"
 #include "games/aim/SlapTheFace/SlapTheFaceStateData.h"
 #include "games/aim/SlapTheFace/SlapTheFacrPointData.h"
-#include "games/aim/common/SeatLayout.h"
+#include "match/kit/SeatLayout.h"
 #include "match/kit/TuningReader.h"
 
 namespace Vorn::Main {

@@ -12,7 +12,7 @@
 
 #include "engine/math/MathTypes.h"
 #include "games/aim/VovOridavudor/VovOridavudorSplitData.h"
-#include "games/aim/common/SeatLayout.h"
+#include "match/kit/SeatLayout.h"
 #include "match/kit/TuningReader.h"
 
 namespace Vorn::Main {

@@ -74,6 +74,12 @@ TEST(Helpers, ScalarAndVectorHelpers) {
   Vector3 mid = Mathf::Slerp({2, 0, 0}, {0, 4, 0}, 0.5f);
   EXPECT_NEAR(glm::length(mid), 3.0f, 1e-4f);
   EXPECT_NEAR(mid.x, mid.y * 2.0f / 2.0f, 1e-4f);
+  // Opposite floor directions turn on the floor instead of standing still.
+  Vector3 turned = Mathf::Slerp({1, 0, 0}, {-1, 0, 0}, 0.5f);
+  EXPECT_NEAR(std::fabs(turned.z), 1.0f, 1e-4f);
+  EXPECT_NEAR(turned.x, 0.0f, 1e-4f);
+  EXPECT_NEAR(turned.y, 0.0f, 1e-4f);
+  EXPECT_NEAR(Mathf::Slerp({0, 0, 0}, {0, 0, 2}, 0.05f).z, 0.1f, 1e-6f);  // from zero: along the target
   float v = 0;
   float x = 0;
   for (int i = 0; i < 600; ++i) x = Mathf::SmoothDamp(x, 10.0f, v, 0.3f, 1.0f / 60.0f);

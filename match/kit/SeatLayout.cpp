@@ -1,4 +1,4 @@
-#include "games/aim/common/SeatLayout.h"
+#include "match/kit/SeatLayout.h"
 
 #include <cmath>
 #include <string>

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/math/Quat.h"
-#include "games/aim/common/SeatLayout.h"
+#include "match/kit/SeatLayout.h"
 #include "match/kit/TuningReader.h"
 
 namespace Vorn::Main {

@@ -1,0 +1,51 @@
+#pragma once
+// The computer driver of a bumper car (Easy, Medium or Hard): it picks the nearest opponent, rams
+// it, and every 3 seconds, when its car's HP is below its difficulty's threshold, flees from the
+// nearest cars for a while. It steers only through its seat's stick, as a person does.
+#include "match/MatchEnums.h"
+#include "match/kit/ComputerSeat.h"
+
+namespace Vorn::Main {
+
+class BumperCarsPlayerEntity;
+
+class BumperCarsAI : public ComputerSeat {
+ public:
+  enum class BumperCarsAIState { Find = 0, Attack = 1, RunAway = 2 };
+
+  static constexpr float checkInterval = 3;  // seconds between two flee checks
+
+  // Plays a human seat of the running match at that level (benchmarks and seeded all-computer
+  // matches); the seat stays a human one for the rules.
+  static BumperCarsAI* StandIn(int playerIndex, GameAIType level);
+
+  void OnInit(GameAIType gameAIType, BumperCarsPlayerEntity* playerEntity);
+  void ChangeState(BumperCarsAIState state) { _aiState = state; }
+  void Update() override;
+
+  BumperCarsAIState state() const { return _aiState; }
+  BumperCarsPlayerEntity* targetCar() const { return _targetCar; }
+  int runAwayHp() const { return _runAwayHp; }
+  float runtime() const { return _runtime; }
+  float curTime() const { return _curTime; }
+  float coldTime() const { return _coldTime; }
+
+  GameAIType aiType = GameAIType::NotAI;
+  bool isGaming = false;
+
+ protected:
+  void OnRetire() override { isGaming = false; }
+
+ private:
+  void Steer(engine::Vector3 direction) const;
+
+  BumperCarsPlayerEntity* _playerEntity = nullptr;
+  BumperCarsAIState _aiState = BumperCarsAIState::Find;
+  BumperCarsPlayerEntity* _targetCar = nullptr;
+  float _coldTime = checkInterval;
+  float _runtime = 3;
+  float _curTime = 0;
+  int _runAwayHp = 0;
+};
+
+}  // namespace Vorn::Main
