@@ -14,9 +14,7 @@ class BumperCarsProgram : public Program {};
 
 TEST_F(BumperCarsProgram, BumperCarsEndsTheMomentTheIdleHumanIsOutWithTheSameRowsForTheSameSeed) {
   const std::string args = "--play 12 --mode OnePlayer --difficulty 3 --opponents 3 --seconds 60 --seed 7";
-  ProgramRun first = Start(args);
-  fs::remove_all(dir_ / "save");
-  ProgramRun second = Start(args);
+  auto [first, second] = StartTwice(args);
   EXPECT_EQ(first.status, 0);
   EXPECT_TRUE(first.Of("error").empty());
   auto a = first.Of("match_end"), b = second.Of("match_end");

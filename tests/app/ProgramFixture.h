@@ -36,6 +36,12 @@ struct ProgramRun {
       if (l.value("ev", "") == ev) out.push_back(l);
     return out;
   }
+  // Whether a form of this id opened during the run.
+  bool Opened(int formId) const {
+    for (auto& l : lines)
+      if (l.value("ev", "") == "form_open" && l.value("id", 0) == formId) return true;
+    return false;
+  }
 };
 
 class Program : public ::testing::Test {
@@ -52,6 +58,13 @@ class Program : public ::testing::Test {
     fs::create_directories(dir_);
   }
   void TearDown() override { fs::remove_all(dir_); }
+
+  // The same command twice, the second on a fresh save folder: a seeded match must play alike.
+  std::pair<ProgramRun, ProgramRun> StartTwice(const std::string& args) {
+    ProgramRun first = Start(args);
+    fs::remove_all(dir_ / "save");
+    return {std::move(first), Start(args)};
+  }
 
   ProgramRun Start(const std::string& args) {
     ProgramRun run;

@@ -141,9 +141,7 @@ TEST_F(Program, AClickOnAButtonThatSomethingCoversFailsTheRun) {
 
 TEST_F(Program, AComputerMatchWithTheSameSeedGivesTheSameResults) {
   const std::string args = "--play 1 --mode OnePlayer --difficulty 3 --opponents 3 --seconds 40 --seed 7";
-  ProgramRun first = Start(args);
-  fs::remove_all(dir_ / "save");
-  ProgramRun second = Start(args);
+  auto [first, second] = StartTwice(args);
   auto a = first.Of("match_end"), b = second.Of("match_end");
   ASSERT_EQ(a.size(), 1u);
   ASSERT_EQ(b.size(), 1u);
@@ -174,9 +172,7 @@ TEST_F(Program, AMatchPictureShowsTheRingAndThePauseButton) {
 TEST_F(Program, SlapTheFaceComputersSlapUntilOneSeatIsLeftAndTheSameSeedRepeatsTheMatch) {
   // The match ends about 13 s in and the results open 2 s later.
   const std::string args = "--play 9 --mode OnePlayer --difficulty 3 --opponents 3 --seconds 30 --seed 7";
-  ProgramRun first = Start(args);
-  fs::remove_all(dir_ / "save");
-  ProgramRun second = Start(args);
+  auto [first, second] = StartTwice(args);
   EXPECT_EQ(first.status, 0);
   EXPECT_TRUE(first.Of("error").empty());
   std::set<std::string> kinds;
@@ -190,9 +186,7 @@ TEST_F(Program, SlapTheFaceComputersSlapUntilOneSeatIsLeftAndTheSameSeedRepeatsT
   auto ends = first.Of("match_end");
   ASSERT_EQ(ends.size(), 1u);
   EXPECT_EQ(ends[0]["results"].size(), 4u);
-  bool results = false;
-  for (auto& f : first.Of("form_open")) results |= f["id"] == 1006;
-  EXPECT_TRUE(results);
+  EXPECT_TRUE(first.Opened(1006));
   ASSERT_EQ(second.Of("match_end").size(), 1u);
   EXPECT_EQ(ends[0]["results"], second.Of("match_end")[0]["results"]);
   EXPECT_EQ(first.Of("slap"), second.Of("slap"));
@@ -302,9 +296,7 @@ TEST_F(Program, ArcheryMasterAgainstTheHardComputerPlaysToADeathTheSameForTheSam
   for (double t = 5; t < 300; t += 4) lines += std::to_string(t) + " stick 1 -0.7 -0.5\n" + std::to_string(t + 0.5) + " release 1\n";
   const std::string args = "--play 2 --mode OnePlayer --difficulty 3 --opponents 1 --seconds 300 --seed 7 --script '" +
                            Script(lines) + "'";
-  ProgramRun first = Start(args);
-  fs::remove_all(dir_ / "save");
-  ProgramRun second = Start(args);
+  auto [first, second] = StartTwice(args);
   EXPECT_EQ(first.status, 0);
   EXPECT_TRUE(first.Of("error").empty());
   auto aims = first.Of("archery_aim");
@@ -321,9 +313,7 @@ TEST_F(Program, ArcheryMasterAgainstTheHardComputerPlaysToADeathTheSameForTheSam
   ASSERT_EQ(ends[0]["results"].size(), 2u);
   EXPECT_EQ(ends[0]["results"][0]["rankid"], 2);
   EXPECT_EQ(ends[0]["results"][1]["rankid"], 1);
-  bool gameOver = false;
-  for (auto& f : first.Of("form_open")) gameOver |= f["id"] == 1006;
-  EXPECT_TRUE(gameOver);
+  EXPECT_TRUE(first.Opened(1006));
   EXPECT_EQ(first.Of("archery_hit"), second.Of("archery_hit"));
   ASSERT_EQ(second.Of("match_end").size(), 1u);
   EXPECT_EQ(second.Of("match_end")[0]["results"], ends[0]["results"]);
@@ -404,9 +394,7 @@ TEST_F(Program, AnArcheryMasterPictureShowsBothSeatsWithTheirArcherAnAimAnArrowT
 
 TEST_F(Program, AVovOridavudorComputerMatchAimsSplitsAndEndsTheSameForTheSameSeed) {
   const std::string args = "--play 3 --mode OnePlayer --difficulty 3 --opponents 1 --seconds 60 --seed 7";
-  ProgramRun first = Start(args);
-  fs::remove_all(dir_ / "save");
-  ProgramRun second = Start(args);
+  auto [first, second] = StartTwice(args);
   ASSERT_EQ(first.status, 0) << first.err;
   auto a = first.Of("match_end"), b = second.Of("match_end");
   ASSERT_EQ(a.size(), 1u);
@@ -424,9 +412,7 @@ TEST_F(Program, AVovOridavudorComputerMatchAimsSplitsAndEndsTheSameForTheSameSee
   EXPECT_TRUE(aims[0]["aimed"].get<bool>());
   EXPECT_EQ(first.Of("volley").size(), second.Of("volley").size());
   EXPECT_GT(first.Of("volley").back()["delivered"][1].get<int>(), 5 * static_cast<int>(first.Of("volley").size() - 1));
-  bool gameOver = false;
-  for (auto& f : first.Of("form_open")) gameOver |= f["id"] == 1006;
-  EXPECT_TRUE(gameOver);
+  EXPECT_TRUE(first.Opened(1006));
 }
 
 TEST_F(Program, VovOridavudorMatchesEndWithTheKingsScriptedByTheirPads) {
@@ -717,9 +703,7 @@ TEST_F(Program, ArenaComputerMatchesEndOnTheResultsTheSameForTheSameSeed) {
     const std::string args = "--play " + std::to_string(game) + " --mode OnePlayer --difficulty 3 --opponents 3 " +
                              "--seconds " + std::to_string(seconds) + " --seed 7";
     fs::remove_all(dir_ / "save");
-    ProgramRun first = Start(args);
-    fs::remove_all(dir_ / "save");
-    ProgramRun second = Start(args);
+    auto [first, second] = StartTwice(args);
     EXPECT_EQ(first.status, 0);
     EXPECT_TRUE(first.Of("error").empty());
     auto a = first.Of("match_end"), b = second.Of("match_end");
@@ -727,9 +711,7 @@ TEST_F(Program, ArenaComputerMatchesEndOnTheResultsTheSameForTheSameSeed) {
     ASSERT_EQ(b.size(), 1u);
     EXPECT_EQ(a[0]["results"], b[0]["results"]);
     EXPECT_EQ(a[0]["results"].size(), 4u);
-    bool resultsShown = false;
-    for (auto& f : first.Of("form_open")) resultsShown |= f["id"] == 1006;
-    EXPECT_TRUE(resultsShown);
+    EXPECT_TRUE(first.Opened(1006));
   }
 }
 
