@@ -32,6 +32,7 @@
 #include "match/kit/GameModule.h"
 #include "match/kit/MatchEffects.h"
 #include "shell/UIFormId.h"
+#include "match/kit/FlatSprite.h"
 
 namespace Vorn::Main {
 
@@ -39,11 +40,7 @@ namespace {
 
 engine::SpriteRenderer* AddSprite(engine::GameObject* parent, const std::string& name, const std::string& sprite,
                                   engine::Vector2 size) {
-  engine::GameObject* child = engine::GameObject::Create(name, parent->transform());
-  // Drawn lying on the ground, seen from the camera above.
-  child->transform()->SetLocalEulerAngles({90, 0, 0});
-  auto* renderer = child->AddComponent<engine::SpriteRenderer>();
-  renderer->SetSize(size);
+  engine::SpriteRenderer* renderer = AddFlatSprite(parent->transform(), name, size);
   if (!sprite.empty()) RevolverDuelSprite::Set(renderer, sprite);
   return renderer;
 }

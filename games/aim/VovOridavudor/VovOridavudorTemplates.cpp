@@ -34,6 +34,7 @@
 #include "match/kit/GameModule.h"
 #include "shell/FormLayout.h"
 #include "shell/UIFormId.h"
+#include "match/kit/FlatSprite.h"
 
 namespace Vorn::Main {
 
@@ -69,12 +70,7 @@ std::shared_ptr<engine::Sprite> PlainSprite() {
 
 // A sprite renderer lying on the ground, seen from the camera above.
 engine::SpriteRenderer* AddSprite(engine::GameObject* parent, const std::string& name, engine::Vector2 size, int order) {
-  engine::GameObject* child = engine::GameObject::Create(name, parent->transform());
-  child->transform()->SetLocalEulerAngles({90, 0, 0});
-  auto* renderer = child->AddComponent<engine::SpriteRenderer>();
-  renderer->SetSize(size);
-  renderer->sortingOrder = order;
-  return renderer;
+  return AddFlatSprite(parent->transform(), name, size, order);
 }
 
 engine::SpriteRenderer* AddPlain(engine::GameObject* parent, const std::string& name, engine::Vector2 size, int order,

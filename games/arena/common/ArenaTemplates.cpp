@@ -12,18 +12,14 @@
 #include "engine/physics3d/SphereCollider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "framework/UIUtils.h"
+#include "match/kit/FlatSprite.h"
 
 namespace Vorn::Main {
 
 engine::SpriteRenderer* ArenaTemplates::AddSprite(engine::GameObject* parent, const std::string& name,
                                                   const std::string& atlas, const std::string& sprite,
                                                   engine::Vector2 size, int sortingOrder) {
-  engine::GameObject* child = engine::GameObject::Create(name, parent->transform());
-  // Drawn lying on the ground, seen from the camera above.
-  child->transform()->SetLocalEulerAngles({90, 0, 0});
-  auto* renderer = child->AddComponent<engine::SpriteRenderer>();
-  renderer->SetSize(size);
-  renderer->sortingOrder = sortingOrder;
+  engine::SpriteRenderer* renderer = AddFlatSprite(parent->transform(), name, size, sortingOrder);
   if (!sprite.empty()) Vorn::UIUtils::ReplaceSpriteRendererInAtlas(renderer, atlas, sprite, false, "Modules");
   return renderer;
 }

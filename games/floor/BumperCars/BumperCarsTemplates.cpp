@@ -26,6 +26,7 @@
 #include "match/EntityExtension.h"
 #include "match/kit/GameModule.h"
 #include "shell/UIFormId.h"
+#include "match/kit/FlatSprite.h"
 
 namespace Vorn::Main {
 
@@ -53,12 +54,8 @@ constexpr int kDustOrder = 4;
 
 engine::SpriteRenderer* AddSprite(engine::GameObject* parent, const std::string& name, const std::string& sprite,
                                   engine::Vector2 size, int order) {
-  engine::GameObject* child = engine::GameObject::Create(name, parent->transform());
-  // Drawn lying on the floor, seen from the camera above; the sprite's top is the object's front.
-  child->transform()->SetLocalEulerAngles({90, 0, 0});
-  auto* renderer = child->AddComponent<engine::SpriteRenderer>();
-  renderer->SetSize(size);
-  renderer->sortingOrder = order;
+  // The sprite's top is the object's front.
+  engine::SpriteRenderer* renderer = AddFlatSprite(parent->transform(), name, size, order);
   if (!sprite.empty()) Vorn::UIUtils::ReplaceSpriteRendererInAtlas(renderer, kAtlas, sprite, false, "Modules");
   return renderer;
 }

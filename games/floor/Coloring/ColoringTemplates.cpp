@@ -41,6 +41,7 @@
 #include "match/kit/GameModule.h"
 #include "shell/FormLayout.h"
 #include "shell/UIFormId.h"
+#include "match/kit/FlatSprite.h"
 
 namespace Vorn::Main {
 
@@ -75,18 +76,6 @@ void AddFloorQuad(engine::Mesh& mesh, Vector2 min, Vector2 max, float y, const C
 engine::MeshRenderer* AddMesh(engine::GameObject* object, std::shared_ptr<engine::Mesh> mesh, int order) {
   object->AddComponent<engine::MeshFilter>()->SetSharedMesh(std::move(mesh));
   auto* renderer = object->AddComponent<engine::MeshRenderer>();
-  renderer->sortingOrder = order;
-  return renderer;
-}
-
-engine::SpriteRenderer* AddFlatSprite(engine::GameObject* parent, const std::string& name, Vector3 position,
-                                      Vector2 size, int order) {
-  engine::GameObject* child = engine::GameObject::Create(name, parent->transform());
-  child->transform()->SetLocalPosition(position);
-  // Lying on the floor, its top towards the painter's forward, seen from the camera above.
-  child->transform()->SetLocalEulerAngles({90, 0, 0});
-  auto* renderer = child->AddComponent<engine::SpriteRenderer>();
-  renderer->SetSize(size);
   renderer->sortingOrder = order;
   return renderer;
 }
@@ -214,9 +203,10 @@ engine::GameObject* BuildPlayer(const ColoringTuning& tuning, engine::Transform*
 
   auto* skin = root->AddComponent<ColoringPlayerSkin>();
   const float size = tuning.bodyRadius * 2.4f;
-  skin->_bodyRenderer = AddFlatSprite(root, "Body", {0, 0.05f, 0}, {size, size}, kBodyOrder);
-  skin->_handRenderer = AddFlatSprite(root, "Hand", {tuning.brushOffset.x, 0.04f, tuning.brushOffset.z},
-                                      {size * 0.55f, size * 0.55f}, kBrushOrder);
+  // Flat on the floor, their tops towards the painter's forward.
+  skin->_bodyRenderer = AddFlatSprite(root->transform(), "Body", {size, size}, kBodyOrder, {0, 0.05f, 0});
+  skin->_handRenderer = AddFlatSprite(root->transform(), "Hand", {size * 0.55f, size * 0.55f}, kBrushOrder,
+                                      {tuning.brushOffset.x, 0.04f, tuning.brushOffset.z});
   for (int seat = 0; seat <= 4; ++seat) {
     skin->_bodySprites.push_back("coloring_painter" + std::to_string(seat));
     skin->_handSprites.push_back("coloring_brush" + std::to_string(seat));

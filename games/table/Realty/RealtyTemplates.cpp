@@ -38,6 +38,7 @@
 #include "match/kit/GameModule.h"
 #include "shell/FormLayout.h"
 #include "shell/UIFormId.h"
+#include "match/kit/FlatSprite.h"
 
 namespace Vorn::Main {
 
@@ -65,12 +66,7 @@ engine::Transform* Point(engine::Transform* parent, const std::string& name, eng
 // A sprite lying on the board, seen from the camera above.
 engine::SpriteRenderer* Flat(engine::Transform* parent, const std::string& name, const std::string& sprite, float size,
                              int order, engine::Vector3 local = {0, 0, 0}) {
-  engine::GameObject* child = engine::GameObject::Create(name, parent);
-  child->transform()->SetLocalPosition(local);
-  child->transform()->SetLocalEulerAngles({90, 0, 0});
-  auto* renderer = child->AddComponent<engine::SpriteRenderer>();
-  renderer->SetSize({size, size});
-  renderer->sortingOrder = order;
+  engine::SpriteRenderer* renderer = AddFlatSprite(parent, name, {size, size}, order, local);
   if (!sprite.empty()) RealtySprite::Set(renderer, sprite);
   return renderer;
 }
