@@ -46,6 +46,8 @@ struct DrawItem {
   float fontSize = 24;
   Color textColor = Color::White();
   int alignment = 4;  // 0..8: upper-left, upper-centre, ... lower-right (row-major), 4 = centre
+  // Lines wider than the rectangle wrap; a run the UI text has laid out already is one line.
+  bool wrap = true;
   // Clip rectangle in screen pixels; empty (min > max) means none.
   Vector2 clipMin{1, 1}, clipMax{0, 0};
 };

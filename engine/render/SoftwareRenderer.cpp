@@ -715,7 +715,7 @@ void SoftwareRenderer::DrawText(const DrawItem& item, RasterImage& target, const
   if (px < 1 || !fonts_.available()) return;
   Clip clip = ClipOf(item, target, band);
   if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) return;
-  float rectW = item.rectMax.x - item.rectMin.x;
+  float rectW = item.wrap ? item.rectMax.x - item.rectMin.x : 0;
 
   // Lines: explicit breaks, then greedy wrapping at spaces (between characters for a line
   // without spaces) when a line is wider than the rect.

@@ -272,7 +272,8 @@ void Text::EmitDraw(DrawList& list, const UiDrawState& state) {
   Matrix4x4 mtx = transform()->localToWorldMatrix();
   auto toScreen = [&](const Vector2& p) { return state.ToScreen(Vector3(mtx * Vector4(p.x, p.y, 0, 1))); };
   float scale = glm::length(toScreen({1, 0}) - toScreen({0, 0}));
-  auto addItem = [&](const std::string& s, Vector2 mn, Vector2 mx, const Color& c, int align, float size) {
+  auto addItem = [&](const std::string& s, Vector2 mn, Vector2 mx, const Color& c, int align, float size,
+                     bool wrap) {
     Vector2 p0 = toScreen(mn), p1 = toScreen(mx), p2 = toScreen({mn.x, mx.y}), p3 = toScreen({mx.x, mn.y});
     DrawItem item;
     item.kind = DrawItem::Kind::Text;
@@ -285,6 +286,7 @@ void Text::EmitDraw(DrawList& list, const UiDrawState& state) {
     item.textColor = c * rendererTint();
     item.textColor.a *= a;
     item.alignment = align;
+    item.wrap = wrap;
     if (material()) item.look = material()->look();
     if (state.clipped) {
       item.clipMin = state.clipMin;
@@ -300,7 +302,7 @@ void Text::EmitDraw(DrawList& list, const UiDrawState& state) {
     std::string plain;
     for (const Char& c : chars)
       if (!c.tag) AppendUtf8(plain, c.cp);
-    addItem(plain, r.min(), r.max(), color(), static_cast<int>(alignment_), static_cast<float>(fontSize_));
+    addItem(plain, r.min(), r.max(), color(), static_cast<int>(alignment_), static_cast<float>(fontSize_), true);
     return;
   }
   // Runs of one colour and size per line, each placed where the layout put it.
@@ -320,7 +322,8 @@ void Text::EmitDraw(DrawList& list, const UiDrawState& state) {
       }
       ++j;
     }
-    addItem(run, mn, mx, glyphs[i].color, static_cast<int>(TextAnchor::MiddleLeft), chars[i].size);
+    // Placed by the layout above: drawn on its one line, never wrapped again.
+    addItem(run, mn, mx, glyphs[i].color, static_cast<int>(TextAnchor::MiddleLeft), chars[i].size, false);
     i = j;
   }
 }

@@ -123,6 +123,34 @@ TEST(SoftwareRenderer, TextAlignsInItsRectAndStaysInsideTheClip) {
   EXPECT_EQ(ink("GG"), ink("<color=#FFFFFF>GG</color>"));
 }
 
+// A run the UI text laid out already (a coloured name, say) is one line even when the font draws
+// it a little wider than the layout measured; plain text in a narrow rect wraps between characters.
+TEST(SoftwareRenderer, LaidOutRunsStayOnOneLine) {
+  SoftwareRenderer r;
+  if (!r.fonts().available()) GTEST_SKIP() << "font not installed";
+  auto inkRows = [&](bool wrap) {
+    DrawList list;
+    DrawItem t;
+    t.kind = DrawItem::Kind::Text;
+    t.text = "HardBot2";
+    t.fontSize = 20;
+    t.rectMin = {10, 40};
+    t.rectMax = {50, 64};  // narrower than the word
+    t.alignment = 3;
+    t.wrap = wrap;
+    list.Add(t);
+    RasterImage img(200, 104);
+    r.Render(list, img);
+    int top = 104, bottom = -1;
+    for (int y = 0; y < 104; ++y)
+      for (int x = 0; x < 200; ++x)
+        if (img.AtScreen(x, y).r > 100) top = std::min(top, y), bottom = std::max(bottom, y);
+    return bottom - top;
+  };
+  EXPECT_LT(inkRows(false), 24);  // one line of a 20 px font
+  EXPECT_GT(inkRows(true), 30);   // two or more
+}
+
 TEST(SoftwareRenderer, BandsOnSeveralThreadsDrawTheSamePicture) {
   // Rotated sprites, rounded panels, translucent panels and texts crossing the band borders.
   DrawList list;
