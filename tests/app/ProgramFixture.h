@@ -20,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/PngCodec.h"
+#include "support/VirtualDisplay.h"
 
 namespace {
 
@@ -99,7 +100,10 @@ class Program : public ::testing::Test {
     const std::string withShot = args + " --screenshot '" + png.string() + "'";
     if (std::system("command -v xvfb-run >/dev/null 2>&1") == 0) {
       // The display libraries keep a few allocations until exit; leak checks are for our code.
-      std::string cmd = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a '" + program_ + "' --save-dir '" +
+      // One X server starts at a time (see VirtualDisplay): xvfb-run -a picks its display number
+      // by looking for a free one.
+      std::string cmd = std::string("ASAN_OPTIONS=detect_leaks=0 flock ") + vorn_test::kXServerStartLock +
+                        " xvfb-run -a '" + program_ + "' --save-dir '" +
                         (dir_ / "save").string() + "' " + withShot + " >/dev/null 2>&1";
       if (std::system(cmd.c_str()) != 0) return std::nullopt;
     } else if (Start(withShot).status != 0) {

@@ -1,6 +1,8 @@
 #include "support/VirtualDisplay.h"
 
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +20,16 @@ VirtualDisplay::VirtualDisplay() {
     return;
   }
   if (!std::filesystem::exists("/usr/bin/Xvfb")) return;
+  // Held until the server has its display; closing the descriptor releases it.
+  struct StartLock {
+    int fd = open(kXServerStartLock, O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    StartLock() {
+      if (fd >= 0) flock(fd, LOCK_EX);
+    }
+    ~StartLock() {
+      if (fd >= 0) close(fd);
+    }
+  } lock;
   int fds[2];
   if (pipe(fds) != 0) return;
   pid_ = fork();
