@@ -1,5 +1,11 @@
 #include "engine/render/DrawList.h"
 
+#include <fmt/format.h>
+
+#include <unordered_map>
+
+#include "engine/render/Texture2D.h"
+
 namespace engine {
 
 DrawItem& DrawList::AddQuad(const Vector2 corners[4], const Color& color, int64_t layer, int64_t order,
@@ -13,6 +19,56 @@ DrawItem& DrawList::AddQuad(const Vector2 corners[4], const Color& color, int64_
   item.indices = {0, 1, 2, 0, 2, 3};
   item.sprite = sprite;
   return Add(std::move(item));
+}
+
+namespace {
+void Put(std::string& out, const Color& c) { out += fmt::format("({:.9g} {:.9g} {:.9g} {:.9g})", c.r, c.g, c.b, c.a); }
+void Put(std::string& out, const Vector2& v) { out += fmt::format("({:.9g} {:.9g})", v.x, v.y); }
+}  // namespace
+
+std::string DrawList::Describe() const {
+  std::string out;
+  std::unordered_map<const void*, size_t> textures;
+  for (const DrawItem& item : items_) {
+    out += fmt::format("{} layer {} order {}", item.kind == DrawItem::Kind::Text ? "text" : "triangles", item.layer,
+                       item.order);
+    if (item.kind == DrawItem::Kind::Triangles) {
+      out += " vertices";
+      for (const DrawVertex& v : item.vertices) {
+        out += ' ';
+        Put(out, v.position);
+        Put(out, v.color);
+        Put(out, v.uv);
+      }
+      out += " indices";
+      for (uint32_t i : item.indices) out += fmt::format(" {}", i);
+      out += " sprite '" + item.sprite + "'";
+      if (item.texture) {
+        auto [it, added] = textures.emplace(item.texture, textures.size());
+        const auto* tex = static_cast<const Texture2D*>(item.texture);
+        out += fmt::format(" texture #{} '{}' {}x{}", it->second, tex->name, tex->width(), tex->height());
+      }
+      const MaterialLook& l = item.look;
+      out += " look ";
+      Put(out, l.tint);
+      out += fmt::format(" gray {} fill {:.9g} ", l.gray, l.fill);
+      Put(out, l.fillColor);
+      out += fmt::format(" alpha {:.9g}", l.alpha);
+      if (item.panel) out += fmt::format(" panel radius {:.9g} shade {:.9g}", item.cornerRadius, item.shade);
+    } else {
+      out += " '" + item.text + "' rect ";
+      Put(out, item.rectMin);
+      Put(out, item.rectMax);
+      out += fmt::format(" size {:.9g} color ", item.fontSize);
+      Put(out, item.textColor);
+      out += fmt::format(" align {} wrap {}", item.alignment, item.wrap);
+    }
+    out += " clip ";
+    Put(out, item.clipMin);
+    Put(out, item.clipMax);
+    out += '\n';
+  }
+  return out;
 }
 
 }  // namespace engine

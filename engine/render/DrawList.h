@@ -64,6 +64,9 @@ class DrawList {
   // A filled quad from four corners (bottom-left, top-left, top-right, bottom-right).
   DrawItem& AddQuad(const Vector2 corners[4], const Color& color, int64_t layer, int64_t order,
                     const std::string& sprite = "");
+  // Every item as text, one line each, in list order: every field, numbers exactly, textures by
+  // name, size and first appearance. Two lists that draw the same give the same text.
+  std::string Describe() const;
   // Keeps an object (a texture the items point at) alive until the list is cleared.
   void Keep(std::shared_ptr<const void> object) { keep_.push_back(std::move(object)); }
 
