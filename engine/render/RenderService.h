@@ -19,13 +19,20 @@
 
 namespace engine {
 
+class Camera;
+class ParticleSystem;
+class Renderer;
 class Texture2D;
+struct SceneDrawItem;
 
 class RenderService : public EngineService {
  public:
   static constexpr int64_t kSceneLayerBase = -(int64_t(1) << 40);
   static constexpr int64_t kContributorLayer = 0;
   static constexpr int kRenderOrder = 1000;  // the Render-phase system's order (late: after layout)
+
+  RenderService();
+  ~RenderService() override;
 
   // That of the current engine; hooks the Render-phase system on first use.
   static RenderService& Get();
@@ -58,6 +65,14 @@ class RenderService : public EngineService {
   const RasterImage& RenderImage();
   SoftwareRenderer& rasterizer() { return rasterizer_; }
 
+  // What the scene walk finds to draw: an enabled renderer, or a particle system without a
+  // renderer of its own, with its object's layer.
+  struct Drawable {
+    Renderer* renderer = nullptr;
+    ParticleSystem* bareParticles = nullptr;
+    int layer = 0;
+  };
+
  private:
   // Items named by a sprite that has a picture draw that picture.
   void ResolvePictures();
@@ -66,7 +81,18 @@ class RenderService : public EngineService {
     std::function<int64_t()> key;
     Contributor draw;
   };
+  struct SortKey {
+    int sortingLayer;
+    int sortingOrder;
+    float depth;
+    uint32_t index;
+  };
   DrawList frame_;
+  // Kept between frames so that their storage is reused.
+  std::vector<Camera*> cameras_;
+  std::vector<Drawable> drawables_;
+  std::vector<SceneDrawItem> sceneItems_;
+  std::vector<SortKey> sortKeys_;
   // The objects that hold renderers, found again when the hierarchy changes shape.
   KindIndex scene_;
   uint64_t sceneVersion_ = 0;
