@@ -8,13 +8,37 @@
 
 namespace engine {
 
+void DrawList::Clear() {
+  // This list's items become the spare storage; what was left of the earlier spare goes, so the
+  // spare never holds more than one list's items.
+  spare_.swap(items_);
+  items_.clear();
+  keep_.clear();
+}
+
+void DrawList::ReuseStorage(DrawItem& item) {
+  if (spare_.empty()) return;
+  DrawItem& old = spare_.back();
+  item.vertices.swap(old.vertices);
+  item.vertices.clear();
+  item.indices.swap(old.indices);
+  item.indices.clear();
+  item.sprite.swap(old.sprite);
+  item.sprite.clear();
+  item.text.swap(old.text);
+  item.text.clear();
+  spare_.pop_back();
+}
+
 DrawItem& DrawList::AddQuad(const Vector2 corners[4], const Color& color, int64_t layer, int64_t order,
                             const std::string& sprite) {
   DrawItem item;
+  ReuseStorage(item);
   item.kind = DrawItem::Kind::Triangles;
   item.layer = layer;
   item.order = order;
   static const Vector2 uvs[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+  item.vertices.reserve(4);
   for (int i = 0; i < 4; ++i) item.vertices.push_back({corners[i], color, uvs[i]});
   item.indices = {0, 1, 2, 0, 2, 3};
   item.sprite = sprite;

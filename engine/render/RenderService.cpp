@@ -50,7 +50,7 @@ void Collect(const std::vector<KindIndex::Node>& nodes, std::vector<RenderServic
 }
 }  // namespace
 
-RenderService::RenderService() = default;
+RenderService::RenderService() : sceneItems_(std::make_unique<SceneDrawItems>(&frame_)) {}
 RenderService::~RenderService() = default;
 
 RenderService& RenderService::Get() {
@@ -90,6 +90,7 @@ void RenderService::SetSortingLayers(const std::vector<std::string>& names) {
     hasDefault |= n == "Default";
   }
   if (!hasDefault) l["Default"] = 0;
+  ++sortingLayersVersion_;
 }
 
 int RenderService::SortingLayerValue(const std::string& name) {
@@ -129,7 +130,7 @@ void RenderService::BuildFrame() {
     Collect(scene_.nodes(), drawables);
   }
 
-  std::vector<SceneDrawItem>& items = sceneItems_;
+  SceneDrawItems& items = *sceneItems_;
   std::vector<SortKey>& keys = sortKeys_;
   for (size_t rank = 0; rank < cameras.size(); ++rank) {
     Camera* cam = cameras[rank];

@@ -23,7 +23,7 @@ class Camera;
 class ParticleSystem;
 class Renderer;
 class Texture2D;
-struct SceneDrawItem;
+class SceneDrawItems;
 
 class RenderService : public EngineService {
  public:
@@ -40,6 +40,8 @@ class RenderService : public EngineService {
   // Sorting layers by name, lowest first; "Default" is 0 unless listed. Unknown names count as 0.
   static void SetSortingLayers(const std::vector<std::string>& namesLowestFirst);
   static int SortingLayerValue(const std::string& name);
+  // Counts the changes of the list of sorting layers (starts at 1).
+  static uint64_t SortingLayersVersion() { return sortingLayersVersion_; }
 
   using Contributor = std::function<void(DrawList&)>;
   using ContributorId = uint64_t;
@@ -81,6 +83,7 @@ class RenderService : public EngineService {
     std::function<int64_t()> key;
     Contributor draw;
   };
+  static inline uint64_t sortingLayersVersion_ = 1;
   struct SortKey {
     int sortingLayer;
     int sortingOrder;
@@ -91,7 +94,7 @@ class RenderService : public EngineService {
   // Kept between frames so that their storage is reused.
   std::vector<Camera*> cameras_;
   std::vector<Drawable> drawables_;
-  std::vector<SceneDrawItem> sceneItems_;
+  std::unique_ptr<SceneDrawItems> sceneItems_;
   std::vector<SortKey> sortKeys_;
   // The objects that hold renderers, found again when the hierarchy changes shape.
   KindIndex scene_;

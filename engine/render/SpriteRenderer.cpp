@@ -67,7 +67,7 @@ Bounds SpriteRenderer::bounds() const {
   return b;
 }
 
-void SpriteRenderer::Emit(const CameraView& view, std::vector<SceneDrawItem>& out) {
+void SpriteRenderer::Emit(const CameraView& view, SceneDrawItems& out) {
   if (!sprite_) return;
   // The world corners are found again only when the placement, the sprite's pivot or the size
   // changed.
@@ -87,7 +87,7 @@ void SpriteRenderer::Emit(const CameraView& view, std::vector<SceneDrawItem>& ou
     s[i] = view.ViewToScreen(q);
     depthSum += q.z;
   }
-  SceneDrawItem& sd = out.emplace_back();
+  SceneDrawItem& sd = out.Add();
   sd.sortingLayer = sortingLayerID();
   sd.sortingOrder = sortingOrder;
   sd.depth = depthSum / 4;

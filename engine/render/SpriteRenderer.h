@@ -39,7 +39,7 @@ class SpriteRenderer : public Renderer {
     if (active) Rerequest();
   }
   Bounds bounds() const override;
-  void Emit(const CameraView& view, std::vector<SceneDrawItem>& out) override;
+  void Emit(const CameraView& view, SceneDrawItems& out) override;
 
  private:
   void Rerequest();
