@@ -351,6 +351,24 @@ TEST_F(SceneRender, EveryChangeToASpriteShowsInTheNextList) {
   EXPECT_EQ(item(), nullptr);
   sr->SetEnabled(true);
   EXPECT_NE(item(), nullptr);
+  // The sorting layer by name, and the list of layers, as they change.
+  Sprite("other", {0, 0, 0}, 1, 5);
+  auto moverFirst = [&]() {
+    eng.Step();
+    for (const DrawItem& i : RenderService::Get().frame().items()) {
+      if (i.sprite == "pinned") return true;
+      if (i.sprite == "other") return false;
+    }
+    ADD_FAILURE() << "neither sprite drawn";
+    return false;
+  };
+  EXPECT_TRUE(moverFirst());
+  RenderService::SetSortingLayers({"Default", "Foreground"});
+  sr->sortingLayerName = "Foreground";
+  EXPECT_FALSE(moverFirst());
+  RenderService::SetSortingLayers({"Foreground", "Default"});
+  EXPECT_TRUE(moverFirst());
+  RenderService::SetSortingLayers({"Default"});
   GameObject::DestroyImmediate(sr->gameObject());
   EXPECT_EQ(item(), nullptr);
 }
