@@ -47,12 +47,13 @@ DrawItem* Graphic::EmitMesh(DrawList& list, const UiDrawState& state, const Vert
   float a = state.alpha * rendererAlpha_;
   if (a <= 0) return nullptr;
   DrawItem item;
+  list.ReuseStorage(item);
   item.kind = DrawItem::Kind::Triangles;
   item.layer = state.layer;
   item.order = state.order;
   item.sprite = sprite;
   if (material_) item.look = material_->look();  // gray, tint, alpha and fill looks
-  Matrix4x4 m = transform()->localToWorldMatrix();
+  const Matrix4x4& m = worldMatrix();
   item.vertices.reserve(vh.vertices().size());
   for (const UIVertex& v : vh.vertices()) {
     DrawVertex dv;
@@ -68,6 +69,17 @@ DrawItem* Graphic::EmitMesh(DrawList& list, const UiDrawState& state, const Vert
     item.clipMax = state.clipMax;
   }
   return &list.Add(std::move(item));
+}
+
+const Matrix4x4& Graphic::worldMatrix() const {
+  const Transform* t = transform();
+  const uint64_t version = t->version();
+  if (world_.transform != t || world_.version != version) {
+    world_.matrix = t->localToWorldMatrix();
+    world_.transform = t;
+    world_.version = version;
+  }
+  return world_.matrix;
 }
 
 bool Graphic::IsRaycastLocationValid(const Vector2&, const Camera*) const { return true; }

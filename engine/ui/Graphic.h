@@ -66,6 +66,9 @@ class Graphic : public Behaviour, public ICanvasRaycastFilter {
   // Adds the mesh as one triangle item (positions to screen, colours times the state's alpha);
   // returns it, or nullptr when nothing is drawn.
   DrawItem* EmitMesh(DrawList& list, const UiDrawState& state, const VertexHelper& vh, const std::string& sprite);
+  // The transform's local-to-world matrix, worked out again only when the transform or an
+  // ancestor changed.
+  const Matrix4x4& worldMatrix() const;
 
  private:
   Color color_ = Color::White();
@@ -74,6 +77,11 @@ class Graphic : public Behaviour, public ICanvasRaycastFilter {
   float rendererAlpha_ = 1;
   Color rendererTint_ = Color::White();
   uint64_t dirtyCount_ = 0;
+  mutable struct {
+    const Transform* transform = nullptr;
+    uint64_t version = 0;
+    Matrix4x4 matrix{1.0f};
+  } world_;
 };
 
 }  // namespace engine
