@@ -27,12 +27,17 @@ void Graphic::OnPopulateMesh(VertexHelper& vh) {
 
 void Graphic::BuildMesh(VertexHelper& vh) {
   OnPopulateMesh(vh);
-  for (auto& c : gameObject()->components()) {
-    if (c->IsDestroyed()) continue;
-    auto* mod = dynamic_cast<IMeshModifier*>(c.get());
-    if (!mod) continue;
-    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->enabled()) continue;
-    mod->ModifyMesh(vh);
+  GameObject* go = gameObject();
+  if (modifiersVersion_ != go->componentsVersion()) {
+    modifiers_.clear();
+    for (auto& c : go->components())
+      if (auto* mod = dynamic_cast<IMeshModifier*>(c.get()))
+        modifiers_.push_back({c.get(), mod, dynamic_cast<Behaviour*>(c.get())});
+    modifiersVersion_ = go->componentsVersion();
+  }
+  for (const Modifier& m : modifiers_) {
+    if (m.component->IsDestroyed() || (m.behaviour && !m.behaviour->enabled())) continue;
+    m.modifier->ModifyMesh(vh);
   }
 }
 

@@ -3,6 +3,7 @@
 // and a mesh built in local space (by OnPopulateMesh, then rewritten by the mesh modifiers beside
 // it). The canvas walk draws graphics in hierarchy order, later siblings on top.
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
@@ -16,6 +17,7 @@ class Canvas;
 class DrawList;
 struct DrawItem;
 class Material;
+class IMeshModifier;
 class RectTransform;
 
 class Graphic : public Behaviour, public ICanvasRaycastFilter {
@@ -77,6 +79,14 @@ class Graphic : public Behaviour, public ICanvasRaycastFilter {
   float rendererAlpha_ = 1;
   Color rendererTint_ = Color::White();
   uint64_t dirtyCount_ = 0;
+  // The mesh modifiers beside it, found again when its object's components change.
+  struct Modifier {
+    Component* component;
+    IMeshModifier* modifier;
+    Behaviour* behaviour;  // nullptr: not a Behaviour, always runs
+  };
+  std::vector<Modifier> modifiers_;
+  uint64_t modifiersVersion_ = 0;
   mutable struct {
     const Transform* transform = nullptr;
     uint64_t version = 0;

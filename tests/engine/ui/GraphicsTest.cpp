@@ -8,6 +8,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasManager.h"
+#include "engine/ui/IMeshModifier.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 
@@ -181,6 +182,42 @@ TEST(EmitUi, CanvasesInSortingOrderWithGroupAlphaClipAndScaledText) {
   EXPECT_NEAR(text.clipMin.x, 300, 0.01f);
   EXPECT_NEAR(text.clipMax.y, 450, 0.01f);
   EXPECT_NEAR(text.rectMax.x, 450, 0.01f);
+}
+
+// Moves every vertex of the mesh beside it 5 units to the right.
+class Nudge : public Behaviour, public IMeshModifier {
+ public:
+  void ModifyMesh(VertexHelper& vh) override {
+    for (int i = 0; i < vh.currentVertCount(); ++i) {
+      UIVertex v;
+      vh.PopulateUIVertex(v, i);
+      v.position.x += 5;
+      vh.SetUIVertex(v, i);
+    }
+  }
+};
+
+// A graphic keeps the list of mesh modifiers beside it until its object's components change.
+TEST(EmitUi, MeshModifiersAddedTurnedOffAndRemovedShowInTheNextList) {
+  UiTestScene ui;
+  auto* image = ui.Rect("Image", nullptr, {0, 0}, {0, 0}, {10, 10}, {100, 100}, {0, 0})->gameObject()->AddComponent<Image>();
+  DrawList list;
+  auto left = [&] {
+    list.Clear();
+    EmitUi(list);
+    return list.items().empty() ? -1.0f : list.items()[0].vertices[0].position.x;
+  };
+  EXPECT_EQ(left(), 100);
+  auto* nudge = image->gameObject()->AddComponent<Nudge>();
+  EXPECT_EQ(left(), 105);
+  nudge->SetEnabled(false);
+  EXPECT_EQ(left(), 100);
+  nudge->SetEnabled(true);
+  image->gameObject()->AddComponent<Nudge>();
+  EXPECT_EQ(left(), 110);
+  GameObject::Destroy(nudge);
+  ui.eng.Step();  // removed at the end of the frame
+  EXPECT_EQ(left(), 105);
 }
 
 // Labels keep their laid-out runs and graphics their world matrices between frames: every change
