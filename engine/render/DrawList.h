@@ -66,7 +66,7 @@ class DrawList {
   DrawItem& AddQuad(const Vector2 corners[4], const Color& color, int64_t layer, int64_t order,
                     const std::string& sprite = "");
   // Every item as text, one line each, in list order: every field, numbers exactly, textures by
-  // name, size and first appearance. Two lists that draw the same give the same text.
+  // name, size and first appearance, so that two builds' frames can be compared line by line.
   std::string Describe() const;
   // Keeps an object (a texture the items point at) alive until the list is cleared.
   void Keep(std::shared_ptr<const void> object) { keep_.push_back(std::move(object)); }

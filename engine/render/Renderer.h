@@ -40,12 +40,8 @@ class SceneDrawItems {
   }
   void push_back(SceneDrawItem&& sd) { Next() = std::move(sd); }
   size_t size() const { return count_; }
-  bool empty() const { return count_ == 0; }
   SceneDrawItem& operator[](size_t i) { return items_[i]; }
   const SceneDrawItem& operator[](size_t i) const { return items_[i]; }
-  SceneDrawItem& back() { return items_[count_ - 1]; }
-  std::vector<SceneDrawItem>::iterator begin() { return items_.begin(); }
-  std::vector<SceneDrawItem>::iterator end() { return items_.begin() + static_cast<std::ptrdiff_t>(count_); }
   void clear() { count_ = 0; }
 
  private:
