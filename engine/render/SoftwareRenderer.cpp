@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <cctype>
+#include <limits>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <numeric>
@@ -218,7 +219,8 @@ SoftwareRenderer::Clip SoftwareRenderer::ClipOf(const DrawItem& item, const Rast
 void SoftwareRenderer::Render(const DrawList& list, RasterImage& target, Color32 clear) {
   fonts_.Trim();
   const auto& items = list.items();
-  std::vector<const DrawItem*> order;
+  auto& order = order_;
+  order.clear();
   order.reserve(items.size());
   for (auto& it : items) order.push_back(&it);
   std::stable_sort(order.begin(), order.end(), [](const DrawItem* a, const DrawItem* b) {
@@ -232,19 +234,58 @@ void SoftwareRenderer::Render(const DrawList& list, RasterImage& target, Color32
       clear = *cover;
       first = 1;
     }
-  int n = std::clamp(threads, 1, 16);
-  if (target.height() < 256 || order.size() < 64) n = 1;
-  // Row bands drawn side by side; every item is clipped to each band, so the result is the same
-  // picture as one pass.
-  const int rows = (target.height() + n - 1) / n;
-  auto band = [&](int i) {
-    Clip b{0, i * rows, target.width(), std::min(target.height(), (i + 1) * rows)};
+  const int H = target.height();
+  const int n = H < 256 ? 1 : std::clamp(threads, 1, 16);
+  // Strips of rows, several per thread, that the threads take one after another; every item is
+  // clipped to each strip it reaches, so the result is the same picture as one pass.
+  constexpr int kStripRows = 32;
+  const int strips = n == 1 ? 1 : (H + kStripRows - 1) / kStripRows;
+  const int rows = n == 1 ? std::max(H, 1) : kStripRows;
+  if (static_cast<int>(strips_.size()) < strips) strips_.resize(strips);
+  for (int s = 0; s < strips; ++s) strips_[s].clear();
+  // Texts are laid out once here (the font cache is shared), then blitted strip by strip.
+  placed_.clear();
+  placedFirst_.assign(order.size() + 1, 0);
+  for (size_t i = first; i < order.size(); ++i) {
+    const DrawItem& item = *order[i];
+    placedFirst_[i] = placed_.size();
+    float lo, hi;
+    if (item.kind == DrawItem::Kind::Text) {
+      if (!LayOutText(item)) continue;
+      lo = std::numeric_limits<float>::max();
+      hi = std::numeric_limits<float>::lowest();
+      for (size_t r = placedFirst_[i]; r < placed_.size(); ++r) {
+        lo = std::min(lo, static_cast<float>(placed_[r].top - placed_[r].mask->height));
+        hi = std::max(hi, static_cast<float>(placed_[r].top));
+      }
+    } else {
+      if (item.vertices.empty() || item.indices.size() < 3) continue;
+      lo = hi = item.vertices[0].position.y;
+      for (auto& v : item.vertices) {
+        lo = std::min(lo, v.position.y);
+        hi = std::max(hi, v.position.y);
+      }
+    }
+    // The strips of rows [lo - 2, hi + 2], with a margin for the rows a drawing path rounds to.
+    int s0 = 0, s1 = strips - 1;
+    if (std::isfinite(lo) && std::isfinite(hi)) {
+      s0 = static_cast<int>(std::floor(std::clamp((lo - 2) / rows, 0.0f, static_cast<float>(strips - 1))));
+      s1 = static_cast<int>(std::floor(std::clamp((hi + 2) / rows, 0.0f, static_cast<float>(strips - 1))));
+    }
+    for (int s = s0; s <= s1; ++s) strips_[s].push_back(static_cast<uint32_t>(i));
+  }
+  placedFirst_[order.size()] = placed_.size();
+  auto strip = [&](int s) {
+    Clip b{0, s * rows, target.width(), std::min(H, (s + 1) * rows)};
     if (b.y0 >= b.y1) return;
-    target.FillRows(clear, target.height() - b.y1, target.height() - b.y0);
-    DrawBand(order, first, target, b);
+    target.FillRows(clear, H - b.y1, H - b.y0);
+    for (uint32_t i : strips_[s]) {
+      const DrawItem* item = order[i];
+      if (item->kind == DrawItem::Kind::Text) DrawText(*item, i, target, b);
+      else DrawTriangles(*item, target, b);
+    }
   };
-  if (n == 1) band(0);
-  else workers_.Run(n, band);
+  workers_.Run(strips, n, strip);
 }
 
 std::optional<Color32> SoftwareRenderer::CoverColor(const DrawItem& item, const RasterImage& target) const {
@@ -269,15 +310,6 @@ std::optional<Color32> SoftwareRenderer::CoverColor(const DrawItem& item, const 
     return std::nullopt;
   const Color& c = vs[0].color;
   return Color32{Byte(c.r), Byte(c.g), Byte(c.b), 255};
-}
-
-void SoftwareRenderer::DrawBand(const std::vector<const DrawItem*>& items, size_t first, RasterImage& target,
-                                const Clip& band) {
-  for (size_t i = first; i < items.size(); ++i) {
-    const DrawItem* item = items[i];
-    if (item->kind == DrawItem::Kind::Text) DrawText(*item, target, band);
-    else DrawTriangles(*item, target, band);
-  }
 }
 
 void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, const Clip& band) {
@@ -709,12 +741,19 @@ void SoftwareRenderer::BlitMask(const TextMask& mask, int left, int top, Color c
   }
 }
 
-void SoftwareRenderer::DrawText(const DrawItem& item, RasterImage& target, const Clip& band) {
-  if (item.text.empty() || item.textColor.a <= 0) return;
-  int px = static_cast<int>(std::lround(item.fontSize));
-  if (px < 1 || !fonts_.available()) return;
+void SoftwareRenderer::DrawText(const DrawItem& item, size_t slot, RasterImage& target, const Clip& band) {
   Clip clip = ClipOf(item, target, band);
   if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) return;
+  for (size_t r = placedFirst_[slot]; r < placedFirst_[slot + 1]; ++r) {
+    const PlacedRun& run = placed_[r];
+    BlitMask(*run.mask, run.left, run.top, run.color, clip, target);
+  }
+}
+
+bool SoftwareRenderer::LayOutText(const DrawItem& item) {
+  if (item.text.empty() || item.textColor.a <= 0) return false;
+  int px = static_cast<int>(std::lround(item.fontSize));
+  if (px < 1 || !fonts_.available()) return false;
   float rectW = item.wrap ? item.rectMax.x - item.rectMin.x : 0;
 
   // Lines: explicit breaks, then greedy wrapping at spaces (between characters for a line
@@ -784,10 +823,11 @@ void SoftwareRenderer::DrawText(const DrawItem& item, RasterImage& target, const
     int x = static_cast<int>(std::lround(left));
     int y = static_cast<int>(std::lround(top)) - lineH * static_cast<int>(li);
     for (auto& r : runs) {
-      if (const TextMask* m = fonts_.Render(r.text, px)) BlitMask(*m, x, y - m->top, r.color, clip, target);
+      if (const TextMask* m = fonts_.Render(r.text, px)) placed_.push_back({m, x, y - m->top, r.color});
       x += fonts_.MeasureWidth(r.text, px);
     }
   }
+  return true;
 }
 
 }  // namespace engine
