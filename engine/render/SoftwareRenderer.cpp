@@ -642,24 +642,52 @@ void SoftwareRenderer::DrawTexturedQuad(const QuadBox& b, const Color& tint, con
   const unsigned tr = Byte(tint.r), tg = Byte(tint.g), tb = Byte(tint.b), ta = Byte(tint.a);
   const bool plain = tr == 255 && tg == 255 && tb == 255 && ta == 255;
   uint8_t* px = target.data();
+  // The texel blended over `count` pixels from d on.
+  auto put = [&](uint8_t* d, const Color32& t, int count) {
+    if (t.a == 0) return;
+    if (plain) {
+      if (t.a == 255) {
+        const uint8_t s[4] = {t.r, t.g, t.b, 255};
+        FillSpan(d, s, count);
+        return;
+      }
+      const uint8_t s[3] = {t.r, t.g, t.b};
+      for (int i = 0; i < count; ++i, d += 4) BlendByte(d, s, t.a);
+      return;
+    }
+    const uint8_t s[3] = {static_cast<uint8_t>(t.r * tr / 255), static_cast<uint8_t>(t.g * tg / 255),
+                          static_cast<uint8_t>(t.b * tb / 255)};
+    const unsigned a = t.a * ta / 255;
+    for (int i = 0; i < count; ++i, d += 4) BlendByte(d, s, a);
+  };
   for (int y = ry0; y < ry1; ++y) {
     float v = b.uvLo.y + (y + 0.5f - b.ly) * dv;
     int ty = std::clamp(static_cast<int>(std::floor(v * th)), 0, th - 1);
     const Color32* row = texels.data() + static_cast<size_t>(ty) * tw;
     int64_t u = static_cast<int64_t>(std::llround((b.uvLo.x + (rx0 + 0.5f - b.lx) * du) * tw * 65536.0));
     uint8_t* d = px + (static_cast<size_t>(H - 1 - y) * W + rx0) * 4;
-    for (int x = rx0; x < rx1; ++x, d += 4, u += step) {
-      int tx = std::clamp(static_cast<int>(u >> 16), 0, tw - 1);
-      const Color32& t = row[tx];
-      if (t.a == 0) continue;
-      if (plain) {
-        const uint8_t s[3] = {t.r, t.g, t.b};
-        BlendByte(d, s, t.a);
-      } else {
-        const uint8_t s[3] = {static_cast<uint8_t>(t.r * tr / 255), static_cast<uint8_t>(t.g * tg / 255),
-                              static_cast<uint8_t>(t.b * tb / 255)};
-        BlendByte(d, s, t.a * ta / 255);
+    if (step > 0 && step < 65536) {
+      // A magnified picture: each texel covers a run of pixels, found from where the stepped
+      // coordinate reaches the next texel.
+      for (int x = rx0; x < rx1;) {
+        const int64_t raw = u >> 16;
+        const int tx = static_cast<int>(std::clamp<int64_t>(raw, 0, tw - 1));
+        int count = rx1 - x;
+        if (raw < tw - 1) {
+          const int64_t next = (std::max<int64_t>(raw, 0) + 1) << 16;
+          count = static_cast<int>(std::min<int64_t>(count, (next - u + step - 1) / step));
+        }
+        put(d, row[tx], count);
+        x += count;
+        d += static_cast<size_t>(count) * 4;
+        u += step * count;
       }
+      continue;
+    }
+    for (int x = rx0; x < rx1; ++x, d += 4, u += step) {
+      const Color32& t = row[std::clamp(static_cast<int>(u >> 16), 0, tw - 1)];
+      if (t.a == 255 && plain) std::memcpy(d, &t, 4);
+      else put(d, t, 1);
     }
   }
 }
