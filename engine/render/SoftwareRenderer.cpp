@@ -109,6 +109,21 @@ class SteppedRuns {
   bool usable_;
 };
 
+// static_cast<int>(std::floor(f)), the same for every float (out of range: INT_MIN, as the
+// conversion gives it), without the library call.
+inline int FloorToInt(float f) {
+  int i = static_cast<int>(f);
+  if (f < static_cast<float>(i) && i != std::numeric_limits<int>::min()) --i;
+  return i;
+}
+
+// k / 255 for every byte k, as Color32::ToColor gives it.
+const std::array<float, 256> kUnit = [] {
+  std::array<float, 256> t{};
+  for (int k = 0; k < 256; ++k) t[k] = k / 255.0f;
+  return t;
+}();
+
 inline uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 uint32_t Fnv1a(const std::string& s) {
@@ -419,6 +434,26 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, 
     }
   }
 
+  // The texture's texels read in place: nearest texel, wrapped or clamped as the texture says.
+  const Color32* texels = nullptr;
+  int tw = 0, th = 0;
+  bool repeat = false, skipClear = false;
+  if (tex && !tex->uploaded().empty() && tex->uploaded().size() == static_cast<size_t>(tex->width()) * tex->height()) {
+    texels = tex->uploaded().data();
+    tw = tex->width();
+    th = tex->height();
+    repeat = tex->wrapMode == TextureWrapMode::Repeat;
+    skipClear = !hasLook && std::all_of(vs.begin(), vs.end(), [](const DrawVertex& v) {
+      return std::isfinite(v.color.r) && std::isfinite(v.color.g) && std::isfinite(v.color.b) && std::isfinite(v.color.a);
+    });
+  }
+  auto wrap = [repeat](int i, int size) {
+    if (repeat) {
+      int m = i % size;
+      return m < 0 ? m + size : m;
+    }
+    return std::clamp(i, 0, size - 1);
+  };
   for (size_t t = 0; t + 2 < item.indices.size(); t += 3) {
     uint32_t i0 = item.indices[t], i1 = item.indices[t + 1], i2 = item.indices[t + 2];
     if (i0 >= vs.size() || i1 >= vs.size() || i2 >= vs.size()) continue;
@@ -555,6 +590,23 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, 
             if (u < rimU || u > hiU || v < rimV || v > hiV) Blend(d, rc[0], rc[1], rc[2], rc[3]);
             else Blend(d, fc[0], fc[1], fc[2], fc[3]);
           }
+        }
+        continue;
+      }
+      if (tex && texels) {
+        for (int x = xs; x <= xe; ++x, d += 4, w0 += ex0, w1 += ex1, w2 += ex2) {
+          if ((x == xs && !firstIn) || (x == xe && !lastIn)) continue;
+          float l0 = static_cast<float>(w0) * inv, l1 = static_cast<float>(w1) * inv, l2 = 1.0f - l0 - l1;
+          float u = a->uv.x * l0 + b->uv.x * l1 + c->uv.x * l2;
+          float v = a->uv.y * l0 + b->uv.y * l1 + c->uv.y * l2;
+          const Color32 smp = texels[static_cast<size_t>(wrap(FloorToInt(v * th), th)) * tw + wrap(FloorToInt(u * tw), tw)];
+          // A clear texel leaves the pixel as it is whatever the (finite) vertex colour.
+          if (smp.a == 0 && skipClear) continue;
+          Color col{a->color.r * l0 + b->color.r * l1 + c->color.r * l2, a->color.g * l0 + b->color.g * l1 + c->color.g * l2,
+                    a->color.b * l0 + b->color.b * l1 + c->color.b * l2, a->color.a * l0 + b->color.a * l1 + c->color.a * l2};
+          col = col * Color{kUnit[smp.r], kUnit[smp.g], kUnit[smp.b], kUnit[smp.a]};
+          if (hasLook) col = item.look.Apply(col);
+          Blend(d, col.r, col.g, col.b, col.a);
         }
         continue;
       }
