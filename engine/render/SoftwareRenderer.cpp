@@ -718,9 +718,9 @@ void SoftwareRenderer::DrawTexturedQuad(const QuadBox& b, const Color& tint, con
     const Color32* row = texels.data() + static_cast<size_t>(ty) * tw;
     int64_t u = static_cast<int64_t>(std::llround((b.uvLo.x + (rx0 + 0.5f - b.lx) * du) * tw * 65536.0));
     uint8_t* d = px + (static_cast<size_t>(H - 1 - y) * W + rx0) * 4;
-    if (step > 0 && step < 65536) {
-      // A magnified picture: each texel covers a run of pixels, found from where the stepped
-      // coordinate reaches the next texel.
+    if (step > 0 && step <= 65536 / 4) {
+      // A picture magnified four times or more: each texel covers a run of pixels, found from
+      // where the stepped coordinate reaches the next texel.
       for (int x = rx0; x < rx1;) {
         const int64_t raw = u >> 16;
         const int tx = static_cast<int>(std::clamp<int64_t>(raw, 0, tw - 1));
