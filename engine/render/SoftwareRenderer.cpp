@@ -40,10 +40,10 @@ inline void Blend(uint8_t* d, float r, float g, float b, float a) {
   d[3] = static_cast<uint8_t>(std::clamp(a * 255.0f + d[3] * ia + 0.5f, 0.0f, 255.0f));
 }
 
-// floor(a / b) for a >= 0 and b > 0: a floating-point estimate, mended to the exact quotient
-// (an integer division per row and edge costs more than the row's pixels).
-inline int64_t QuotientDown(int64_t a, int64_t b) {
-  int64_t q = static_cast<int64_t>(static_cast<double>(a) / static_cast<double>(b));
+// floor(a / b) for a >= 0 and b > 0, given inv = 1.0 / b: a floating-point estimate, mended to
+// the exact quotient (an integer division per row and edge costs more than the row's pixels).
+inline int64_t QuotientDown(int64_t a, int64_t b, double inv) {
+  int64_t q = static_cast<int64_t>(static_cast<double>(a) * inv);
   while (q > 0 && q * b > a) --q;
   while ((q + 1) * b <= a) ++q;
   return q;
@@ -487,6 +487,8 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, 
     const float inv = static_cast<float>(1.0 / static_cast<double>(area));
     // Stepping one pixel right adds ex to an edge function.
     const int64_t ex0 = -(cy - by) * 256, ex1 = -(ay - cy) * 256, ex2 = -(by - ay) * 256;
+    auto reciprocal = [](int64_t e) { return e != 0 ? 1.0 / static_cast<double>(e) : 0.0; };
+    const double invEx0 = reciprocal(ex0), invEx1 = reciprocal(ex1), invEx2 = reciprocal(ex2);
     const bool sameColor = a->color == b->color && b->color == c->color;
     const bool flat = sameColor && !tex && rimU < 0;
     const bool flatRim = sameColor && !tex && rimU > 0;
@@ -520,18 +522,18 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, 
       int64_t w2 = edge(ax, ay, bx, by, pxc, pyc);
       // Trim the row to the span where every edge function is non-negative.
       int xs = x0, xe = x1;
-      auto trim = [&](int64_t w, int64_t ex) {
+      auto trim = [&](int64_t w, int64_t ex, double inv) {
         if (ex > 0) {
-          if (w < 0) xs = static_cast<int>(std::max<int64_t>(xs, x0 + QuotientDown(-w + ex - 1, ex)));
+          if (w < 0) xs = static_cast<int>(std::max<int64_t>(xs, x0 + QuotientDown(-w + ex - 1, ex, inv)));
         } else if (ex < 0) {
-          xe = static_cast<int>(std::min<int64_t>(xe, w < 0 ? x0 - 1 : x0 + QuotientDown(w, -ex)));
+          xe = static_cast<int>(std::min<int64_t>(xe, w < 0 ? x0 - 1 : x0 + QuotientDown(w, -ex, -inv)));
         } else if (w < 0) {
           xe = xs - 1;
         }
       };
-      trim(w0, ex0);
-      trim(w1, ex1);
-      trim(w2, ex2);
+      trim(w0, ex0, invEx0);
+      trim(w1, ex1, invEx1);
+      trim(w2, ex2, invEx2);
       if (xs > xe) continue;
       int64_t skip = xs - x0;
       w0 += ex0 * skip;
