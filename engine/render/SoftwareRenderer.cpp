@@ -49,14 +49,19 @@ inline int64_t QuotientDown(int64_t a, int64_t b, double inv) {
   return q;
 }
 
-// `count` pixels of one colour from `d` on, four at a time.
+// `count` pixels of one colour from `d` on, four at a time; the last four overlap the ones
+// before them rather than ending pixel by pixel.
 inline void FillSpan(uint8_t* d, const uint8_t* rgba, int count) {
   if (count <= 0) return;
+  if (count < 4) {
+    for (int i = 0; i < count; ++i, d += 4) std::memcpy(d, rgba, 4);
+    return;
+  }
   uint8_t four[16];
   for (int i = 0; i < 16; i += 4) std::memcpy(four + i, rgba, 4);
-  int i = 0;
-  for (; i + 4 <= count; i += 4, d += 16) std::memcpy(d, four, 16);
-  for (; i < count; ++i, d += 4) std::memcpy(d, rgba, 4);
+  uint8_t* const last = d + static_cast<size_t>(count - 4) * 4;
+  for (; d < last; d += 16) std::memcpy(d, four, 16);
+  std::memcpy(last, four, 16);
 }
 
 // A coordinate stepped along the rows of a triangle as the pixel loop steps it (the row's start,
