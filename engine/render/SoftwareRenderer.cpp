@@ -806,6 +806,15 @@ void SoftwareRenderer::DrawPanel(const QuadBox& b, const Color& color, const Dra
     put(xl, static_cast<unsigned>(alpha * (xl + 1 - left) + 0.5f));
     put(xr, static_cast<unsigned>(alpha * (right - xr) + 0.5f));
     int s0 = std::max(clip.x0, xl + 1), s1 = std::min(clip.x1, xr);
+    if (alpha == 255 && s0 < s1) {
+      // Opaque: the rim, the fill and the rim again as three spans.
+      const int a = std::clamp(fx0, s0, s1), e = std::clamp(fx1, a, s1);
+      const uint8_t rimBytes[4] = {edge[0], edge[1], edge[2], 255}, fillBytes[4] = {fill[0], fill[1], fill[2], 255};
+      FillSpan(row + static_cast<size_t>(s0) * 4, rimBytes, a - s0);
+      FillSpan(row + static_cast<size_t>(a) * 4, fillBytes, e - a);
+      FillSpan(row + static_cast<size_t>(e) * 4, rimBytes, s1 - e);
+      continue;
+    }
     for (int x = s0; x < s1; ++x) BlendByte(row + static_cast<size_t>(x) * 4, x >= fx0 && x < fx1 ? fill : edge, alpha);
   }
 }
