@@ -700,6 +700,7 @@ void SoftwareRenderer::DrawTexturedQuad(const QuadBox& b, const Color& tint, con
   const int64_t step = static_cast<int64_t>(std::llround(du * tw * 65536.0));
   const unsigned tr = Byte(tint.r), tg = Byte(tint.g), tb = Byte(tint.b), ta = Byte(tint.a);
   const bool plain = tr == 255 && tg == 255 && tb == 255 && ta == 255;
+  const double invStep = step != 0 ? 1.0 / static_cast<double>(step) : 0.0;
   uint8_t* px = target.data();
   // The texel blended over `count` pixels from d on.
   auto put = [&](uint8_t* d, const Color32& t, int count) {
@@ -725,16 +726,16 @@ void SoftwareRenderer::DrawTexturedQuad(const QuadBox& b, const Color& tint, con
     const Color32* row = texels.data() + static_cast<size_t>(ty) * tw;
     int64_t u = static_cast<int64_t>(std::llround((b.uvLo.x + (rx0 + 0.5f - b.lx) * du) * tw * 65536.0));
     uint8_t* d = px + (static_cast<size_t>(H - 1 - y) * W + rx0) * 4;
-    if (step > 0 && step <= 65536 / 4) {
-      // A picture magnified four times or more: each texel covers a run of pixels, found from
-      // where the stepped coordinate reaches the next texel.
+    if (step > 0 && step <= 65536 / 2) {
+      // A picture magnified twice or more: each texel covers a run of pixels, found from where
+      // the stepped coordinate reaches the next texel.
       for (int x = rx0; x < rx1;) {
         const int64_t raw = u >> 16;
         const int tx = static_cast<int>(std::clamp<int64_t>(raw, 0, tw - 1));
         int count = rx1 - x;
         if (raw < tw - 1) {
           const int64_t next = (std::max<int64_t>(raw, 0) + 1) << 16;
-          count = static_cast<int>(std::min<int64_t>(count, (next - u + step - 1) / step));
+          count = static_cast<int>(std::min<int64_t>(count, QuotientDown(next - u + step - 1, step, invStep)));
         }
         put(d, row[tx], count);
         x += count;
