@@ -113,7 +113,8 @@ struct PhysicsWorld::Impl {
   std::unordered_map<uint64_t, Collider*> liveById;
   std::vector<PairState> pairs;  // touching after the last step, by key
   uint64_t gravityVersion = 1;
-  uint64_t bodyEpoch = 1;  // bumped whenever a body joins or leaves the world
+  uint64_t bodyEpoch = 1;     // bumped whenever a body's native part is made, dropped or switched kinematic
+  uint64_t bodySetEpoch = 1;  // bumped whenever a body component registers or leaves
   uint64_t matrixVersion = 1;
   uint64_t appliedMatrixVersion = 1;
   float dt = 1.0f / 60.0f;
@@ -196,7 +197,7 @@ struct PhysicsWorld::Impl {
     raw->body->setAngularVelocity(ToBt(rb->pendingAngularVelocity));
     AddBody(*raw);
     changed = true;
-    ++bodyEpoch;
+    rb->nativeEpoch = ++bodyEpoch;
     return raw;
   }
 
@@ -212,7 +213,7 @@ struct PhysicsWorld::Impl {
     rb->SetNative(nullptr);
     bodyNatives.erase(it);
     changed = true;
-    ++bodyEpoch;
+    rb->nativeEpoch = ++bodyEpoch;
   }
 
   void ApplySettings(NativeBody& nb) {
@@ -222,6 +223,7 @@ struct PhysicsWorld::Impl {
     if (kinematic != nb.kinematic) {
       nb.kinematic = kinematic;
       nb.massDirty = true;
+      rb->nativeEpoch = ++bodyEpoch;
     }
     if (nb.massDirty || nb.settingsVersion != rb->settingsVersion()) ApplyMass(nb);
     int c = rb->constraints();
@@ -293,13 +295,20 @@ struct PhysicsWorld::Impl {
     changed = true;
   }
 
-  SyncStamp CurrentSyncStamp() const {
-    return {edits, GameObject::LayerChanges(), Transform::HierarchyVersion(), bodyEpoch, matrixVersion, dt};
+  BodySyncStamp StampOf(const Rigidbody* rb) const {
+    return {rb->changes(), GameObject::LayerChanges(), matrixVersion, gravityVersion, dt};
+  }
+  ColliderSyncStamp StampOf(const Collider* c, const NativeCollider& nc) const {
+    const uint64_t hierarchy = Transform::HierarchyVersion();
+    const bool found = nc.foundBody && nc.foundAtHierarchy == hierarchy && nc.foundAtBodies == bodySetEpoch;
+    return {c->changes(), GameObject::LayerChanges(), hierarchy, bodySetEpoch, found ? nc.foundBody->nativeEpoch : 0,
+            matrixVersion};
   }
 
-  void SyncBody(Rigidbody* rb, const SyncStamp& stamp) {
+  void SyncBody(Rigidbody* rb) {
     NativeBody* nb = rb->native();
-    if (nb && nb->syncedAt == stamp && rb->transform()->version() == nb->writtenVersion) return;  // as it was
+    if (nb && !nb->massDirty && nb->syncedAt == StampOf(rb) && rb->transform()->version() == nb->writtenVersion)
+      return;  // as it was
     bool want = !rb->IsDestroyed() && rb->gameObject()->activeInHierarchy();
     if (!want) {
       if (nb) DestroyBody(rb);
@@ -336,7 +345,7 @@ struct PhysicsWorld::Impl {
       }
       nb->writtenVersion = version;
     }
-    nb->syncedAt = stamp;
+    nb->syncedAt = StampOf(rb);
   }
 
   // -- colliders --
@@ -474,9 +483,9 @@ struct PhysicsWorld::Impl {
     changed = true;
   }
 
-  void SyncCollider(Collider* c, const SyncStamp& stamp) {
+  void SyncCollider(Collider* c) {
     NativeCollider& nc = *c->native();
-    if (nc.syncedAt == stamp) {
+    if (nc.syncedAt == StampOf(c, nc)) {
       const Transform* t = c->transform();
       if (t->version() == nc.poseVersion) return;  // as it was
       // Only its transform changed: the same native part moves, unless its size changed too.
@@ -489,7 +498,7 @@ struct PhysicsWorld::Impl {
       }
     }
     SyncColliderFully(c);
-    nc.syncedAt = stamp;
+    nc.syncedAt = StampOf(c, nc);  // after the full sync, which may have found its body anew
   }
 
   void SyncColliderFully(Collider* c) {
@@ -499,10 +508,10 @@ struct PhysicsWorld::Impl {
     NativeBody* nb = nullptr;
     if (want) {
       const uint64_t hierarchy = Transform::HierarchyVersion();
-      if (nc.foundAtHierarchy != hierarchy || nc.foundAtEpoch != bodyEpoch) {
+      if (nc.foundAtHierarchy != hierarchy || nc.foundAtBodies != bodySetEpoch) {
         nc.foundBody = go->GetComponentInParent<Rigidbody>();
         nc.foundAtHierarchy = hierarchy;
-        nc.foundAtEpoch = bodyEpoch;
+        nc.foundAtBodies = bodySetEpoch;
       }
       if (nc.foundBody) nb = nc.foundBody->native();
     }
@@ -575,10 +584,8 @@ struct PhysicsWorld::Impl {
   // Before a step, the broadphase update may be left to the step itself where that comes to
   // the same.
   void SyncAll(bool forStep) {
-    const SyncStamp before = CurrentSyncStamp();
-    for (Rigidbody* rb : bodies) SyncBody(rb, before);
-    const SyncStamp stamp = CurrentSyncStamp();  // bodies may have joined or left meanwhile
-    for (Collider* c : colliders) SyncCollider(c, stamp);
+    for (Rigidbody* rb : bodies) SyncBody(rb);
+    for (Collider* c : colliders) SyncCollider(c);
     appliedMatrixVersion = matrixVersion;
     for (auto* rb : bodies) {
       NativeBody* nb = rb->native();
@@ -964,7 +971,7 @@ void PhysicsWorld::Unregister(Collider* c) {
 
 void PhysicsWorld::Register(Rigidbody* b) {
   Impl& m = *impl_;
-  ++m.bodyEpoch;
+  ++m.bodySetEpoch;
   ++m.edits;
   if (std::find(m.bodies.begin(), m.bodies.end(), b) != m.bodies.end()) return;
   m.bodies.push_back(b);
@@ -972,7 +979,7 @@ void PhysicsWorld::Register(Rigidbody* b) {
 
 void PhysicsWorld::Unregister(Rigidbody* b) {
   Impl& m = *impl_;
-  ++m.bodyEpoch;  // colliders drop a cached pointer to it
+  ++m.bodySetEpoch;  // colliders drop a cached pointer to it
   ++m.edits;
   m.DestroyBody(b);
   m.bodies.erase(std::remove(m.bodies.begin(), m.bodies.end(), b), m.bodies.end());
