@@ -1,5 +1,9 @@
 #include "engine/physics3d/PhysicsWorld.h"
 
+#include <BulletCollision/CollisionDispatch/btConvexConvexAlgorithm.h>
+#include <BulletCollision/NarrowPhaseCollision/btConvexPenetrationDepthSolver.h>
+#include <BulletCollision/NarrowPhaseCollision/btSimplexSolverInterface.h>
+
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
@@ -65,6 +69,44 @@ float DampingFor(float drag, float dt) {
 using PairState = ContactPair<Collider>;
 using Phase = PairState::Phase;
 
+// A pair with a trigger only needs to know whether the shapes overlap, not by how much: the
+// distance search reports overlapping cores as such, and this stands in for the costly search of
+// the penetration depth with a nominal one (the trigger's points are never read).
+struct OverlapOnlyDepth : btConvexPenetrationDepthSolver {
+  bool calcPenDepth(btSimplexSolverInterface&, const btConvexShape*, const btConvexShape*, const btTransform& transA,
+                    const btTransform& transB, btVector3& v, btVector3& pa, btVector3& pb, btIDebugDraw*) override {
+    btVector3 axis = transB.getOrigin() - transA.getOrigin();
+    axis = axis.length2() > SIMD_EPSILON ? axis.normalized() : btVector3(0, 1, 0);
+    v = axis;
+    pa = transA.getOrigin();
+    pb = pa - axis;
+    return true;
+  }
+};
+
+// The library's collision set-up, where the general convex pairs with a trigger take the
+// overlap-only depth above; every other pair keeps the library's own algorithm.
+struct CollisionConfig : btDefaultCollisionConfiguration {
+  struct ConvexPairs : btCollisionAlgorithmCreateFunc {
+    btCollisionAlgorithmCreateFunc* solid = nullptr;
+    OverlapOnlyDepth overlapOnly;
+    btConvexConvexAlgorithm::CreateFunc trigger{&overlapOnly};
+    btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
+                                                   const btCollisionObjectWrapper* body0,
+                                                   const btCollisionObjectWrapper* body1) override {
+      const bool anyTrigger = !body0->getCollisionObject()->hasContactResponse() ||
+                              !body1->getCollisionObject()->hasContactResponse();
+      return (anyTrigger ? &trigger : solid)->CreateCollisionAlgorithm(info, body0, body1);
+    }
+  };
+  ConvexPairs convexPairs;
+  CollisionConfig() { convexPairs.solid = m_convexConvexCreateFunc; }
+  btCollisionAlgorithmCreateFunc* getCollisionAlgorithmCreateFunc(int type0, int type1) override {
+    btCollisionAlgorithmCreateFunc* f = btDefaultCollisionConfiguration::getCollisionAlgorithmCreateFunc(type0, type1);
+    return f == m_convexConvexCreateFunc ? &convexPairs : f;
+  }
+};
+
 }  // namespace
 
 struct PhysicsWorld::Impl {
@@ -98,7 +140,7 @@ struct PhysicsWorld::Impl {
   }
 
   PhysicsWorld* owner;
-  btDefaultCollisionConfiguration config;
+  CollisionConfig config;
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
