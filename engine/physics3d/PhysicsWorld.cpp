@@ -528,15 +528,16 @@ struct PhysicsWorld::Impl {
   void SyncCollider(Collider* c) {
     NativeCollider& nc = *c->native();
     if (nc.syncedAt == StampOf(c, nc)) {
+      // Out of the world for reasons the stamp holds (inactive, disabled, no mesh): a move of it,
+      // such as a pooled object's last step before it was hidden, changes nothing.
+      if (nc.mode == NativeCollider::Mode::None) return;
       const Transform* t = c->transform();
       if (t->version() == nc.poseVersion) return;  // as it was
       // Only its transform changed: the same native part moves, unless its size changed too.
-      if (nc.mode != NativeCollider::Mode::None) {
-        const Vector3 scale = Abs(t->lossyScale());
-        if (scale == nc.builtScale) {
-          Move(c, scale);
-          return;
-        }
+      const Vector3 scale = Abs(t->lossyScale());
+      if (scale == nc.builtScale) {
+        Move(c, scale);
+        return;
       }
     }
     SyncColliderFully(c);
