@@ -307,6 +307,46 @@ TEST(Physics3DQueries, EachKindOfChangeIsSeenByTheQueryRightAfterIt) {
   }
 }
 
+// Each collider and body syncs on its own changes only: these are the ones that come from
+// elsewhere (a body added above it, its body leaving and coming back, a body turned dynamic).
+TEST_F(Physics3D, AColliderFollowsTheChangesOfTheBodyItMovesWith) {
+  GameObject* zone = Box("Zone", {0, 0, 0}, {2, 2, 2}, true);
+  auto* rec = zone->AddComponent<Recorder>();
+  GameObject* holder = GameObject::Create("Holder");
+  GameObject* part = Box("Part", {0, 0, 0}, {0.5f, 0.5f, 0.5f});
+  part->transform()->SetParent(holder->transform(), false);
+  Box("Elsewhere", {20, 0, 0}, {1, 1, 1});
+  eng.StepFrames(3);
+  EXPECT_EQ(rec->Count("TriggerEnter:Part"), 0);  // static with static never touches
+  holder->AddComponent<Rigidbody>()->SetIsKinematic(true);
+  eng.StepFrames(3);
+  EXPECT_EQ(rec->Count("TriggerEnter:Part"), 1);  // it moves with the holder's body now
+  holder->SetActive(false);
+  eng.Step();
+  holder->transform()->SetPosition({10, 0, 0});  // moved while out of the world
+  eng.Step();
+  holder->SetActive(true);
+  eng.StepFrames(3);
+  EXPECT_EQ(rec->Count("TriggerExit:Part"), 1);
+  EXPECT_EQ(rec->Count("TriggerEnter:Part"), 1);  // back where it was moved, away from the zone
+  holder->transform()->SetPosition({0.5f, 0, 0});
+  eng.StepFrames(2);
+  EXPECT_EQ(rec->Count("TriggerEnter:Part"), 2);
+
+  // A solid mesh stays in the world only on a kinematic body.
+  GameObject* quad = GameObject::Create("Quad");
+  quad->transform()->SetPosition({0, 10, 5});
+  quad->AddComponent<MeshCollider>()->SetMesh({{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}}, {0, 1, 2, 0, 2, 3});
+  auto* body = quad->AddComponent<Rigidbody>();
+  body->SetIsKinematic(true);
+  body->SetUseGravity(false);
+  EXPECT_TRUE(Physics::Raycast({0, 10, 0}, {0, 0, 1}));
+  body->SetIsKinematic(false);
+  EXPECT_FALSE(Physics::Raycast({0, 10, 0}, {0, 0, 1}));
+  body->SetIsKinematic(true);
+  EXPECT_TRUE(Physics::Raycast({0, 10, 0}, {0, 0, 1}));
+}
+
 TEST_F(Physics3D, CapsuleHeightIncludesItsCapsOnEachAxis) {
   GameObject* g = GameObject::Create("Capsule");
   auto* cap = g->AddComponent<CapsuleCollider>();
