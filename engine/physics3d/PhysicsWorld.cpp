@@ -1,5 +1,6 @@
 #include "engine/physics3d/PhysicsWorld.h"
 
+#include <BulletCollision/CollisionDispatch/btActivatingCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btConvexConvexAlgorithm.h>
 #include <BulletCollision/NarrowPhaseCollision/btConvexPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btSimplexSolverInterface.h>
@@ -84,11 +85,84 @@ struct OverlapOnlyDepth : btConvexPenetrationDepthSolver {
   }
 };
 
+// A trigger pair of a sphere and a box, measured directly: the distance from the sphere's centre
+// to the box's core (the box less its margin) less both margins, which is what the general
+// distance search arrives at for these two shapes, at a fraction of its cost.
+class TriggerSphereBox : public btActivatingCollisionAlgorithm {
+ public:
+  TriggerSphereBox(const btCollisionAlgorithmConstructionInfo& info, const btCollisionObjectWrapper* body0,
+                   const btCollisionObjectWrapper* body1)
+      : btActivatingCollisionAlgorithm(info, body0, body1) {}
+  ~TriggerSphereBox() override {
+    if (manifold_) m_dispatcher->releaseManifold(manifold_);
+  }
+
+  void processCollision(const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
+                        const btDispatcherInfo&, btManifoldResult* result) override {
+    if (!manifold_) manifold_ = m_dispatcher->getNewManifold(body0->getCollisionObject(), body1->getCollisionObject());
+    result->setPersistentManifold(manifold_);
+    const bool sphereFirst = body0->getCollisionShape()->getShapeType() == SPHERE_SHAPE_PROXYTYPE;
+    const btCollisionObjectWrapper* sphereSide = sphereFirst ? body0 : body1;
+    const btCollisionObjectWrapper* boxSide = sphereFirst ? body1 : body0;
+    const auto* sphere = static_cast<const btSphereShape*>(sphereSide->getCollisionShape());
+    const auto* box = static_cast<const btBoxShape*>(boxSide->getCollisionShape());
+    const btTransform& boxPose = boxSide->getWorldTransform();
+    const btVector3 centre = boxPose.invXform(sphereSide->getWorldTransform().getOrigin());
+    const btVector3& core = box->getHalfExtentsWithoutMargin();
+    const btScalar margins = sphere->getRadius() + box->getMargin();
+    btVector3 nearest(btClamped(centre.x(), -core.x(), core.x()), btClamped(centre.y(), -core.y(), core.y()),
+                      btClamped(centre.z(), -core.z(), core.z()));
+    btVector3 out = centre - nearest;  // from the core towards the sphere, in the box's frame
+    btScalar distance;
+    const btScalar length2 = out.length2();
+    if (length2 > SIMD_EPSILON * SIMD_EPSILON) {
+      const btScalar length = btSqrt(length2);
+      out /= length;
+      distance = length - margins;
+    } else {  // the centre inside the core: out through the nearest face
+      int axis = 0;
+      btScalar least = BT_LARGE_FLOAT;
+      for (int i = 0; i < 3; ++i) {
+        const btScalar room = core[i] - btFabs(centre[i]);
+        if (room < least) {
+          least = room;
+          axis = i;
+        }
+      }
+      out.setZero();
+      out[axis] = centre[axis] < 0 ? -1 : 1;
+      distance = -(least + margins);
+    }
+    if (distance <= manifold_->getContactBreakingThreshold()) {
+      const btVector3 normal = boxPose.getBasis() * out;  // from the box towards the sphere
+      if (sphereFirst)
+        result->addContactPoint(normal, boxPose * (nearest + out * box->getMargin()), distance);
+      else
+        result->addContactPoint(-normal, sphereSide->getWorldTransform().getOrigin() - normal * sphere->getRadius(),
+                                distance);
+    }
+    result->refreshContactPoints();
+  }
+
+  btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&,
+                                 btManifoldResult*) override {
+    return 1;
+  }
+  void getAllContactManifolds(btManifoldArray& manifolds) override {
+    if (manifold_) manifolds.push_back(manifold_);
+  }
+
+ private:
+  btPersistentManifold* manifold_ = nullptr;
+};
+
 // The library's collision set-up, where the general convex pairs with a trigger take the
-// overlap-only depth above; every other pair keeps the library's own algorithm.
+// overlap-only depth above and a trigger pair of a sphere and a box the direct measure; every
+// other pair keeps the library's own algorithm.
 struct CollisionConfig : btDefaultCollisionConfiguration {
   struct ConvexPairs : btCollisionAlgorithmCreateFunc {
     btCollisionAlgorithmCreateFunc* solid = nullptr;
+    bool sphereAndBox = false;
     OverlapOnlyDepth overlapOnly;
     btConvexConvexAlgorithm::CreateFunc trigger{&overlapOnly};
     btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
@@ -96,14 +170,23 @@ struct CollisionConfig : btDefaultCollisionConfiguration {
                                                    const btCollisionObjectWrapper* body1) override {
       const bool anyTrigger = !body0->getCollisionObject()->hasContactResponse() ||
                               !body1->getCollisionObject()->hasContactResponse();
-      return (anyTrigger ? &trigger : solid)->CreateCollisionAlgorithm(info, body0, body1);
+      if (!anyTrigger) return solid->CreateCollisionAlgorithm(info, body0, body1);
+      if (!sphereAndBox) return trigger.CreateCollisionAlgorithm(info, body0, body1);
+      void* memory = info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(TriggerSphereBox));
+      return new (memory) TriggerSphereBox(info, body0, body1);
     }
   };
-  ConvexPairs convexPairs;
-  CollisionConfig() { convexPairs.solid = m_convexConvexCreateFunc; }
+  ConvexPairs convexPairs, sphereBoxPairs;
+  CollisionConfig() {
+    convexPairs.solid = sphereBoxPairs.solid = m_convexConvexCreateFunc;
+    sphereBoxPairs.sphereAndBox = true;
+  }
   btCollisionAlgorithmCreateFunc* getCollisionAlgorithmCreateFunc(int type0, int type1) override {
     btCollisionAlgorithmCreateFunc* f = btDefaultCollisionConfiguration::getCollisionAlgorithmCreateFunc(type0, type1);
-    return f == m_convexConvexCreateFunc ? &convexPairs : f;
+    if (f != m_convexConvexCreateFunc) return f;
+    const bool sphereAndBox = (type0 == SPHERE_SHAPE_PROXYTYPE && type1 == BOX_SHAPE_PROXYTYPE) ||
+                              (type0 == BOX_SHAPE_PROXYTYPE && type1 == SPHERE_SHAPE_PROXYTYPE);
+    return sphereAndBox ? &sphereBoxPairs : &convexPairs;
   }
 };
 
