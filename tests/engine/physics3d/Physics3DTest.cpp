@@ -464,6 +464,40 @@ TEST_F(Physics3D, DefaultContactOffsetDecidesWhenNearShapesTouch) {
   EXPECT_FLOAT_EQ(Physics::defaultContactOffset(), 0.0001f);
 }
 
+// A sphere and a box with a trigger between them touch where their shapes meet, not their bounds:
+// on a face, deep inside, beside an edge of a turned box, with either one the trigger.
+TEST(Physics3DTriggers, ASphereAndABoxTouchWhereTheirShapesMeet) {
+  const struct {
+    const char* name;
+    Vector3 ball;
+    float boxYaw;
+    bool ballIsTrigger;
+    bool touching;
+  } cases[] = {
+      {"face, overlapping", {1.2f, 0, 0}, 0, false, true},
+      {"face, apart", {1.3f, 0, 0}, 0, false, false},
+      {"centre inside", {0.1f, 0.2f, -0.3f}, 0, false, true},
+      {"beside a corner, bounds overlapping", {1.2f, 1.2f, 0}, 0, false, false},
+      {"on a corner", {1.1f, 1.1f, 0}, 0, false, true},
+      {"turned box, its edge reaching out", {1.55f, 0, 0}, 45, false, true},
+      {"turned box, beside its edge", {1.55f, 0, 0.5f}, 45, false, false},
+      {"the ball the trigger", {1.2f, 0, 0}, 0, true, true},
+      {"the ball the trigger, apart", {-1.3f, 0, 0}, 0, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine eng;
+    GameObject* box = Box("Box", {0, 0, 0}, {2, 2, 2}, !c.ballIsTrigger);
+    box->transform()->SetEulerAngles({0, c.boxYaw, 0});
+    auto* rec = box->AddComponent<Recorder>();
+    GameObject* ball = Ball("Ball", c.ball, 0.25f, true);
+    ball->GetComponent<SphereCollider>()->SetIsTrigger(c.ballIsTrigger);
+    eng.StepFrames(2);
+    EXPECT_EQ(rec->Count("TriggerEnter:Ball"), c.touching ? 1 : 0);
+    EXPECT_EQ(rec->Count("TriggerStay:Ball"), c.touching ? 1 : 0);
+  }
+}
+
 TEST_F(Physics3D, CompoundPartsStayMatchedToTheirCollidersAsPartsComeAndGo) {
   GameObject* rack = GameObject::Create("Rack");
   rack->AddComponent<Rigidbody>()->SetIsKinematic(true);
