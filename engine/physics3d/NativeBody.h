@@ -49,6 +49,7 @@ struct NativeBody {
   bool massDirty = true;
   bool hasMoveTarget = false;
   bool hasRotationTarget = false;
+  bool movedByStep = false;  // dynamic, or sent to a target: the last step may have moved it
   btVector3 moveTarget{0, 0, 0};
   btQuaternion rotationTarget{0, 0, 0, 1};
   btVector3 preStepVelocity{0, 0, 0};

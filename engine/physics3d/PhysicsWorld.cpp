@@ -699,11 +699,14 @@ struct PhysicsWorld::Impl {
     }
   }
 
-  void FollowBodies() {
+  // Puts the colliders of their own that ride on a body where the body is; after a step only
+  // those whose body the step may have moved (a dynamic body, or a kinematic one sent to a target).
+  void FollowBodies(bool afterStep) {
     for (Collider* c : colliders) {
       NativeCollider& nc = *c->native();
-      if (nc.mode == NativeCollider::Mode::Standalone && nc.body)
-        nc.object->setWorldTransform(nc.body->body->getWorldTransform() * nc.localToBody);
+      if (nc.mode != NativeCollider::Mode::Standalone || !nc.body) continue;
+      if (afterStep && !nc.body->movedByStep) continue;
+      nc.object->setWorldTransform(nc.body->body->getWorldTransform() * nc.localToBody);
     }
   }
 
@@ -717,7 +720,7 @@ struct PhysicsWorld::Impl {
       NativeBody* nb = rb->native();
       if (nb && nb->massDirty) ApplySettings(*nb);
     }
-    FollowBodies();
+    FollowBodies(false);
     if (changed) {
       if (!forStep || !StepRefreshesAabbsAlike()) world.updateAabbs();
       changed = false;
@@ -1046,6 +1049,7 @@ void PhysicsWorld::Step(float dt) {
       if (nb->hasRotationTarget) pose.setRotation(nb->rotationTarget);
       body->setWorldTransform(pose);
     }
+    nb->movedByStep = !nb->kinematic || nb->hasMoveTarget || nb->hasRotationTarget;
     nb->preStepVelocity = body->getLinearVelocity();
   }
   m.ClearTriggerManifolds();
@@ -1063,7 +1067,7 @@ void PhysicsWorld::Step(float dt) {
     }
     nb->hasMoveTarget = nb->hasRotationTarget = false;
   }
-  m.FollowBodies();
+  m.FollowBodies(true);
   m.synced = {};  // the next query syncs in full, as the step moved things on
   m.DispatchContacts();
 }
