@@ -83,6 +83,7 @@ struct NativeCollider {
   uint64_t foundAtBodies = 0;
   CachedComponents<ICollisionHandler> handlers;  // of the collider's object
   ColliderSyncStamp syncedAt;
+  uint64_t idleAt = 0;  // its changes() when found inactive or disabled (0: it was not)
 };
 
 }  // namespace engine

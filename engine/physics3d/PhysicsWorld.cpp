@@ -432,11 +432,13 @@ struct PhysicsWorld::Impl {
 
   void SyncBody(Rigidbody* rb) {
     NativeBody* nb = rb->native();
+    if (!nb && rb->idleAt == rb->changes()) return;  // still inactive
     if (nb && !nb->massDirty && nb->syncedAt == StampOf(rb) && rb->transform()->version() == nb->writtenVersion)
       return;  // as it was
     bool want = !rb->IsDestroyed() && rb->gameObject()->activeInHierarchy();
     if (!want) {
       if (nb) DestroyBody(rb);
+      rb->idleAt = rb->changes();
       return;
     }
     if (!nb) nb = CreateBody(rb);
@@ -610,6 +612,7 @@ struct PhysicsWorld::Impl {
 
   void SyncCollider(Collider* c) {
     NativeCollider& nc = *c->native();
+    if (nc.idleAt == c->changes()) return;  // still inactive or disabled
     if (nc.syncedAt == StampOf(c, nc)) {
       // Out of the world for reasons the stamp holds (inactive, disabled, no mesh): a move of it,
       // such as a pooled object's last step before it was hidden, changes nothing.
@@ -631,6 +634,8 @@ struct PhysicsWorld::Impl {
     NativeCollider& nc = *c->native();
     GameObject* go = c->gameObject();
     bool want = !c->IsDestroyed() && c->enabled() && go->activeInHierarchy();
+    // Out of the world whatever else changes, until a change of its own: the next syncs pass it.
+    nc.idleAt = want ? 0 : c->changes();
     NativeBody* nb = nullptr;
     if (want) {
       const uint64_t hierarchy = Transform::HierarchyVersion();

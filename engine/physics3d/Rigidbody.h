@@ -75,6 +75,8 @@ class Rigidbody : public Component {
   // The world's body epoch when this body's native part was last made, dropped or switched
   // between kinematic and dynamic: its colliders sync again when it moves on.
   uint64_t nativeEpoch = 0;
+  // Its changes() when the world found it inactive: it stays out, unsynced, until they move on.
+  uint64_t idleAt = 0;
 
  private:
   void Register();
