@@ -614,8 +614,8 @@ struct PhysicsWorld::Impl {
     NativeCollider& nc = *c->native();
     if (nc.idleAt == c->changes()) return;  // still inactive or disabled
     if (nc.syncedAt == StampOf(c, nc)) {
-      // Out of the world for reasons the stamp holds (inactive, disabled, no mesh): a move of it,
-      // such as a pooled object's last step before it was hidden, changes nothing.
+      // Out of the world for reasons the stamp holds (a mesh without triangles, a solid mesh on a
+      // dynamic body): a move of it changes nothing.
       if (nc.mode == NativeCollider::Mode::None) return;
       const Transform* t = c->transform();
       if (t->version() == nc.poseVersion) return;  // as it was
