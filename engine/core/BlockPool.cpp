@@ -1,5 +1,12 @@
 #include "engine/core/BlockPool.h"
 
+#include <algorithm>
+#include <cstdint>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
 
 #if defined(__SANITIZE_ADDRESS__)
 #define ENGINE_POOL_USES_HEAP 1
@@ -16,7 +23,8 @@ namespace {
 constexpr size_t kGrain = 16;                      // size classes step by this much
 constexpr size_t kMaxAlignment = 64;               // stricter alignments go to the heap
 constexpr size_t kClasses = BlockPool::kMaxBlock / kGrain;
-constexpr size_t kSlabBytes = 256 * 1024;          // cut into blocks of one class
+constexpr size_t kFirstSlab = 64 * 1024;           // a class's first slab; each next one twice as big
+constexpr size_t kLargestSlab = 2 * 1024 * 1024;   // up to one huge page
 
 // The class of a block: its size rounded up to the grain and to its alignment, so that every
 // block of a class, cut from a slab aligned to kMaxAlignment, is aligned as asked.
@@ -38,6 +46,7 @@ struct SizeClass {
   FreeBlock* free;
   char* next;  // the rest of the newest slab
   char* end;
+  size_t slabBytes;  // of the newest slab
 };
 
 // Trivially destructible, so a thread's lists cost no registration; slabs are never returned.
@@ -48,11 +57,29 @@ struct Lists {
 
 thread_local constinit Lists lists{};
 
+// A slab of `bytes`. The largest are aligned to a huge page and ask the system for one, so a walk
+// over many objects misses the address cache less.
+[[maybe_unused]] char* NewSlab(size_t bytes) {
+#ifdef __linux__
+  if (bytes == kLargestSlab) {
+    void* p = mmap(nullptr, 2 * bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) throw std::bad_alloc();
+    const uintptr_t start = reinterpret_cast<uintptr_t>(p);
+    const uintptr_t aligned = (start + bytes - 1) / bytes * bytes;
+    if (aligned > start) munmap(p, aligned - start);
+    if (aligned + bytes < start + 2 * bytes) munmap(reinterpret_cast<void*>(aligned + bytes), start + bytes - aligned);
+    madvise(reinterpret_cast<void*>(aligned), bytes, MADV_HUGEPAGE);
+    return reinterpret_cast<char*>(aligned);
+  }
+#endif
+  return static_cast<char*>(::operator new(bytes, std::align_val_t(kMaxAlignment)));
+}
+
 [[maybe_unused]] void* Carve(SizeClass& c, size_t blockSize) {
   if (c.next + blockSize > c.end || !c.next) {
-    const size_t slab = kSlabBytes / blockSize * blockSize;
-    c.next = static_cast<char*>(::operator new(slab, std::align_val_t(kMaxAlignment)));
-    c.end = c.next + slab;
+    c.slabBytes = c.slabBytes == 0 ? kFirstSlab : std::min(2 * c.slabBytes, kLargestSlab);
+    c.next = NewSlab(c.slabBytes);
+    c.end = c.next + c.slabBytes / blockSize * blockSize;
   }
   void* p = c.next;
   c.next += blockSize;

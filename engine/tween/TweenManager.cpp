@@ -47,8 +47,7 @@ void TweenManager::Update() {
   // a little later.
   constexpr size_t kAhead = 16;
   for (size_t i = 0; i < count; ++i) {
-    if (i + kAhead < count) Prefetch(tweens_[i + kAhead].get(), 4);
-    if (i + kAhead / 2 < count) Prefetch(tweens_[i + kAhead / 2]->target_);
+    if (i + kAhead < count) Prefetch(tweens_[i + kAhead].get(), 3);
     Tween* t = tweens_[i].get();
     if (t->active_ && !t->parent_) t->Advance(t->unscaled_ ? time.unscaledDeltaTime : time.deltaTime);
     if (!t->active_ || t->parent_) dirty_ = true;
