@@ -121,6 +121,14 @@ void BlockPool::Free(void* p, size_t size, size_t alignment) noexcept {
   else ::operator delete(p, size);
 }
 
+bool BlockPool::Pooling() {
+#ifdef ENGINE_POOL_USES_HEAP
+  return false;
+#else
+  return true;
+#endif
+}
+
 size_t BlockPool::LiveBlocks() { return lists.live; }
 
 }  // namespace engine

@@ -22,7 +22,9 @@ class BlockPool {
   // `size` and `alignment` as given when the block was allocated.
   static void Free(void* p, size_t size, size_t alignment = alignof(std::max_align_t)) noexcept;
 
-  // Blocks handed out and not yet freed by this thread's lists (slab blocks only); for tests.
+  // False under AddressSanitizer, where every block comes from the ordinary heap.
+  static bool Pooling();
+  // Slab blocks handed out on this thread and not yet freed there; for tests.
   static size_t LiveBlocks();
 };
 
