@@ -7,7 +7,6 @@
 #include <sys/mman.h>
 #endif
 
-
 #if defined(__SANITIZE_ADDRESS__)
 #define ENGINE_POOL_USES_HEAP 1
 #elif defined(__has_feature)
@@ -58,18 +57,20 @@ struct Lists {
 thread_local constinit Lists lists{};
 
 // A slab of `bytes`. The largest are aligned to a huge page and ask the system for one, so a walk
-// over many objects misses the address cache less.
+// over many objects misses the address cache less; when the system has no such range to give,
+// the slab comes from the ordinary heap.
 [[maybe_unused]] char* NewSlab(size_t bytes) {
 #ifdef __linux__
   if (bytes == kLargestSlab) {
     void* p = mmap(nullptr, 2 * bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (p == MAP_FAILED) throw std::bad_alloc();
-    const uintptr_t start = reinterpret_cast<uintptr_t>(p);
-    const uintptr_t aligned = (start + bytes - 1) / bytes * bytes;
-    if (aligned > start) munmap(p, aligned - start);
-    if (aligned + bytes < start + 2 * bytes) munmap(reinterpret_cast<void*>(aligned + bytes), start + bytes - aligned);
-    madvise(reinterpret_cast<void*>(aligned), bytes, MADV_HUGEPAGE);
-    return reinterpret_cast<char*>(aligned);
+    if (p != MAP_FAILED) {
+      const uintptr_t start = reinterpret_cast<uintptr_t>(p);
+      const uintptr_t aligned = (start + bytes - 1) / bytes * bytes;
+      if (aligned > start) munmap(p, aligned - start);
+      if (aligned + bytes < start + 2 * bytes) munmap(reinterpret_cast<void*>(aligned + bytes), start + bytes - aligned);
+      madvise(reinterpret_cast<void*>(aligned), bytes, MADV_HUGEPAGE);
+      return reinterpret_cast<char*>(aligned);
+    }
   }
 #endif
   return static_cast<char*>(::operator new(bytes, std::align_val_t(kMaxAlignment)));
@@ -117,8 +118,8 @@ void BlockPool::Free(void* p, size_t size, size_t alignment) noexcept {
     return;
   }
 #endif
-  if (alignment > alignof(std::max_align_t)) ::operator delete(p, size, std::align_val_t(alignment));
-  else ::operator delete(p, size);
+  if (alignment > alignof(std::max_align_t)) ::operator delete(p, std::align_val_t(alignment));
+  else ::operator delete(p);
 }
 
 bool BlockPool::Pooling() {

@@ -43,8 +43,8 @@ void TweenManager::Update() {
   // The list keeps every tween alive until Compact, which waits for this loop, so a plain pointer
   // serves.
   const size_t count = frameStart_;
-  // Tweens lie apart on the heap: load each a few steps ahead, then what it sets (its target)
-  // a little later.
+  // Load each tween's lines a few steps ahead: tweens made in a row lie side by side, but the
+  // list's order drifts from memory's as tweens come and go.
   constexpr size_t kAhead = 16;
   for (size_t i = 0; i < count; ++i) {
     if (i + kAhead < count) Prefetch(tweens_[i + kAhead].get(), 3);
