@@ -33,7 +33,7 @@ size_t BlockSize(size_t size, size_t alignment) {
   return rounded == 0 ? kGrain : rounded;
 }
 
-bool FromSlab(size_t size, size_t alignment) {
+[[maybe_unused]] bool FromSlab(size_t size, size_t alignment) {
   return alignment <= kMaxAlignment && BlockSize(size, alignment) <= BlockPool::kMaxBlock;
 }
 
@@ -106,7 +106,7 @@ void* BlockPool::Allocate(size_t size, size_t alignment) {
   return ::operator new(size);
 }
 
-void BlockPool::Free(void* p, size_t size, size_t alignment) noexcept {
+void BlockPool::Free(void* p, [[maybe_unused]] size_t size, size_t alignment) noexcept {
   if (!p) return;
 #ifndef ENGINE_POOL_USES_HEAP
   if (FromSlab(size, alignment)) {
