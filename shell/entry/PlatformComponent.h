@@ -34,6 +34,7 @@ class PlatformComponent : public Vorn::PlatformComponentBase {
   void ShowConfigAd(Vorn::AdParamStruct adParamStruct, ModelCallBack callBack) override;
   void CloseConfigAd(Vorn::AdsType type, const std::string& placeId) override;
   void CloseAd(int type);
+  using Vorn::PlatformComponentBase::CloseAd;
   void SubmitScore(int type, int64_t score, const std::string& leaderBoardId) override;
   void LeaderboardsData(int type) override;
   void LocalUserAuthenticate(std::function<void()> callback) override;

@@ -209,7 +209,10 @@ void ProcedurePreload::Retry() {
     // The failed read left its table behind (empty); it is made again for the new read.
     if (const DataRowType* type = DataRowRegistry::FindByTableName(table); type && GameEntry::DataTable) {
       auto row = type->create();
-      if (row) GameEntry::DataTable->DestroyDataTable(std::type_index(typeid(*row)), "");
+      if (row) {
+        const auto& rowType = *row;
+        GameEntry::DataTable->DestroyDataTable(std::type_index(typeid(rowType)), "");
+      }
     }
     DataTableExtension::LoadDataTable(GameEntry::DataTable, &table, path, this);
   }

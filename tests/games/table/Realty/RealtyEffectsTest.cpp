@@ -12,7 +12,7 @@ namespace Vorn::Main {
 namespace {
 
 // The built-in board's squares by index in walking order.
-constexpr size_t kStart1 = 0, kPlot = 1, kThirdPlot = 2, kTreasure = 3, kGoodLuck = 5, kBadLuck = 8, kHospital = 10;
+constexpr size_t kStart1 = 0, kPlot = 1, kThirdPlot = 2, kBadLuck = 8, kHospital = 10;
 
 class RealtyEffects : public RealtyFixture {
  protected:
