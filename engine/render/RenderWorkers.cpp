@@ -1,5 +1,7 @@
 #include "engine/render/RenderWorkers.h"
 
+#include <algorithm>
+
 namespace engine {
 
 RenderWorkers::~RenderWorkers() {
@@ -11,26 +13,33 @@ RenderWorkers::~RenderWorkers() {
   for (auto& t : threads_) t.join();
 }
 
-void RenderWorkers::Run(int count, const std::function<void(int)>& band) {
+void RenderWorkers::Drain() {
+  for (int i = next_.fetch_add(1, std::memory_order_relaxed); i < count_; i = next_.fetch_add(1, std::memory_order_relaxed))
+    (*job_)(i);
+}
+
+void RenderWorkers::Run(int count, int threads, const std::function<void(int)>& task) {
   if (count <= 0) return;
-  if (count == 1) {
-    band(0);
+  const int helpers = std::min(threads, count) - 1;
+  if (helpers <= 0) {
+    for (int i = 0; i < count; ++i) task(i);
     return;
   }
-  // Worker i draws band i + 1.
-  while (static_cast<int>(threads_.size()) < count - 1) {
+  while (static_cast<int>(threads_.size()) < helpers) {
     int index = static_cast<int>(threads_.size());
     threads_.emplace_back([this, index] { Loop(index); });
   }
   {
     std::lock_guard lock(mutex_);
-    job_ = &band;
+    job_ = &task;
     count_ = count;
-    remaining_ = count - 1;
+    helpers_ = helpers;
+    remaining_ = helpers;
+    next_.store(0, std::memory_order_relaxed);
     ++generation_;
   }
   start_.notify_all();
-  band(0);
+  Drain();
   std::unique_lock lock(mutex_);
   done_.wait(lock, [this] { return remaining_ == 0; });
   job_ = nullptr;
@@ -39,16 +48,14 @@ void RenderWorkers::Run(int count, const std::function<void(int)>& band) {
 void RenderWorkers::Loop(int index) {
   uint64_t seen = 0;
   for (;;) {
-    const std::function<void(int)>* job;
     {
       std::unique_lock lock(mutex_);
       start_.wait(lock, [&] { return stopping_ || generation_ != seen; });
       if (stopping_) return;
       seen = generation_;
-      if (index + 1 >= count_) continue;  // this job has fewer bands
-      job = job_;
+      if (index >= helpers_) continue;  // this job needs fewer threads
     }
-    (*job)(index + 1);
+    Drain();
     {
       std::lock_guard lock(mutex_);
       if (--remaining_ == 0) done_.notify_one();

@@ -1,7 +1,10 @@
 #pragma once
 // The software renderer's worker threads, started with the first picture drawn on more than one
-// thread and kept until the renderer goes: each Run hands out row bands to them and draws the
-// first band on the caller's thread, and returns when every band is drawn.
+// thread and kept until the renderer goes. Each Run spreads tasks (strips of rows) over them and
+// the caller's thread: every thread takes the next task not yet taken until none is left, so a
+// strip crowded with items holds up only the thread drawing it. Run returns when every task is
+// done.
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -18,17 +21,20 @@ class RenderWorkers {
   RenderWorkers(const RenderWorkers&) = delete;
   RenderWorkers& operator=(const RenderWorkers&) = delete;
 
-  // Calls band(i) for every i in [0, count), band 0 on this thread, the others on workers.
-  void Run(int count, const std::function<void(int)>& band);
+  // Calls task(i) once for every i in [0, count), on up to `threads` threads (this one included).
+  void Run(int count, int threads, const std::function<void(int)>& task);
 
  private:
   void Loop(int index);
+  void Drain();
   std::vector<std::thread> threads_;
   std::mutex mutex_;
   std::condition_variable start_, done_;
   const std::function<void(int)>* job_ = nullptr;
-  int count_ = 0;      // bands of the current job
-  int remaining_ = 0;  // worker bands not finished
+  int count_ = 0;      // tasks of the current job
+  int helpers_ = 0;    // workers that take part in the current job
+  int remaining_ = 0;  // helpers not finished
+  std::atomic<int> next_{0};  // the next task to take
   uint64_t generation_ = 0;
   bool stopping_ = false;
 };

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <cctype>
+#include <limits>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <numeric>
@@ -39,23 +40,28 @@ inline void Blend(uint8_t* d, float r, float g, float b, float a) {
   d[3] = static_cast<uint8_t>(std::clamp(a * 255.0f + d[3] * ia + 0.5f, 0.0f, 255.0f));
 }
 
-// floor(a / b) for a >= 0 and b > 0: a floating-point estimate, mended to the exact quotient
-// (an integer division per row and edge costs more than the row's pixels).
-inline int64_t QuotientDown(int64_t a, int64_t b) {
-  int64_t q = static_cast<int64_t>(static_cast<double>(a) / static_cast<double>(b));
+// floor(a / b) for a >= 0 and b > 0, given inv = 1.0 / b: a floating-point estimate, mended to
+// the exact quotient (an integer division per row and edge costs more than the row's pixels).
+inline int64_t QuotientDown(int64_t a, int64_t b, double inv) {
+  int64_t q = static_cast<int64_t>(static_cast<double>(a) * inv);
   while (q > 0 && q * b > a) --q;
   while ((q + 1) * b <= a) ++q;
   return q;
 }
 
-// `count` pixels of one colour from `d` on, four at a time.
+// `count` pixels of one colour from `d` on, four at a time; the last four overlap the ones
+// before them rather than ending pixel by pixel.
 inline void FillSpan(uint8_t* d, const uint8_t* rgba, int count) {
   if (count <= 0) return;
+  if (count < 4) {
+    for (int i = 0; i < count; ++i, d += 4) std::memcpy(d, rgba, 4);
+    return;
+  }
   uint8_t four[16];
   for (int i = 0; i < 16; i += 4) std::memcpy(four + i, rgba, 4);
-  int i = 0;
-  for (; i + 4 <= count; i += 4, d += 16) std::memcpy(d, four, 16);
-  for (; i < count; ++i, d += 4) std::memcpy(d, rgba, 4);
+  uint8_t* const last = d + static_cast<size_t>(count - 4) * 4;
+  for (; d < last; d += 16) std::memcpy(d, four, 16);
+  std::memcpy(last, four, 16);
 }
 
 // A coordinate stepped along the rows of a triangle as the pixel loop steps it (the row's start,
@@ -107,6 +113,21 @@ class SteppedRuns {
   double d_, lo_, hi_, inv_, drift_;
   bool usable_;
 };
+
+// static_cast<int>(std::floor(f)), the same for every float (out of range: INT_MIN, as the
+// conversion gives it), without the library call.
+inline int FloorToInt(float f) {
+  int i = static_cast<int>(f);
+  if (f < static_cast<float>(i) && i != std::numeric_limits<int>::min()) --i;
+  return i;
+}
+
+// k / 255 for every byte k, as Color32::ToColor gives it.
+const std::array<float, 256> kUnit = [] {
+  std::array<float, 256> t{};
+  for (int k = 0; k < 256; ++k) t[k] = k / 255.0f;
+  return t;
+}();
 
 inline uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
@@ -218,7 +239,8 @@ SoftwareRenderer::Clip SoftwareRenderer::ClipOf(const DrawItem& item, const Rast
 void SoftwareRenderer::Render(const DrawList& list, RasterImage& target, Color32 clear) {
   fonts_.Trim();
   const auto& items = list.items();
-  std::vector<const DrawItem*> order;
+  auto& order = order_;
+  order.clear();
   order.reserve(items.size());
   for (auto& it : items) order.push_back(&it);
   std::stable_sort(order.begin(), order.end(), [](const DrawItem* a, const DrawItem* b) {
@@ -232,19 +254,58 @@ void SoftwareRenderer::Render(const DrawList& list, RasterImage& target, Color32
       clear = *cover;
       first = 1;
     }
-  int n = std::clamp(threads, 1, 16);
-  if (target.height() < 256 || order.size() < 64) n = 1;
-  // Row bands drawn side by side; every item is clipped to each band, so the result is the same
-  // picture as one pass.
-  const int rows = (target.height() + n - 1) / n;
-  auto band = [&](int i) {
-    Clip b{0, i * rows, target.width(), std::min(target.height(), (i + 1) * rows)};
+  const int H = target.height();
+  const int n = H < 256 ? 1 : std::clamp(threads, 1, 16);
+  // Strips of rows, several per thread, that the threads take one after another; every item is
+  // clipped to each strip it reaches, so the result is the same picture as one pass.
+  constexpr int kStripRows = 32;
+  const int strips = n == 1 ? 1 : (H + kStripRows - 1) / kStripRows;
+  const int rows = n == 1 ? std::max(H, 1) : kStripRows;
+  if (static_cast<int>(strips_.size()) < strips) strips_.resize(strips);
+  for (int s = 0; s < strips; ++s) strips_[s].clear();
+  // Texts are laid out once here (the font cache is shared), then blitted strip by strip.
+  placed_.clear();
+  placedFirst_.assign(order.size() + 1, 0);
+  for (size_t i = first; i < order.size(); ++i) {
+    const DrawItem& item = *order[i];
+    placedFirst_[i] = placed_.size();
+    float lo, hi;
+    if (item.kind == DrawItem::Kind::Text) {
+      if (!LayOutText(item)) continue;
+      lo = std::numeric_limits<float>::max();
+      hi = std::numeric_limits<float>::lowest();
+      for (size_t r = placedFirst_[i]; r < placed_.size(); ++r) {
+        lo = std::min(lo, static_cast<float>(placed_[r].top - placed_[r].mask->height));
+        hi = std::max(hi, static_cast<float>(placed_[r].top));
+      }
+    } else {
+      if (item.vertices.empty() || item.indices.size() < 3) continue;
+      lo = hi = item.vertices[0].position.y;
+      for (auto& v : item.vertices) {
+        lo = std::min(lo, v.position.y);
+        hi = std::max(hi, v.position.y);
+      }
+    }
+    // The strips of rows [lo - 2, hi + 2], with a margin for the rows a drawing path rounds to.
+    int s0 = 0, s1 = strips - 1;
+    if (std::isfinite(lo) && std::isfinite(hi)) {
+      s0 = static_cast<int>(std::floor(std::clamp((lo - 2) / rows, 0.0f, static_cast<float>(strips - 1))));
+      s1 = static_cast<int>(std::floor(std::clamp((hi + 2) / rows, 0.0f, static_cast<float>(strips - 1))));
+    }
+    for (int s = s0; s <= s1; ++s) strips_[s].push_back(static_cast<uint32_t>(i));
+  }
+  placedFirst_[order.size()] = placed_.size();
+  auto strip = [&](int s) {
+    Clip b{0, s * rows, target.width(), std::min(H, (s + 1) * rows)};
     if (b.y0 >= b.y1) return;
-    target.FillRows(clear, target.height() - b.y1, target.height() - b.y0);
-    DrawBand(order, first, target, b);
+    target.FillRows(clear, H - b.y1, H - b.y0);
+    for (uint32_t i : strips_[s]) {
+      const DrawItem* item = order[i];
+      if (item->kind == DrawItem::Kind::Text) DrawText(*item, i, target, b);
+      else DrawTriangles(*item, target, b);
+    }
   };
-  if (n == 1) band(0);
-  else workers_.Run(n, band);
+  workers_.Run(strips, n, strip);
 }
 
 std::optional<Color32> SoftwareRenderer::CoverColor(const DrawItem& item, const RasterImage& target) const {
@@ -269,15 +330,6 @@ std::optional<Color32> SoftwareRenderer::CoverColor(const DrawItem& item, const 
     return std::nullopt;
   const Color& c = vs[0].color;
   return Color32{Byte(c.r), Byte(c.g), Byte(c.b), 255};
-}
-
-void SoftwareRenderer::DrawBand(const std::vector<const DrawItem*>& items, size_t first, RasterImage& target,
-                                const Clip& band) {
-  for (size_t i = first; i < items.size(); ++i) {
-    const DrawItem* item = items[i];
-    if (item->kind == DrawItem::Kind::Text) DrawText(*item, target, band);
-    else DrawTriangles(*item, target, band);
-  }
 }
 
 void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, const Clip& band) {
@@ -387,6 +439,26 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, 
     }
   }
 
+  // The texture's texels read in place: nearest texel, wrapped or clamped as the texture says.
+  const Color32* texels = nullptr;
+  int tw = 0, th = 0;
+  bool repeat = false, skipClear = false;
+  if (tex && !tex->uploaded().empty() && tex->uploaded().size() == static_cast<size_t>(tex->width()) * tex->height()) {
+    texels = tex->uploaded().data();
+    tw = tex->width();
+    th = tex->height();
+    repeat = tex->wrapMode == TextureWrapMode::Repeat;
+    skipClear = !hasLook && std::all_of(vs.begin(), vs.end(), [](const DrawVertex& v) {
+      return std::isfinite(v.color.r) && std::isfinite(v.color.g) && std::isfinite(v.color.b) && std::isfinite(v.color.a);
+    });
+  }
+  auto wrap = [repeat](int i, int size) {
+    if (repeat) {
+      int m = i % size;
+      return m < 0 ? m + size : m;
+    }
+    return std::clamp(i, 0, size - 1);
+  };
   for (size_t t = 0; t + 2 < item.indices.size(); t += 3) {
     uint32_t i0 = item.indices[t], i1 = item.indices[t + 1], i2 = item.indices[t + 2];
     if (i0 >= vs.size() || i1 >= vs.size() || i2 >= vs.size()) continue;
@@ -420,6 +492,8 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, 
     const float inv = static_cast<float>(1.0 / static_cast<double>(area));
     // Stepping one pixel right adds ex to an edge function.
     const int64_t ex0 = -(cy - by) * 256, ex1 = -(ay - cy) * 256, ex2 = -(by - ay) * 256;
+    auto reciprocal = [](int64_t e) { return e != 0 ? 1.0 / static_cast<double>(e) : 0.0; };
+    const double invEx0 = reciprocal(ex0), invEx1 = reciprocal(ex1), invEx2 = reciprocal(ex2);
     const bool sameColor = a->color == b->color && b->color == c->color;
     const bool flat = sameColor && !tex && rimU < 0;
     const bool flatRim = sameColor && !tex && rimU > 0;
@@ -453,18 +527,18 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, 
       int64_t w2 = edge(ax, ay, bx, by, pxc, pyc);
       // Trim the row to the span where every edge function is non-negative.
       int xs = x0, xe = x1;
-      auto trim = [&](int64_t w, int64_t ex) {
+      auto trim = [&](int64_t w, int64_t ex, double inv) {
         if (ex > 0) {
-          if (w < 0) xs = static_cast<int>(std::max<int64_t>(xs, x0 + QuotientDown(-w + ex - 1, ex)));
+          if (w < 0) xs = static_cast<int>(std::max<int64_t>(xs, x0 + QuotientDown(-w + ex - 1, ex, inv)));
         } else if (ex < 0) {
-          xe = static_cast<int>(std::min<int64_t>(xe, w < 0 ? x0 - 1 : x0 + QuotientDown(w, -ex)));
+          xe = static_cast<int>(std::min<int64_t>(xe, w < 0 ? x0 - 1 : x0 + QuotientDown(w, -ex, -inv)));
         } else if (w < 0) {
           xe = xs - 1;
         }
       };
-      trim(w0, ex0);
-      trim(w1, ex1);
-      trim(w2, ex2);
+      trim(w0, ex0, invEx0);
+      trim(w1, ex1, invEx1);
+      trim(w2, ex2, invEx2);
       if (xs > xe) continue;
       int64_t skip = xs - x0;
       w0 += ex0 * skip;
@@ -523,6 +597,23 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, 
             if (u < rimU || u > hiU || v < rimV || v > hiV) Blend(d, rc[0], rc[1], rc[2], rc[3]);
             else Blend(d, fc[0], fc[1], fc[2], fc[3]);
           }
+        }
+        continue;
+      }
+      if (tex && texels) {
+        for (int x = xs; x <= xe; ++x, d += 4, w0 += ex0, w1 += ex1, w2 += ex2) {
+          if ((x == xs && !firstIn) || (x == xe && !lastIn)) continue;
+          float l0 = static_cast<float>(w0) * inv, l1 = static_cast<float>(w1) * inv, l2 = 1.0f - l0 - l1;
+          float u = a->uv.x * l0 + b->uv.x * l1 + c->uv.x * l2;
+          float v = a->uv.y * l0 + b->uv.y * l1 + c->uv.y * l2;
+          const Color32 smp = texels[static_cast<size_t>(wrap(FloorToInt(v * th), th)) * tw + wrap(FloorToInt(u * tw), tw)];
+          // A clear texel leaves the pixel as it is whatever the (finite) vertex colour.
+          if (smp.a == 0 && skipClear) continue;
+          Color col{a->color.r * l0 + b->color.r * l1 + c->color.r * l2, a->color.g * l0 + b->color.g * l1 + c->color.g * l2,
+                    a->color.b * l0 + b->color.b * l1 + c->color.b * l2, a->color.a * l0 + b->color.a * l1 + c->color.a * l2};
+          col = col * Color{kUnit[smp.r], kUnit[smp.g], kUnit[smp.b], kUnit[smp.a]};
+          if (hasLook) col = item.look.Apply(col);
+          Blend(d, col.r, col.g, col.b, col.a);
         }
         continue;
       }
@@ -609,25 +700,54 @@ void SoftwareRenderer::DrawTexturedQuad(const QuadBox& b, const Color& tint, con
   const int64_t step = static_cast<int64_t>(std::llround(du * tw * 65536.0));
   const unsigned tr = Byte(tint.r), tg = Byte(tint.g), tb = Byte(tint.b), ta = Byte(tint.a);
   const bool plain = tr == 255 && tg == 255 && tb == 255 && ta == 255;
+  const double invStep = step != 0 ? 1.0 / static_cast<double>(step) : 0.0;
   uint8_t* px = target.data();
+  // The texel blended over `count` pixels from d on.
+  auto put = [&](uint8_t* d, const Color32& t, int count) {
+    if (t.a == 0) return;
+    if (plain) {
+      if (t.a == 255) {
+        const uint8_t s[4] = {t.r, t.g, t.b, 255};
+        FillSpan(d, s, count);
+        return;
+      }
+      const uint8_t s[3] = {t.r, t.g, t.b};
+      for (int i = 0; i < count; ++i, d += 4) BlendByte(d, s, t.a);
+      return;
+    }
+    const uint8_t s[3] = {static_cast<uint8_t>(t.r * tr / 255), static_cast<uint8_t>(t.g * tg / 255),
+                          static_cast<uint8_t>(t.b * tb / 255)};
+    const unsigned a = t.a * ta / 255;
+    for (int i = 0; i < count; ++i, d += 4) BlendByte(d, s, a);
+  };
   for (int y = ry0; y < ry1; ++y) {
     float v = b.uvLo.y + (y + 0.5f - b.ly) * dv;
     int ty = std::clamp(static_cast<int>(std::floor(v * th)), 0, th - 1);
     const Color32* row = texels.data() + static_cast<size_t>(ty) * tw;
     int64_t u = static_cast<int64_t>(std::llround((b.uvLo.x + (rx0 + 0.5f - b.lx) * du) * tw * 65536.0));
     uint8_t* d = px + (static_cast<size_t>(H - 1 - y) * W + rx0) * 4;
-    for (int x = rx0; x < rx1; ++x, d += 4, u += step) {
-      int tx = std::clamp(static_cast<int>(u >> 16), 0, tw - 1);
-      const Color32& t = row[tx];
-      if (t.a == 0) continue;
-      if (plain) {
-        const uint8_t s[3] = {t.r, t.g, t.b};
-        BlendByte(d, s, t.a);
-      } else {
-        const uint8_t s[3] = {static_cast<uint8_t>(t.r * tr / 255), static_cast<uint8_t>(t.g * tg / 255),
-                              static_cast<uint8_t>(t.b * tb / 255)};
-        BlendByte(d, s, t.a * ta / 255);
+    if (step > 0 && step <= 65536 / 2) {
+      // A picture magnified twice or more: each texel covers a run of pixels, found from where
+      // the stepped coordinate reaches the next texel.
+      for (int x = rx0; x < rx1;) {
+        const int64_t raw = u >> 16;
+        const int tx = static_cast<int>(std::clamp<int64_t>(raw, 0, tw - 1));
+        int count = rx1 - x;
+        if (raw < tw - 1) {
+          const int64_t next = (std::max<int64_t>(raw, 0) + 1) << 16;
+          count = static_cast<int>(std::min<int64_t>(count, QuotientDown(next - u + step - 1, step, invStep)));
+        }
+        put(d, row[tx], count);
+        x += count;
+        d += static_cast<size_t>(count) * 4;
+        u += step * count;
       }
+      continue;
+    }
+    for (int x = rx0; x < rx1; ++x, d += 4, u += step) {
+      const Color32& t = row[std::clamp(static_cast<int>(u >> 16), 0, tw - 1)];
+      if (t.a == 255 && plain) std::memcpy(d, &t, 4);
+      else put(d, t, 1);
     }
   }
 }
@@ -687,6 +807,15 @@ void SoftwareRenderer::DrawPanel(const QuadBox& b, const Color& color, const Dra
     put(xl, static_cast<unsigned>(alpha * (xl + 1 - left) + 0.5f));
     put(xr, static_cast<unsigned>(alpha * (right - xr) + 0.5f));
     int s0 = std::max(clip.x0, xl + 1), s1 = std::min(clip.x1, xr);
+    if (alpha == 255 && s0 < s1) {
+      // Opaque: the rim, the fill and the rim again as three spans.
+      const int a = std::clamp(fx0, s0, s1), e = std::clamp(fx1, a, s1);
+      const uint8_t rimBytes[4] = {edge[0], edge[1], edge[2], 255}, fillBytes[4] = {fill[0], fill[1], fill[2], 255};
+      FillSpan(row + static_cast<size_t>(s0) * 4, rimBytes, a - s0);
+      FillSpan(row + static_cast<size_t>(a) * 4, fillBytes, e - a);
+      FillSpan(row + static_cast<size_t>(e) * 4, rimBytes, s1 - e);
+      continue;
+    }
     for (int x = s0; x < s1; ++x) BlendByte(row + static_cast<size_t>(x) * 4, x >= fx0 && x < fx1 ? fill : edge, alpha);
   }
 }
@@ -709,12 +838,19 @@ void SoftwareRenderer::BlitMask(const TextMask& mask, int left, int top, Color c
   }
 }
 
-void SoftwareRenderer::DrawText(const DrawItem& item, RasterImage& target, const Clip& band) {
-  if (item.text.empty() || item.textColor.a <= 0) return;
-  int px = static_cast<int>(std::lround(item.fontSize));
-  if (px < 1 || !fonts_.available()) return;
+void SoftwareRenderer::DrawText(const DrawItem& item, size_t slot, RasterImage& target, const Clip& band) {
   Clip clip = ClipOf(item, target, band);
   if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) return;
+  for (size_t r = placedFirst_[slot]; r < placedFirst_[slot + 1]; ++r) {
+    const PlacedRun& run = placed_[r];
+    BlitMask(*run.mask, run.left, run.top, run.color, clip, target);
+  }
+}
+
+bool SoftwareRenderer::LayOutText(const DrawItem& item) {
+  if (item.text.empty() || item.textColor.a <= 0) return false;
+  int px = static_cast<int>(std::lround(item.fontSize));
+  if (px < 1 || !fonts_.available()) return false;
   float rectW = item.wrap ? item.rectMax.x - item.rectMin.x : 0;
 
   // Lines: explicit breaks, then greedy wrapping at spaces (between characters for a line
@@ -784,10 +920,11 @@ void SoftwareRenderer::DrawText(const DrawItem& item, RasterImage& target, const
     int x = static_cast<int>(std::lround(left));
     int y = static_cast<int>(std::lround(top)) - lineH * static_cast<int>(li);
     for (auto& r : runs) {
-      if (const TextMask* m = fonts_.Render(r.text, px)) BlitMask(*m, x, y - m->top, r.color, clip, target);
+      if (const TextMask* m = fonts_.Render(r.text, px)) placed_.push_back({m, x, y - m->top, r.color});
       x += fonts_.MeasureWidth(r.text, px);
     }
   }
+  return true;
 }
 
 }  // namespace engine

@@ -21,8 +21,8 @@ class Texture2D;
 
 class SoftwareRenderer {
  public:
-  // Large images are drawn in row bands by up to `threads` threads (1: on the caller's thread),
-  // kept from one picture to the next.
+  // Large images are drawn in strips of rows by up to `threads` threads (1: on the caller's
+  // thread), kept from one picture to the next.
   void Render(const DrawList& list, RasterImage& target, Color32 clear = {0, 0, 0, 255});
   int threads = 4;
 
@@ -35,11 +35,19 @@ class SoftwareRenderer {
   struct Clip { int x0, y0, x1, y1; };  // screen pixels, inclusive-exclusive
   // The item's clip inside the image and the row band [band.y0, band.y1) being drawn.
   Clip ClipOf(const DrawItem& item, const RasterImage& target, const Clip& band) const;
-  void DrawBand(const std::vector<const DrawItem*>& items, size_t first, RasterImage& target, const Clip& band);
+  // A line of text laid out once per picture: its mask and the mask's top-left corner.
+  struct PlacedRun {
+    const TextMask* mask;
+    int left, top;
+    Color color;
+  };
+  // Lays out a text item, appending its runs to placed_; false when nothing of it is drawn.
+  bool LayOutText(const DrawItem& item);
   // The colour of an item that covers the whole picture in one opaque colour, drawn as its fill.
   std::optional<Color32> CoverColor(const DrawItem& item, const RasterImage& target) const;
   void DrawTriangles(const DrawItem& item, RasterImage& target, const Clip& band);
-  void DrawText(const DrawItem& item, RasterImage& target, const Clip& band);
+  // The runs placed for order_[slot], clipped to the item and the strip.
+  void DrawText(const DrawItem& item, size_t slot, RasterImage& target, const Clip& band);
   // An axis-aligned quad: its edges in screen pixels and the texture coordinates at its
   // lower-left and upper-right corners.
   struct QuadBox {
@@ -52,6 +60,11 @@ class SoftwareRenderer {
   void BlitMask(const TextMask& mask, int left, int top, Color color, const Clip& clip, RasterImage& target);
   FontCache fonts_;
   RenderWorkers workers_;
+  // Kept between pictures so a frame allocates nothing once they have grown.
+  std::vector<const DrawItem*> order_;
+  std::vector<PlacedRun> placed_;
+  std::vector<size_t> placedFirst_;  // per item of order_ (and one past the last)
+  std::vector<std::vector<uint32_t>> strips_;  // per strip, the items of order_ it may touch
 };
 
 }  // namespace engine

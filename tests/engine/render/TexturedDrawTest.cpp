@@ -1,0 +1,233 @@
+// Textured quads drawn by the software renderer beside a slow reference that tests every pixel
+// centre on its own: magnified, unscaled and shrunk pictures, clipped at each side of the image
+// and by a clip rectangle, partly transparent and tinted, turned, and of no area. The pictures
+// are drawn on one thread and in strips on four, which must agree pixel for pixel.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/render/Texture2D.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Color32 kBackground{20, 40, 60, 255};
+
+// A picture of w x h texels: clear, half-transparent and opaque texels in a pattern, each texel
+// a colour of its own.
+std::shared_ptr<Texture2D> Pattern(int w, int h) {
+  auto tex = Texture2D::Create(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int kind = (x * 7 + y * 3) % 5;
+      const float a = kind == 0 ? 0.0f : kind == 1 ? 128 / 255.0f : 1.0f;
+      tex->SetPixel(x, y, Color((x * 37 % 256) / 255.0f, (y * 53 % 256) / 255.0f, ((x + y) * 29 % 256) / 255.0f, a));
+    }
+  tex->Apply();
+  return tex;
+}
+
+DrawItem& AddPicture(DrawList& list, const Vector2 corners[4], const Texture2D& tex, const Color& tint, int64_t order) {
+  DrawItem& item = list.AddQuad(corners, tint, 0, order);
+  item.texture = &tex;
+  return item;
+}
+
+// The integer source-over blend of an axis-aligned picture, tinted.
+void BlendTexel(Color32& d, Color32 t, Color32 tint) {
+  const unsigned a = t.a * tint.a / 255;
+  if (a == 0) return;
+  const unsigned s[3] = {t.r * tint.r / 255u, t.g * tint.g / 255u, t.b * tint.b / 255u};
+  if (a == 255) {
+    d = {static_cast<uint8_t>(s[0]), static_cast<uint8_t>(s[1]), static_cast<uint8_t>(s[2]), 255};
+    return;
+  }
+  const unsigned ia = 255 - a;
+  d = {static_cast<uint8_t>((s[0] * a + d.r * ia + 127) / 255), static_cast<uint8_t>((s[1] * a + d.g * ia + 127) / 255),
+       static_cast<uint8_t>((s[2] * a + d.b * ia + 127) / 255), static_cast<uint8_t>(a + (d.a * ia + 127) / 255)};
+}
+
+struct AlignedCase {
+  const char* name;
+  float lx, ly, w, h;  // the quad in screen pixels (integers, so no pixel centre is on a texel border)
+  int tw, th;          // texels: w / tw is 8, 4, 1 or 2/3
+  Color tint;
+  Vector2 clipMin{1, 1}, clipMax{0, 0};
+};
+
+TEST(TexturedDraw, AlignedPicturesMatchTheReference) {
+  const AlignedCase cases[] = {
+      {"magnified eight times", 40, 60, 80, 96, 10, 12, Color::White()},
+      {"magnified four times, tinted", 100, 150, 64, 48, 16, 12, {0.5f, 1, 0.25f, 0.8f}},
+      {"unscaled", 30, 200, 40, 30, 40, 30, Color::White()},
+      {"shrunk", 150, 20, 40, 60, 60, 90, {1, 1, 1, 0.5f}},
+      {"past the left side", -37, 100, 80, 64, 10, 8, Color::White()},
+      {"past the right side", 250, 100, 80, 64, 20, 16, Color::White()},
+      {"past the bottom", 60, -45, 64, 96, 8, 12, Color::White()},
+      {"past the top", 60, 340, 64, 96, 16, 24, Color::White()},
+      {"over the whole image", -100, -100, 500, 600, 5, 6, Color::White()},
+      {"in a clip rectangle", 50, 50, 160, 160, 20, 20, Color::White(), {70.3f, 90.7f}, {180.2f, 131.5f}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto tex = Pattern(c.tw, c.th);
+    DrawList list;
+    const Vector2 corners[4] = {{c.lx, c.ly}, {c.lx, c.ly + c.h}, {c.lx + c.w, c.ly + c.h}, {c.lx + c.w, c.ly}};
+    DrawItem& item = AddPicture(list, corners, *tex, c.tint, 0);
+    item.clipMin = c.clipMin;
+    item.clipMax = c.clipMax;
+    for (int threads : {1, 4}) {
+      SCOPED_TRACE(threads);
+      SoftwareRenderer r;
+      r.threads = threads;
+      RasterImage img(300, 400);
+      r.Render(list, img, kBackground);
+      const bool clipped = c.clipMin.x <= c.clipMax.x;
+      const int cx0 = clipped ? static_cast<int>(std::ceil(c.clipMin.x - 0.5f)) : 0;
+      const int cx1 = clipped ? static_cast<int>(std::ceil(c.clipMax.x - 0.5f)) : img.width();
+      const int cy0 = clipped ? static_cast<int>(std::ceil(c.clipMin.y - 0.5f)) : 0;
+      const int cy1 = clipped ? static_cast<int>(std::ceil(c.clipMax.y - 0.5f)) : img.height();
+      const Color32 tint = c.tint.ToColor32();
+      int wrong = 0, drawn = 0;
+      for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+          Color32 want = kBackground;
+          const double px = x + 0.5 - c.lx, py = y + 0.5 - c.ly;
+          if (px >= 0 && px < c.w && py >= 0 && py < c.h && x >= cx0 && x < cx1 && y >= cy0 && y < cy1) {
+            const int tx = static_cast<int>(px * c.tw / c.w), ty = static_cast<int>(py * c.th / c.h);
+            BlendTexel(want, tex->uploaded()[static_cast<size_t>(ty) * c.tw + tx], tint);
+            ++drawn;
+          }
+          if (img.AtScreen(x, y) != want && ++wrong <= 3)
+            ADD_FAILURE() << "pixel " << x << "," << y << ": " << int(img.AtScreen(x, y).r) << " for " << int(want.r);
+        }
+      EXPECT_EQ(wrong, 0);
+      EXPECT_GT(drawn, 0);
+    }
+  }
+}
+
+// The float blend the renderer applies to a turned picture's texel (vertex colour white).
+Color32 BlendFloat(Color32 d, Color32 t) {
+  if (t.a == 0) return d;
+  if (t.a == 255) return {t.r, t.g, t.b, 255};
+  const double a = t.a / 255.0, ia = 1 - a;
+  auto mix = [&](uint8_t dst, uint8_t src) { return static_cast<uint8_t>(src * a + dst * ia + 0.5); };
+  return {mix(d.r, t.r), mix(d.g, t.g), mix(d.b, t.b), static_cast<uint8_t>(a * 255 + d.a * ia + 0.5)};
+}
+
+TEST(TexturedDraw, TurnedPicturesMatchTheReference) {
+  // Quads turned about their centres, several crossing the image's sides; pixels whose centre
+  // lies on a triangle's edge or a texel's border are left out (rounding decides them).
+  struct Turned {
+    Vector2 centre;
+    float half, angle;
+    int tw, th;
+  };
+  const Turned quads[] = {{{150, 200}, 90, 0.4f, 12, 9},  {{40, 60}, 70, 2.2f, 30, 30},  {{280, 380}, 60, 4.0f, 50, 40},
+                          {{150, 10}, 50, 5.5f, 7, 7},    {{10, 300}, 45, 1.0f, 100, 90}};
+  for (const auto& q : quads) {
+    SCOPED_TRACE(q.angle);
+    auto tex = Pattern(q.tw, q.th);
+    Vector2 c[4];
+    const Vector2 local[4] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
+    for (int i = 0; i < 4; ++i)
+      c[i] = q.centre + Vector2(q.half * (local[i].x * std::cos(q.angle) - local[i].y * std::sin(q.angle)),
+                                q.half * (local[i].x * std::sin(q.angle) + local[i].y * std::cos(q.angle)));
+    DrawList list;
+    AddPicture(list, c, *tex, Color::White(), 0);
+    for (int threads : {1, 4}) {
+      SCOPED_TRACE(threads);
+      SoftwareRenderer r;
+      r.threads = threads;
+      RasterImage img(300, 400);
+      r.Render(list, img, kBackground);
+      int wrong = 0, checked = 0;
+      for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+          // Texture coordinates of the pixel centre from the quad's own axes.
+          const double px = x + 0.5 - q.centre.x, py = y + 0.5 - q.centre.y;
+          const double lx = (px * std::cos(q.angle) + py * std::sin(q.angle)) / q.half;
+          const double ly = (-px * std::sin(q.angle) + py * std::cos(q.angle)) / q.half;
+          const double u = (lx + 1) / 2, v = (ly + 1) / 2, margin = 0.02 / q.half;
+          const double diag = lx - ly;  // the shared edge of the two triangles
+          if (std::fabs(u) < margin || std::fabs(u - 1) < margin || std::fabs(v) < margin || std::fabs(v - 1) < margin ||
+              std::fabs(diag) < margin * 2)
+            continue;
+          const double fu = u * q.tw - std::floor(u * q.tw), fv = v * q.th - std::floor(v * q.th);
+          if (fu < 1e-3 || fu > 1 - 1e-3 || fv < 1e-3 || fv > 1 - 1e-3) continue;
+          Color32 want = kBackground;
+          if (u > 0 && u < 1 && v > 0 && v < 1)
+            want = BlendFloat(kBackground, tex->uploaded()[static_cast<size_t>(v * q.th) * q.tw + static_cast<int>(u * q.tw)]);
+          const Color32 got = img.AtScreen(x, y);
+          ++checked;
+          const bool close = std::abs(got.r - want.r) <= 1 && std::abs(got.g - want.g) <= 1 && std::abs(got.b - want.b) <= 1 &&
+                             std::abs(got.a - want.a) <= 1;
+          if (!close && ++wrong <= 3)
+            ADD_FAILURE() << "pixel " << x << "," << y << ": " << int(got.r) << " for " << int(want.r);
+        }
+      EXPECT_EQ(wrong, 0);
+      EXPECT_GT(checked, 10000);
+    }
+  }
+}
+
+TEST(TexturedDraw, QuadsOfNoAreaDrawNothing) {
+  auto tex = Pattern(4, 4);
+  const Vector2 point[4] = {{50, 50}, {50, 50}, {50, 50}, {50, 50}};
+  const Vector2 line[4] = {{10, 20}, {10, 20}, {200, 300}, {200, 300}};
+  const Vector2 flat[4] = {{30, 80}, {30, 80}, {250, 80}, {250, 80}};
+  for (const Vector2* corners : {point, line, flat}) {
+    DrawList list;
+    AddPicture(list, corners, *tex, Color::White(), 0);
+    list.AddQuad(corners, Color::Red(), 0, 1);
+    list.AddQuad(corners, Color::Green(), 0, 2, "stand_in");
+    SoftwareRenderer r;
+    r.threads = 4;
+    RasterImage img(300, 400);
+    r.Render(list, img, kBackground);
+    RasterImage clear(300, 400, kBackground);
+    EXPECT_EQ(img.bytes(), clear.bytes());
+  }
+}
+
+TEST(TexturedDraw, StripsOnSeveralThreadsDrawTheSamePicture) {
+  // Pictures magnified, shrunk and turned, over and across the strip borders, with texts.
+  auto small = Pattern(6, 5), large = Pattern(90, 70);
+  DrawList list;
+  uint32_t seed = 11;
+  auto next = [&] { return (seed = seed * 1103515245u + 12345u) >> 8; };
+  for (int i = 0; i < 150; ++i) {
+    const float cx = next() % 720, cy = next() % 1280, r = 10 + next() % 120, a = (i % 3) ? (next() % 628) / 100.0f : 0;
+    Vector2 c[4];
+    for (int k = 0; k < 4; ++k) {
+      const float t = a + 3.926991f + k * 1.5707963f;
+      c[k] = {cx + r * std::cos(t), cy + r * std::sin(t)};
+    }
+    AddPicture(list, c, i % 2 ? *small : *large, {1, 1, 1, (i % 4) ? 1.0f : 0.6f}, i);
+    if (i % 15 == 0) {
+      DrawItem t;
+      t.kind = DrawItem::Kind::Text;
+      t.order = i;
+      t.text = "Round " + std::to_string(i);
+      t.rectMin = {cx - 80, cy - 30};
+      t.rectMax = {cx + 80, cy + 30};
+      t.fontSize = 40;
+      list.Add(t);
+    }
+  }
+  SoftwareRenderer one, four;
+  one.threads = 1;
+  four.threads = 4;
+  RasterImage a(720, 1280), b(720, 1280);
+  one.Render(list, a);
+  four.Render(list, b);
+  EXPECT_EQ(a.bytes(), b.bytes());
+}
+
+}  // namespace
