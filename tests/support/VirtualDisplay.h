@@ -3,6 +3,8 @@
 // display number for the life of the object (ok() is false when neither is there).
 #include <sys/types.h>
 
+#include <string>
+
 namespace vorn_test {
 
 // Test processes that start an X server (through this class) take this lock while the server
@@ -18,6 +20,8 @@ class VirtualDisplay {
   bool ok() const { return ok_; }
 
  private:
+  std::string StartServer();
+
   pid_t pid_ = -1;
   bool ok_ = false;
 };
