@@ -12,6 +12,9 @@
 #include <optional>
 #include <thread>
 #include <vector>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "engine/render/PanelStyle.h"
 #include "engine/render/Texture2D.h"
@@ -759,6 +762,38 @@ inline void BlendByte(uint8_t* d, const uint8_t* s, unsigned a) {
   d[2] = static_cast<uint8_t>((s[2] * a + d[2] * ia + 127) / 255);
   d[3] = static_cast<uint8_t>(a + (d[3] * ia + 127) / 255);
 }
+
+// BlendByte of one colour over `count` pixels from d on, four at a time where SSE2 is there: every
+// channel is (k + d * (255 - a)) / 255 with k = s * a + 127 (alpha: a * 255 + 127, the same as
+// a + (d * (255 - a) + 127) / 255), all below 65536; x / 255 is (x * 0x8081) >> 23 for such x.
+inline void BlendSpan(uint8_t* d, const uint8_t* s, unsigned a, int count) {
+  if (a == 0 || count <= 0) return;
+  if (a == 255) {
+    const uint8_t opaque[4] = {s[0], s[1], s[2], 255};
+    FillSpan(d, opaque, count);
+    return;
+  }
+  int i = 0;
+#ifdef __SSE2__
+  const unsigned ia = 255 - a;
+  const short k0 = static_cast<short>(s[0] * a + 127), k1 = static_cast<short>(s[1] * a + 127),
+              k2 = static_cast<short>(s[2] * a + 127), k3 = static_cast<short>(a * 255 + 127);
+  const __m128i k = _mm_setr_epi16(k0, k1, k2, k3, k0, k1, k2, k3);
+  const __m128i inverse = _mm_set1_epi16(static_cast<short>(ia));
+  const __m128i by255 = _mm_set1_epi16(static_cast<short>(0x8081));
+  const __m128i zero = _mm_setzero_si128();
+  for (; i + 4 <= count; i += 4) {
+    uint8_t* p = d + static_cast<size_t>(i) * 4;
+    const __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(px, zero), inverse), k);
+    __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(px, zero), inverse), k);
+    lo = _mm_srli_epi16(_mm_mulhi_epu16(lo, by255), 7);
+    hi = _mm_srli_epi16(_mm_mulhi_epu16(hi, by255), 7);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_packus_epi16(lo, hi));
+  }
+#endif
+  for (; i < count; ++i) BlendByte(d + static_cast<size_t>(i) * 4, s, a);
+}
 }  // namespace
 
 void SoftwareRenderer::DrawTexturedQuad(const QuadBox& b, const Color& tint, const Texture2D& tex, const Clip& clip,
@@ -788,13 +823,12 @@ void SoftwareRenderer::DrawTexturedQuad(const QuadBox& b, const Color& tint, con
         return;
       }
       const uint8_t s[3] = {t.r, t.g, t.b};
-      for (int i = 0; i < count; ++i, d += 4) BlendByte(d, s, t.a);
+      BlendSpan(d, s, t.a, count);
       return;
     }
     const uint8_t s[3] = {static_cast<uint8_t>(t.r * tr / 255), static_cast<uint8_t>(t.g * tg / 255),
                           static_cast<uint8_t>(t.b * tb / 255)};
-    const unsigned a = t.a * ta / 255;
-    for (int i = 0; i < count; ++i, d += 4) BlendByte(d, s, a);
+    BlendSpan(d, s, t.a * ta / 255, count);
   };
   for (int y = ry0; y < ry1; ++y) {
     float v = b.uvLo.y + (y + 0.5f - b.ly) * dv;
