@@ -44,6 +44,7 @@ void Collider::SetIsTrigger(bool value) {
 void Collider::OnHierarchyActiveChanged(bool) { NoteChange(); }
 
 void Collider::NoteChange() {
+  ++changes_;
   if (world_) world_->NoteChange();
 }
 

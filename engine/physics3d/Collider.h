@@ -43,6 +43,8 @@ class Collider : public Component {
   // -- used by the world --
   uint64_t id() const { return id_; }
   uint64_t shapeVersion() const { return shapeVersion_; }
+  // Counts changes of its settings, shape and activity (a sync of it is due when this moved on).
+  uint64_t changes() const { return changes_; }
   NativeCollider* native() const { return native_; }
   void SetNative(NativeCollider* n) { native_ = n; }
   void DetachFromWorld() { world_ = nullptr; native_ = nullptr; }
@@ -63,6 +65,7 @@ class Collider : public Component {
   NativeCollider* native_ = nullptr;
   uint64_t id_ = 0;
   uint64_t shapeVersion_ = 1;
+  uint64_t changes_ = 1;
 };
 
 }  // namespace engine

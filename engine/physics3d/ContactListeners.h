@@ -2,6 +2,7 @@
 // Who hears of one side of a contact: the handlers on the collider's own object and, for a
 // collider that moves with a body on another object, those on the body's object (also disabled
 // behaviours; never inactive objects). Both worlds (3D and 2D) use it.
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/CachedComponents.h"
@@ -32,15 +33,27 @@ class ContactListeners {
       GameObject* go = objects_[k];
       if (!alive()) return;
       if (!go || !go->activeInHierarchy()) continue;
-      const std::vector<Handler*> handlers = lists_[k]->Of(go);
-      for (Handler* h : handlers) {
+      // A copy, as callbacks may change the list; the usual few handlers are copied in place.
+      const std::vector<Handler*>& list = lists_[k]->Of(go);
+      const size_t count = list.size();
+      Handler* few[kFew];
+      std::vector<Handler*> many;
+      Handler* const* handlers = few;
+      if (count <= kFew) {
+        std::copy(list.begin(), list.end(), few);
+      } else {
+        many = list;
+        handlers = many.data();
+      }
+      for (size_t i = 0; i < count; ++i) {
         if (!alive()) return;
-        call(h);
+        call(handlers[i]);
       }
     }
   }
 
  private:
+  static constexpr size_t kFew = 8;
   GameObject* objects_[2];
   CachedComponents<Handler>* lists_[2];
 };

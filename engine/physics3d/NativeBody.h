@@ -16,6 +16,23 @@ namespace engine {
 class Collider;
 class Rigidbody;
 
+// What bringing a body into the world depends on besides its transform: its own changes, layers,
+// the layer matrix, gravity and the step length. While this and the transform's version stay as
+// they were at its last sync, it needs none.
+struct BodySyncStamp {
+  uint64_t changes = 0, layers = 0, matrix = 0, gravity = 0;
+  float dt = 0;
+  bool operator==(const BodySyncStamp&) const = default;
+};
+
+// The same for a collider: its own changes, layers, parents, the set of bodies (which decides the
+// body it moves with), that body's native part and the layer matrix. Each part keeps its own
+// stamp, so a soldier shown or hidden elsewhere leaves the other colliders' syncs short.
+struct ColliderSyncStamp {
+  uint64_t changes = 0, layers = 0, hierarchy = 0, bodies = 0, bodyNative = 0, matrix = 0;
+  bool operator==(const ColliderSyncStamp&) const = default;
+};
+
 struct NativeBody {
   Rigidbody* owner = nullptr;
   std::unique_ptr<btCompoundShape> compound;
@@ -32,11 +49,12 @@ struct NativeBody {
   bool massDirty = true;
   bool hasMoveTarget = false;
   bool hasRotationTarget = false;
+  bool movedByStep = false;  // dynamic, or sent to a target: the last step may have moved it
   btVector3 moveTarget{0, 0, 0};
   btQuaternion rotationTarget{0, 0, 0, 1};
   btVector3 preStepVelocity{0, 0, 0};
   CachedComponents<ICollisionHandler> handlers;  // of the body's object
-  SyncStamp syncedAt;
+  BodySyncStamp syncedAt;
 };
 
 struct NativeCollider {
@@ -62,9 +80,10 @@ struct NativeCollider {
   // since.
   Rigidbody* foundBody = nullptr;
   uint64_t foundAtHierarchy = 0;
-  uint64_t foundAtEpoch = 0;
+  uint64_t foundAtBodies = 0;
   CachedComponents<ICollisionHandler> handlers;  // of the collider's object
-  SyncStamp syncedAt;
+  ColliderSyncStamp syncedAt;
+  uint64_t idleAt = 0;  // its changes() when found inactive or disabled (0: it was not)
 };
 
 }  // namespace engine

@@ -1,5 +1,10 @@
 #include "engine/physics3d/PhysicsWorld.h"
 
+#include <BulletCollision/CollisionDispatch/btActivatingCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btConvexConvexAlgorithm.h>
+#include <BulletCollision/NarrowPhaseCollision/btConvexPenetrationDepthSolver.h>
+#include <BulletCollision/NarrowPhaseCollision/btSimplexSolverInterface.h>
+
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
@@ -65,6 +70,126 @@ float DampingFor(float drag, float dt) {
 using PairState = ContactPair<Collider>;
 using Phase = PairState::Phase;
 
+// A pair with a trigger only needs to know whether the shapes overlap, not by how much: the
+// distance search reports overlapping cores as such, and this stands in for the costly search of
+// the penetration depth with a nominal one (the trigger's points are never read).
+struct OverlapOnlyDepth : btConvexPenetrationDepthSolver {
+  bool calcPenDepth(btSimplexSolverInterface&, const btConvexShape*, const btConvexShape*, const btTransform& transA,
+                    const btTransform& transB, btVector3& v, btVector3& pa, btVector3& pb, btIDebugDraw*) override {
+    btVector3 axis = transB.getOrigin() - transA.getOrigin();
+    axis = axis.length2() > SIMD_EPSILON ? axis.normalized() : btVector3(0, 1, 0);
+    v = axis;
+    pa = transA.getOrigin();
+    pb = pa - axis;
+    return true;
+  }
+};
+
+// A trigger pair of a sphere and a box, measured directly: the distance from the sphere's centre
+// to the box's core (the box less its margin) less both margins, which is what the general
+// distance search arrives at for these two shapes, at a fraction of its cost.
+class TriggerSphereBox : public btActivatingCollisionAlgorithm {
+ public:
+  TriggerSphereBox(const btCollisionAlgorithmConstructionInfo& info, const btCollisionObjectWrapper* body0,
+                   const btCollisionObjectWrapper* body1)
+      : btActivatingCollisionAlgorithm(info, body0, body1) {}
+  ~TriggerSphereBox() override {
+    if (manifold_) m_dispatcher->releaseManifold(manifold_);
+  }
+
+  void processCollision(const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
+                        const btDispatcherInfo&, btManifoldResult* result) override {
+    if (!manifold_) manifold_ = m_dispatcher->getNewManifold(body0->getCollisionObject(), body1->getCollisionObject());
+    result->setPersistentManifold(manifold_);
+    const bool sphereFirst = body0->getCollisionShape()->getShapeType() == SPHERE_SHAPE_PROXYTYPE;
+    const btCollisionObjectWrapper* sphereSide = sphereFirst ? body0 : body1;
+    const btCollisionObjectWrapper* boxSide = sphereFirst ? body1 : body0;
+    const auto* sphere = static_cast<const btSphereShape*>(sphereSide->getCollisionShape());
+    const auto* box = static_cast<const btBoxShape*>(boxSide->getCollisionShape());
+    const btTransform& boxPose = boxSide->getWorldTransform();
+    const btVector3 centre = boxPose.invXform(sphereSide->getWorldTransform().getOrigin());
+    const btVector3& core = box->getHalfExtentsWithoutMargin();
+    const btScalar margins = sphere->getRadius() + box->getMargin();
+    btVector3 nearest(btClamped(centre.x(), -core.x(), core.x()), btClamped(centre.y(), -core.y(), core.y()),
+                      btClamped(centre.z(), -core.z(), core.z()));
+    btVector3 out = centre - nearest;  // from the core towards the sphere, in the box's frame
+    btScalar distance;
+    const btScalar length2 = out.length2();
+    if (length2 > SIMD_EPSILON * SIMD_EPSILON) {
+      const btScalar length = btSqrt(length2);
+      out /= length;
+      distance = length - margins;
+    } else {  // the centre inside the core: out through the nearest face
+      int axis = 0;
+      btScalar least = BT_LARGE_FLOAT;
+      for (int i = 0; i < 3; ++i) {
+        const btScalar room = core[i] - btFabs(centre[i]);
+        if (room < least) {
+          least = room;
+          axis = i;
+        }
+      }
+      out.setZero();
+      out[axis] = centre[axis] < 0 ? -1 : 1;
+      distance = -(least + margins);
+    }
+    if (distance <= manifold_->getContactBreakingThreshold()) {
+      const btVector3 normal = boxPose.getBasis() * out;  // from the box towards the sphere
+      if (sphereFirst)
+        result->addContactPoint(normal, boxPose * (nearest + out * box->getMargin()), distance);
+      else
+        result->addContactPoint(-normal, sphereSide->getWorldTransform().getOrigin() - normal * sphere->getRadius(),
+                                distance);
+    }
+    result->refreshContactPoints();
+  }
+
+  btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&,
+                                 btManifoldResult*) override {
+    return 1;
+  }
+  void getAllContactManifolds(btManifoldArray& manifolds) override {
+    if (manifold_) manifolds.push_back(manifold_);
+  }
+
+ private:
+  btPersistentManifold* manifold_ = nullptr;
+};
+
+// The library's collision set-up, where the general convex pairs with a trigger take the
+// overlap-only depth above and a trigger pair of a sphere and a box the direct measure; every
+// other pair keeps the library's own algorithm.
+struct CollisionConfig : btDefaultCollisionConfiguration {
+  struct ConvexPairs : btCollisionAlgorithmCreateFunc {
+    btCollisionAlgorithmCreateFunc* solid = nullptr;
+    bool sphereAndBox = false;
+    OverlapOnlyDepth overlapOnly;
+    btConvexConvexAlgorithm::CreateFunc trigger{&overlapOnly};
+    btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
+                                                   const btCollisionObjectWrapper* body0,
+                                                   const btCollisionObjectWrapper* body1) override {
+      const bool anyTrigger = !body0->getCollisionObject()->hasContactResponse() ||
+                              !body1->getCollisionObject()->hasContactResponse();
+      if (!anyTrigger) return solid->CreateCollisionAlgorithm(info, body0, body1);
+      if (!sphereAndBox) return trigger.CreateCollisionAlgorithm(info, body0, body1);
+      void* memory = info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(TriggerSphereBox));
+      return new (memory) TriggerSphereBox(info, body0, body1);
+    }
+  };
+  ConvexPairs convexPairs, sphereBoxPairs;
+  CollisionConfig() {
+    convexPairs.solid = sphereBoxPairs.solid = m_convexConvexCreateFunc;
+    sphereBoxPairs.sphereAndBox = true;
+  }
+  btCollisionAlgorithmCreateFunc* getCollisionAlgorithmCreateFunc(int type0, int type1) override {
+    btCollisionAlgorithmCreateFunc* f = btDefaultCollisionConfiguration::getCollisionAlgorithmCreateFunc(type0, type1);
+    if (f != m_convexConvexCreateFunc) return f;
+    const bool sphereAndBox = (type0 == SPHERE_SHAPE_PROXYTYPE && type1 == BOX_SHAPE_PROXYTYPE) ||
+                              (type0 == BOX_SHAPE_PROXYTYPE && type1 == SPHERE_SHAPE_PROXYTYPE);
+    return sphereAndBox ? &sphereBoxPairs : &convexPairs;
+  }
+};
+
 }  // namespace
 
 struct PhysicsWorld::Impl {
@@ -98,7 +223,7 @@ struct PhysicsWorld::Impl {
   }
 
   PhysicsWorld* owner;
-  btDefaultCollisionConfiguration config;
+  CollisionConfig config;
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
@@ -113,7 +238,8 @@ struct PhysicsWorld::Impl {
   std::unordered_map<uint64_t, Collider*> liveById;
   std::vector<PairState> pairs;  // touching after the last step, by key
   uint64_t gravityVersion = 1;
-  uint64_t bodyEpoch = 1;  // bumped whenever a body joins or leaves the world
+  uint64_t bodyEpoch = 1;     // bumped whenever a body's native part is made, dropped or switched kinematic
+  uint64_t bodySetEpoch = 1;  // bumped whenever a body component registers or leaves
   uint64_t matrixVersion = 1;
   uint64_t appliedMatrixVersion = 1;
   float dt = 1.0f / 60.0f;
@@ -196,7 +322,7 @@ struct PhysicsWorld::Impl {
     raw->body->setAngularVelocity(ToBt(rb->pendingAngularVelocity));
     AddBody(*raw);
     changed = true;
-    ++bodyEpoch;
+    rb->nativeEpoch = ++bodyEpoch;
     return raw;
   }
 
@@ -212,7 +338,7 @@ struct PhysicsWorld::Impl {
     rb->SetNative(nullptr);
     bodyNatives.erase(it);
     changed = true;
-    ++bodyEpoch;
+    rb->nativeEpoch = ++bodyEpoch;
   }
 
   void ApplySettings(NativeBody& nb) {
@@ -222,6 +348,7 @@ struct PhysicsWorld::Impl {
     if (kinematic != nb.kinematic) {
       nb.kinematic = kinematic;
       nb.massDirty = true;
+      rb->nativeEpoch = ++bodyEpoch;
     }
     if (nb.massDirty || nb.settingsVersion != rb->settingsVersion()) ApplyMass(nb);
     int c = rb->constraints();
@@ -293,16 +420,25 @@ struct PhysicsWorld::Impl {
     changed = true;
   }
 
-  SyncStamp CurrentSyncStamp() const {
-    return {edits, GameObject::LayerChanges(), Transform::HierarchyVersion(), bodyEpoch, matrixVersion, dt};
+  BodySyncStamp StampOf(const Rigidbody* rb) const {
+    return {rb->changes(), GameObject::LayerChanges(), matrixVersion, gravityVersion, dt};
+  }
+  ColliderSyncStamp StampOf(const Collider* c, const NativeCollider& nc) const {
+    const uint64_t hierarchy = Transform::HierarchyVersion();
+    const bool found = nc.foundBody && nc.foundAtHierarchy == hierarchy && nc.foundAtBodies == bodySetEpoch;
+    return {c->changes(), GameObject::LayerChanges(), hierarchy, bodySetEpoch, found ? nc.foundBody->nativeEpoch : 0,
+            matrixVersion};
   }
 
-  void SyncBody(Rigidbody* rb, const SyncStamp& stamp) {
+  void SyncBody(Rigidbody* rb) {
     NativeBody* nb = rb->native();
-    if (nb && nb->syncedAt == stamp && rb->transform()->version() == nb->writtenVersion) return;  // as it was
+    if (!nb && rb->idleAt == rb->changes()) return;  // still inactive
+    if (nb && !nb->massDirty && nb->syncedAt == StampOf(rb) && rb->transform()->version() == nb->writtenVersion)
+      return;  // as it was
     bool want = !rb->IsDestroyed() && rb->gameObject()->activeInHierarchy();
     if (!want) {
       if (nb) DestroyBody(rb);
+      rb->idleAt = rb->changes();
       return;
     }
     if (!nb) nb = CreateBody(rb);
@@ -336,7 +472,7 @@ struct PhysicsWorld::Impl {
       }
       nb->writtenVersion = version;
     }
-    nb->syncedAt = stamp;
+    nb->syncedAt = StampOf(rb);
   }
 
   // -- colliders --
@@ -474,35 +610,39 @@ struct PhysicsWorld::Impl {
     changed = true;
   }
 
-  void SyncCollider(Collider* c, const SyncStamp& stamp) {
+  void SyncCollider(Collider* c) {
     NativeCollider& nc = *c->native();
-    if (nc.syncedAt == stamp) {
+    if (nc.idleAt == c->changes()) return;  // still inactive or disabled
+    if (nc.syncedAt == StampOf(c, nc)) {
+      // Out of the world for reasons the stamp holds (a mesh without triangles, a solid mesh on a
+      // dynamic body): a move of it changes nothing.
+      if (nc.mode == NativeCollider::Mode::None) return;
       const Transform* t = c->transform();
       if (t->version() == nc.poseVersion) return;  // as it was
       // Only its transform changed: the same native part moves, unless its size changed too.
-      if (nc.mode != NativeCollider::Mode::None) {
-        const Vector3 scale = Abs(t->lossyScale());
-        if (scale == nc.builtScale) {
-          Move(c, scale);
-          return;
-        }
+      const Vector3 scale = Abs(t->lossyScale());
+      if (scale == nc.builtScale) {
+        Move(c, scale);
+        return;
       }
     }
     SyncColliderFully(c);
-    nc.syncedAt = stamp;
+    nc.syncedAt = StampOf(c, nc);  // after the full sync, which may have found its body anew
   }
 
   void SyncColliderFully(Collider* c) {
     NativeCollider& nc = *c->native();
     GameObject* go = c->gameObject();
     bool want = !c->IsDestroyed() && c->enabled() && go->activeInHierarchy();
+    // Out of the world whatever else changes, until a change of its own: the next syncs pass it.
+    nc.idleAt = want ? 0 : c->changes();
     NativeBody* nb = nullptr;
     if (want) {
       const uint64_t hierarchy = Transform::HierarchyVersion();
-      if (nc.foundAtHierarchy != hierarchy || nc.foundAtEpoch != bodyEpoch) {
+      if (nc.foundAtHierarchy != hierarchy || nc.foundAtBodies != bodySetEpoch) {
         nc.foundBody = go->GetComponentInParent<Rigidbody>();
         nc.foundAtHierarchy = hierarchy;
-        nc.foundAtEpoch = bodyEpoch;
+        nc.foundAtBodies = bodySetEpoch;
       }
       if (nc.foundBody) nb = nc.foundBody->native();
     }
@@ -564,27 +704,28 @@ struct PhysicsWorld::Impl {
     }
   }
 
-  void FollowBodies() {
+  // Puts the colliders of their own that ride on a body where the body is; after a step only
+  // those whose body the step may have moved (a dynamic body, or a kinematic one sent to a target).
+  void FollowBodies(bool afterStep) {
     for (Collider* c : colliders) {
       NativeCollider& nc = *c->native();
-      if (nc.mode == NativeCollider::Mode::Standalone && nc.body)
-        nc.object->setWorldTransform(nc.body->body->getWorldTransform() * nc.localToBody);
+      if (nc.mode != NativeCollider::Mode::Standalone || !nc.body) continue;
+      if (afterStep && !nc.body->movedByStep) continue;
+      nc.object->setWorldTransform(nc.body->body->getWorldTransform() * nc.localToBody);
     }
   }
 
   // Before a step, the broadphase update may be left to the step itself where that comes to
   // the same.
   void SyncAll(bool forStep) {
-    const SyncStamp before = CurrentSyncStamp();
-    for (Rigidbody* rb : bodies) SyncBody(rb, before);
-    const SyncStamp stamp = CurrentSyncStamp();  // bodies may have joined or left meanwhile
-    for (Collider* c : colliders) SyncCollider(c, stamp);
+    for (Rigidbody* rb : bodies) SyncBody(rb);
+    for (Collider* c : colliders) SyncCollider(c);
     appliedMatrixVersion = matrixVersion;
     for (auto* rb : bodies) {
       NativeBody* nb = rb->native();
       if (nb && nb->massDirty) ApplySettings(*nb);
     }
-    FollowBodies();
+    FollowBodies(false);
     if (changed) {
       if (!forStep || !StepRefreshesAabbsAlike()) world.updateAabbs();
       changed = false;
@@ -913,6 +1054,7 @@ void PhysicsWorld::Step(float dt) {
       if (nb->hasRotationTarget) pose.setRotation(nb->rotationTarget);
       body->setWorldTransform(pose);
     }
+    nb->movedByStep = !nb->kinematic || nb->hasMoveTarget || nb->hasRotationTarget;
     nb->preStepVelocity = body->getLinearVelocity();
   }
   m.ClearTriggerManifolds();
@@ -930,7 +1072,7 @@ void PhysicsWorld::Step(float dt) {
     }
     nb->hasMoveTarget = nb->hasRotationTarget = false;
   }
-  m.FollowBodies();
+  m.FollowBodies(true);
   m.synced = {};  // the next query syncs in full, as the step moved things on
   m.DispatchContacts();
 }
@@ -964,7 +1106,7 @@ void PhysicsWorld::Unregister(Collider* c) {
 
 void PhysicsWorld::Register(Rigidbody* b) {
   Impl& m = *impl_;
-  ++m.bodyEpoch;
+  ++m.bodySetEpoch;
   ++m.edits;
   if (std::find(m.bodies.begin(), m.bodies.end(), b) != m.bodies.end()) return;
   m.bodies.push_back(b);
@@ -972,7 +1114,7 @@ void PhysicsWorld::Register(Rigidbody* b) {
 
 void PhysicsWorld::Unregister(Rigidbody* b) {
   Impl& m = *impl_;
-  ++m.bodyEpoch;  // colliders drop a cached pointer to it
+  ++m.bodySetEpoch;  // colliders drop a cached pointer to it
   ++m.edits;
   m.DestroyBody(b);
   m.bodies.erase(std::remove(m.bodies.begin(), m.bodies.end(), b), m.bodies.end());

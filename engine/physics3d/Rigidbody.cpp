@@ -40,11 +40,13 @@ void Rigidbody::Register() {
 void Rigidbody::Awake() { Register(); }
 
 void Rigidbody::OnHierarchyActiveChanged(bool) {
+  ++changes_;
   if (world_) world_->NoteChange();
 }
 
 void Rigidbody::Changed() {
   ++settingsVersion_;
+  ++changes_;
   if (world_) world_->NoteChange();
 }
 

@@ -66,10 +66,17 @@ class Rigidbody : public Component {
   NativeBody* native() const { return native_; }
   void SetNative(NativeBody* n) { native_ = n; }
   uint64_t settingsVersion() const { return settingsVersion_; }
+  // Counts changes of its settings and activity (a sync of it is due when this moved on).
+  uint64_t changes() const { return changes_; }
   void DetachFromWorld() { world_ = nullptr; native_ = nullptr; }
   // Velocity held while the body is not in the world; applied when it joins.
   Vector3 pendingVelocity{0, 0, 0};
   Vector3 pendingAngularVelocity{0, 0, 0};
+  // The world's body epoch when this body's native part was last made, dropped or switched
+  // between kinematic and dynamic: its colliders sync again when it moves on.
+  uint64_t nativeEpoch = 0;
+  // Its changes() when the world found it inactive: it stays out, unsynced, until they move on.
+  uint64_t idleAt = 0;
 
  private:
   void Register();
@@ -85,6 +92,7 @@ class Rigidbody : public Component {
   PhysicsWorld* world_ = nullptr;
   NativeBody* native_ = nullptr;
   uint64_t settingsVersion_ = 1;
+  uint64_t changes_ = 1;
 };
 
 }  // namespace engine

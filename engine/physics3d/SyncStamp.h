@@ -1,5 +1,6 @@
 #pragma once
-// Stamps by which the physics worlds (3D and 2D) tell that a sync would change nothing.
+// Stamps by which the physics worlds tell that a sync would change nothing: `SyncStamp` for the 2D
+// world's parts (the 3D world keeps one stamp per part, in NativeBody.h), `QueryStamp` for both.
 #include <cstdint>
 
 #include "engine/core/GameObject.h"

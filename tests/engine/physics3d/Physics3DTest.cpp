@@ -307,6 +307,46 @@ TEST(Physics3DQueries, EachKindOfChangeIsSeenByTheQueryRightAfterIt) {
   }
 }
 
+// Each collider and body syncs on its own changes only: these are the ones that come from
+// elsewhere (a body added above it, its body leaving and coming back, a body turned dynamic).
+TEST_F(Physics3D, AColliderFollowsTheChangesOfTheBodyItMovesWith) {
+  GameObject* zone = Box("Zone", {0, 0, 0}, {2, 2, 2}, true);
+  auto* rec = zone->AddComponent<Recorder>();
+  GameObject* holder = GameObject::Create("Holder");
+  GameObject* part = Box("Part", {0, 0, 0}, {0.5f, 0.5f, 0.5f});
+  part->transform()->SetParent(holder->transform(), false);
+  Box("Elsewhere", {20, 0, 0}, {1, 1, 1});
+  eng.StepFrames(3);
+  EXPECT_EQ(rec->Count("TriggerEnter:Part"), 0);  // static with static never touches
+  holder->AddComponent<Rigidbody>()->SetIsKinematic(true);
+  eng.StepFrames(3);
+  EXPECT_EQ(rec->Count("TriggerEnter:Part"), 1);  // it moves with the holder's body now
+  holder->SetActive(false);
+  eng.Step();
+  holder->transform()->SetPosition({10, 0, 0});  // moved while out of the world
+  eng.Step();
+  holder->SetActive(true);
+  eng.StepFrames(3);
+  EXPECT_EQ(rec->Count("TriggerExit:Part"), 1);
+  EXPECT_EQ(rec->Count("TriggerEnter:Part"), 1);  // back where it was moved, away from the zone
+  holder->transform()->SetPosition({0.5f, 0, 0});
+  eng.StepFrames(2);
+  EXPECT_EQ(rec->Count("TriggerEnter:Part"), 2);
+
+  // A solid mesh stays in the world only on a kinematic body.
+  GameObject* quad = GameObject::Create("Quad");
+  quad->transform()->SetPosition({0, 10, 5});
+  quad->AddComponent<MeshCollider>()->SetMesh({{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}}, {0, 1, 2, 0, 2, 3});
+  auto* body = quad->AddComponent<Rigidbody>();
+  body->SetIsKinematic(true);
+  body->SetUseGravity(false);
+  EXPECT_TRUE(Physics::Raycast({0, 10, 0}, {0, 0, 1}));
+  body->SetIsKinematic(false);
+  EXPECT_FALSE(Physics::Raycast({0, 10, 0}, {0, 0, 1}));
+  body->SetIsKinematic(true);
+  EXPECT_TRUE(Physics::Raycast({0, 10, 0}, {0, 0, 1}));
+}
+
 TEST_F(Physics3D, CapsuleHeightIncludesItsCapsOnEachAxis) {
   GameObject* g = GameObject::Create("Capsule");
   auto* cap = g->AddComponent<CapsuleCollider>();
@@ -422,6 +462,40 @@ TEST_F(Physics3D, DefaultContactOffsetDecidesWhenNearShapesTouch) {
     EXPECT_EQ(rec->Count("CollisionStay:Cushion") + rec->Count("CollisionEnter:Cushion") > 0, c.touching) << c.offset;
   }
   EXPECT_FLOAT_EQ(Physics::defaultContactOffset(), 0.0001f);
+}
+
+// A sphere and a box with a trigger between them touch where their shapes meet, not their bounds:
+// on a face, deep inside, beside an edge of a turned box, with either one the trigger.
+TEST(Physics3DTriggers, ASphereAndABoxTouchWhereTheirShapesMeet) {
+  const struct {
+    const char* name;
+    Vector3 ball;
+    float boxYaw;
+    bool ballIsTrigger;
+    bool touching;
+  } cases[] = {
+      {"face, overlapping", {1.2f, 0, 0}, 0, false, true},
+      {"face, apart", {1.3f, 0, 0}, 0, false, false},
+      {"centre inside", {0.1f, 0.2f, -0.3f}, 0, false, true},
+      {"beside a corner, bounds overlapping", {1.2f, 1.2f, 0}, 0, false, false},
+      {"on a corner", {1.1f, 1.1f, 0}, 0, false, true},
+      {"turned box, its edge reaching out", {1.55f, 0, 0}, 45, false, true},
+      {"turned box, beside its edge", {1.55f, 0, 0.5f}, 45, false, false},
+      {"the ball the trigger", {1.2f, 0, 0}, 0, true, true},
+      {"the ball the trigger, apart", {-1.3f, 0, 0}, 0, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine eng;
+    GameObject* box = Box("Box", {0, 0, 0}, {2, 2, 2}, !c.ballIsTrigger);
+    box->transform()->SetEulerAngles({0, c.boxYaw, 0});
+    auto* rec = box->AddComponent<Recorder>();
+    GameObject* ball = Ball("Ball", c.ball, 0.25f, true);
+    ball->GetComponent<SphereCollider>()->SetIsTrigger(c.ballIsTrigger);
+    eng.StepFrames(2);
+    EXPECT_EQ(rec->Count("TriggerEnter:Ball"), c.touching ? 1 : 0);
+    EXPECT_EQ(rec->Count("TriggerStay:Ball"), c.touching ? 1 : 0);
+  }
 }
 
 TEST_F(Physics3D, CompoundPartsStayMatchedToTheirCollidersAsPartsComeAndGo) {
