@@ -543,7 +543,8 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, 
       Blend(d, col.r, col.g, col.b, col.a);
     };
     // White corners, clear texels skipped: the texels the pixels show are kept as runs and
-    // reused while the triangle, its clip and the texture's size stay as they are.
+    // reused while the triangle, its clip and the texture's size stay as they are. Runs are found
+    // the second picture in a row that draws the triangle, so a moving one costs no more.
     TexelRunSet* runSet = nullptr;
     bool building = false;
     if (runCache && texels && whiteCorners) {
@@ -556,18 +557,21 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, 
           break;
         }
       if (!runSet) {
-        runSet = &runCache->emplace_back();
-        runSet->corners = corners;
-        runSet->uv = uvs;
-        runSet->tw = tw;
-        runSet->th = th;
-        runSet->repeat = repeat;
-        runSet->clip = clip;
-        runSet->y0 = y0;
-        runSet->rows.assign(static_cast<size_t>(y1 - y0 + 1), {0, 0});
-        building = true;
+        TexelRunSet& seen = runCache->emplace_back();
+        seen.corners = corners;
+        seen.uv = uvs;
+        seen.tw = tw;
+        seen.th = th;
+        seen.repeat = repeat;
+        seen.clip = clip;
+        seen.frame = frame_;
+      } else {
+        runSet->frame = frame_;
+        if (!runSet->built) {
+          runSet->rows.assign(static_cast<size_t>(y1 - y0 + 1), {0, 0});
+          runSet->built = building = true;
+        }
       }
-      runSet->frame = frame_;
     }
     // Along a row the texture coordinates step by the same amounts on every row.
     const float du = ((a->uv.x - c->uv.x) * ex0 + (b->uv.x - c->uv.x) * ex1) * inv;

@@ -62,9 +62,9 @@ class SoftwareRenderer {
     int tw, th;
     bool repeat;
     Clip clip;
-    int y0;
-    uint64_t frame;  // the last picture that used it
-    std::vector<std::pair<uint32_t, uint32_t>> rows;  // per row from y0: [begin, end) in runs
+    uint64_t frame;      // the last picture that drew the triangle
+    bool built = false;  // runs found (from the second picture on)
+    std::vector<std::pair<uint32_t, uint32_t>> rows;  // per row of the triangle: [begin, end) in runs
     std::vector<TexelRun> runs;
   };
   using TexelRunCache = std::vector<TexelRunSet>;

@@ -281,6 +281,8 @@ TEST(TexturedDraw, FloorsSeenInPerspectiveKeepTheirTexelsFromFrameToFrame) {
     tex->Apply();
     same(still, "texels painted");
     same(build(7.3f), "the floor moved");
+    same(build(7.3f), "the moved floor still");
+    same(build(7.3f), "the moved floor still again");
   }
 }
 
