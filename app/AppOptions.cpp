@@ -60,6 +60,7 @@ std::string AppUsage() {
       "  --trace                print one JSON line per event to stdout\n"
       "  --script FILE          timed input lines (tap, press, drag, lift, click, touch, stick, release)\n"
       "  --screenshot FILE.png  write the last frame as a PNG picture\n"
+      "  --draw-list FILE.txt   write the last frame's draw list as text, one item a line\n"
       "  --config FILE          JSON object of configuration values to override\n"
       "  --window WxH           window (or headless picture) size, each side 64 to 4096\n"
       "  --demo                 headless start-up and a match the computer plays, in a save folder of its own\n"
@@ -119,6 +120,8 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& o, std::string& error) {
         return error = a + " " + file + ": the file " + problem, false;
     } else if (a == "--screenshot") {
       if (!value(o.screenshotFile)) return false;
+    } else if (a == "--draw-list") {
+      if (!value(o.drawListFile)) return false;
     } else if (a == "--window") {
       if (!value(v)) return false;
       size_t x = v.find('x');

@@ -19,6 +19,7 @@ struct AppOptions {
   std::string configFile;
   std::string scriptFile;
   std::string screenshotFile;
+  std::string drawListFile;
   bool trace = false;
   int windowWidth = 720;
   int windowHeight = 1280;

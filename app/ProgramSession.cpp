@@ -151,8 +151,9 @@ int ProgramSession::Start() {
   windowed_ = !options_.headless && DisplayAvailable();
   if (!options_.headless && !windowed_) std::fprintf(stderr, "partyplay: no display; running headless\n");
   // Frames are drawn only when someone looks at them: the window or a screenshot. Headless
-  // without a screenshot, the cameras of the scenes build no frame either.
-  engine::RenderService::Get().SetBuildsEveryFrame(windowed_ || !options_.screenshotFile.empty());
+  // without a screenshot or a draw list, the cameras of the scenes build no frame either.
+  engine::RenderService::Get().SetBuildsEveryFrame(windowed_ || !options_.screenshotFile.empty() ||
+                                                   !options_.drawListFile.empty());
   engine::Input::Get().SetScreenSize({options_.windowWidth, options_.windowHeight});
   return 0;
 }
@@ -209,6 +210,7 @@ void ProgramSession::Close() {
 
 int ProgramSession::Finish(int status) {
   if (!options_.screenshotFile.empty() && !engine::Screenshot::Write(options_.screenshotFile)) status = 1;
+  if (!options_.drawListFile.empty() && !engine::Screenshot::WriteDrawList(options_.drawListFile)) status = 1;
 
   if (auto* entry = root_->GetComponent<Vorn::Main::GameEntry>()) entry->OnApplicationQuit();
   if (Vorn::GameEntryBase::Setting) Vorn::GameEntryBase::Setting->Save();

@@ -1,7 +1,8 @@
 // Cost of one frame with the software renderer at 720 x 1280: 2,000 world sprites seen by a
 // top-down orthographic camera, plus 200 UI-like items (100 panels and 100 texts) added by a
-// draw contributor. "Frame" builds the draw list and rasterises it; "Rasterise" only fills the
-// image from a built list (in row bands on four threads, or on one). "BesideSdlSoftware" times
+// draw contributor. "Frame" builds the draw list and rasterises it; "BuildList" only builds the
+// list; "Rasterise" only fills the image from a built list (in row bands on four threads, or on
+// one). "BesideSdlSoftware" times
 // the whole frame beside SDL2's own software renderer drawing the same 2,000 quads (blended,
 // rotated copies of 60 x 60 textures) and the 100 panels into a surface of the same size; it
 // also reports the frame as a share of the 16.67 ms frame budget.
@@ -81,6 +82,22 @@ void BM_Frame(benchmark::State& state) {
   state.counters["items"] = static_cast<double>(rs.frame().items().size());
 }
 BENCHMARK(BM_Frame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_BuildList(benchmark::State& state) {
+  Engine eng;
+  BuildScene();
+  eng.Step();
+  auto& rs = RenderService::Get();
+  for (auto _ : state) {
+    rs.BuildFrame();
+    benchmark::DoNotOptimize(rs.frame().items().data());
+  }
+  state.counters["items"] = static_cast<double>(rs.frame().items().size());
+  state.counters["us_per_item"] = benchmark::Counter(static_cast<double>(rs.frame().items().size()),
+                                                     benchmark::Counter::kIsIterationInvariantRate |
+                                                         benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_BuildList)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_Rasterise(benchmark::State& state) {
   Engine eng;

@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <typeinfo>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/ComponentKind.h"
 #include "engine/core/SceneShape.h"
 
@@ -41,6 +42,8 @@ constexpr uint8_t PhasesOverriddenBy() {
 
 class Component {
  public:
+  // Components of one type lie side by side in the order they were made (see BlockPool).
+  ENGINE_POOLED_ALLOCATION
   Component() = default;
   // A copy (for Instantiate) starts unattached, not awoken and not destroyed; it is of the same
   // type or a base of it, so it overrides no more phases.

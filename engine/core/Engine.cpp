@@ -196,7 +196,7 @@ void Engine::RunStarts() {
         b->startSlot_ = -1;
         continue;
       }
-      if (!b->isActiveAndEnabled()) continue;
+      if (!b->enabled_ || !b->objectActive_) continue;  // isActiveAndEnabled, without reading the object
       startQueue_[i] = nullptr;
       b->startSlot_ = -1;
       b->started_ = true;

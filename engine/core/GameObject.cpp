@@ -15,6 +15,7 @@ GameObject::GameObject(Engine* engine, std::string name, std::unique_ptr<Transfo
   transform_->awoken_ = true;
   transform_->kinds_ = transform_->ComponentKinds();
   kinds_ = transform_->kinds_;
+  components_.reserve(4);  // most objects hold a few components: one allocation serves them
   components_.push_back(std::move(transform));
   ComponentsChanged();
   SceneShape::Changed();

@@ -9,6 +9,9 @@ class Screenshot {
  public:
   // False (and a logged error) when the file cannot be written.
   static bool Write(const std::string& path);
+  // Writes the current frame's draw list as text (DrawList::Describe), to compare two builds'
+  // frames item by item. False (and a logged error) when the file cannot be written.
+  static bool WriteDrawList(const std::string& path);
 };
 
 }  // namespace engine

@@ -21,22 +21,6 @@ void Forget(Camera* c) {
 }
 }  // namespace
 
-Vector3 CameraView::ToView(const Vector3& world) const { return inverseRotation * (world - position); }
-
-Vector3 CameraView::ViewToScreen(const Vector3& q) const {
-  float vx, vy;
-  if (orthographic) {
-    vx = q.x / (2 * orthographicSize * aspect) + 0.5f;
-    vy = q.y / (2 * orthographicSize) + 0.5f;
-  } else {
-    float z = q.z;
-    if (std::fabs(z) < 1e-6f) z = z < 0 ? -1e-6f : 1e-6f;
-    vx = q.x / (2 * z * tanHalfFov * aspect) + 0.5f;
-    vy = q.y / (2 * z * tanHalfFov) + 0.5f;
-  }
-  return {pixelRect.x + vx * pixelRect.width, pixelRect.y + vy * pixelRect.height, q.z};
-}
-
 Vector3 CameraView::ScreenToWorld(const Vector3& s) const {
   float vx = pixelRect.width != 0 ? (s.x - pixelRect.x) / pixelRect.width : 0.5f;
   float vy = pixelRect.height != 0 ? (s.y - pixelRect.y) / pixelRect.height : 0.5f;

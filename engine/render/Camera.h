@@ -4,6 +4,7 @@
 // Screen points are pixels with the origin at the bottom-left of the screen; viewport points are
 // normalised to the camera's viewport rectangle `rect`; the z of a screen or viewport point is
 // the distance in front of the camera along its forward.
+#include <cmath>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -29,8 +30,22 @@ struct CameraView {
   Rect pixelRect{0, 0, 720, 1280};
   int cullingMask = -1;
 
-  Vector3 ToView(const Vector3& world) const;            // camera space, z forward
-  Vector3 ViewToScreen(const Vector3& view) const;       // pixels, z = depth
+  // Camera space, z forward.
+  Vector3 ToView(const Vector3& world) const { return inverseRotation * (world - position); }
+  // Pixels, z = depth.
+  Vector3 ViewToScreen(const Vector3& q) const {
+    float vx, vy;
+    if (orthographic) {
+      vx = q.x / (2 * orthographicSize * aspect) + 0.5f;
+      vy = q.y / (2 * orthographicSize) + 0.5f;
+    } else {
+      float z = q.z;
+      if (std::fabs(z) < 1e-6f) z = z < 0 ? -1e-6f : 1e-6f;
+      vx = q.x / (2 * z * tanHalfFov * aspect) + 0.5f;
+      vy = q.y / (2 * z * tanHalfFov) + 0.5f;
+    }
+    return {pixelRect.x + vx * pixelRect.width, pixelRect.y + vy * pixelRect.height, q.z};
+  }
   Vector3 WorldToScreen(const Vector3& world) const { return ViewToScreen(ToView(world)); }
   Vector3 ScreenToWorld(const Vector3& screen) const;
   // Screen pixels per world unit at a depth (orthographic: the same at every depth).

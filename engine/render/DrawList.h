@@ -56,20 +56,25 @@ class DrawList {
  public:
   std::vector<DrawItem>& items() { return items_; }
   const std::vector<DrawItem>& items() const { return items_; }
-  void Clear() {
-    items_.clear();
-    keep_.clear();
-  }
+  // Empties the list; the items' buffers are kept for ReuseStorage().
+  void Clear();
+  // Gives a new item (its buffers empty) the vertex, index and text buffers of an item of the
+  // list before it was cleared, when one is left, so that filling it need not allocate.
+  void ReuseStorage(DrawItem& item);
   DrawItem& Add(DrawItem item) { items_.push_back(std::move(item)); return items_.back(); }
   // A filled quad from four corners (bottom-left, top-left, top-right, bottom-right).
   DrawItem& AddQuad(const Vector2 corners[4], const Color& color, int64_t layer, int64_t order,
                     const std::string& sprite = "");
+  // Every item as text, one line each, in list order: every field, numbers exactly, textures by
+  // name, size and first appearance, so that two builds' frames can be compared line by line.
+  std::string Describe() const;
   // Keeps an object (a texture the items point at) alive until the list is cleared.
   void Keep(std::shared_ptr<const void> object) { keep_.push_back(std::move(object)); }
 
  private:
   std::vector<DrawItem> items_;
   std::vector<std::shared_ptr<const void>> keep_;
+  std::vector<DrawItem> spare_;
 };
 
 }  // namespace engine

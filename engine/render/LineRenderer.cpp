@@ -30,7 +30,7 @@ Bounds LineRenderer::bounds() const {
   return b;
 }
 
-void LineRenderer::Emit(const CameraView& view, std::vector<SceneDrawItem>& out) {
+void LineRenderer::Emit(const CameraView& view, SceneDrawItems& out) {
   size_t n = positions_.size();
   if (n < 2) return;
   std::vector<Vector3> pts;

@@ -29,7 +29,7 @@ class LineRenderer : public Renderer {
   void SetColors(const Color& start, const Color& end) { startColor = start; endColor = end; }
 
   Bounds bounds() const override;
-  void Emit(const CameraView& view, std::vector<SceneDrawItem>& out) override;
+  void Emit(const CameraView& view, SceneDrawItems& out) override;
 
  private:
   Vector3 WorldPoint(size_t i) const;

@@ -29,7 +29,7 @@ Bounds MeshRenderer::bounds() const {
   return b;
 }
 
-void MeshRenderer::EmitFigure(const CameraView& view, const std::string& name, std::vector<SceneDrawItem>& out) {
+void MeshRenderer::EmitFigure(const CameraView& view, const std::string& name, SceneDrawItems& out) {
   Transform* t = transform();
   const Vector3 local[4] = {{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}};
   SceneDrawItem sd;
@@ -51,7 +51,7 @@ void MeshRenderer::EmitFigure(const CameraView& view, const std::string& name, s
   out.push_back(std::move(sd));
 }
 
-void MeshRenderer::Emit(const CameraView& view, std::vector<SceneDrawItem>& out) {
+void MeshRenderer::Emit(const CameraView& view, SceneDrawItems& out) {
   auto* filter = GetComponent<MeshFilter>();
   if (!filter || !filter->sharedMesh() || filter->sharedMesh()->vertices.empty()) {
     // A skeletal figure has no mesh of its own here: draw its stand-in, named by its skin.

@@ -16,10 +16,10 @@ class MeshRenderer : public Renderer {
   MeshRenderer(const MeshRenderer&) = default;
 
   Bounds bounds() const override;
-  void Emit(const CameraView& view, std::vector<SceneDrawItem>& out) override;
+  void Emit(const CameraView& view, SceneDrawItems& out) override;
 
  private:
-  void EmitFigure(const CameraView& view, const std::string& name, std::vector<SceneDrawItem>& out);
+  void EmitFigure(const CameraView& view, const std::string& name, SceneDrawItems& out);
 };
 
 }  // namespace engine

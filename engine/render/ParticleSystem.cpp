@@ -187,7 +187,7 @@ void ParticleSystem::CheckStopped() {
   }
 }
 
-void ParticleSystem::EmitDraw(const CameraView& view, std::vector<SceneDrawItem>& out, int sortingLayer,
+void ParticleSystem::EmitDraw(const CameraView& view, SceneDrawItems& out, int sortingLayer,
                               int sortingOrder, const Material* material) const {
   if (particles_.empty()) return;
   SceneDrawItem sd;
@@ -227,7 +227,7 @@ void ParticleSystem::EmitDraw(const CameraView& view, std::vector<SceneDrawItem>
   out.push_back(std::move(sd));
 }
 
-void ParticleSystemRenderer::Emit(const CameraView& view, std::vector<SceneDrawItem>& out) {
+void ParticleSystemRenderer::Emit(const CameraView& view, SceneDrawItems& out) {
   if (auto* ps = GetComponent<ParticleSystem>()) ps->EmitDraw(view, out, sortingLayerID(), sortingOrder, sharedMaterial().get());
 }
 

@@ -90,7 +90,7 @@ class ParticleSystem : public Behaviour {
 
   // Draw items of the particles (used by ParticleSystemRenderer, or with defaults when the
   // object has none).
-  void EmitDraw(const CameraView& view, std::vector<SceneDrawItem>& out, int sortingLayer, int sortingOrder,
+  void EmitDraw(const CameraView& view, SceneDrawItems& out, int sortingLayer, int sortingOrder,
                 const Material* material) const;
 
   // Gives the object a ParticleSystemRenderer when it has none, so sorting can be set on it.
@@ -118,7 +118,7 @@ class ParticleSystemRenderer : public Renderer {
   COMPONENT_CLONEABLE(ParticleSystemRenderer)
   ParticleSystemRenderer() = default;
   ParticleSystemRenderer(const ParticleSystemRenderer&) = default;
-  void Emit(const CameraView& view, std::vector<SceneDrawItem>& out) override;
+  void Emit(const CameraView& view, SceneDrawItems& out) override;
 };
 
 }  // namespace engine

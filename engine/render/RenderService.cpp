@@ -23,15 +23,9 @@ std::map<std::string, int>& Layers() {
   return layers;
 }
 
-struct Drawable {
-  Renderer* renderer = nullptr;
-  ParticleSystem* bareParticles = nullptr;  // a particle system without a renderer of its own
-  int layer = 0;
-};
-
 // The enabled renderers (and particle systems without a renderer of their own) on active
 // objects, in hierarchy order.
-void Collect(const std::vector<KindIndex::Node>& nodes, std::vector<Drawable>& out) {
+void Collect(const std::vector<KindIndex::Node>& nodes, std::vector<RenderService::Drawable>& out) {
   for (uint32_t i = 0; i < nodes.size();) {
     GameObject* go = nodes[i].object;
     if (!go->activeSelf() || go->IsDestroyed()) {
@@ -55,6 +49,9 @@ void Collect(const std::vector<KindIndex::Node>& nodes, std::vector<Drawable>& o
   }
 }
 }  // namespace
+
+RenderService::RenderService() : sceneItems_(std::make_unique<SceneDrawItems>(&frame_)) {}
+RenderService::~RenderService() = default;
 
 RenderService& RenderService::Get() {
   auto& self = Engine::Get().Service<RenderService>();
@@ -93,6 +90,7 @@ void RenderService::SetSortingLayers(const std::vector<std::string>& names) {
     hasDefault |= n == "Default";
   }
   if (!hasDefault) l["Default"] = 0;
+  ++sortingLayersVersion_;
 }
 
 int RenderService::SortingLayerValue(const std::string& name) {
@@ -119,9 +117,11 @@ void RenderService::BuildFrame() {
   Engine* engine = Engine::Current();
   if (!engine) return;
 
-  std::vector<Camera*> cameras = Camera::allCameras();
+  std::vector<Camera*>& cameras = cameras_;
+  cameras = Camera::allCameras();
   std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
-  std::vector<Drawable> drawables;
+  std::vector<Drawable>& drawables = drawables_;
+  drawables.clear();
   if (!cameras.empty()) {
     if (sceneVersion_ != SceneShape::version()) {
       scene_.BuildScene(*engine, kKindRenderer | kKindParticleSystem);
@@ -130,7 +130,8 @@ void RenderService::BuildFrame() {
     Collect(scene_.nodes(), drawables);
   }
 
-  std::vector<SceneDrawItem> items;
+  SceneDrawItems& items = *sceneItems_;
+  std::vector<SortKey>& keys = sortKeys_;
   for (size_t rank = 0; rank < cameras.size(); ++rank) {
     Camera* cam = cameras[rank];
     CameraView view = cam->View();
@@ -153,27 +154,36 @@ void RenderService::BuildFrame() {
       if (d.renderer) d.renderer->Emit(view, items);
       else d.bareParticles->EmitDraw(view, items, 0, 0, nullptr);
     }
-    std::stable_sort(items.begin(), items.end(), [](const SceneDrawItem& a, const SceneDrawItem& b) {
+    // Sorted through small keys (the items themselves are large), ties in the order emitted.
+    keys.clear();
+    keys.reserve(items.size());
+    for (uint32_t i = 0; i < items.size(); ++i)
+      keys.push_back({items[i].sortingLayer, items[i].sortingOrder, items[i].depth, i});
+    std::stable_sort(keys.begin(), keys.end(), [](const SortKey& a, const SortKey& b) {
       if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
       if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
       return a.depth > b.depth;
     });
-    for (auto& sd : items) {
+    frame_.items().reserve(frame_.items().size() + items.size());
+    for (const SortKey& key : keys) {
+      SceneDrawItem& sd = items[key.index];
       sd.item.layer = layer;
       sd.item.order = order++;
       sd.item.clipMin = clipMin;
       sd.item.clipMax = clipMax;
-      if (sd.texture) frame_.Keep(sd.texture);
+      if (sd.texture) frame_.Keep(std::move(sd.texture));
       frame_.Add(std::move(sd.item));
     }
   }
+  items.clear();
 
   // Contributors, in ascending key; a contributor may remove itself or others while drawing.
-  std::vector<std::pair<int64_t, size_t>> keys;
-  for (size_t i = 0; i < contributors_.size(); ++i) keys.push_back({contributors_[i].key ? contributors_[i].key() : 0, i});
-  std::stable_sort(keys.begin(), keys.end(), [](auto& a, auto& b) { return a.first < b.first; });
+  std::vector<std::pair<int64_t, size_t>> contributorKeys;
+  for (size_t i = 0; i < contributors_.size(); ++i)
+    contributorKeys.push_back({contributors_[i].key ? contributors_[i].key() : 0, i});
+  std::stable_sort(contributorKeys.begin(), contributorKeys.end(), [](auto& a, auto& b) { return a.first < b.first; });
   std::vector<ContributorRec> snapshot = contributors_;
-  for (auto& [key, index] : keys)
+  for (auto& [key, index] : contributorKeys)
     if (snapshot[index].draw) snapshot[index].draw(frame_);
   ResolvePictures();
 }

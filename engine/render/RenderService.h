@@ -19,7 +19,11 @@
 
 namespace engine {
 
+class Camera;
+class ParticleSystem;
+class Renderer;
 class Texture2D;
+class SceneDrawItems;
 
 class RenderService : public EngineService {
  public:
@@ -27,12 +31,17 @@ class RenderService : public EngineService {
   static constexpr int64_t kContributorLayer = 0;
   static constexpr int kRenderOrder = 1000;  // the Render-phase system's order (late: after layout)
 
+  RenderService();
+  ~RenderService() override;
+
   // That of the current engine; hooks the Render-phase system on first use.
   static RenderService& Get();
 
   // Sorting layers by name, lowest first; "Default" is 0 unless listed. Unknown names count as 0.
   static void SetSortingLayers(const std::vector<std::string>& namesLowestFirst);
   static int SortingLayerValue(const std::string& name);
+  // Counts the changes of the list of sorting layers (starts at 1).
+  static uint64_t SortingLayersVersion() { return sortingLayersVersion_; }
 
   using Contributor = std::function<void(DrawList&)>;
   using ContributorId = uint64_t;
@@ -58,6 +67,14 @@ class RenderService : public EngineService {
   const RasterImage& RenderImage();
   SoftwareRenderer& rasterizer() { return rasterizer_; }
 
+  // What the scene walk finds to draw: an enabled renderer, or a particle system without a
+  // renderer of its own, with its object's layer.
+  struct Drawable {
+    Renderer* renderer = nullptr;
+    ParticleSystem* bareParticles = nullptr;
+    int layer = 0;
+  };
+
  private:
   // Items named by a sprite that has a picture draw that picture.
   void ResolvePictures();
@@ -66,7 +83,19 @@ class RenderService : public EngineService {
     std::function<int64_t()> key;
     Contributor draw;
   };
+  static inline uint64_t sortingLayersVersion_ = 1;
+  struct SortKey {
+    int sortingLayer;
+    int sortingOrder;
+    float depth;
+    uint32_t index;
+  };
   DrawList frame_;
+  // Kept between frames so that their storage is reused.
+  std::vector<Camera*> cameras_;
+  std::vector<Drawable> drawables_;
+  std::unique_ptr<SceneDrawItems> sceneItems_;
+  std::vector<SortKey> sortKeys_;
   // The objects that hold renderers, found again when the hierarchy changes shape.
   KindIndex scene_;
   uint64_t sceneVersion_ = 0;

@@ -16,7 +16,16 @@ Renderer::Renderer(const Renderer& o)
   }
 }
 
-int Renderer::sortingLayerID() const { return RenderService::SortingLayerValue(sortingLayerName); }
+int Renderer::sortingLayerID() const {
+  // Asked for every item of every frame: the value is looked up again only when the name or the
+  // list of layers changed.
+  if (layerCache_.version != RenderService::SortingLayersVersion() || layerCache_.name != sortingLayerName) {
+    layerCache_.value = RenderService::SortingLayerValue(sortingLayerName);
+    layerCache_.name = sortingLayerName;
+    layerCache_.version = RenderService::SortingLayersVersion();
+  }
+  return layerCache_.value;
+}
 
 std::shared_ptr<Material> Renderer::material() {
   if (!ownMaterial_) {

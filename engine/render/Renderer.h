@@ -25,6 +25,35 @@ struct SceneDrawItem {
   std::shared_ptr<Texture2D> texture;  // keeps item.texture alive until the frame is drawn
 };
 
+// The items the renderers add for one camera. Add() hands out an item whose buffers reuse the
+// storage of an earlier frame's items (kept by the frame's DrawList), and the items themselves
+// stay in place between frames, so a steady scene does not allocate per item.
+class SceneDrawItems {
+ public:
+  explicit SceneDrawItems(DrawList* storage = nullptr) : storage_(storage) {}
+  // A new item with default values.
+  SceneDrawItem& Add() {
+    SceneDrawItem& sd = Next();
+    sd = SceneDrawItem{};
+    if (storage_) storage_->ReuseStorage(sd.item);
+    return sd;
+  }
+  void push_back(SceneDrawItem&& sd) { Next() = std::move(sd); }
+  size_t size() const { return count_; }
+  SceneDrawItem& operator[](size_t i) { return items_[i]; }
+  const SceneDrawItem& operator[](size_t i) const { return items_[i]; }
+  void clear() { count_ = 0; }
+
+ private:
+  SceneDrawItem& Next() {
+    if (count_ == items_.size()) items_.emplace_back();
+    return items_[count_++];
+  }
+  DrawList* storage_;
+  std::vector<SceneDrawItem> items_;
+  size_t count_ = 0;
+};
+
 class Renderer : public Component {
  public:
   COMPONENT_KIND(Renderer, Component, kKindRenderer)
@@ -51,7 +80,7 @@ class Renderer : public Component {
   virtual Bounds bounds() const { return Bounds(transform() ? transformPosition() : Vector3(0), Vector3(0)); }
 
   // Adds this renderer's items as seen by `view`.
-  virtual void Emit(const CameraView& view, std::vector<SceneDrawItem>& out) = 0;
+  virtual void Emit(const CameraView& view, SceneDrawItems& out) = 0;
 
  protected:
   Vector3 transformPosition() const;
@@ -64,6 +93,12 @@ class Renderer : public Component {
   bool enabled_ = true;
   std::shared_ptr<Material> sharedMaterial_;
   bool ownMaterial_ = false;
+  // The sorting layer's value for the name it was found for (version 0: none yet).
+  mutable struct {
+    std::string name;
+    int value = 0;
+    uint64_t version = 0;
+  } layerCache_;
 };
 
 }  // namespace engine

@@ -67,10 +67,18 @@ Bounds SpriteRenderer::bounds() const {
   return b;
 }
 
-void SpriteRenderer::Emit(const CameraView& view, std::vector<SceneDrawItem>& out) {
+void SpriteRenderer::Emit(const CameraView& view, SceneDrawItems& out) {
   if (!sprite_) return;
-  Vector3 c[4];
-  Corners(c);
+  // The world corners are found again only when the placement, the sprite's pivot or the size
+  // changed.
+  const uint64_t version = transform()->version();
+  if (version != corners_.version || sprite_->pivot() != corners_.pivot || size_ != corners_.size) {
+    Corners(corners_.world);
+    corners_.version = version;
+    corners_.pivot = sprite_->pivot();
+    corners_.size = size_;
+  }
+  const Vector3* c = corners_.world;
   Vector3 s[4];
   float depthSum = 0;
   for (int i = 0; i < 4; ++i) {
@@ -79,7 +87,7 @@ void SpriteRenderer::Emit(const CameraView& view, std::vector<SceneDrawItem>& ou
     s[i] = view.ViewToScreen(q);
     depthSum += q.z;
   }
-  SceneDrawItem sd;
+  SceneDrawItem& sd = out.Add();
   sd.sortingLayer = sortingLayerID();
   sd.sortingOrder = sortingOrder;
   sd.depth = depthSum / 4;
@@ -102,9 +110,9 @@ void SpriteRenderer::Emit(const CameraView& view, std::vector<SceneDrawItem>& ou
   if (flipX) std::swap(u0, u1);
   if (flipY) std::swap(v0, v1);
   const Vector2 uvs[4] = {{u0, v0}, {u0, v1}, {u1, v1}, {u1, v0}};
+  item.vertices.reserve(4);
   for (int i = 0; i < 4; ++i) item.vertices.push_back({{s[i].x, s[i].y}, col, uvs[i]});
   item.indices = {0, 1, 2, 0, 2, 3};
-  out.push_back(std::move(sd));
 }
 
 }  // namespace engine

@@ -39,7 +39,7 @@ class SpriteRenderer : public Renderer {
     if (active) Rerequest();
   }
   Bounds bounds() const override;
-  void Emit(const CameraView& view, std::vector<SceneDrawItem>& out) override;
+  void Emit(const CameraView& view, SceneDrawItems& out) override;
 
  private:
   void Rerequest();
@@ -49,6 +49,12 @@ class SpriteRenderer : public Renderer {
   std::string pendingAtlas_, pendingSprite_;
   uint64_t requestSerial_ = 0;
   bool requested_ = false;
+  // The world corners of the last frame, with what they were found from (a copy starts empty).
+  struct CornerCache {
+    uint64_t version = 0;
+    Vector2 pivot{0, 0}, size{0, 0};
+    Vector3 world[4];
+  } corners_;
 };
 
 }  // namespace engine

@@ -11,7 +11,7 @@ float TextMesh::lineHeightWorld() const {
   return characterSize * static_cast<float>(fontSize > 0 ? fontSize : 13) * 0.1f * scale;
 }
 
-void TextMesh::Emit(const CameraView& view, std::vector<SceneDrawItem>& out) {
+void TextMesh::Emit(const CameraView& view, SceneDrawItems& out) {
   if (text.empty()) return;
   Vector3 q = view.ToView(transform()->position());
   if (q.z < view.nearClip || q.z > view.farClip) return;

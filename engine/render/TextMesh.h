@@ -23,7 +23,7 @@ class TextMesh : public Renderer {
   Color color = Color::White();
 
   float lineHeightWorld() const;
-  void Emit(const CameraView& view, std::vector<SceneDrawItem>& out) override;
+  void Emit(const CameraView& view, SceneDrawItems& out) override;
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/BlockPool.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenLifetime.h"
 
@@ -33,6 +34,8 @@ class alignas(64) Tween : public std::enable_shared_from_this<Tween> {
  public:
   // Frame times are sums of 1/60 s; a loop that ends within this of a frame ends on that frame.
   static constexpr double kTimeEpsilon = 1e-7;
+  // Tweens of one type lie side by side in the order they were made (see BlockPool).
+  ENGINE_POOLED_ALLOCATION
 
   virtual ~Tween() = default;
   Tween(const Tween&) = delete;

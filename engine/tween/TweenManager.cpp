@@ -43,12 +43,11 @@ void TweenManager::Update() {
   // The list keeps every tween alive until Compact, which waits for this loop, so a plain pointer
   // serves.
   const size_t count = frameStart_;
-  // Tweens lie apart on the heap: load each a few steps ahead, then what it sets (its target)
-  // a little later.
+  // Load each tween's lines a few steps ahead: tweens made in a row lie side by side, but the
+  // list's order drifts from memory's as tweens come and go.
   constexpr size_t kAhead = 16;
   for (size_t i = 0; i < count; ++i) {
-    if (i + kAhead < count) Prefetch(tweens_[i + kAhead].get(), 4);
-    if (i + kAhead / 2 < count) Prefetch(tweens_[i + kAhead / 2]->target_);
+    if (i + kAhead < count) Prefetch(tweens_[i + kAhead].get(), 3);
     Tween* t = tweens_[i].get();
     if (t->active_ && !t->parent_) t->Advance(t->unscaled_ ? time.unscaledDeltaTime : time.deltaTime);
     if (!t->active_ || t->parent_) dirty_ = true;

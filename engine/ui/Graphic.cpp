@@ -27,12 +27,17 @@ void Graphic::OnPopulateMesh(VertexHelper& vh) {
 
 void Graphic::BuildMesh(VertexHelper& vh) {
   OnPopulateMesh(vh);
-  for (auto& c : gameObject()->components()) {
-    if (c->IsDestroyed()) continue;
-    auto* mod = dynamic_cast<IMeshModifier*>(c.get());
-    if (!mod) continue;
-    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->enabled()) continue;
-    mod->ModifyMesh(vh);
+  GameObject* go = gameObject();
+  if (modifiersVersion_ != go->componentsVersion()) {
+    modifiers_.clear();
+    for (auto& c : go->components())
+      if (auto* mod = dynamic_cast<IMeshModifier*>(c.get()))
+        modifiers_.push_back({c.get(), mod, dynamic_cast<Behaviour*>(c.get())});
+    modifiersVersion_ = go->componentsVersion();
+  }
+  for (const Modifier& m : modifiers_) {
+    if (m.component->IsDestroyed() || (m.behaviour && !m.behaviour->enabled())) continue;
+    m.modifier->ModifyMesh(vh);
   }
 }
 
@@ -47,12 +52,13 @@ DrawItem* Graphic::EmitMesh(DrawList& list, const UiDrawState& state, const Vert
   float a = state.alpha * rendererAlpha_;
   if (a <= 0) return nullptr;
   DrawItem item;
+  list.ReuseStorage(item);
   item.kind = DrawItem::Kind::Triangles;
   item.layer = state.layer;
   item.order = state.order;
   item.sprite = sprite;
   if (material_) item.look = material_->look();  // gray, tint, alpha and fill looks
-  Matrix4x4 m = transform()->localToWorldMatrix();
+  const Matrix4x4& m = worldMatrix();
   item.vertices.reserve(vh.vertices().size());
   for (const UIVertex& v : vh.vertices()) {
     DrawVertex dv;
@@ -68,6 +74,17 @@ DrawItem* Graphic::EmitMesh(DrawList& list, const UiDrawState& state, const Vert
     item.clipMax = state.clipMax;
   }
   return &list.Add(std::move(item));
+}
+
+const Matrix4x4& Graphic::worldMatrix() const {
+  const Transform* t = transform();
+  const uint64_t version = t->version();
+  if (world_.transform != t || world_.version != version) {
+    world_.matrix = t->localToWorldMatrix();
+    world_.transform = t;
+    world_.version = version;
+  }
+  return world_.matrix;
 }
 
 bool Graphic::IsRaycastLocationValid(const Vector2&, const Camera*) const { return true; }

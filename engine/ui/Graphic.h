@@ -3,6 +3,7 @@
 // and a mesh built in local space (by OnPopulateMesh, then rewritten by the mesh modifiers beside
 // it). The canvas walk draws graphics in hierarchy order, later siblings on top.
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
@@ -16,6 +17,7 @@ class Canvas;
 class DrawList;
 struct DrawItem;
 class Material;
+class IMeshModifier;
 class RectTransform;
 
 class Graphic : public Behaviour, public ICanvasRaycastFilter {
@@ -66,6 +68,9 @@ class Graphic : public Behaviour, public ICanvasRaycastFilter {
   // Adds the mesh as one triangle item (positions to screen, colours times the state's alpha);
   // returns it, or nullptr when nothing is drawn.
   DrawItem* EmitMesh(DrawList& list, const UiDrawState& state, const VertexHelper& vh, const std::string& sprite);
+  // The transform's local-to-world matrix, worked out again only when the transform or an
+  // ancestor changed.
+  const Matrix4x4& worldMatrix() const;
 
  private:
   Color color_ = Color::White();
@@ -74,6 +79,19 @@ class Graphic : public Behaviour, public ICanvasRaycastFilter {
   float rendererAlpha_ = 1;
   Color rendererTint_ = Color::White();
   uint64_t dirtyCount_ = 0;
+  // The mesh modifiers beside it, found again when its object's components change.
+  struct Modifier {
+    Component* component;
+    IMeshModifier* modifier;
+    Behaviour* behaviour;  // nullptr: not a Behaviour, always runs
+  };
+  std::vector<Modifier> modifiers_;
+  uint64_t modifiersVersion_ = 0;
+  mutable struct {
+    const Transform* transform = nullptr;
+    uint64_t version = 0;
+    Matrix4x4 matrix{1.0f};
+  } world_;
 };
 
 }  // namespace engine

@@ -187,7 +187,7 @@ void Image::EmitDraw(DrawList& list, const UiDrawState& state) {
   if (!item) return;
   item->panel = true;
   // The radius in screen pixels: UI units times the screen length of one unit.
-  Matrix4x4 m = transform()->localToWorldMatrix();
+  const Matrix4x4& m = worldMatrix();
   Vector2 o = state.ToScreen(Vector3(m * Vector4(0, 0, 0, 1))), x = state.ToScreen(Vector3(m * Vector4(1, 0, 0, 1)));
   item->cornerRadius = cornerRadius() * glm::length(x - o);
   item->shade = shade();

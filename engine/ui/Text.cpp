@@ -24,6 +24,12 @@ float DefaultAdvance(uint32_t cp, float size) {
   return size * (wide ? 1.0f : 0.55f);
 }
 
+// Counts the metrics set, so that laid-out labels know when to lay out again.
+uint64_t& MetricsVersion() {
+  static uint64_t version = 1;
+  return version;
+}
+
 Text::Metrics& MetricsRef() {
   static Text::Metrics m{DefaultAdvance, 1.2f};
   return m;
@@ -56,6 +62,7 @@ void Text::SetMetrics(Metrics m) {
   if (!m.advance) m.advance = DefaultAdvance;
   if (m.lineHeightEm <= 0) m.lineHeightEm = 1.2f;
   MetricsRef() = std::move(m);
+  ++MetricsVersion();
 }
 const Text::Metrics& Text::metrics() { return MetricsRef(); }
 
@@ -263,37 +270,13 @@ void Text::OnPopulateMesh(VertexHelper& vh) {
   }
 }
 
-void Text::EmitDraw(DrawList& list, const UiDrawState& state) {
-  if (text_.empty()) return;
-  float a = state.alpha * rendererAlpha();
-  if (a <= 0) return;
+const std::vector<Text::Run>& Text::Runs() {
   RectTransform* rt = rectTransform();
-  if (!rt) return;
-  Matrix4x4 mtx = transform()->localToWorldMatrix();
-  auto toScreen = [&](const Vector2& p) { return state.ToScreen(Vector3(mtx * Vector4(p.x, p.y, 0, 1))); };
-  float scale = glm::length(toScreen({1, 0}) - toScreen({0, 0}));
-  auto addItem = [&](const std::string& s, Vector2 mn, Vector2 mx, const Color& c, int align, float size,
-                     bool wrap) {
-    Vector2 p0 = toScreen(mn), p1 = toScreen(mx), p2 = toScreen({mn.x, mx.y}), p3 = toScreen({mx.x, mn.y});
-    DrawItem item;
-    item.kind = DrawItem::Kind::Text;
-    item.layer = state.layer;
-    item.order = state.order;
-    item.text = s;
-    item.rectMin = glm::min(glm::min(p0, p1), glm::min(p2, p3));
-    item.rectMax = glm::max(glm::max(p0, p1), glm::max(p2, p3));
-    item.fontSize = size * scale;
-    item.textColor = c * rendererTint();
-    item.textColor.a *= a;
-    item.alignment = align;
-    item.wrap = wrap;
-    if (material()) item.look = material()->look();
-    if (state.clipped) {
-      item.clipMin = state.clipMin;
-      item.clipMax = state.clipMax;
-    }
-    list.Add(std::move(item));
-  };
+  RunsKey key{text_,   fontSize_, alignment_, richText_, lineSpacing_, hWrap_, vWrap_,
+              color(), rt->rect(), MetricsVersion()};
+  if (key == runsKey_) return runs_;
+  runsKey_ = std::move(key);
+  runs_.clear();
   std::vector<Char> chars = Parse(text_);
   bool multi = std::any_of(chars.begin(), chars.end(), [](const Char& c) { return !c.tag && c.colored; }) ||
                std::any_of(chars.begin(), chars.end(), [&](const Char& c) { return c.size != fontSize_; });
@@ -302,8 +285,8 @@ void Text::EmitDraw(DrawList& list, const UiDrawState& state) {
     std::string plain;
     for (const Char& c : chars)
       if (!c.tag) AppendUtf8(plain, c.cp);
-    addItem(plain, r.min(), r.max(), color(), static_cast<int>(alignment_), static_cast<float>(fontSize_), true);
-    return;
+    runs_.push_back({plain, r.min(), r.max(), color(), static_cast<int>(alignment_), static_cast<float>(fontSize_), true});
+    return runs_;
   }
   // Runs of one colour and size per line, each placed where the layout put it.
   auto glyphs = Layout();
@@ -323,8 +306,43 @@ void Text::EmitDraw(DrawList& list, const UiDrawState& state) {
       ++j;
     }
     // Placed by the layout above: drawn on its one line, never wrapped again.
-    addItem(run, mn, mx, glyphs[i].color, static_cast<int>(TextAnchor::MiddleLeft), chars[i].size, false);
+    runs_.push_back({run, mn, mx, glyphs[i].color, static_cast<int>(TextAnchor::MiddleLeft), chars[i].size, false});
     i = j;
+  }
+  return runs_;
+}
+
+void Text::EmitDraw(DrawList& list, const UiDrawState& state) {
+  if (text_.empty()) return;
+  float a = state.alpha * rendererAlpha();
+  if (a <= 0) return;
+  RectTransform* rt = rectTransform();
+  if (!rt) return;
+  const Matrix4x4& mtx = worldMatrix();
+  auto toScreen = [&](const Vector2& p) { return state.ToScreen(Vector3(mtx * Vector4(p.x, p.y, 0, 1))); };
+  float scale = glm::length(toScreen({1, 0}) - toScreen({0, 0}));
+  for (const Run& run : Runs()) {
+    Vector2 p0 = toScreen(run.min), p1 = toScreen(run.max), p2 = toScreen({run.min.x, run.max.y}),
+            p3 = toScreen({run.max.x, run.min.y});
+    DrawItem item;
+    list.ReuseStorage(item);
+    item.kind = DrawItem::Kind::Text;
+    item.layer = state.layer;
+    item.order = state.order;
+    item.text = run.text;
+    item.rectMin = glm::min(glm::min(p0, p1), glm::min(p2, p3));
+    item.rectMax = glm::max(glm::max(p0, p1), glm::max(p2, p3));
+    item.fontSize = run.size * scale;
+    item.textColor = run.color * rendererTint();
+    item.textColor.a *= a;
+    item.alignment = run.alignment;
+    item.wrap = run.wrap;
+    if (material()) item.look = material()->look();
+    if (state.clipped) {
+      item.clipMin = state.clipMin;
+      item.clipMax = state.clipMax;
+    }
+    list.Add(std::move(item));
   }
 }
 

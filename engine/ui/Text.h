@@ -12,6 +12,7 @@
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/TextAnchor.h"
 
 namespace engine {
@@ -92,6 +93,33 @@ class Text : public Graphic, public ILayoutElement {
   std::vector<Glyph> LayoutChars(const std::vector<Char>& chars, float width, float height, bool wrap,
                                  bool clip, int* lineCount, float* maxLineWidth) const;
 
+  // The runs EmitDraw draws (in local space), kept with what they were laid out from: a label
+  // is laid out again only when its text, settings, colour, rectangle or the metrics changed.
+  struct Run {
+    std::string text;
+    Vector2 min, max;
+    Color color;
+    int alignment;
+    float size;
+    bool wrap;
+  };
+  struct RunsKey {
+    std::string text;
+    int fontSize = 0;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool richText = false;
+    float lineSpacing = 0;
+    HorizontalWrapMode hWrap = HorizontalWrapMode::Wrap;
+    VerticalWrapMode vWrap = VerticalWrapMode::Truncate;
+    Color color;
+    Rect rect;
+    uint64_t metricsVersion = 0;  // 0: never laid out
+    bool operator==(const RunsKey&) const = default;
+  };
+  const std::vector<Run>& Runs();
+
+  std::vector<Run> runs_;
+  RunsKey runsKey_;
   std::string text_;
   int fontSize_ = 14;
   TextAnchor alignment_ = TextAnchor::UpperLeft;

@@ -98,13 +98,14 @@ class Program : public ::testing::Test {
   std::optional<engine::RasterImage> Picture(const std::string& args, const std::string& file) {
     const fs::path png = dir_ / file;
     const std::string withShot = args + " --screenshot '" + png.string() + "'";
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") == 0) {
+    if (fs::exists("/usr/bin/Xvfb")) {
+      // A server of the run's own; the window plays in real time, so runs of several tests go on
+      // side by side (the start lock is held only while the server picks its display number).
+      vorn_test::VirtualDisplay display;
+      if (!display.ok()) return std::nullopt;
       // The display libraries keep a few allocations until exit; leak checks are for our code.
-      // One X server starts at a time (see VirtualDisplay): xvfb-run -a picks its display number
-      // by looking for a free one.
-      std::string cmd = std::string("ASAN_OPTIONS=detect_leaks=0 flock ") + vorn_test::kXServerStartLock +
-                        " xvfb-run -a '" + program_ + "' --save-dir '" +
-                        (dir_ / "save").string() + "' " + withShot + " >/dev/null 2>&1";
+      std::string cmd = "ASAN_OPTIONS=detect_leaks=0 '" + program_ + "' --save-dir '" + (dir_ / "save").string() +
+                        "' " + withShot + " >/dev/null 2>&1";
       if (std::system(cmd.c_str()) != 0) return std::nullopt;
     } else if (Start(withShot).status != 0) {
       return std::nullopt;

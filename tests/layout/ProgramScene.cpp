@@ -107,6 +107,7 @@ void ProgramScene::Snapshot(const std::string& name) const {
   if (dir == nullptr || *dir == '\0') return;
   fs::create_directories(dir);
   engine::Screenshot::Write((fs::path(dir) / (name + ".png")).string());
+  engine::Screenshot::WriteDrawList((fs::path(dir) / (name + ".txt")).string());
 }
 
 }  // namespace layout

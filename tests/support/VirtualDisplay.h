@@ -5,8 +5,8 @@
 
 namespace vorn_test {
 
-// Test processes that start an X server (this class, and xvfb-run through `flock`) take this lock
-// while the server picks its display number, so that two never pick the same one at once.
+// Test processes that start an X server (through this class) take this lock while the server
+// picks its display number, so that two never pick the same one at once.
 inline constexpr const char* kXServerStartLock = "/tmp/partyplay-tests-xserver.lock";
 
 class VirtualDisplay {

@@ -302,4 +302,75 @@ TEST_F(SceneRender, CamerasDrawInDepthOrderInsideTheirViewports) {
   EXPECT_EQ(img.AtScreen(100, 50), (Color32{26, 51, 77, 255}));
 }
 
+
+// Sprites keep their world corners between frames: every change to what decides them, and every
+// change to what is drawn, shows in the next frame's list.
+TEST_F(SceneRender, EveryChangeToASpriteShowsInTheNextList) {
+  SpriteRenderer* sr = Sprite("mover", {0, 0, 0}, 0.5f);
+  auto item = [&]() -> const DrawItem* {
+    eng.Step();
+    for (const DrawItem& i : RenderService::Get().frame().items())
+      if (i.sprite == "mover" || i.sprite == "pinned") return &i;
+    return nullptr;
+  };
+  auto corner = [&]() {
+    const DrawItem* i = item();
+    return i ? i->vertices[0].position : Vector2(-1, -1);
+  };
+  EXPECT_EQ(corner(), Vector2(75, 75));
+  EXPECT_EQ(corner(), Vector2(75, 75));  // unchanged, from the kept corners
+  sr->transform()->SetPosition({0.5f, 0, 0});
+  EXPECT_EQ(corner(), Vector2(125, 75));
+  auto* parent = GameObject::Create("Parent");
+  sr->transform()->SetParent(parent->transform(), true);
+  EXPECT_EQ(corner(), Vector2(125, 75));
+  parent->transform()->SetPosition({0, 0.5f, 0});  // only an ancestor moves
+  EXPECT_EQ(corner(), Vector2(125, 125));
+  parent->transform()->SetLocalScale({2, 2, 2});
+  EXPECT_EQ(corner(), Vector2(150, 100));  // centre (1, 0.5), half size 0.5
+  parent->transform()->SetLocalScale({1, 1, 1});
+  sr->SetSize({1, 1});
+  EXPECT_EQ(corner(), Vector2(100, 100));
+  sr->SetSprite(std::make_shared<engine::Sprite>("pinned", "Test", Rect{0, 0, 100, 100}, Vector2(0, 0)));
+  sr->SetSize({1, 1});
+  const DrawItem* pinned = item();
+  ASSERT_NE(pinned, nullptr);
+  EXPECT_EQ(pinned->sprite, "pinned");
+  EXPECT_EQ(pinned->vertices[0].position, Vector2(150, 150));  // the pivot at the bottom-left
+  sr->color = Color::Red();
+  ASSERT_NE(item(), nullptr);
+  EXPECT_EQ(item()->vertices[2].color, Color::Red());
+  sr->gameObject()->SetActive(false);
+  EXPECT_EQ(item(), nullptr);
+  sr->gameObject()->SetActive(true);
+  EXPECT_NE(item(), nullptr);
+  parent->SetActive(false);
+  EXPECT_EQ(item(), nullptr);
+  parent->SetActive(true);
+  sr->SetEnabled(false);
+  EXPECT_EQ(item(), nullptr);
+  sr->SetEnabled(true);
+  EXPECT_NE(item(), nullptr);
+  // The sorting layer by name, and the list of layers, as they change.
+  Sprite("other", {0, 0, 0}, 1, 5);
+  auto moverFirst = [&]() {
+    eng.Step();
+    for (const DrawItem& i : RenderService::Get().frame().items()) {
+      if (i.sprite == "pinned") return true;
+      if (i.sprite == "other") return false;
+    }
+    ADD_FAILURE() << "neither sprite drawn";
+    return false;
+  };
+  EXPECT_TRUE(moverFirst());
+  RenderService::SetSortingLayers({"Default", "Foreground"});
+  sr->sortingLayerName = "Foreground";
+  EXPECT_FALSE(moverFirst());
+  RenderService::SetSortingLayers({"Foreground", "Default"});
+  EXPECT_TRUE(moverFirst());
+  RenderService::SetSortingLayers({"Default"});
+  GameObject::DestroyImmediate(sr->gameObject());
+  EXPECT_EQ(item(), nullptr);
+}
+
 }  // namespace

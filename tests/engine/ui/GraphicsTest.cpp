@@ -8,6 +8,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasManager.h"
+#include "engine/ui/IMeshModifier.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 
@@ -181,6 +182,114 @@ TEST(EmitUi, CanvasesInSortingOrderWithGroupAlphaClipAndScaledText) {
   EXPECT_NEAR(text.clipMin.x, 300, 0.01f);
   EXPECT_NEAR(text.clipMax.y, 450, 0.01f);
   EXPECT_NEAR(text.rectMax.x, 450, 0.01f);
+}
+
+// Moves every vertex of the mesh beside it 5 units to the right.
+class Nudge : public Behaviour, public IMeshModifier {
+ public:
+  void ModifyMesh(VertexHelper& vh) override {
+    for (int i = 0; i < vh.currentVertCount(); ++i) {
+      UIVertex v;
+      vh.PopulateUIVertex(v, i);
+      v.position.x += 5;
+      vh.SetUIVertex(v, i);
+    }
+  }
+};
+
+// A graphic keeps the list of mesh modifiers beside it until its object's components change.
+TEST(EmitUi, MeshModifiersAddedTurnedOffAndRemovedShowInTheNextList) {
+  UiTestScene ui;
+  auto* image = ui.Rect("Image", nullptr, {0, 0}, {0, 0}, {10, 10}, {100, 100}, {0, 0})->gameObject()->AddComponent<Image>();
+  DrawList list;
+  auto left = [&] {
+    list.Clear();
+    EmitUi(list);
+    return list.items().empty() ? -1.0f : list.items()[0].vertices[0].position.x;
+  };
+  EXPECT_EQ(left(), 100);
+  auto* nudge = image->gameObject()->AddComponent<Nudge>();
+  EXPECT_EQ(left(), 105);
+  nudge->SetEnabled(false);
+  EXPECT_EQ(left(), 100);
+  nudge->SetEnabled(true);
+  image->gameObject()->AddComponent<Nudge>();
+  EXPECT_EQ(left(), 110);
+  GameObject::Destroy(nudge);
+  ui.eng.Step();  // removed at the end of the frame
+  EXPECT_EQ(left(), 105);
+}
+
+// Labels keep their laid-out runs and graphics their world matrices between frames: every change
+// shows in the next list.
+TEST(EmitUi, EveryChangeToALabelOrItsCanvasShowsInTheNextList) {
+  UiTestScene ui;  // 720 x 1280: one UI unit per pixel
+  Canvas* form = ui.Form("Form", 10);
+  RectTransform* panel = ui.Rect("Panel", form->transform(), {0, 0}, {0, 0}, {200, 100}, {100, 50}, {0, 0});
+  auto* label = ui.FullRect("Label", panel)->gameObject()->AddComponent<Text>();
+  label->SetText("hi");
+  label->SetFontSize(20);
+  DrawList list;
+  auto texts = [&] {
+    list.Clear();
+    EmitUi(list);
+    std::vector<DrawItem> out;
+    for (const DrawItem& i : list.items())
+      if (i.kind == DrawItem::Kind::Text) out.push_back(i);
+    return out;
+  };
+  auto one = [&] {
+    std::vector<DrawItem> t = texts();
+    EXPECT_EQ(t.size(), 1u);
+    return t.empty() ? DrawItem{} : t[0];
+  };
+  EXPECT_EQ(one().text, "hi");
+  EXPECT_EQ(one().rectMin, Vector2(100, 50));  // again, from the kept runs
+  label->SetText("ho");
+  EXPECT_EQ(one().text, "ho");
+  label->SetColor(Color::Blue());
+  EXPECT_EQ(one().textColor, Color::Blue());
+  label->SetFontSize(30);
+  EXPECT_FLOAT_EQ(one().fontSize, 30);
+  label->SetAlignment(TextAnchor::LowerRight);
+  EXPECT_EQ(one().alignment, static_cast<int>(TextAnchor::LowerRight));
+  panel->SetSizeDelta({300, 100});
+  EXPECT_EQ(one().rectMax, Vector2(400, 150));
+  panel->SetAnchoredPosition({0, 0});  // the label's own transform stays; its parent moves
+  EXPECT_EQ(one().rectMin, Vector2(0, 0));
+
+  // A coloured word makes runs placed by the layout, which moves with the metrics.
+  label->SetAlignment(TextAnchor::UpperLeft);
+  label->SetText("ab <color=red>cd</color>");
+  std::vector<DrawItem> runs = texts();
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(runs[1].text, "cd");
+  EXPECT_EQ(runs[1].textColor, Color::Red());
+  Text::SetMetrics({[](uint32_t, float size) { return size; }, 1.2f});
+  std::vector<DrawItem> wider = texts();
+  Text::SetMetrics({});
+  ASSERT_EQ(wider.size(), 2u);
+  EXPECT_GT(wider[1].rectMin.x, runs[1].rectMin.x);
+  label->SetSupportRichText(false);
+  EXPECT_EQ(one().text, "ab <color=red>cd</color>");
+
+  // A label on the root canvas goes and comes with its canvas; the form sorts on its own.
+  auto* rootLabel = ui.Rect("RootLabel", nullptr, {0, 0}, {0, 0}, {100, 40})->gameObject()->AddComponent<Text>();
+  rootLabel->SetText("root");
+  EXPECT_EQ(texts().size(), 2u);
+  ui.canvas->SetEnabled(false);
+  EXPECT_EQ(one().text, "ab <color=red>cd</color>");
+  ui.canvas->SetEnabled(true);
+  EXPECT_EQ(texts().size(), 2u);
+  form->gameObject()->SetActive(false);
+  EXPECT_EQ(one().text, "root");
+  form->gameObject()->SetActive(true);
+  rootLabel->SetEnabled(false);
+  panel->gameObject()->SetActive(false);
+  EXPECT_TRUE(texts().empty());
+  panel->gameObject()->SetActive(true);
+  label->SetEnabled(false);
+  EXPECT_TRUE(texts().empty());
 }
 
 }  // namespace
