@@ -12,6 +12,9 @@
 #include <optional>
 #include <thread>
 #include <vector>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "engine/render/PanelStyle.h"
 #include "engine/render/Texture2D.h"
@@ -295,15 +298,20 @@ void SoftwareRenderer::Render(const DrawList& list, RasterImage& target, Color32
     for (int s = s0; s <= s1; ++s) strips_[s].push_back(static_cast<uint32_t>(i));
   }
   placedFirst_[order.size()] = placed_.size();
+  ++frame_;
+  if (texelRuns_.size() != static_cast<size_t>(strips)) texelRuns_.assign(strips, {});
   auto strip = [&](int s) {
     Clip b{0, s * rows, target.width(), std::min(H, (s + 1) * rows)};
     if (b.y0 >= b.y1) return;
     target.FillRows(clear, H - b.y1, H - b.y0);
+    TexelRunCache* cache = keepTexelRuns ? &texelRuns_[s] : nullptr;
     for (uint32_t i : strips_[s]) {
       const DrawItem* item = order[i];
       if (item->kind == DrawItem::Kind::Text) DrawText(*item, i, target, b);
-      else DrawTriangles(*item, target, b);
+      else DrawTriangles(*item, target, b, cache);
     }
+    // Runs this picture did not use belong to a view that has gone.
+    if (cache) std::erase_if(*cache, [this](const TexelRunSet& r) { return r.frame != frame_; });
   };
   workers_.Run(strips, n, strip);
 }
@@ -332,7 +340,8 @@ std::optional<Color32> SoftwareRenderer::CoverColor(const DrawItem& item, const 
   return Color32{Byte(c.r), Byte(c.g), Byte(c.b), 255};
 }
 
-void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, const Clip& band) {
+void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, const Clip& band,
+                                     TexelRunCache* runCache) {
   const auto& vs = item.vertices;
   if (vs.empty() || item.indices.size() < 3) return;
   Clip clip = ClipOf(item, target, band);
@@ -452,6 +461,9 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, 
       return std::isfinite(v.color.r) && std::isfinite(v.color.g) && std::isfinite(v.color.b) && std::isfinite(v.color.a);
     });
   }
+  const bool whiteCorners = skipClear && std::all_of(vs.begin(), vs.end(), [](const DrawVertex& v) {
+    return v.color.r == 1.0f && v.color.g == 1.0f && v.color.b == 1.0f && v.color.a == 1.0f;
+  });
   auto wrap = [repeat](int i, int size) {
     if (repeat) {
       int m = i % size;
@@ -514,6 +526,53 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, 
     };
     const bool opaque = fc[3] >= 1.0f;
     const auto fb = bytes(fc), rb = bytes(rc);
+    // The texel a pixel shows, from its edge functions; and that texel blended there in the
+    // corners' interpolated colour.
+    auto texelAt = [&](int64_t e0, int64_t e1) {
+      float l0 = static_cast<float>(e0) * inv, l1 = static_cast<float>(e1) * inv, l2 = 1.0f - l0 - l1;
+      float u = a->uv.x * l0 + b->uv.x * l1 + c->uv.x * l2;
+      float v = a->uv.y * l0 + b->uv.y * l1 + c->uv.y * l2;
+      return static_cast<uint32_t>(wrap(FloorToInt(v * th), th) * tw + wrap(FloorToInt(u * tw), tw));
+    };
+    auto blendTexel = [&](uint8_t* d, const Color32& smp, int64_t e0, int64_t e1) {
+      float l0 = static_cast<float>(e0) * inv, l1 = static_cast<float>(e1) * inv, l2 = 1.0f - l0 - l1;
+      Color col{a->color.r * l0 + b->color.r * l1 + c->color.r * l2, a->color.g * l0 + b->color.g * l1 + c->color.g * l2,
+                a->color.b * l0 + b->color.b * l1 + c->color.b * l2, a->color.a * l0 + b->color.a * l1 + c->color.a * l2};
+      col = col * Color{kUnit[smp.r], kUnit[smp.g], kUnit[smp.b], kUnit[smp.a]};
+      if (hasLook) col = item.look.Apply(col);
+      Blend(d, col.r, col.g, col.b, col.a);
+    };
+    // White corners, clear texels skipped: the texels the pixels show are kept as runs and
+    // reused while the triangle, its clip and the texture's size stay as they are. Runs are found
+    // the second picture in a row that draws the triangle, so a moving one costs no more.
+    TexelRunSet* runSet = nullptr;
+    bool building = false;
+    if (runCache && texels && whiteCorners) {
+      const std::array<int64_t, 6> corners{ax, ay, bx, by, cx, cy};
+      const std::array<float, 6> uvs{a->uv.x, a->uv.y, b->uv.x, b->uv.y, c->uv.x, c->uv.y};
+      for (auto& r : *runCache)
+        if (r.corners == corners && r.uv == uvs && r.tw == tw && r.th == th && r.repeat == repeat && r.clip.x0 == clip.x0 &&
+            r.clip.y0 == clip.y0 && r.clip.x1 == clip.x1 && r.clip.y1 == clip.y1) {
+          runSet = &r;
+          break;
+        }
+      if (!runSet) {
+        TexelRunSet& seen = runCache->emplace_back();
+        seen.corners = corners;
+        seen.uv = uvs;
+        seen.tw = tw;
+        seen.th = th;
+        seen.repeat = repeat;
+        seen.clip = clip;
+        seen.frame = frame_;
+      } else {
+        runSet->frame = frame_;
+        if (!runSet->built) {
+          runSet->rows.assign(static_cast<size_t>(y1 - y0 + 1), {0, 0});
+          runSet->built = building = true;
+        }
+      }
+    }
     // Along a row the texture coordinates step by the same amounts on every row.
     const float du = ((a->uv.x - c->uv.x) * ex0 + (b->uv.x - c->uv.x) * ex1) * inv;
     const float dv = ((a->uv.y - c->uv.y) * ex0 + (b->uv.y - c->uv.y) * ex1) * inv;
@@ -600,20 +659,44 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, 
         }
         continue;
       }
+      if (runSet) {
+        auto& rowRuns = runSet->rows[y - y0];
+        auto& runs = runSet->runs;
+        if (building) {
+          rowRuns.first = static_cast<uint32_t>(runs.size());
+          int64_t e0 = w0, e1 = w1;
+          for (int x = xs; x <= xe; ++x, e0 += ex0, e1 += ex1) {
+            if ((x == xs && !firstIn) || (x == xe && !lastIn)) continue;
+            const uint32_t texel = texelAt(e0, e1);
+            if (runs.size() > rowRuns.first && runs.back().x + runs.back().count == x && runs.back().texel == texel)
+              ++runs.back().count;
+            else
+              runs.push_back({x, 1, texel});
+          }
+          rowRuns.second = static_cast<uint32_t>(runs.size());
+        }
+        for (uint32_t k = rowRuns.first; k < rowRuns.second; ++k) {
+          const TexelRun& run = runs[k];
+          const Color32 smp = texels[run.texel];
+          if (smp.a == 0) continue;
+          uint8_t* p = d + static_cast<size_t>(run.x - xs) * 4;
+          if (smp.a == 255) {
+            // White corners times an opaque texel blend to the texel itself.
+            FillSpan(p, &smp.r, run.count);
+            continue;
+          }
+          for (int x = run.x; x < run.x + run.count; ++x, p += 4)
+            blendTexel(p, smp, w0 + ex0 * (x - xs), w1 + ex1 * (x - xs));
+        }
+        continue;
+      }
       if (tex && texels) {
         for (int x = xs; x <= xe; ++x, d += 4, w0 += ex0, w1 += ex1, w2 += ex2) {
           if ((x == xs && !firstIn) || (x == xe && !lastIn)) continue;
-          float l0 = static_cast<float>(w0) * inv, l1 = static_cast<float>(w1) * inv, l2 = 1.0f - l0 - l1;
-          float u = a->uv.x * l0 + b->uv.x * l1 + c->uv.x * l2;
-          float v = a->uv.y * l0 + b->uv.y * l1 + c->uv.y * l2;
-          const Color32 smp = texels[static_cast<size_t>(wrap(FloorToInt(v * th), th)) * tw + wrap(FloorToInt(u * tw), tw)];
+          const Color32 smp = texels[texelAt(w0, w1)];
           // A clear texel leaves the pixel as it is whatever the (finite) vertex colour.
           if (smp.a == 0 && skipClear) continue;
-          Color col{a->color.r * l0 + b->color.r * l1 + c->color.r * l2, a->color.g * l0 + b->color.g * l1 + c->color.g * l2,
-                    a->color.b * l0 + b->color.b * l1 + c->color.b * l2, a->color.a * l0 + b->color.a * l1 + c->color.a * l2};
-          col = col * Color{kUnit[smp.r], kUnit[smp.g], kUnit[smp.b], kUnit[smp.a]};
-          if (hasLook) col = item.look.Apply(col);
-          Blend(d, col.r, col.g, col.b, col.a);
+          blendTexel(d, smp, w0, w1);
         }
         continue;
       }
@@ -683,6 +766,38 @@ inline void BlendByte(uint8_t* d, const uint8_t* s, unsigned a) {
   d[2] = static_cast<uint8_t>((s[2] * a + d[2] * ia + 127) / 255);
   d[3] = static_cast<uint8_t>(a + (d[3] * ia + 127) / 255);
 }
+
+// BlendByte of one colour over `count` pixels from d on, four at a time where SSE2 is there: every
+// channel is (k + d * (255 - a)) / 255 with k = s * a + 127 (alpha: a * 255 + 127, the same as
+// a + (d * (255 - a) + 127) / 255), all below 65536; x / 255 is (x * 0x8081) >> 23 for such x.
+inline void BlendSpan(uint8_t* d, const uint8_t* s, unsigned a, int count) {
+  if (a == 0 || count <= 0) return;
+  if (a == 255) {
+    const uint8_t opaque[4] = {s[0], s[1], s[2], 255};
+    FillSpan(d, opaque, count);
+    return;
+  }
+  int i = 0;
+#ifdef __SSE2__
+  const unsigned ia = 255 - a;
+  const short k0 = static_cast<short>(s[0] * a + 127), k1 = static_cast<short>(s[1] * a + 127),
+              k2 = static_cast<short>(s[2] * a + 127), k3 = static_cast<short>(a * 255 + 127);
+  const __m128i k = _mm_setr_epi16(k0, k1, k2, k3, k0, k1, k2, k3);
+  const __m128i inverse = _mm_set1_epi16(static_cast<short>(ia));
+  const __m128i by255 = _mm_set1_epi16(static_cast<short>(0x8081));
+  const __m128i zero = _mm_setzero_si128();
+  for (; i + 4 <= count; i += 4) {
+    uint8_t* p = d + static_cast<size_t>(i) * 4;
+    const __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(px, zero), inverse), k);
+    __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(px, zero), inverse), k);
+    lo = _mm_srli_epi16(_mm_mulhi_epu16(lo, by255), 7);
+    hi = _mm_srli_epi16(_mm_mulhi_epu16(hi, by255), 7);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_packus_epi16(lo, hi));
+  }
+#endif
+  for (; i < count; ++i) BlendByte(d + static_cast<size_t>(i) * 4, s, a);
+}
 }  // namespace
 
 void SoftwareRenderer::DrawTexturedQuad(const QuadBox& b, const Color& tint, const Texture2D& tex, const Clip& clip,
@@ -712,13 +827,12 @@ void SoftwareRenderer::DrawTexturedQuad(const QuadBox& b, const Color& tint, con
         return;
       }
       const uint8_t s[3] = {t.r, t.g, t.b};
-      for (int i = 0; i < count; ++i, d += 4) BlendByte(d, s, t.a);
+      BlendSpan(d, s, t.a, count);
       return;
     }
     const uint8_t s[3] = {static_cast<uint8_t>(t.r * tr / 255), static_cast<uint8_t>(t.g * tg / 255),
                           static_cast<uint8_t>(t.b * tb / 255)};
-    const unsigned a = t.a * ta / 255;
-    for (int i = 0; i < count; ++i, d += 4) BlendByte(d, s, a);
+    BlendSpan(d, s, t.a * ta / 255, count);
   };
   for (int y = ry0; y < ry1; ++y) {
     float v = b.uvLo.y + (y + 0.5f - b.ly) * dv;

@@ -4,6 +4,7 @@
 // (a colour derived from the sprite name and a darker rim); UI panels rounded and shaded;
 // textures and pictures sampled by their texture coordinates; texts in the packaged fonts with
 // alignment, <color> tags and clipping.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,6 +26,10 @@ class SoftwareRenderer {
   // thread), kept from one picture to the next.
   void Render(const DrawList& list, RasterImage& target, Color32 clear = {0, 0, 0, 255});
   int threads = 4;
+  // Textured triangles keep, strip by strip, which texel each pixel shows while their corners,
+  // clip and texture size stay the same, so a still view reads texels instead of interpolating.
+  // Off: every pixel interpolated afresh (the same picture, slower).
+  bool keepTexelRuns = true;
 
   // The stand-in colour of a sprite name (stable across runs and machines).
   static Color32 SpriteColor(const std::string& name);
@@ -45,7 +50,25 @@ class SoftwareRenderer {
   bool LayOutText(const DrawItem& item);
   // The colour of an item that covers the whole picture in one opaque colour, drawn as its fill.
   std::optional<Color32> CoverColor(const DrawItem& item, const RasterImage& target) const;
-  void DrawTriangles(const DrawItem& item, RasterImage& target, const Clip& band);
+  // Pixels [x, x + count) of a row that all show one texel.
+  struct TexelRun {
+    int32_t x, count;
+    uint32_t texel;
+  };
+  // The texel runs of one textured triangle inside one strip, and what they were found from.
+  struct TexelRunSet {
+    std::array<int64_t, 6> corners;
+    std::array<float, 6> uv;
+    int tw, th;
+    bool repeat;
+    Clip clip;
+    uint64_t frame;      // the last picture that drew the triangle
+    bool built = false;  // runs found (from the second picture on)
+    std::vector<std::pair<uint32_t, uint32_t>> rows;  // per row of the triangle: [begin, end) in runs
+    std::vector<TexelRun> runs;
+  };
+  using TexelRunCache = std::vector<TexelRunSet>;
+  void DrawTriangles(const DrawItem& item, RasterImage& target, const Clip& band, TexelRunCache* runCache);
   // The runs placed for order_[slot], clipped to the item and the strip.
   void DrawText(const DrawItem& item, size_t slot, RasterImage& target, const Clip& band);
   // An axis-aligned quad: its edges in screen pixels and the texture coordinates at its
@@ -65,6 +88,8 @@ class SoftwareRenderer {
   std::vector<PlacedRun> placed_;
   std::vector<size_t> placedFirst_;  // per item of order_ (and one past the last)
   std::vector<std::vector<uint32_t>> strips_;  // per strip, the items of order_ it may touch
+  std::vector<TexelRunCache> texelRuns_;       // per strip; each strip is drawn by one thread at a time
+  uint64_t frame_ = 0;
 };
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 // Textured quads drawn by the software renderer beside a slow reference that tests every pixel
 // centre on its own: magnified, unscaled and shrunk pictures, clipped at each side of the image
 // and by a clip rectangle, partly transparent and tinted, turned, and of no area. The pictures
-// are drawn on one thread and in strips on four, which must agree pixel for pixel.
+// are drawn on one thread and in strips on four, which must agree pixel for pixel; floors seen in
+// perspective drawn from kept texel runs agree with the same drawn pixel by pixel.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -228,6 +229,61 @@ TEST(TexturedDraw, StripsOnSeveralThreadsDrawTheSamePicture) {
   one.Render(list, a);
   four.Render(list, b);
   EXPECT_EQ(a.bytes(), b.bytes());
+}
+
+TEST(TexturedDraw, FloorsSeenInPerspectiveKeepTheirTexelsFromFrameToFrame) {
+  // A floor as a tilted camera shows it: a quad narrower at the top, its texture partly clear,
+  // repeated or clamped, across the image's sides and in a clip rectangle. Drawn with the texel
+  // runs kept from frame to frame and with every pixel interpolated afresh, over frames where
+  // the view stays, the texture changes and the floor moves; the two must agree pixel for pixel.
+  struct Floor {
+    const char* name;
+    float bottomHalf, topHalf, bottom, top;  // half widths and rows of the quad's two sides
+    float uvScale;                           // above 1: the texture repeats (or clamps)
+    TextureWrapMode wrap;
+    Vector2 clipMin{1, 1}, clipMax{0, 0};
+  };
+  const Floor floors[] = {
+      {"seen from straight above", 300, 300, 200, 1100, 1, TextureWrapMode::Clamp},
+      {"tilted a little", 340, 260, 150, 1150, 1, TextureWrapMode::Clamp},
+      {"tilted far, past both sides", 520, 120, -40, 900, 2.5f, TextureWrapMode::Repeat},
+      {"tilted, past the top and bottom", 400, 200, -90, 1400, 3, TextureWrapMode::Clamp},
+      {"tilted, in a clip rectangle", 330, 180, 100, 1200, 1.5f, TextureWrapMode::Repeat, {120.4f, 300.6f}, {610.2f, 990.5f}},
+  };
+  for (const auto& f : floors) {
+    SCOPED_TRACE(f.name);
+    auto tex = Pattern(37, 53);
+    tex->wrapMode = f.wrap;
+    auto build = [&](float shift) {
+      DrawList list;
+      const Vector2 c[4] = {{360 - f.bottomHalf + shift, f.bottom}, {360 - f.topHalf + shift, f.top},
+                            {360 + f.topHalf + shift, f.top}, {360 + f.bottomHalf + shift, f.bottom}};
+      DrawItem& item = AddPicture(list, c, *tex, Color::White(), 0);
+      for (auto& v : item.vertices) v.uv = v.uv * f.uvScale - Vector2(0.25f, 0.25f) * (f.uvScale - 1);
+      item.clipMin = f.clipMin;
+      item.clipMax = f.clipMax;
+      return list;
+    };
+    SoftwareRenderer kept, fresh;
+    kept.threads = fresh.threads = 4;
+    fresh.keepTexelRuns = false;
+    RasterImage a(720, 1280), b(720, 1280);
+    auto same = [&](const DrawList& list, const char* frame) {
+      SCOPED_TRACE(frame);
+      kept.Render(list, a, kBackground);
+      fresh.Render(list, b, kBackground);
+      EXPECT_EQ(a.bytes(), b.bytes());
+    };
+    const DrawList still = build(0);
+    same(still, "first");
+    same(still, "the view unchanged");
+    for (int x = 0; x < 37; x += 3) tex->SetPixel(x, x % 53, Color(0.9f, 0.2f, 0.1f, x % 2 ? 1.0f : 0.4f));
+    tex->Apply();
+    same(still, "texels painted");
+    same(build(7.3f), "the floor moved");
+    same(build(7.3f), "the moved floor still");
+    same(build(7.3f), "the moved floor still again");
+  }
 }
 
 }  // namespace
