@@ -142,6 +142,9 @@ void DrawMatchFrame(benchmark::State& state, const ComputerMatchGame& game, Comp
       benchmark::DoNotOptimize(render.RenderImage().data());
     }
     state.counters["items"] = static_cast<double>(render.frame().items().size());
+    // What the rasteriser left out as hidden: items (counted per strip) and pixels not cleared.
+    state.counters["hidden"] = static_cast<double>(render.rasterizer().hiddenItemCount());
+    state.counters["uncleared"] = static_cast<double>(render.rasterizer().unclearedPixelCount());
   });
 }
 

@@ -30,6 +30,21 @@ void RasterImage::FillRows(Color32 c, int row0, int row1) {
   for (size_t i = 0; i < count; ++i, p += 4) std::memcpy(p, &pixel, 4);
 }
 
+void RasterImage::FillRect(Color32 c, int row0, int row1, int col0, int col1) {
+  row0 = std::max(row0, 0);
+  row1 = std::min(row1, height_);
+  col0 = std::max(col0, 0);
+  col1 = std::min(col1, width_);
+  if (row0 >= row1 || col0 >= col1) return;
+  uint32_t pixel;
+  const uint8_t bytes[4] = {c.r, c.g, c.b, c.a};
+  std::memcpy(&pixel, bytes, 4);
+  for (int row = row0; row < row1; ++row) {
+    uint8_t* p = pixels_.data() + (static_cast<size_t>(row) * width_ + col0) * 4;
+    for (int i = col0; i < col1; ++i, p += 4) std::memcpy(p, &pixel, 4);
+  }
+}
+
 Color32 RasterImage::At(int column, int row) const {
   if (column < 0 || row < 0 || column >= width_ || row >= height_) return {0, 0, 0, 0};
   const uint8_t* p = &pixels_[(static_cast<size_t>(row) * width_ + column) * 4];

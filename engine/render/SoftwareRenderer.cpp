@@ -269,6 +269,10 @@ void SoftwareRenderer::Render(const DrawList& list, RasterImage& target, Color32
   // Texts are laid out once here (the font cache is shared), then blitted strip by strip.
   placed_.clear();
   placedFirst_.assign(order.size() + 1, 0);
+  const int W = target.width();
+  columns_.assign(order.size(), {0, W});
+  coverOf_.assign(order.size(), -1);
+  covers_.clear();
   for (size_t i = first; i < order.size(); ++i) {
     const DrawItem& item = *order[i];
     placedFirst_[i] = placed_.size();
@@ -277,16 +281,32 @@ void SoftwareRenderer::Render(const DrawList& list, RasterImage& target, Color32
       if (!LayOutText(item)) continue;
       lo = std::numeric_limits<float>::max();
       hi = std::numeric_limits<float>::lowest();
+      int left = std::numeric_limits<int>::max(), right = std::numeric_limits<int>::min();
       for (size_t r = placedFirst_[i]; r < placed_.size(); ++r) {
         lo = std::min(lo, static_cast<float>(placed_[r].top - placed_[r].mask->height));
         hi = std::max(hi, static_cast<float>(placed_[r].top));
+        left = std::min(left, placed_[r].left);
+        right = std::max(right, placed_[r].left + placed_[r].mask->width);
       }
+      if (left < right) columns_[i] = {std::clamp(left, 0, W), std::clamp(right, 0, W)};
     } else {
       if (item.vertices.empty() || item.indices.size() < 3) continue;
       lo = hi = item.vertices[0].position.y;
+      float left = item.vertices[0].position.x, right = left;
       for (auto& v : item.vertices) {
         lo = std::min(lo, v.position.y);
         hi = std::max(hi, v.position.y);
+        left = std::min(left, v.position.x);
+        right = std::max(right, v.position.x);
+      }
+      // Every drawing path writes only pixels whose centres lie within the corners' bounds; a
+      // pixel of margin on each side stands for their rounding.
+      if (std::all_of(item.vertices.begin(), item.vertices.end(), [](const DrawVertex& v) { return std::isfinite(v.position.x); }))
+        columns_[i] = {static_cast<int>(std::clamp(std::floor(left) - 1, 0.0f, static_cast<float>(W))),
+                       static_cast<int>(std::clamp(std::floor(right) + 2, 0.0f, static_cast<float>(W)))};
+      if (auto cover = CoverOf(item, target)) {
+        coverOf_[i] = static_cast<int32_t>(covers_.size());
+        covers_.push_back(*cover);
       }
     }
     // The strips of rows [lo - 2, hi + 2], with a margin for the rows a drawing path rounds to.
@@ -300,12 +320,13 @@ void SoftwareRenderer::Render(const DrawList& list, RasterImage& target, Color32
   placedFirst_[order.size()] = placed_.size();
   ++frame_;
   if (texelRuns_.size() != static_cast<size_t>(strips)) texelRuns_.assign(strips, {});
+  if (static_cast<int>(visibility_.size()) < strips) visibility_.resize(strips);
+  for (auto& v : visibility_) v.hidden = v.uncleared = 0;
   auto strip = [&](int s) {
     Clip b{0, s * rows, target.width(), std::min(H, (s + 1) * rows)};
     if (b.y0 >= b.y1) return;
-    target.FillRows(clear, H - b.y1, H - b.y0);
     TexelRunCache* cache = keepTexelRuns ? &texelRuns_[s] : nullptr;
-    for (uint32_t i : strips_[s]) {
+    for (uint32_t i : VisibleItems(s, b, target, clear)) {
       const DrawItem* item = order[i];
       if (item->kind == DrawItem::Kind::Text) DrawText(*item, i, target, b);
       else DrawTriangles(*item, target, b, cache);
@@ -338,6 +359,147 @@ std::optional<Color32> SoftwareRenderer::CoverColor(const DrawItem& item, const 
     return std::nullopt;
   const Color& c = vs[0].color;
   return Color32{Byte(c.r), Byte(c.g), Byte(c.b), 255};
+}
+
+std::optional<SoftwareRenderer::Cover> SoftwareRenderer::CoverOf(const DrawItem& item, const RasterImage& target) const {
+  // Two drawing paths write a whole rectangle opaquely, whatever lies beneath: a one-colour
+  // rectangle of alpha 1 and a picture drawn as an aligned quad with a tint of alpha 1, where
+  // its texels are opaque. Anything else (panels, turned quads, looks on a picture, triangles,
+  // texts) is not taken for a cover.
+  const auto& vs = item.vertices;
+  if (item.kind != DrawItem::Kind::Triangles || vs.size() != 4 || item.indices.size() != 6 || item.panel ||
+      !(vs[0].color == vs[1].color && vs[1].color == vs[2].color && vs[2].color == vs[3].color))
+    return std::nullopt;
+  constexpr float kFar = 1.0e6f;  // corners and texture coordinates beyond this are not judged
+  for (const auto& v : vs)
+    if (!(std::fabs(v.position.x) < kFar && std::fabs(v.position.y) < kFar && std::fabs(v.uv.x) < kFar &&
+          std::fabs(v.uv.y) < kFar))
+      return std::nullopt;
+  const Clip clip = ClipOf(item, target, {0, 0, target.width(), target.height()});
+  // Pixels whose centres lie inside [lx, hx) x [ly, hy), as both paths round them.
+  auto pixels = [&](float lx, float ly, float hx, float hy) {
+    return Clip{std::max(clip.x0, static_cast<int>(std::ceil(lx - 0.5f))), std::max(clip.y0, static_cast<int>(std::ceil(ly - 0.5f))),
+                std::min(clip.x1, static_cast<int>(std::ceil(hx - 0.5f))), std::min(clip.y1, static_cast<int>(std::ceil(hy - 0.5f)))};
+  };
+  Cover cover;
+  const Texture2D* tex = static_cast<const Texture2D*>(item.texture);
+  if (!tex) {
+    const uint32_t quad[6] = {0, 1, 2, 0, 2, 3};
+    const Vector2 &p0 = vs[0].position, &p1 = vs[1].position, &p2 = vs[2].position, &p3 = vs[3].position;
+    const bool aligned = (p0.x == p1.x && p2.x == p3.x && p0.y == p3.y && p1.y == p2.y) ||
+                         (p0.y == p1.y && p2.y == p3.y && p0.x == p3.x && p1.x == p2.x);
+    // A sprite's stand-in colour and its rim are opaque, so only the vertex colour and the look
+    // decide the alpha.
+    if (!std::equal(item.indices.begin(), item.indices.end(), quad) || !aligned || !(item.look.Apply(vs[0].color).a >= 1.0f))
+      return std::nullopt;
+    cover.box = pixels(std::min(p0.x, p2.x), std::min(p0.y, p2.y), std::max(p0.x, p2.x), std::max(p0.y, p2.y));
+  } else {
+    const auto b = AlignedQuad(item);
+    const int tw = tex->width(), th = tex->height();
+    if (!b || !item.look.identity() || !(vs[0].color.a >= 1.0f) || tex->uploaded().size() != static_cast<size_t>(tw) * th)
+      return std::nullopt;
+    cover.box = pixels(b->lx, b->ly, b->hx, b->hy);
+    if (cover.box.x0 >= cover.box.x1) return std::nullopt;
+    // The texel columns the quad's rows step through, found as the quad path steps them.
+    const float du = (b->uvHi.x - b->uvLo.x) / (b->hx - b->lx), dv = (b->uvHi.y - b->uvLo.y) / (b->hy - b->ly);
+    if (!(std::fabs(static_cast<double>(du) * tw) < 0x1p20 && std::fabs(static_cast<double>(dv) * th) < 0x1p20)) return std::nullopt;
+    const int64_t step = static_cast<int64_t>(std::llround(du * tw * 65536.0));
+    const int64_t u0 = static_cast<int64_t>(std::llround((b->uvLo.x + (cover.box.x0 + 0.5f - b->lx) * du) * tw * 65536.0));
+    const int64_t u1 = u0 + step * (cover.box.x1 - 1 - cover.box.x0);
+    auto column = [tw](int64_t u) { return static_cast<int>(std::clamp<int64_t>(u >> 16, 0, tw - 1)); };
+    cover.tex = tex;
+    cover.txLo = std::min(column(u0), column(u1));
+    cover.txHi = std::max(column(u0), column(u1));
+    cover.vLo = b->uvLo.y;
+    cover.ly = b->ly;
+    cover.dv = dv;
+  }
+  if (cover.box.x0 >= cover.box.x1 || cover.box.y0 >= cover.box.y1) return std::nullopt;
+  return cover;
+}
+
+bool SoftwareRenderer::CoversRows(const Cover& cover, const Clip& band) {
+  if (cover.box.y0 > band.y0 || cover.box.y1 < band.y1) return false;
+  if (!cover.tex) return true;
+  // Each texel row the band's pixel rows show, as the quad path finds it.
+  const int th = cover.tex->height();
+  int last = -1;
+  for (int y = band.y0; y < band.y1; ++y) {
+    const float v = cover.vLo + (y + 0.5f - cover.ly) * cover.dv;
+    const int ty = std::clamp(static_cast<int>(std::floor(v * th)), 0, th - 1);
+    if (ty == last) continue;
+    if (!cover.tex->OpaqueSpan(ty, cover.txLo, cover.txHi + 1)) return false;
+    last = ty;
+  }
+  return true;
+}
+
+namespace {
+// Adds columns [x0, x1) to sorted, disjoint ranges, joining those it overlaps or touches.
+void AddColumns(std::vector<std::array<int, 2>>& ranges, int x0, int x1) {
+  std::array<int, 2> joined{x0, x1};
+  auto it = ranges.begin();
+  while (it != ranges.end() && (*it)[1] < x0) ++it;
+  auto first = it;
+  for (; it != ranges.end() && (*it)[0] <= x1; ++it) {
+    joined[0] = std::min(joined[0], (*it)[0]);
+    joined[1] = std::max(joined[1], (*it)[1]);
+  }
+  ranges.insert(ranges.erase(first, it), joined);
+}
+}  // namespace
+
+const std::vector<uint32_t>& SoftwareRenderer::VisibleItems(int s, const Clip& band, RasterImage& target, Color32 clear) {
+  const int H = target.height(), W = target.width();
+  if (!skipHidden) {
+    target.FillRows(clear, H - band.y1, H - band.y0);
+    return strips_[s];
+  }
+  StripVisibility& vis = visibility_[s];
+  vis.kept.clear();
+  vis.covered.clear();
+  // From the top down: an item whose columns lie inside those that covers above it write over
+  // every row of the strip is hidden there.
+  const auto& items = strips_[s];
+  for (size_t k = items.size(); k-- > 0;) {
+    const uint32_t i = items[k];
+    const auto& cols = columns_[i];
+    if (std::any_of(vis.covered.begin(), vis.covered.end(), [&](const auto& c) { return c[0] <= cols[0] && cols[1] <= c[1]; })) {
+      ++vis.hidden;
+      continue;
+    }
+    vis.kept.push_back(i);
+    if (coverOf_[i] >= 0) {
+      const Cover& cover = covers_[coverOf_[i]];
+      if (CoversRows(cover, band)) AddColumns(vis.covered, cover.box.x0, cover.box.x1);
+    }
+  }
+  std::reverse(vis.kept.begin(), vis.kept.end());
+  // The clear, but for the columns a kept item writes over anyway.
+  if (vis.covered.empty()) {
+    target.FillRows(clear, H - band.y1, H - band.y0);
+    return vis.kept;
+  }
+  int x = 0;
+  for (const auto& c : vis.covered) {
+    target.FillRect(clear, H - band.y1, H - band.y0, x, c[0]);
+    vis.uncleared += static_cast<int64_t>(c[1] - c[0]) * (band.y1 - band.y0);
+    x = c[1];
+  }
+  target.FillRect(clear, H - band.y1, H - band.y0, x, W);
+  return vis.kept;
+}
+
+int64_t SoftwareRenderer::hiddenItemCount() const {
+  int64_t n = 0;
+  for (const auto& v : visibility_) n += v.hidden;
+  return n;
+}
+
+int64_t SoftwareRenderer::unclearedPixelCount() const {
+  int64_t n = 0;
+  for (const auto& v : visibility_) n += v.uncleared;
+  return n;
 }
 
 void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, const Clip& band,

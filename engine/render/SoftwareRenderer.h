@@ -30,6 +30,14 @@ class SoftwareRenderer {
   // clip and texture size stay the same, so a still view reads texels instead of interpolating.
   // Off: every pixel interpolated afresh (the same picture, slower).
   bool keepTexelRuns = true;
+  // Strip by strip, what an opaque picture or rectangle above it hides entirely is not drawn,
+  // and the clear leaves out the columns such items cover. Off: every item drawn (the same
+  // picture, slower).
+  bool skipHidden = true;
+  // Of the last picture: the items left out in some strip as hidden, and the pixels the clear
+  // left to the items that cover them.
+  int64_t hiddenItemCount() const;
+  int64_t unclearedPixelCount() const;
 
   // The stand-in colour of a sprite name (stable across runs and machines).
   static Color32 SpriteColor(const std::string& name);
@@ -50,6 +58,19 @@ class SoftwareRenderer {
   bool LayOutText(const DrawItem& item);
   // The colour of an item that covers the whole picture in one opaque colour, drawn as its fill.
   std::optional<Color32> CoverColor(const DrawItem& item, const RasterImage& target) const;
+  // An item whose drawing writes every pixel of `box` opaquely whatever lies beneath, where a
+  // textured one also needs the texels it samples there opaque: for a strip's rows, those of
+  // columns [txLo, txHi] of the texel rows its pixel rows sample.
+  struct Cover {
+    Clip box;
+    const Texture2D* tex = nullptr;
+    float vLo = 0, ly = 0, dv = 0;  // texel row of pixel row y: floor((vLo + (y + 0.5 - ly) * dv) * th)
+    int txLo = 0, txHi = 0;
+  };
+  std::optional<Cover> CoverOf(const DrawItem& item, const RasterImage& target) const;
+  static bool CoversRows(const Cover& cover, const Clip& band);
+  // Strip s's items that are not hidden, in drawing order, after clearing what none of them covers.
+  const std::vector<uint32_t>& VisibleItems(int s, const Clip& band, RasterImage& target, Color32 clear);
   // Pixels [x, x + count) of a row that all show one texel.
   struct TexelRun {
     int32_t x, count;
@@ -89,6 +110,15 @@ class SoftwareRenderer {
   std::vector<size_t> placedFirst_;  // per item of order_ (and one past the last)
   std::vector<std::vector<uint32_t>> strips_;  // per strip, the items of order_ it may touch
   std::vector<TexelRunCache> texelRuns_;       // per strip; each strip is drawn by one thread at a time
+  std::vector<std::array<int, 2>> columns_;    // per item of order_: the columns [x0, x1) it may write
+  std::vector<int32_t> coverOf_;               // per item of order_: its entry in covers_, or -1
+  std::vector<Cover> covers_;
+  struct StripVisibility {
+    std::vector<uint32_t> kept;                // the items drawn, back to front
+    std::vector<std::array<int, 2>> covered;   // sorted, disjoint column ranges covered opaquely
+    int64_t hidden = 0, uncleared = 0;
+  };
+  std::vector<StripVisibility> visibility_;    // per strip
   uint64_t frame_ = 0;
 };
 

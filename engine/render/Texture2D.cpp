@@ -12,7 +12,8 @@ namespace engine {
 Texture2D::Texture2D(int width, int height)
     : width_(std::clamp(width, 1, kMaxSize)), height_(std::clamp(height, 1, kMaxSize)),
       pixels_(static_cast<size_t>(width_) * height_, Color(0, 0, 0, 0)),
-      uploaded_(pixels_.size(), Color32{0, 0, 0, 0}) {
+      uploaded_(pixels_.size(), Color32{0, 0, 0, 0}),
+      opaqueBlocks_(static_cast<size_t>(height_) * BlocksPerRow(), 0) {
   if (width != width_ || height != height_)
     Log::Warning("Texture size " + std::to_string(width) + "x" + std::to_string(height) + " clamped to " +
                  std::to_string(width_) + "x" + std::to_string(height_));
@@ -46,6 +47,7 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
 
 void Texture2D::Apply() {
   for (size_t i = 0; i < pixels_.size(); ++i) uploaded_[i] = pixels_[i].ToColor32();
+  NoteOpacity(0, 0, width_, height_);
   ++applyCount_;
   appliedPixels_ += static_cast<int64_t>(pixels_.size());
 }
@@ -60,8 +62,37 @@ void Texture2D::Apply(const std::vector<Rect>& rects) {
       size_t first = static_cast<size_t>(row) * width_;
       for (int col = x0; col < x1; ++col) uploaded_[first + col] = pixels_[first + col].ToColor32();
     }
+    NoteOpacity(x0, y0, x1, y1);
     appliedPixels_ += static_cast<int64_t>(x1 - x0) * (y1 - y0);
   }
+}
+
+void Texture2D::NoteOpacity(int x0, int y0, int x1, int y1) {
+  const int blocks = BlocksPerRow();
+  opaqueBlocks_.resize(static_cast<size_t>(height_) * blocks);
+  for (int row = y0; row < y1; ++row) {
+    const Color32* texels = uploaded_.data() + static_cast<size_t>(row) * width_;
+    for (int k = x0 / kOpaqueBlock; k * kOpaqueBlock < x1; ++k) {
+      const int end = std::min(width_, (k + 1) * kOpaqueBlock);
+      bool opaque = true;
+      for (int col = k * kOpaqueBlock; col < end; ++col) opaque &= texels[col].a == 255;
+      opaqueBlocks_[static_cast<size_t>(row) * blocks + k] = opaque;
+    }
+  }
+}
+
+bool Texture2D::OpaqueSpan(int row, int x0, int x1) const {
+  if (row < 0 || row >= height_ || x0 < 0 || x1 > width_ || x0 >= x1) return false;
+  const uint8_t* flags = opaqueBlocks_.data() + static_cast<size_t>(row) * BlocksPerRow();
+  const Color32* texels = uploaded_.data() + static_cast<size_t>(row) * width_;
+  for (int k = x0 / kOpaqueBlock; k * kOpaqueBlock < x1; ++k) {
+    if (flags[k]) continue;
+    // A block with a see-through texel: only the part of it inside the range counts.
+    const int lo = std::max(x0, k * kOpaqueBlock), hi = std::min(x1, (k + 1) * kOpaqueBlock);
+    for (int col = lo; col < hi; ++col)
+      if (texels[col].a != 255) return false;
+  }
+  return true;
 }
 
 Color32 Texture2D::SampleUploaded(float u, float v) const {

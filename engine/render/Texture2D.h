@@ -57,6 +57,10 @@ class Texture2D {
   // What the renderer draws: the pixels as of the last Apply, RGBA8, rows from the bottom.
   const std::vector<Color32>& uploaded() const { return uploaded_; }
   Color32 SampleUploaded(float u, float v) const;
+  // Whether texels [x0, x1) of row `row` of the handed-over pixels are all opaque (alpha 255);
+  // false for a range that is empty or leaves the texture. Kept by every Apply in blocks of
+  // texels, so the renderer can tell cheaply that a picture hides what lies beneath it.
+  bool OpaqueSpan(int row, int x0, int x1) const;
 
   // PNG bytes of the working copy; empty on failure.
   std::vector<uint8_t> EncodeToPNG() const;
@@ -69,9 +73,14 @@ class Texture2D {
 
  private:
   int Wrap(int v, int size) const;
+  static constexpr int kOpaqueBlock = 16;  // texels per entry of opaqueBlocks_
+  int BlocksPerRow() const { return (width_ + kOpaqueBlock - 1) / kOpaqueBlock; }
+  // Finds again which blocks of rows [y0, y1) touching columns [x0, x1) are all opaque.
+  void NoteOpacity(int x0, int y0, int x1, int y1);
   int width_, height_;
   std::vector<Color> pixels_;
   std::vector<Color32> uploaded_;
+  std::vector<uint8_t> opaqueBlocks_;  // per row, per block of texels: 1 when all are opaque
   int applyCount_ = 0;
   int64_t appliedPixels_ = 0;
 };
