@@ -408,6 +408,8 @@ std::optional<SoftwareRenderer::Cover> SoftwareRenderer::CoverOf(const DrawItem&
     const int64_t u1 = u0 + step * (cover.box.x1 - 1 - cover.box.x0);
     auto column = [tw](int64_t u) { return static_cast<int>(std::clamp<int64_t>(u >> 16, 0, tw - 1)); };
     cover.tex = tex;
+    cover.u0 = u0;
+    cover.step = step;
     cover.txLo = std::min(column(u0), column(u1));
     cover.txHi = std::max(column(u0), column(u1));
     cover.vLo = b->uvLo.y;
@@ -416,22 +418,6 @@ std::optional<SoftwareRenderer::Cover> SoftwareRenderer::CoverOf(const DrawItem&
   }
   if (cover.box.x0 >= cover.box.x1 || cover.box.y0 >= cover.box.y1) return std::nullopt;
   return cover;
-}
-
-bool SoftwareRenderer::CoversRows(const Cover& cover, const Clip& band) {
-  if (cover.box.y0 > band.y0 || cover.box.y1 < band.y1) return false;
-  if (!cover.tex) return true;
-  // Each texel row the band's pixel rows show, as the quad path finds it.
-  const int th = cover.tex->height();
-  int last = -1;
-  for (int y = band.y0; y < band.y1; ++y) {
-    const float v = cover.vLo + (y + 0.5f - cover.ly) * cover.dv;
-    const int ty = std::clamp(static_cast<int>(std::floor(v * th)), 0, th - 1);
-    if (ty == last) continue;
-    if (!cover.tex->OpaqueSpan(ty, cover.txLo, cover.txHi + 1)) return false;
-    last = ty;
-  }
-  return true;
 }
 
 namespace {
@@ -448,6 +434,69 @@ void AddColumns(std::vector<std::array<int, 2>>& ranges, int x0, int x1) {
   ranges.insert(ranges.erase(first, it), joined);
 }
 }  // namespace
+
+void SoftwareRenderer::AddCoveredColumns(const Cover& cover, const Clip& band, StripVisibility& vis) {
+  if (cover.box.y0 > band.y0 || cover.box.y1 < band.y1) return;
+  if (!cover.tex) {
+    AddColumns(vis.covered, cover.box.x0, cover.box.x1);
+    return;
+  }
+  // The texel rows the band's pixel rows show, as the quad path finds them, each opaque over the
+  // texel columns shown: the whole box.
+  const Texture2D& tex = *cover.tex;
+  const int th = tex.height(), tw = tex.width();
+  auto texelRow = [&](int y) {
+    const float v = cover.vLo + (y + 0.5f - cover.ly) * cover.dv;
+    return std::clamp(static_cast<int>(std::floor(v * th)), 0, th - 1);
+  };
+  bool whole = true;
+  for (int y = band.y0, last = -1; y < band.y1 && whole; ++y) {
+    const int ty = texelRow(y);
+    if (ty != last) whole = tex.FirstSeeThrough(ty, cover.txLo, cover.txHi + 1) == cover.txHi + 1;
+    last = ty;
+  }
+  if (whole) {
+    AddColumns(vis.covered, cover.box.x0, cover.box.x1);
+    return;
+  }
+  // A wide picture with see-through texels in some rows (a rim, rounded corners) still covers
+  // the columns that show texels opaque in every row.
+  constexpr int kNarrowedWidth = 128;
+  if (cover.box.x1 - cover.box.x0 < kNarrowedWidth) return;
+  vis.texels.assign(1, {cover.txLo, cover.txHi + 1});
+  for (int y = band.y0, last = -1; y < band.y1 && !vis.texels.empty(); ++y) {
+    const int ty = texelRow(y);
+    if (ty == last) continue;
+    last = ty;
+    vis.narrowed.clear();
+    for (const auto& r : vis.texels)
+      for (int x = r[0]; x < r[1];) {
+        const int see = tex.FirstSeeThrough(ty, x, r[1]);
+        if (see > x) vis.narrowed.push_back({x, see});
+        x = see + 1;
+      }
+    std::swap(vis.texels, vis.narrowed);
+  }
+  // Pixel k of the box shows texel column T(k), which only grows (or only shrinks, mirrored)
+  // with k: the pixels showing columns [a, b) are a range, found by halving.
+  const int n = cover.box.x1 - cover.box.x0;
+  auto column = [&](int k) { return static_cast<int>(std::clamp<int64_t>((cover.u0 + cover.step * k) >> 16, 0, tw - 1)); };
+  auto firstPixel = [&](auto&& reached) {
+    int lo = 0, hi = n;
+    while (lo < hi) {
+      const int mid = lo + (hi - lo) / 2;
+      if (reached(column(mid))) hi = mid;
+      else lo = mid + 1;
+    }
+    return lo;
+  };
+  for (const auto& r : vis.texels) {
+    const int a = r[0], b = r[1];
+    const int k0 = cover.step >= 0 ? firstPixel([&](int t) { return t >= a; }) : firstPixel([&](int t) { return t < b; });
+    const int k1 = cover.step >= 0 ? firstPixel([&](int t) { return t >= b; }) : firstPixel([&](int t) { return t < a; });
+    if (k0 < k1) AddColumns(vis.covered, cover.box.x0 + k0, cover.box.x0 + k1);
+  }
+}
 
 const std::vector<uint32_t>& SoftwareRenderer::VisibleItems(int s, const Clip& band, RasterImage& target, Color32 clear) {
   const int H = target.height(), W = target.width();
@@ -469,10 +518,7 @@ const std::vector<uint32_t>& SoftwareRenderer::VisibleItems(int s, const Clip& b
       continue;
     }
     vis.kept.push_back(i);
-    if (coverOf_[i] >= 0) {
-      const Cover& cover = covers_[coverOf_[i]];
-      if (CoversRows(cover, band)) AddColumns(vis.covered, cover.box.x0, cover.box.x1);
-    }
+    if (coverOf_[i] >= 0) AddCoveredColumns(covers_[coverOf_[i]], band, vis);
   }
   std::reverse(vis.kept.begin(), vis.kept.end());
   // The clear, but for the columns a kept item writes over anyway.

@@ -59,16 +59,18 @@ class SoftwareRenderer {
   // The colour of an item that covers the whole picture in one opaque colour, drawn as its fill.
   std::optional<Color32> CoverColor(const DrawItem& item, const RasterImage& target) const;
   // An item whose drawing writes every pixel of `box` opaquely whatever lies beneath, where a
-  // textured one also needs the texels it samples there opaque: for a strip's rows, those of
-  // columns [txLo, txHi] of the texel rows its pixel rows sample.
+  // textured one writes a pixel so only where the texel it shows is opaque.
   struct Cover {
     Clip box;
     const Texture2D* tex = nullptr;
     float vLo = 0, ly = 0, dv = 0;  // texel row of pixel row y: floor((vLo + (y + 0.5 - ly) * dv) * th)
-    int txLo = 0, txHi = 0;
+    int64_t u0 = 0, step = 0;       // texel column of pixel x: (u0 + step * (x - box.x0)) >> 16
+    int txLo = 0, txHi = 0;         // the texel columns the pixel columns show
   };
   std::optional<Cover> CoverOf(const DrawItem& item, const RasterImage& target) const;
-  static bool CoversRows(const Cover& cover, const Clip& band);
+  struct StripVisibility;
+  // Adds to vis.covered the columns in which the cover writes every row of the band opaquely.
+  static void AddCoveredColumns(const Cover& cover, const Clip& band, StripVisibility& vis);
   // Strip s's items that are not hidden, in drawing order, after clearing what none of them covers.
   const std::vector<uint32_t>& VisibleItems(int s, const Clip& band, RasterImage& target, Color32 clear);
   // Pixels [x, x + count) of a row that all show one texel.
@@ -116,6 +118,7 @@ class SoftwareRenderer {
   struct StripVisibility {
     std::vector<uint32_t> kept;                // the items drawn, back to front
     std::vector<std::array<int, 2>> covered;   // sorted, disjoint column ranges covered opaquely
+    std::vector<std::array<int, 2>> texels, narrowed;  // texel column ranges opaque in every row so far
     int64_t hidden = 0, uncleared = 0;
   };
   std::vector<StripVisibility> visibility_;    // per strip

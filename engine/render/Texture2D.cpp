@@ -83,6 +83,10 @@ void Texture2D::NoteOpacity(int x0, int y0, int x1, int y1) {
 
 bool Texture2D::OpaqueSpan(int row, int x0, int x1) const {
   if (row < 0 || row >= height_ || x0 < 0 || x1 > width_ || x0 >= x1) return false;
+  return FirstSeeThrough(row, x0, x1) == x1;
+}
+
+int Texture2D::FirstSeeThrough(int row, int x0, int x1) const {
   const uint8_t* flags = opaqueBlocks_.data() + static_cast<size_t>(row) * BlocksPerRow();
   const Color32* texels = uploaded_.data() + static_cast<size_t>(row) * width_;
   for (int k = x0 / kOpaqueBlock; k * kOpaqueBlock < x1; ++k) {
@@ -90,9 +94,9 @@ bool Texture2D::OpaqueSpan(int row, int x0, int x1) const {
     // A block with a see-through texel: only the part of it inside the range counts.
     const int lo = std::max(x0, k * kOpaqueBlock), hi = std::min(x1, (k + 1) * kOpaqueBlock);
     for (int col = lo; col < hi; ++col)
-      if (texels[col].a != 255) return false;
+      if (texels[col].a != 255) return col;
   }
-  return true;
+  return x1;
 }
 
 Color32 Texture2D::SampleUploaded(float u, float v) const {

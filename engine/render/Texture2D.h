@@ -61,6 +61,9 @@ class Texture2D {
   // false for a range that is empty or leaves the texture. Kept by every Apply in blocks of
   // texels, so the renderer can tell cheaply that a picture hides what lies beneath it.
   bool OpaqueSpan(int row, int x0, int x1) const;
+  // The first column in [x0, x1) of row `row` (both inside the texture) whose texel is not
+  // opaque, or x1.
+  int FirstSeeThrough(int row, int x0, int x1) const;
 
   // PNG bytes of the working copy; empty on failure.
   std::vector<uint8_t> EncodeToPNG() const;

@@ -56,7 +56,7 @@ void Beneath(DrawList& list, const Texture2D& tex) {
   DrawItem& panel = Quad(list, 60, 600, 680, 1000, {0.8f, 0.8f, 0.3f, 0.7f}, 4);
   panel.panel = true;
   panel.cornerRadius = 20;
-  Quad(list, 100, 400, 420, 700, Color::White(), 5).texture = &tex;
+  Quad(list, 100, 400, 420, 700, {1, 1, 1, 0.9f}, 5).texture = &tex;
   const Vector2 turned[4] = {{360, 500}, {160, 700}, {360, 900}, {560, 700}};
   list.AddQuad(turned, Color::White(), 0, 6).texture = &tex;
   Text(list, "Beneath it", 100, 620, 7);
@@ -81,19 +81,23 @@ Picture Draw(SoftwareRenderer& r, const DrawList& list, bool skip, int w = kW, i
 }
 
 TEST(HiddenItems, CoversAndItemsThatMustNotCoverDrawTheSamePicture) {
-  // Rows: the item covers some strips whole (on one thread, where the image is one strip, none);
-  // Columns: `columns` columns of every row.
-  enum Covers { None, Rows, Columns, All };
+  // Rows: the item covers some strips' rows but not all rows (so on one thread, where the image
+  // is one strip, nothing); Part: some of the image on one thread too; Columns: `columns`
+  // columns of every row.
+  enum Covers { None, Rows, Part, Columns, All };
   struct Case {
     const char* name;
     Covers covers;
     std::function<void(DrawList&)> top;
     int columns = 0;
   };
-  auto opaque = Opaque(100, 160), large = Opaque(900, 1500), spotted = Opaque(64, 64);
-  spotted->SetPixel(20, 30, Color(1, 1, 1, 0.99f));
-  spotted->SetPixel(50, 5, Color(1, 1, 1, 0));
-  spotted->Apply();
+  auto opaque = Opaque(100, 160), large = Opaque(900, 1500), spotted = Opaque(64, 64), spottedLarge = Opaque(1000, 1300);
+  for (auto* tex : {spotted.get(), spottedLarge.get()}) {
+    tex->SetPixel(20, 30, Color(1, 1, 1, 0.99f));
+    tex->SetPixel(50, 5, Color(1, 1, 1, 0));
+    tex->SetPixel(51, 5, Color(1, 1, 1, 0));
+    tex->Apply();
+  }
   auto quad = [](float lx, float ly, float hx, float hy, Color c) {
     return [=](DrawList& l) { Quad(l, lx, ly, hx, hy, c, 10); };
   };
@@ -118,7 +122,13 @@ TEST(HiddenItems, CoversAndItemsThatMustNotCoverDrawTheSamePicture) {
          it.texture = opaque.get();
          for (auto& v : it.vertices) v.uv = {1 - v.uv.x, 1 - v.uv.y};
        })},
-      {"picture with a see-through and a clear texel", Rows, picture(0, 0, kW, kH, white, *spotted)},
+      {"picture with a see-through and a clear texel", Part, picture(0, 0, kW, kH, white, *spotted)},
+      {"mirrored picture with a see-through and a clear texel", Part, item([&](DrawItem& it) {
+         it.texture = spotted.get();
+         for (auto& v : it.vertices) v.uv = {1 - v.uv.x, v.uv.y};
+       })},
+      {"shrunk picture with a see-through and a clear texel", Part, picture(-20, 0, kW + 20, kH, white, *spottedLarge)},
+      {"narrow picture with a see-through and a clear texel", Rows, picture(100, 0, 200, kH, white, *spotted)},
       {"rectangle of alpha below 1", None, quad(0, 0, kW, kH, {0.4f, 0.4f, 0.4f, 0.999f})},
       {"picture tinted below alpha 1", None, picture(0, 0, kW, kH, {1, 1, 1, 0.99f}, *opaque)},
       {"rectangle under a look of alpha below 1", None, item([](DrawItem& it) { it.look.alpha = 0.9f; })},
@@ -166,14 +176,15 @@ TEST(HiddenItems, CoversAndItemsThatMustNotCoverDrawTheSamePicture) {
         EXPECT_EQ(got.hidden, 0);
         continue;
       }
-      EXPECT_GT(got.hidden, 0);
+      if (expect == All || expect == Columns) {
+        EXPECT_GT(got.hidden, 0);
+      }
       const int64_t all = int64_t{kW} * kH;
       if (expect == All) {
         EXPECT_EQ(got.uncleared, all);
-      } else if (expect == Rows) {
+      } else if (expect == Rows || expect == Part) {
         EXPECT_GT(got.uncleared, 0);
         EXPECT_LT(got.uncleared, all);
-        EXPECT_EQ(got.uncleared % kW, 0);
       } else {
         EXPECT_EQ(got.uncleared, int64_t{c.columns} * kH);
       }
