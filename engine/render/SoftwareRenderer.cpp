@@ -435,10 +435,10 @@ void AddColumns(std::vector<std::array<int, 2>>& ranges, int x0, int x1) {
 }
 }  // namespace
 
-void SoftwareRenderer::AddCoveredColumns(const Cover& cover, const Clip& band, StripVisibility& vis) {
-  if (cover.box.y0 > band.y0 || cover.box.y1 < band.y1) return;
+void SoftwareRenderer::CoveredColumns(const Cover& cover, const Clip& band, std::vector<std::array<int, 2>>& out,
+                                      StripVisibility& vis) {
   if (!cover.tex) {
-    AddColumns(vis.covered, cover.box.x0, cover.box.x1);
+    AddColumns(out, cover.box.x0, cover.box.x1);
     return;
   }
   // The texel rows the band's pixel rows show, as the quad path finds them, each opaque over the
@@ -456,7 +456,7 @@ void SoftwareRenderer::AddCoveredColumns(const Cover& cover, const Clip& band, S
     last = ty;
   }
   if (whole) {
-    AddColumns(vis.covered, cover.box.x0, cover.box.x1);
+    AddColumns(out, cover.box.x0, cover.box.x1);
     return;
   }
   // A wide picture with see-through texels in some rows (a rim, rounded corners) still covers
@@ -494,7 +494,7 @@ void SoftwareRenderer::AddCoveredColumns(const Cover& cover, const Clip& band, S
     const int a = r[0], b = r[1];
     const int k0 = cover.step >= 0 ? firstPixel([&](int t) { return t >= a; }) : firstPixel([&](int t) { return t < b; });
     const int k1 = cover.step >= 0 ? firstPixel([&](int t) { return t >= b; }) : firstPixel([&](int t) { return t < a; });
-    if (k0 < k1) AddColumns(vis.covered, cover.box.x0 + k0, cover.box.x0 + k1);
+    if (k0 < k1) AddColumns(out, cover.box.x0 + k0, cover.box.x0 + k1);
   }
 }
 
@@ -507,6 +507,7 @@ const std::vector<uint32_t>& SoftwareRenderer::VisibleItems(int s, const Clip& b
   StripVisibility& vis = visibility_[s];
   vis.kept.clear();
   vis.covered.clear();
+  vis.partial.clear();
   // From the top down: an item whose columns lie inside those that covers above it write over
   // every row of the strip is hidden there.
   const auto& items = strips_[s];
@@ -518,21 +519,43 @@ const std::vector<uint32_t>& SoftwareRenderer::VisibleItems(int s, const Clip& b
       continue;
     }
     vis.kept.push_back(i);
-    if (coverOf_[i] >= 0) AddCoveredColumns(covers_[coverOf_[i]], band, vis);
+    if (coverOf_[i] < 0) continue;
+    const Cover& cover = covers_[coverOf_[i]];
+    const Clip rows{0, std::max(cover.box.y0, band.y0), W, std::min(cover.box.y1, band.y1)};
+    if (rows.y0 == band.y0 && rows.y1 == band.y1) {
+      CoveredColumns(cover, band, vis.covered, vis);
+    } else if (rows.y0 < rows.y1) {
+      // Over some of the strip's rows it hides nothing (items are judged by all the strip's
+      // rows), but the clear can leave those rows' columns out.
+      vis.part.clear();
+      CoveredColumns(cover, rows, vis.part, vis);
+      for (const auto& c : vis.part) vis.partial.push_back({rows.y0, rows.y1, c[0], c[1]});
+    }
   }
   std::reverse(vis.kept.begin(), vis.kept.end());
-  // The clear, but for the columns a kept item writes over anyway.
-  if (vis.covered.empty()) {
+  // The clear, but for the columns a kept item writes over anyway: in runs of rows that the
+  // same covers reach.
+  if (vis.covered.empty() && vis.partial.empty()) {
     target.FillRows(clear, H - band.y1, H - band.y0);
     return vis.kept;
   }
-  int x = 0;
-  for (const auto& c : vis.covered) {
-    target.FillRect(clear, H - band.y1, H - band.y0, x, c[0]);
-    vis.uncleared += static_cast<int64_t>(c[1] - c[0]) * (band.y1 - band.y0);
-    x = c[1];
+  vis.bounds.assign({band.y0, band.y1});
+  for (const auto& p : vis.partial) vis.bounds.insert(vis.bounds.end(), {p[0], p[1]});
+  std::sort(vis.bounds.begin(), vis.bounds.end());
+  vis.bounds.erase(std::unique(vis.bounds.begin(), vis.bounds.end()), vis.bounds.end());
+  for (size_t k = 0; k + 1 < vis.bounds.size(); ++k) {
+    const int y0 = vis.bounds[k], y1 = vis.bounds[k + 1];
+    vis.part = vis.covered;
+    for (const auto& p : vis.partial)
+      if (p[0] <= y0 && p[1] >= y1) AddColumns(vis.part, p[2], p[3]);
+    int x = 0;
+    for (const auto& c : vis.part) {
+      target.FillRect(clear, H - y1, H - y0, x, c[0]);
+      vis.uncleared += static_cast<int64_t>(c[1] - c[0]) * (y1 - y0);
+      x = c[1];
+    }
+    target.FillRect(clear, H - y1, H - y0, x, W);
   }
-  target.FillRect(clear, H - band.y1, H - band.y0, x, W);
   return vis.kept;
 }
 

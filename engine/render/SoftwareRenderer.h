@@ -69,8 +69,10 @@ class SoftwareRenderer {
   };
   std::optional<Cover> CoverOf(const DrawItem& item, const RasterImage& target) const;
   struct StripVisibility;
-  // Adds to vis.covered the columns in which the cover writes every row of the band opaquely.
-  static void AddCoveredColumns(const Cover& cover, const Clip& band, StripVisibility& vis);
+  // Adds to `out` (sorted, disjoint column ranges) the columns in which the cover writes rows
+  // [band.y0, band.y1), all inside its box, opaquely; vis lends its texel range buffers.
+  static void CoveredColumns(const Cover& cover, const Clip& band, std::vector<std::array<int, 2>>& out,
+                             StripVisibility& vis);
   // Strip s's items that are not hidden, in drawing order, after clearing what none of them covers.
   const std::vector<uint32_t>& VisibleItems(int s, const Clip& band, RasterImage& target, Color32 clear);
   // Pixels [x, x + count) of a row that all show one texel.
@@ -118,6 +120,9 @@ class SoftwareRenderer {
   struct StripVisibility {
     std::vector<uint32_t> kept;                // the items drawn, back to front
     std::vector<std::array<int, 2>> covered;   // sorted, disjoint column ranges covered opaquely
+    std::vector<std::array<int, 4>> partial;   // rows [y0, y1) and columns [x0, x1) covered over part of the strip
+    std::vector<std::array<int, 2>> part;      // column ranges being put together
+    std::vector<int> bounds;                   // rows where the set of covers changes
     std::vector<std::array<int, 2>> texels, narrowed;  // texel column ranges opaque in every row so far
     int64_t hidden = 0, uncleared = 0;
   };

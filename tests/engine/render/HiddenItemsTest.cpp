@@ -81,13 +81,17 @@ Picture Draw(SoftwareRenderer& r, const DrawList& list, bool skip, int w = kW, i
 }
 
 TEST(HiddenItems, CoversAndItemsThatMustNotCoverDrawTheSamePicture) {
-  // Rows: the item covers some strips' rows but not all rows (so on one thread, where the image
-  // is one strip, nothing); Part: some of the image on one thread too; Columns: `columns`
-  // columns of every row.
-  enum Covers { None, Rows, Part, Columns, All };
+  // What the clear leaves to the item: nothing, part of the image (on four threads only: a
+  // narrow picture that covers some strips, not the one strip of the whole image), `columns`
+  // columns of every row, or all of it. What it hides: nothing; items in the strips whose rows it covers whole
+  // (so on one thread, where the image is one strip, nothing); items on one thread too; not
+  // judged.
+  enum Covers { None, Part, PartInStrips, Columns, All };
+  enum Hides { Never, InStrips, Always, Unjudged };
   struct Case {
     const char* name;
     Covers covers;
+    Hides hides;
     std::function<void(DrawList&)> top;
     int columns = 0;
   };
@@ -109,50 +113,50 @@ TEST(HiddenItems, CoversAndItemsThatMustNotCoverDrawTheSamePicture) {
   };
   const Color grey{0.4f, 0.4f, 0.4f, 1}, white = Color::White();
   const Case cases[] = {
-      {"rectangle over the whole image", All, quad(0, 0, kW, kH, grey)},
-      {"rectangle past every side", All, quad(-50.5f, -20, kW + 30, kH + 0.25f, grey)},
-      {"rectangle over a band of rows", Rows, quad(0, 100.2f, kW, 700.7f, grey)},
-      {"rectangle over part of the width", Columns, quad(80, 0, 610.3f, kH, grey), 530},
-      {"sprite stand-in with its rim", All, item([](DrawItem& it) { it.sprite = "Top/Sprite"; })},
-      {"rectangle under a look that keeps its alpha", All, item([](DrawItem& it) { it.look.tint = {0.5f, 1, 1, 1}; })},
-      {"opaque picture magnified", All, picture(-3, -7, kW + 2.5f, kH + 4, white, *opaque)},
-      {"opaque picture shrunk", All, picture(0, 0, kW, kH, white, *large)},
-      {"opaque picture tinted in colour", All, picture(0, 0, kW, kH, {0.3f, 0.9f, 0.6f, 1}, *opaque)},
-      {"opaque picture mirrored", All, item([&](DrawItem& it) {
+      {"rectangle over the whole image", All, Always, quad(0, 0, kW, kH, grey)},
+      {"rectangle past every side", All, Always, quad(-50.5f, -20, kW + 30, kH + 0.25f, grey)},
+      {"rectangle over a band of rows", Part, InStrips, quad(0, 100.2f, kW, 700.7f, grey)},
+      {"rectangle over part of the width", Columns, Always, quad(80, 0, 610.3f, kH, grey), 530},
+      {"sprite stand-in with its rim", All, Always, item([](DrawItem& it) { it.sprite = "Top/Sprite"; })},
+      {"rectangle under a look that keeps its alpha", All, Always, item([](DrawItem& it) { it.look.tint = {0.5f, 1, 1, 1}; })},
+      {"opaque picture magnified", All, Always, picture(-3, -7, kW + 2.5f, kH + 4, white, *opaque)},
+      {"opaque picture shrunk", All, Always, picture(0, 0, kW, kH, white, *large)},
+      {"opaque picture tinted in colour", All, Always, picture(0, 0, kW, kH, {0.3f, 0.9f, 0.6f, 1}, *opaque)},
+      {"opaque picture mirrored", All, Always, item([&](DrawItem& it) {
          it.texture = opaque.get();
          for (auto& v : it.vertices) v.uv = {1 - v.uv.x, 1 - v.uv.y};
        })},
-      {"picture with a see-through and a clear texel", Part, picture(0, 0, kW, kH, white, *spotted)},
-      {"mirrored picture with a see-through and a clear texel", Part, item([&](DrawItem& it) {
+      {"picture with a see-through and a clear texel", Part, Unjudged, picture(0, 0, kW, kH, white, *spotted)},
+      {"mirrored picture with a see-through and a clear texel", Part, Unjudged, item([&](DrawItem& it) {
          it.texture = spotted.get();
          for (auto& v : it.vertices) v.uv = {1 - v.uv.x, v.uv.y};
        })},
-      {"shrunk picture with a see-through and a clear texel", Part, picture(-20, 0, kW + 20, kH, white, *spottedLarge)},
-      {"narrow picture with a see-through and a clear texel", Rows, picture(100, 0, 200, kH, white, *spotted)},
-      {"rectangle of alpha below 1", None, quad(0, 0, kW, kH, {0.4f, 0.4f, 0.4f, 0.999f})},
-      {"picture tinted below alpha 1", None, picture(0, 0, kW, kH, {1, 1, 1, 0.99f}, *opaque)},
-      {"rectangle under a look of alpha below 1", None, item([](DrawItem& it) { it.look.alpha = 0.9f; })},
-      {"picture under a look", None, item([&](DrawItem& it) {
+      {"shrunk picture with a see-through and a clear texel", Part, Unjudged, picture(-20, 0, kW + 20, kH, white, *spottedLarge)},
+      {"narrow picture with a see-through and a clear texel", PartInStrips, Unjudged, picture(100, 0, 200, kH, white, *spotted)},
+      {"rectangle of alpha below 1", None, Never, quad(0, 0, kW, kH, {0.4f, 0.4f, 0.4f, 0.999f})},
+      {"picture tinted below alpha 1", None, Never, picture(0, 0, kW, kH, {1, 1, 1, 0.99f}, *opaque)},
+      {"rectangle under a look of alpha below 1", None, Never, item([](DrawItem& it) { it.look.alpha = 0.9f; })},
+      {"picture under a look", None, Never, item([&](DrawItem& it) {
          it.texture = opaque.get();
          it.look.gray = true;
        })},
-      {"clip smaller than the strip", None, item([](DrawItem& it) {
+      {"clip smaller than the strip", Part, Never, item([](DrawItem& it) {
          it.clipMin = {0, 100.4f};
          it.clipMax = {kW, 125.6f};
        })},
-      {"clip narrower than the image", Columns, item([](DrawItem& it) {
+      {"clip narrower than the image", Columns, Always, item([](DrawItem& it) {
          it.clipMin = {30.7f, 0};
          it.clipMax = {500.2f, kH};
        }), 469},
-      {"rectangle a half pixel short of the top", Rows, quad(0, 0, kW, kH - 0.5f, grey)},
-      {"rectangle a half pixel short of the left side", Columns, quad(0.5001f, 0, kW, kH, grey), 719},
-      {"turned quad", None, [&](DrawList& l) {
+      {"rectangle a half pixel short of the top", Part, InStrips, quad(0, 0, kW, kH - 0.5f, grey)},
+      {"rectangle a half pixel short of the left side", Columns, Always, quad(0.5001f, 0, kW, kH, grey), 719},
+      {"turned quad", None, Never, [&](DrawList& l) {
          const Vector2 c[4] = {{-400, 640}, {360, 1800}, {1120, 640}, {360, -520}};
          l.AddQuad(c, grey, 0, 10);
        }},
-      {"panel", None, item([](DrawItem& it) { it.panel = true; })},
-      {"triangles of corner colours", None, item([](DrawItem& it) { it.vertices[1].color = {0.5f, 0.5f, 0.5f, 1}; })},
-      {"text", None, [](DrawList& l) { Text(l, "On top", 0, 600, 10); }},
+      {"panel", None, Never, item([](DrawItem& it) { it.panel = true; })},
+      {"triangles of corner colours", None, Never, item([](DrawItem& it) { it.vertices[1].color = {0.5f, 0.5f, 0.5f, 1}; })},
+      {"text", None, Never, [](DrawList& l) { Text(l, "On top", 0, 600, 10); }},
   };
   auto pattern = Opaque(16, 16);
   for (int i = 0; i < 16; ++i) pattern->SetPixel(i, (i * 5) % 16, Color(0, 0, 0, i % 2 ? 0.0f : 0.5f));
@@ -170,23 +174,21 @@ TEST(HiddenItems, CoversAndItemsThatMustNotCoverDrawTheSamePicture) {
       const Picture want = Draw(r, list, false), got = Draw(r, list, true);
       EXPECT_EQ(got.bytes, want.bytes);
       EXPECT_EQ(want.uncleared, 0);
-      const Covers expect = threads == 1 && c.covers == Rows ? None : c.covers;
-      if (expect == None) {
-        EXPECT_EQ(got.uncleared, 0);
+      if (c.hides == Never || (c.hides == InStrips && threads == 1)) {
         EXPECT_EQ(got.hidden, 0);
-        continue;
-      }
-      if (expect == All || expect == Columns) {
+      } else if (c.hides != Unjudged) {
         EXPECT_GT(got.hidden, 0);
       }
       const int64_t all = int64_t{kW} * kH;
-      if (expect == All) {
-        EXPECT_EQ(got.uncleared, all);
-      } else if (expect == Rows || expect == Part) {
-        EXPECT_GT(got.uncleared, 0);
-        EXPECT_LT(got.uncleared, all);
-      } else {
-        EXPECT_EQ(got.uncleared, int64_t{c.columns} * kH);
+      switch (c.covers == PartInStrips ? (threads == 1 ? None : Part) : c.covers) {
+        case None: EXPECT_EQ(got.uncleared, 0); break;
+        case Part:
+          EXPECT_GT(got.uncleared, 0);
+          EXPECT_LT(got.uncleared, all);
+          break;
+        case Columns: EXPECT_EQ(got.uncleared, int64_t{c.columns} * kH); break;
+        case All: EXPECT_EQ(got.uncleared, all); break;
+        case PartInStrips: break;
       }
     }
   }
@@ -205,8 +207,9 @@ TEST(HiddenItems, ColumnsCoveredSideBySideHideWhatLiesInsideTheirUnion) {
   const Picture want = Draw(r, list, false), got = Draw(r, list, true);
   EXPECT_EQ(got.bytes, want.bytes);
   EXPECT_EQ(got.hidden, 2);  // the red one, in each of the two strips it reaches
-  // Rows 64..499 hold strips 2..14 whole; columns 100..565 (the tiles' pixel centres).
-  EXPECT_EQ(got.uncleared, int64_t{13} * 32 * (566 - 100));
+  // Rows 64..499 and columns 100..565 (the tiles' pixel centres), and the green one's rows
+  // 200..229 past the tiles, columns 566..699.
+  EXPECT_EQ(got.uncleared, int64_t{500 - 64} * (566 - 100) + int64_t{230 - 200} * (700 - 566));
 }
 
 TEST(HiddenItems, APictureWhoseOpacityChangesBetweenFramesHidesOnlyWhileOpaque) {
