@@ -461,7 +461,7 @@ void SoftwareRenderer::CoveredColumns(const Cover& cover, const Clip& band, std:
   }
   // A wide picture with see-through texels in some rows (a rim, rounded corners) still covers
   // the columns that show texels opaque in every row.
-  constexpr int kNarrowedWidth = 128;
+  constexpr int kNarrowedWidth = 64;
   if (cover.box.x1 - cover.box.x0 < kNarrowedWidth) return;
   vis.texels.assign(1, {cover.txLo, cover.txHi + 1});
   for (int y = band.y0, last = -1; y < band.y1 && !vis.texels.empty(); ++y) {
