@@ -272,6 +272,7 @@ void SoftwareRenderer::Render(const DrawList& list, RasterImage& target, Color32
   const int W = target.width();
   columns_.assign(order.size(), {0, W});
   coverOf_.assign(order.size(), -1);
+  narrowing_.assign(order.size(), {});
   covers_.clear();
   for (size_t i = first; i < order.size(); ++i) {
     const DrawItem& item = *order[i];
@@ -289,6 +290,7 @@ void SoftwareRenderer::Render(const DrawList& list, RasterImage& target, Color32
         right = std::max(right, placed_[r].left + placed_[r].mask->width);
       }
       if (left < right) columns_[i] = {std::clamp(left, 0, W), std::clamp(right, 0, W)};
+      narrowing_[i].kind = Narrowing::Any;
     } else {
       if (item.vertices.empty() || item.indices.size() < 3) continue;
       lo = hi = item.vertices[0].position.y;
@@ -308,6 +310,7 @@ void SoftwareRenderer::Render(const DrawList& list, RasterImage& target, Color32
         coverOf_[i] = static_cast<int32_t>(covers_.size());
         covers_.push_back(*cover);
       }
+      narrowing_[i] = NarrowingOf(item, target);
     }
     // The strips of rows [lo - 2, hi + 2], with a margin for the rows a drawing path rounds to.
     int s0 = 0, s1 = strips - 1;
@@ -326,10 +329,11 @@ void SoftwareRenderer::Render(const DrawList& list, RasterImage& target, Color32
     Clip b{0, s * rows, target.width(), std::min(H, (s + 1) * rows)};
     if (b.y0 >= b.y1) return;
     TexelRunCache* cache = keepTexelRuns ? &texelRuns_[s] : nullptr;
-    for (uint32_t i : VisibleItems(s, b, target, clear)) {
-      const DrawItem* item = order[i];
-      if (item->kind == DrawItem::Kind::Text) DrawText(*item, i, target, b);
-      else DrawTriangles(*item, target, b, cache);
+    for (const DrawJob& job : VisibleItems(s, b, target, clear)) {
+      const DrawItem* item = order[job.item];
+      const Clip columns{job.x0, b.y0, job.x1, b.y1};
+      if (item->kind == DrawItem::Kind::Text) DrawText(*item, job.item, target, columns);
+      else DrawTriangles(*item, target, columns, cache);
     }
     // Runs this picture did not use belong to a view that has gone.
     if (cache) std::erase_if(*cache, [this](const TexelRunSet& r) { return r.frame != frame_; });
@@ -498,18 +502,22 @@ void SoftwareRenderer::CoveredColumns(const Cover& cover, const Clip& band, std:
   }
 }
 
-const std::vector<uint32_t>& SoftwareRenderer::VisibleItems(int s, const Clip& band, RasterImage& target, Color32 clear) {
+const std::vector<SoftwareRenderer::DrawJob>& SoftwareRenderer::VisibleItems(int s, const Clip& band, RasterImage& target,
+                                                                            Color32 clear) {
   const int H = target.height(), W = target.width();
-  if (!skipHidden) {
-    target.FillRows(clear, H - band.y1, H - band.y0);
-    return strips_[s];
-  }
   StripVisibility& vis = visibility_[s];
   vis.kept.clear();
+  if (!skipHidden) {
+    target.FillRows(clear, H - band.y1, H - band.y0);
+    for (uint32_t i : strips_[s]) vis.kept.push_back({i, band.x0, band.x1});
+    return vis.kept;
+  }
   vis.covered.clear();
   vis.partial.clear();
   // From the top down: an item whose columns lie inside those that covers above it write over
-  // every row of the strip is hidden there.
+  // every row of the strip is hidden there; one they cover in part is drawn only in the columns
+  // they leave, where that gives the same pixels.
+  constexpr size_t kMostJobs = 4;
   const auto& items = strips_[s];
   for (size_t k = items.size(); k-- > 0;) {
     const uint32_t i = items[k];
@@ -518,7 +526,29 @@ const std::vector<uint32_t>& SoftwareRenderer::VisibleItems(int s, const Clip& b
       ++vis.hidden;
       continue;
     }
-    vis.kept.push_back(i);
+    const Narrowing& narrowing = narrowing_[i];
+    const size_t jobs = vis.kept.size();
+    if (narrowing.kind != Narrowing::Never &&
+        std::any_of(vis.covered.begin(), vis.covered.end(), [&](const auto& c) { return c[0] < cols[1] && cols[0] < c[1]; })) {
+      // The columns left between the covers, from the left; a start moved left onto the
+      // columns of the one before joins the two.
+      vis.gaps.clear();
+      auto gap = [&](int x0, int x1) {
+        const int start = ExactStart(narrowing, x0);
+        if (!vis.gaps.empty() && start <= vis.gaps.back().x1) vis.gaps.back().x1 = x1;
+        else vis.gaps.push_back({i, start, x1});
+      };
+      int x = cols[0];
+      for (const auto& c : vis.covered) {
+        if (c[0] >= cols[1]) break;
+        if (c[0] > x) gap(x, c[0]);
+        x = std::max(x, c[1]);
+      }
+      if (x < cols[1]) gap(x, cols[1]);
+      // Pushed right to left, as the whole list is reversed below.
+      if (vis.gaps.size() <= kMostJobs) vis.kept.insert(vis.kept.end(), vis.gaps.rbegin(), vis.gaps.rend());
+    }
+    if (vis.kept.size() == jobs) vis.kept.push_back({i, band.x0, band.x1});
     if (coverOf_[i] < 0) continue;
     const Cover& cover = covers_[coverOf_[i]];
     const Clip rows{0, std::max(cover.box.y0, band.y0), W, std::min(cover.box.y1, band.y1)};
@@ -557,6 +587,56 @@ const std::vector<uint32_t>& SoftwareRenderer::VisibleItems(int s, const Clip& b
     target.FillRect(clear, H - y1, H - y0, x, W);
   }
   return vis.kept;
+}
+
+SoftwareRenderer::Narrowing SoftwareRenderer::NarrowingOf(const DrawItem& item, const RasterImage& target) const {
+  // As DrawTriangles picks its path: every path finds each pixel's colour from that pixel alone,
+  // but for a picture as an aligned quad (its texture column stepped from its first pixel) and
+  // a sprite stand-in's rim on a turned quad (stepped from the row's first pixel).
+  const auto& vs = item.vertices;
+  const Texture2D* tex = static_cast<const Texture2D*>(item.texture);
+  const bool oneColor = vs.size() == 4 && item.indices.size() == 6 && vs[0].color == vs[1].color &&
+                        vs[1].color == vs[2].color && vs[2].color == vs[3].color;
+  const std::optional<QuadBox> box = oneColor ? AlignedQuad(item) : std::nullopt;
+  Narrowing n;
+  if (box && tex && item.look.identity()) {
+    const int tw = tex->width();
+    const Clip clip = ClipOf(item, target, {0, 0, target.width(), target.height()});
+    n.du = (box->uvHi.x - box->uvLo.x) / (box->hx - box->lx);
+    if (!(std::fabs(static_cast<double>(n.du) * tw) < 0x1p20 && std::fabs(box->lx) < 1.0e6f && std::fabs(box->uvLo.x) < 1.0e6f))
+      return n;
+    n.kind = Narrowing::Quad;
+    n.rx0 = std::max(clip.x0, static_cast<int>(std::ceil(box->lx - 0.5f)));
+    n.tw = tw;
+    n.uLo = box->uvLo.x;
+    n.lx = box->lx;
+    n.step = static_cast<int64_t>(std::llround(n.du * tw * 65536.0));
+    n.u0 = static_cast<int64_t>(std::llround((n.uLo + (n.rx0 + 0.5f - n.lx) * n.du) * tw * 65536.0));
+    return n;
+  }
+  const bool isSprite = !item.sprite.empty() && !tex;
+  if (isSprite && vs.size() == 4) {
+    const uint32_t quad[6] = {0, 1, 2, 0, 2, 3};
+    const Vector2 &p0 = vs[0].position, &p1 = vs[1].position, &p2 = vs[2].position, &p3 = vs[3].position;
+    const bool aligned = (p0.x == p1.x && p2.x == p3.x && p0.y == p3.y && p1.y == p2.y) ||
+                         (p0.y == p1.y && p2.y == p3.y && p0.x == p3.x && p1.x == p2.x);
+    const bool rectangle = oneColor && std::equal(item.indices.begin(), item.indices.end(), quad) && aligned;
+    if (!rectangle && !(box && item.panel)) return n;
+  }
+  n.kind = Narrowing::Any;
+  return n;
+}
+
+int SoftwareRenderer::ExactStart(const Narrowing& n, int x) const {
+  if (n.kind != Narrowing::Quad || x <= n.rx0) return x;
+  // The quad path finds the first pixel's texture column afresh and steps it by a whole
+  // number: a start whose column is the stepped one draws what the whole quad draws there.
+  constexpr int kTries = 8;
+  for (int k = x; k > n.rx0 && k > x - kTries; --k) {
+    const int64_t u = static_cast<int64_t>(std::llround((n.uLo + (k + 0.5f - n.lx) * n.du) * n.tw * 65536.0));
+    if (u == n.u0 + n.step * (k - n.rx0)) return k;
+  }
+  return n.rx0;
 }
 
 int64_t SoftwareRenderer::hiddenItemCount() const {

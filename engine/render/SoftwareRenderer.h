@@ -73,8 +73,26 @@ class SoftwareRenderer {
   // [band.y0, band.y1), all inside its box, opaquely; vis lends its texel range buffers.
   static void CoveredColumns(const Cover& cover, const Clip& band, std::vector<std::array<int, 2>>& out,
                              StripVisibility& vis);
-  // Strip s's items that are not hidden, in drawing order, after clearing what none of them covers.
-  const std::vector<uint32_t>& VisibleItems(int s, const Clip& band, RasterImage& target, Color32 clear);
+  // An item drawn in columns [x0, x1) of a strip.
+  struct DrawJob {
+    uint32_t item;
+    int x0, x1;
+  };
+  // Strip s's items that are not hidden, in drawing order, each in the columns that covers above
+  // it leave, after clearing what none of them covers.
+  const std::vector<DrawJob>& VisibleItems(int s, const Clip& band, RasterImage& target, Color32 clear);
+  // How an item partly under covers may be drawn in fewer columns and give the same pixels: not
+  // at all, clipped to any columns, or (a picture as an aligned quad, which steps its texture
+  // column from its first pixel) from a first column that steps to the same texel columns.
+  struct Narrowing {
+    enum Kind : uint8_t { Never, Any, Quad } kind = Never;
+    int rx0 = 0, tw = 0;
+    int64_t u0 = 0, step = 0;
+    float uLo = 0, lx = 0, du = 0;
+  };
+  Narrowing NarrowingOf(const DrawItem& item, const RasterImage& target) const;
+  // The first column at or left of x from which the item draws the same pixels as from its own.
+  int ExactStart(const Narrowing& n, int x) const;
   // Pixels [x, x + count) of a row that all show one texel.
   struct TexelRun {
     int32_t x, count;
@@ -116,9 +134,11 @@ class SoftwareRenderer {
   std::vector<TexelRunCache> texelRuns_;       // per strip; each strip is drawn by one thread at a time
   std::vector<std::array<int, 2>> columns_;    // per item of order_: the columns [x0, x1) it may write
   std::vector<int32_t> coverOf_;               // per item of order_: its entry in covers_, or -1
+  std::vector<Narrowing> narrowing_;           // per item of order_
   std::vector<Cover> covers_;
   struct StripVisibility {
-    std::vector<uint32_t> kept;                // the items drawn, back to front
+    std::vector<DrawJob> kept;                 // the items drawn, back to front
+    std::vector<DrawJob> gaps;                 // one item's columns between covers, left to right
     std::vector<std::array<int, 2>> covered;   // sorted, disjoint column ranges covered opaquely
     std::vector<std::array<int, 4>> partial;   // rows [y0, y1) and columns [x0, x1) covered over part of the strip
     std::vector<std::array<int, 2>> part;      // column ranges being put together

@@ -132,7 +132,7 @@ TEST(HiddenItems, CoversAndItemsThatMustNotCoverDrawTheSamePicture) {
          for (auto& v : it.vertices) v.uv = {1 - v.uv.x, v.uv.y};
        })},
       {"shrunk picture with a see-through and a clear texel", Part, Unjudged, picture(-20, 0, kW + 20, kH, white, *spottedLarge)},
-      {"narrow picture with a see-through and a clear texel", PartInStrips, Unjudged, picture(100, 0, 200, kH, white, *spotted)},
+      {"narrow picture with a see-through and a clear texel", PartInStrips, Unjudged, picture(100, 0, 150, kH, white, *spotted)},
       {"rectangle of alpha below 1", None, Never, quad(0, 0, kW, kH, {0.4f, 0.4f, 0.4f, 0.999f})},
       {"picture tinted below alpha 1", None, Never, picture(0, 0, kW, kH, {1, 1, 1, 0.99f}, *opaque)},
       {"rectangle under a look of alpha below 1", None, Never, item([](DrawItem& it) { it.look.alpha = 0.9f; })},
@@ -210,6 +210,97 @@ TEST(HiddenItems, ColumnsCoveredSideBySideHideWhatLiesInsideTheirUnion) {
   // Rows 64..499 and columns 100..565 (the tiles' pixel centres), and the green one's rows
   // 200..229 past the tiles, columns 566..699.
   EXPECT_EQ(got.uncleared, int64_t{500 - 64} * (566 - 100) + int64_t{230 - 200} * (700 - 566));
+}
+
+TEST(HiddenItems, ItemsPartlyCoveredAreDrawnInTheColumnsLeftAsInFull) {
+  // Under opaque bars at uneven columns: pictures at uneven scales (magnified, shrunk, mirrored,
+  // tinted see-through), whose texture columns step from their first pixel; turned sprite
+  // stand-ins, whose rims step from a row's first pixel; a floor drawn from kept texel runs;
+  // panels, texts and see-through rectangles. Over frames, so that the runs are kept, and with
+  // the bars moved.
+  auto floor = Texture2D::Create(29, 41);
+  for (int y = 0; y < 41; ++y)
+    for (int x = 0; x < 29; ++x) floor->SetPixel(x, y, Color(x / 29.0f, y / 41.0f, 0.6f, (x * 3 + y) % 7 ? 1.0f : 0.3f));
+  floor->Apply();
+  std::vector<std::shared_ptr<Texture2D>> pictures;
+  for (int w : {7, 37, 300, 1100}) {
+    auto tex = Texture2D::Create(w, 13);
+    for (int y = 0; y < 13; ++y)
+      for (int x = 0; x < w; ++x) tex->SetPixel(x, y, Color((x * 53 % 256) / 255.0f, y / 13.0f, 0.2f, x % 5 ? 1.0f : 0.5f));
+    tex->Apply();
+    pictures.push_back(tex);
+  }
+  auto bar = Opaque(5, 5);
+  auto build = [&](float shift) {
+    DrawList list;
+    Quad(list, 0, 0, kW, kH, {0.2f, 0.3f, 0.5f, 1}, 0);
+    const Vector2 f[4] = {{30, 40}, {200, 1240}, {520, 1240}, {690, 40}};
+    list.AddQuad(f, Color::White(), 0, 1).texture = floor.get();
+    for (int k = 0; k < 12; ++k) {
+      const float lx = 13.37f + k * 57.3f, ly = 20 + k * 101.1f, w = 211.9f + k * 13.1f;
+      DrawItem& p = Quad(list, lx, ly, lx + w, ly + 180.3f, {1, k % 3 ? 1.0f : 0.7f, 1, k % 4 ? 1.0f : 0.8f}, 2 + k);
+      p.texture = pictures[k % pictures.size()].get();
+      if (k % 5 == 2)
+        for (auto& v : p.vertices) v.uv.x = 1 - v.uv.x;
+    }
+    for (int k = 0; k < 6; ++k) {
+      const float cx = 90 + k * 110.7f, cy = 150 + k * 190.3f;
+      const Vector2 c[4] = {{cx - 60, cy - 20}, {cx - 20, cy + 60}, {cx + 60, cy + 20}, {cx + 20, cy - 60}};
+      list.AddQuad(c, Color::White(), 0, 20 + k, "Turned/" + std::to_string(k));
+    }
+    DrawItem& panel = Quad(list, 50.5f, 300, 650.5f, 420, {0.8f, 0.8f, 0.3f, 1}, 30);
+    panel.panel = true;
+    panel.cornerRadius = 18;
+    Quad(list, 10, 500, 700, 560, {0, 1, 0, 0.5f}, 31);
+    Text(list, "Under the bars", 60, 880, 32);
+    for (int k = 0; k < 5; ++k) {
+      const float lx = 41.3f + k * 141.7f + shift;
+      Quad(list, lx, 0, lx + 37.6f + k * 9.1f, kH, Color::White(), 40).texture = bar.get();
+    }
+    Quad(list, 333.3f + shift, 0, 389.9f + shift, kH, {0.1f, 0.1f, 0.1f, 1}, 41);
+    return list;
+  };
+  SoftwareRenderer skipping, full;
+  full.skipHidden = false;
+  full.keepTexelRuns = false;
+  RasterImage a(kW, kH, kStale), b(kW, kH, kStale);
+  for (float shift : {0.0f, 0.0f, 0.0f, 3.3f, 3.3f, -7.71f}) {
+    SCOPED_TRACE(shift);
+    const DrawList list = build(shift);
+    skipping.Render(list, a, kBackground);
+    full.Render(list, b, kBackground);
+    EXPECT_EQ(a.bytes(), b.bytes());
+    EXPECT_GT(skipping.unclearedPixelCount(), 0);
+  }
+}
+
+TEST(HiddenItems, APictureLeftOfACoverStepsItsTextureColumnsAsInFull) {
+  // A picture steps its texture column from its first pixel by a whole number of 1/65536 texel;
+  // the column found afresh at another pixel can differ. Found here: a picture and a column
+  // where the two fall in different texels, and an opaque bar over it that ends just there.
+  const float lx = 0.3f;
+  int tw = 0, w = 0, edge = 0;
+  for (int t = 37; t < 400 && !edge; ++t)
+    for (int width : {613, 655, 700}) {
+      const float du = 1.0f / ((lx + width) - lx);
+      const int64_t step = std::llround(du * t * 65536.0), u0 = std::llround((0 + (0 + 0.5f - lx) * du) * t * 65536.0);
+      for (int a = 100; a < 600 && !edge; ++a)
+        if ((std::llround((0 + (a + 0.5f - lx) * du) * t * 65536.0) >> 16) != ((u0 + step * a) >> 16)) tw = t, w = width, edge = a;
+      if (edge) break;
+    }
+  ASSERT_GT(edge, 0);
+  auto tex = Texture2D::Create(tw, 3);
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < tw; ++x) tex->SetPixel(x, y, Color((x * 71 % 256) / 255.0f, (x * 13 % 256) / 255.0f, y / 3.0f, 1));
+  tex->Apply();
+  DrawList list;
+  Quad(list, 0, 0, kW, kH, {0.2f, 0.3f, 0.5f, 1}, 0);
+  Quad(list, lx, 0, lx + w, kH, Color::White(), 1).texture = tex.get();
+  Quad(list, 50, 0, static_cast<float>(edge), kH, {0.1f, 0.1f, 0.1f, 1}, 2);
+  SoftwareRenderer r;
+  const Picture want = Draw(r, list, false), got = Draw(r, list, true);
+  EXPECT_EQ(got.bytes, want.bytes);
+  EXPECT_GT(got.uncleared, 0);
 }
 
 TEST(HiddenItems, APictureWhoseOpacityChangesBetweenFramesHidesOnlyWhileOpaque) {
