@@ -290,7 +290,6 @@ void SoftwareRenderer::Render(const DrawList& list, RasterImage& target, Color32
         right = std::max(right, placed_[r].left + placed_[r].mask->width);
       }
       if (left < right) columns_[i] = {std::clamp(left, 0, W), std::clamp(right, 0, W)};
-      narrowing_[i].kind = Narrowing::Any;
     } else {
       if (item.vertices.empty() || item.indices.size() < 3) continue;
       lo = hi = item.vertices[0].position.y;
@@ -451,7 +450,7 @@ void SoftwareRenderer::CoveredColumns(const Cover& cover, const Clip& band, std:
   const int th = tex.height(), tw = tex.width();
   auto texelRow = [&](int y) {
     const float v = cover.vLo + (y + 0.5f - cover.ly) * cover.dv;
-    return std::clamp(static_cast<int>(std::floor(v * th)), 0, th - 1);
+    return std::clamp(FloorToInt(v * th), 0, th - 1);
   };
   bool whole = true;
   for (int y = band.y0, last = -1; y < band.y1 && whole; ++y) {
@@ -465,7 +464,7 @@ void SoftwareRenderer::CoveredColumns(const Cover& cover, const Clip& band, std:
   }
   // A wide picture with see-through texels in some rows (a rim, rounded corners) still covers
   // the columns that show texels opaque in every row.
-  constexpr int kNarrowedWidth = 64;
+  constexpr int kNarrowedWidth = 256;
   if (cover.box.x1 - cover.box.x0 < kNarrowedWidth) return;
   vis.texels.assign(1, {cover.txLo, cover.txHi + 1});
   for (int y = band.y0, last = -1; y < band.y1 && !vis.texels.empty(); ++y) {
@@ -474,10 +473,10 @@ void SoftwareRenderer::CoveredColumns(const Cover& cover, const Clip& band, std:
     last = ty;
     vis.narrowed.clear();
     for (const auto& r : vis.texels)
-      for (int x = r[0]; x < r[1];) {
+      for (int x = tex.FirstOpaque(ty, r[0], r[1]); x < r[1];) {
         const int see = tex.FirstSeeThrough(ty, x, r[1]);
-        if (see > x) vis.narrowed.push_back({x, see});
-        x = see + 1;
+        vis.narrowed.push_back({x, see});
+        x = tex.FirstOpaque(ty, see, r[1]);
       }
     std::swap(vis.texels, vis.narrowed);
   }
@@ -534,7 +533,7 @@ const std::vector<SoftwareRenderer::DrawJob>& SoftwareRenderer::VisibleItems(int
       // columns of the one before joins the two.
       vis.gaps.clear();
       auto gap = [&](int x0, int x1) {
-        const int start = ExactStart(narrowing, x0);
+        const int start = ExactStart(narrowing, x0, x1);
         if (!vis.gaps.empty() && start <= vis.gaps.back().x1) vis.gaps.back().x1 = x1;
         else vis.gaps.push_back({i, start, x1});
       };
@@ -592,7 +591,8 @@ const std::vector<SoftwareRenderer::DrawJob>& SoftwareRenderer::VisibleItems(int
 SoftwareRenderer::Narrowing SoftwareRenderer::NarrowingOf(const DrawItem& item, const RasterImage& target) const {
   // As DrawTriangles picks its path: every path finds each pixel's colour from that pixel alone,
   // but for a picture as an aligned quad (its texture column stepped from its first pixel) and
-  // a sprite stand-in's rim on a turned quad (stepped from the row's first pixel).
+  // a sprite stand-in's rim on a turned quad (stepped from the row's first pixel). Panels (like
+  // texts) work through every row's outline whatever the columns, so they are drawn whole.
   const auto& vs = item.vertices;
   const Texture2D* tex = static_cast<const Texture2D*>(item.texture);
   const bool oneColor = vs.size() == 4 && item.indices.size() == 6 && vs[0].color == vs[1].color &&
@@ -621,20 +621,26 @@ SoftwareRenderer::Narrowing SoftwareRenderer::NarrowingOf(const DrawItem& item, 
     const bool aligned = (p0.x == p1.x && p2.x == p3.x && p0.y == p3.y && p1.y == p2.y) ||
                          (p0.y == p1.y && p2.y == p3.y && p0.x == p3.x && p1.x == p2.x);
     const bool rectangle = oneColor && std::equal(item.indices.begin(), item.indices.end(), quad) && aligned;
-    if (!rectangle && !(box && item.panel)) return n;
+    if (!rectangle) return n;
   }
+  if (box && !tex && item.panel) return n;
   n.kind = Narrowing::Any;
   return n;
 }
 
-int SoftwareRenderer::ExactStart(const Narrowing& n, int x) const {
+int SoftwareRenderer::ExactStart(const Narrowing& n, int x, int end) const {
   if (n.kind != Narrowing::Quad || x <= n.rx0) return x;
-  // The quad path finds the first pixel's texture column afresh and steps it by a whole
-  // number: a start whose column is the stepped one draws what the whole quad draws there.
-  constexpr int kTries = 8;
+  // The quad path finds the first pixel's texture column afresh and steps it by a whole number
+  // of 1/65536 texel: a start from which every pixel up to `end` lands in the texel column the
+  // whole quad shows there draws what the whole quad draws.
+  auto column = [&](int64_t u) { return std::clamp<int64_t>(u >> 16, 0, n.tw - 1); };
+  constexpr int kTries = 4;
   for (int k = x; k > n.rx0 && k > x - kTries; --k) {
-    const int64_t u = static_cast<int64_t>(std::llround((n.uLo + (k + 0.5f - n.lx) * n.du) * n.tw * 65536.0));
-    if (u == n.u0 + n.step * (k - n.rx0)) return k;
+    const int64_t fresh = static_cast<int64_t>(std::llround((n.uLo + (k + 0.5f - n.lx) * n.du) * n.tw * 65536.0));
+    const int64_t stepped = n.u0 + n.step * (k - n.rx0);
+    bool same = true;
+    for (int64_t i = 0; i < end - k && same; ++i) same = column(fresh + n.step * i) == column(stepped + n.step * i);
+    if (same) return k;
   }
   return n.rx0;
 }

@@ -13,7 +13,7 @@ Texture2D::Texture2D(int width, int height)
     : width_(std::clamp(width, 1, kMaxSize)), height_(std::clamp(height, 1, kMaxSize)),
       pixels_(static_cast<size_t>(width_) * height_, Color(0, 0, 0, 0)),
       uploaded_(pixels_.size(), Color32{0, 0, 0, 0}),
-      opaqueBlocks_(static_cast<size_t>(height_) * BlocksPerRow(), 0) {
+      opaqueBlocks_(static_cast<size_t>(height_) * BlocksPerRow(), 0), opaqueRows_(height_, 0) {
   if (width != width_ || height != height_)
     Log::Warning("Texture size " + std::to_string(width) + "x" + std::to_string(height) + " clamped to " +
                  std::to_string(width_) + "x" + std::to_string(height_));
@@ -70,14 +70,17 @@ void Texture2D::Apply(const std::vector<Rect>& rects) {
 void Texture2D::NoteOpacity(int x0, int y0, int x1, int y1) {
   const int blocks = BlocksPerRow();
   opaqueBlocks_.resize(static_cast<size_t>(height_) * blocks);
+  opaqueRows_.resize(height_);
   for (int row = y0; row < y1; ++row) {
     const Color32* texels = uploaded_.data() + static_cast<size_t>(row) * width_;
+    uint8_t* flags = opaqueBlocks_.data() + static_cast<size_t>(row) * blocks;
     for (int k = x0 / kOpaqueBlock; k * kOpaqueBlock < x1; ++k) {
       const int end = std::min(width_, (k + 1) * kOpaqueBlock);
       bool opaque = true;
       for (int col = k * kOpaqueBlock; col < end; ++col) opaque &= texels[col].a == 255;
-      opaqueBlocks_[static_cast<size_t>(row) * blocks + k] = opaque;
+      flags[k] = opaque;
     }
+    opaqueRows_[row] = std::all_of(flags, flags + blocks, [](uint8_t f) { return f != 0; });
   }
 }
 
@@ -87,6 +90,7 @@ bool Texture2D::OpaqueSpan(int row, int x0, int x1) const {
 }
 
 int Texture2D::FirstSeeThrough(int row, int x0, int x1) const {
+  if (opaqueRows_[row]) return x1;
   const uint8_t* flags = opaqueBlocks_.data() + static_cast<size_t>(row) * BlocksPerRow();
   const Color32* texels = uploaded_.data() + static_cast<size_t>(row) * width_;
   for (int k = x0 / kOpaqueBlock; k * kOpaqueBlock < x1; ++k) {
@@ -97,6 +101,12 @@ int Texture2D::FirstSeeThrough(int row, int x0, int x1) const {
       if (texels[col].a != 255) return col;
   }
   return x1;
+}
+
+int Texture2D::FirstOpaque(int row, int x0, int x1) const {
+  const Color32* texels = uploaded_.data() + static_cast<size_t>(row) * width_;
+  while (x0 < x1 && texels[x0].a != 255) ++x0;
+  return x0;
 }
 
 Color32 Texture2D::SampleUploaded(float u, float v) const {

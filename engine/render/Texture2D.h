@@ -62,8 +62,9 @@ class Texture2D {
   // texels, so the renderer can tell cheaply that a picture hides what lies beneath it.
   bool OpaqueSpan(int row, int x0, int x1) const;
   // The first column in [x0, x1) of row `row` (both inside the texture) whose texel is not
-  // opaque, or x1.
+  // opaque, or x1; and the first whose texel is.
   int FirstSeeThrough(int row, int x0, int x1) const;
+  int FirstOpaque(int row, int x0, int x1) const;
 
   // PNG bytes of the working copy; empty on failure.
   std::vector<uint8_t> EncodeToPNG() const;
@@ -84,6 +85,7 @@ class Texture2D {
   std::vector<Color> pixels_;
   std::vector<Color32> uploaded_;
   std::vector<uint8_t> opaqueBlocks_;  // per row, per block of texels: 1 when all are opaque
+  std::vector<uint8_t> opaqueRows_;    // per row: 1 when all its texels are opaque
   int applyCount_ = 0;
   int64_t appliedPixels_ = 0;
 };
