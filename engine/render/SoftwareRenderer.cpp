@@ -340,6 +340,95 @@ std::optional<Color32> SoftwareRenderer::CoverColor(const DrawItem& item, const 
   return Color32{Byte(c.r), Byte(c.g), Byte(c.b), 255};
 }
 
+namespace {
+
+#ifdef __SSE2__
+// A colour as four float lanes (r, g, b, a). Blend4 and BlendRun4 do Blend's float operations
+// lane by lane in the same order, so they write the same bytes; they need finite colours (the
+// lanes clamp through min and max, which treat NaN unlike std::clamp).
+inline __m128 Lanes(const Color& c) { return _mm_setr_ps(c.r, c.g, c.b, c.a); }
+
+// The four bytes at `d` as integer lanes, and back.
+inline __m128i PixelInts(const uint8_t* d) {
+  int32_t bytes;
+  std::memcpy(&bytes, d, 4);
+  const __m128i zero = _mm_setzero_si128();
+  return _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(bytes), zero), zero);
+}
+
+inline void StoreInts(uint8_t* d, __m128i i) {
+  i = _mm_packs_epi32(i, i);
+  i = _mm_packus_epi16(i, i);
+  const int32_t bytes = _mm_cvtsi128_si32(i);
+  std::memcpy(d, &bytes, 4);
+}
+
+inline __m128 PixelLanes(const uint8_t* d) { return _mm_cvtepi32_ps(PixelInts(d)); }
+
+// Lanes in 0..255.5, truncated to the four bytes at `d`.
+inline void StoreLanes(uint8_t* d, __m128 v) { StoreInts(d, _mm_cvttps_epi32(v)); }
+
+// Blend(d, c.r, c.g, c.b, c.a).
+inline void Blend4(uint8_t* d, __m128 c) {
+  const float a = _mm_cvtss_f32(_mm_shuffle_ps(c, c, _MM_SHUFFLE(3, 3, 3, 3)));
+  if (a <= 0.0f) return;
+  const __m128 zero = _mm_setzero_ps(), k255 = _mm_set1_ps(255.0f), half = _mm_set1_ps(0.5f);
+  // Each channel clamped to 0..1 and scaled; alpha, being in 0..1 already, is its own a * 255.
+  const __m128 scaled = _mm_mul_ps(_mm_min_ps(_mm_max_ps(c, zero), _mm_set1_ps(1.0f)), k255);
+  if (a >= 1.0f) {  // alpha comes to 255.5, stored as 255
+    StoreLanes(d, _mm_add_ps(scaled, half));
+    return;
+  }
+  const __m128 src = _mm_mul_ps(scaled, _mm_setr_ps(a, a, a, 1.0f));
+  const __m128 v = _mm_add_ps(_mm_add_ps(src, _mm_mul_ps(PixelLanes(d), _mm_set1_ps(1.0f - a))), half);
+  StoreLanes(d, _mm_min_ps(_mm_max_ps(v, zero), k255));
+}
+
+// Blend of one colour over `count` pixels, its alpha strictly between 0 and 1: the source term
+// is the same for every pixel, so each pixel is one multiply-add of its own bytes.
+inline void BlendRun4(uint8_t* d, const Color& c, int count) {
+  const __m128 zero = _mm_setzero_ps(), k255 = _mm_set1_ps(255.0f), half = _mm_set1_ps(0.5f);
+  const __m128 src = _mm_mul_ps(_mm_mul_ps(_mm_min_ps(_mm_max_ps(Lanes(c), zero), _mm_set1_ps(1.0f)), k255),
+                                _mm_setr_ps(c.a, c.a, c.a, 1.0f));
+  const __m128 ia = _mm_set1_ps(1.0f - c.a);
+  auto mix = [&](__m128i dst) {
+    const __m128 v = _mm_add_ps(_mm_add_ps(src, _mm_mul_ps(_mm_cvtepi32_ps(dst), ia)), half);
+    return _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(v, zero), k255));
+  };
+  const __m128i zi = _mm_setzero_si128();
+  int i = 0;
+  for (; i + 4 <= count; i += 4, d += 16) {
+    const __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+    const __m128i lo = _mm_unpacklo_epi8(px, zi), hi = _mm_unpackhi_epi8(px, zi);
+    const __m128i p0 = mix(_mm_unpacklo_epi16(lo, zi)), p1 = mix(_mm_unpackhi_epi16(lo, zi));
+    const __m128i p2 = mix(_mm_unpacklo_epi16(hi, zi)), p3 = mix(_mm_unpackhi_epi16(hi, zi));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(_mm_packs_epi32(p0, p1), _mm_packs_epi32(p2, p3)));
+  }
+  for (; i < count; ++i, d += 4) StoreInts(d, mix(PixelInts(d)));
+}
+#endif
+
+// Blend of one colour over `count` pixels (as many calls of Blend).
+inline void BlendRun(uint8_t* d, const Color& c, int count) {
+  if (count <= 0 || c.a <= 0.0f) return;
+#ifdef __SSE2__
+  if (c.a < 1.0f && std::isfinite(c.r) && std::isfinite(c.g) && std::isfinite(c.b)) {
+    BlendRun4(d, c, count);
+    return;
+  }
+#endif
+  for (int i = 0; i < count; ++i, d += 4) Blend(d, c.r, c.g, c.b, c.a);
+}
+
+// Colours the lane paths can take: finite, and small enough that interpolating them cannot
+// overflow.
+inline bool LaneColor(const Color& c) {
+  constexpr float kMost = 1.0e6f;
+  return std::fabs(c.r) <= kMost && std::fabs(c.g) <= kMost && std::fabs(c.b) <= kMost && std::fabs(c.a) <= kMost;
+}
+
+}  // namespace
+
 void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, const Clip& band,
                                      TexelRunCache* runCache) {
   const auto& vs = item.vertices;
@@ -429,8 +518,7 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, 
       auto put = [&](uint8_t* d, int count, const Color& c, const uint8_t* bytes) {
         if (count <= 0) return;
         if (c.a >= 1.0f) FillSpan(d, bytes, count);
-        else
-          for (int i = 0; i < count; ++i, d += 4) Blend(d, c.r, c.g, c.b, c.a);
+        else BlendRun(d, c, count);
       };
       for (int y = ry0; y < ry1; ++y) {
         float cy = y + 0.5f;
@@ -534,7 +622,24 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, 
       float v = a->uv.y * l0 + b->uv.y * l1 + c->uv.y * l2;
       return static_cast<uint32_t>(wrap(FloorToInt(v * th), th) * tw + wrap(FloorToInt(u * tw), tw));
     };
+#ifdef __SSE2__
+    // The corners' colours as lanes: a pixel's interpolated colour is three lane multiplies and
+    // two adds, as the scalar code does them channel by channel.
+    const bool lanes = !hasLook && LaneColor(a->color) && LaneColor(b->color) && LaneColor(c->color);
+    const __m128 ca = Lanes(a->color), cb = Lanes(b->color), cc = Lanes(c->color);
+    auto colorAt = [&](int64_t e0, int64_t e1) {
+      const float l0 = static_cast<float>(e0) * inv, l1 = static_cast<float>(e1) * inv, l2 = 1.0f - l0 - l1;
+      return _mm_add_ps(_mm_add_ps(_mm_mul_ps(ca, _mm_set1_ps(l0)), _mm_mul_ps(cb, _mm_set1_ps(l1))),
+                        _mm_mul_ps(cc, _mm_set1_ps(l2)));
+    };
+#endif
     auto blendTexel = [&](uint8_t* d, const Color32& smp, int64_t e0, int64_t e1) {
+#ifdef __SSE2__
+      if (lanes) {
+        Blend4(d, _mm_mul_ps(colorAt(e0, e1), _mm_setr_ps(kUnit[smp.r], kUnit[smp.g], kUnit[smp.b], kUnit[smp.a])));
+        return;
+      }
+#endif
       float l0 = static_cast<float>(e0) * inv, l1 = static_cast<float>(e1) * inv, l2 = 1.0f - l0 - l1;
       Color col{a->color.r * l0 + b->color.r * l1 + c->color.r * l2, a->color.g * l0 + b->color.g * l1 + c->color.g * l2,
                 a->color.b * l0 + b->color.b * l1 + c->color.b * l2, a->color.a * l0 + b->color.a * l1 + c->color.a * l2};
@@ -618,8 +723,7 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, 
         const int xa = xs + (firstIn ? 0 : 1), xb = xe - (lastIn ? 0 : 1);
         uint8_t* p = d + static_cast<size_t>(xa - xs) * 4;
         if (opaque) FillSpan(p, fb.data(), xb - xa + 1);
-        else
-          for (int x = xa; x <= xb; ++x, p += 4) Blend(p, fc[0], fc[1], fc[2], fc[3]);
+        else BlendRun(p, Color{fc[0], fc[1], fc[2], fc[3]}, xb - xa + 1);
         continue;
       }
       if (flatRim) {
@@ -632,18 +736,27 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, 
         int x = xs;
         if (!firstIn) ++x, d += 4, u += du, v += dv;
         const int xb = xe - (lastIn ? 0 : 1);
-        if (opaque) {
-          // The rim is a run at each end of the row (or all of it): found from the lines the
-          // coordinates follow, and filled as spans.
-          const int n = xb - x + 1;
-          int uHead, uTail, vHead, vTail;
-          if (n > 0 && uRuns.Runs(u, n, uHead, uTail) && vRuns.Runs(v, n, vHead, vTail)) {
-            const int head = std::min(n, std::max(uHead, vHead)), tail = std::min(n - head, std::max(uTail, vTail));
+        // The rim is a run at each end of the row (or all of it): found from the lines the
+        // coordinates follow, and filled or blended as spans.
+        const int n = xb - x + 1;
+        int uHead, uTail, vHead, vTail;
+        if (n > 0 && uRuns.Runs(u, n, uHead, uTail) && vRuns.Runs(v, n, vHead, vTail)) {
+          const int head = std::min(n, std::max(uHead, vHead)), tail = std::min(n - head, std::max(uTail, vTail));
+          uint8_t* const fill = d + static_cast<size_t>(head) * 4;
+          uint8_t* const end = d + static_cast<size_t>(n - tail) * 4;
+          if (opaque) {
             FillSpan(d, rb.data(), head);
-            FillSpan(d + static_cast<size_t>(head) * 4, fb.data(), n - head - tail);
-            FillSpan(d + static_cast<size_t>(n - tail) * 4, rb.data(), tail);
-            continue;
+            FillSpan(fill, fb.data(), n - head - tail);
+            FillSpan(end, rb.data(), tail);
+          } else {
+            const Color rimRun{rc[0], rc[1], rc[2], rc[3]}, fillRun{fc[0], fc[1], fc[2], fc[3]};
+            BlendRun(d, rimRun, head);
+            BlendRun(fill, fillRun, n - head - tail);
+            BlendRun(end, rimRun, tail);
           }
+          continue;
+        }
+        if (opaque) {
           uint32_t fill, rim;
           std::memcpy(&fill, fb.data(), 4);
           std::memcpy(&rim, rb.data(), 4);
@@ -700,6 +813,28 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, 
         }
         continue;
       }
+#ifdef __SSE2__
+      if (lanes && !tex) {
+        // Corners of their own colours (gradients, meshes): each pixel's colour in lanes, times
+        // the sprite's colour, its rim darkened, and blended.
+        const __m128 baseLanes = Lanes(base), rimScale = _mm_setr_ps(0.6f, 0.6f, 0.6f, 1.0f);
+        for (int x = xs; x <= xe; ++x, d += 4, w0 += ex0, w1 += ex1) {
+          if ((x == xs && !firstIn) || (x == xe && !lastIn)) continue;
+          __m128 col = colorAt(w0, w1);
+          if (isSprite) {
+            col = _mm_mul_ps(col, baseLanes);
+            if (rimU > 0) {
+              const float l0 = static_cast<float>(w0) * inv, l1 = static_cast<float>(w1) * inv, l2 = 1.0f - l0 - l1;
+              const float u = a->uv.x * l0 + b->uv.x * l1 + c->uv.x * l2;
+              const float v = a->uv.y * l0 + b->uv.y * l1 + c->uv.y * l2;
+              if (u < rimU || u > 1 - rimU || v < rimV || v > 1 - rimV) col = _mm_mul_ps(col, rimScale);
+            }
+          }
+          Blend4(d, col);
+        }
+        continue;
+      }
+#endif
       for (int x = xs; x <= xe; ++x, d += 4, w0 += ex0, w1 += ex1, w2 += ex2) {
         if ((x == xs && !firstIn) || (x == xe && !lastIn)) continue;
         float l0 = static_cast<float>(w0) * inv, l1 = static_cast<float>(w1) * inv, l2 = 1.0f - l0 - l1;
