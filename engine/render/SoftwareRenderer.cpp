@@ -406,6 +406,72 @@ inline void BlendRun4(uint8_t* d, const Color& c, int count) {
   }
   for (; i < count; ++i, d += 4) StoreInts(d, mix(PixelInts(d)));
 }
+
+// The colour of corners a, b and c at a pixel whose first two edge values are e0 and e1 (of a
+// triangle whose area's reciprocal is `inv`), channel by channel as the scalar code has it.
+inline __m128 CornerMix(__m128 ca, __m128 cb, __m128 cc, int64_t e0, int64_t e1, float inv) {
+  const float l0 = static_cast<float>(e0) * inv, l1 = static_cast<float>(e1) * inv, l2 = 1.0f - l0 - l1;
+  return _mm_add_ps(_mm_add_ps(_mm_mul_ps(ca, _mm_set1_ps(l0)), _mm_mul_ps(cb, _mm_set1_ps(l1))),
+                    _mm_mul_ps(cc, _mm_set1_ps(l2)));
+}
+
+// n pixels of a row of a triangle whose corners have colours of their own, blended: the same as
+// Blend4(p, CornerMix(...)) pixel by pixel, with e0 and e1 stepping by ex0 and ex1. Four pixels
+// at a time, a lane each: the edge values are held as doubles (exact integers below 2^52, so
+// rounding them to float gives what the integer conversion gives), and four opaque pixels are
+// stored at once.
+inline void GradientRow(uint8_t* p, int n, int64_t e0, int64_t e1, int64_t ex0, int64_t ex1, float inv, const Color& a,
+                        const Color& b, const Color& c) {
+  const __m128 ca = Lanes(a), cb = Lanes(b), cc = Lanes(c);
+  constexpr double kExact = 0x1p52;
+  auto exact = [&](int64_t e, int64_t ex) {
+    return std::fabs(static_cast<double>(e)) < kExact && std::fabs(static_cast<double>(e + ex * (n + 3))) < kExact;
+  };
+  int x = 0;
+  if (n >= 4 && exact(e0, ex0) && exact(e1, ex1)) {
+    const __m128 vinv = _mm_set1_ps(inv), one = _mm_set1_ps(1.0f), zero = _mm_setzero_ps();
+    const __m128 k255 = _mm_set1_ps(255.0f), half = _mm_set1_ps(0.5f);
+    const __m128 ar = _mm_set1_ps(a.r), ag = _mm_set1_ps(a.g), ab = _mm_set1_ps(a.b), aa = _mm_set1_ps(a.a);
+    const __m128 br = _mm_set1_ps(b.r), bg = _mm_set1_ps(b.g), bb = _mm_set1_ps(b.b), ba = _mm_set1_ps(b.a);
+    const __m128 cr = _mm_set1_ps(c.r), cg = _mm_set1_ps(c.g), cbl = _mm_set1_ps(c.b), caa = _mm_set1_ps(c.a);
+    const double f0 = static_cast<double>(e0), s0 = static_cast<double>(ex0);
+    const double f1 = static_cast<double>(e1), s1 = static_cast<double>(ex1);
+    __m128d e0lo = _mm_setr_pd(f0, f0 + s0), e0hi = _mm_setr_pd(f0 + 2 * s0, f0 + 3 * s0);
+    __m128d e1lo = _mm_setr_pd(f1, f1 + s1), e1hi = _mm_setr_pd(f1 + 2 * s1, f1 + 3 * s1);
+    const __m128d step0 = _mm_set1_pd(4 * s0), step1 = _mm_set1_pd(4 * s1);
+    auto mix = [](__m128 ka, __m128 kb, __m128 kc, __m128 l0, __m128 l1, __m128 l2) {
+      return _mm_add_ps(_mm_add_ps(_mm_mul_ps(ka, l0), _mm_mul_ps(kb, l1)), _mm_mul_ps(kc, l2));
+    };
+    auto byte = [&](__m128 v) {
+      return _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(_mm_min_ps(_mm_max_ps(v, zero), one), k255), half));
+    };
+    for (; x + 4 <= n; x += 4, p += 16) {
+      const __m128 l0 = _mm_mul_ps(_mm_movelh_ps(_mm_cvtpd_ps(e0lo), _mm_cvtpd_ps(e0hi)), vinv);
+      const __m128 l1 = _mm_mul_ps(_mm_movelh_ps(_mm_cvtpd_ps(e1lo), _mm_cvtpd_ps(e1hi)), vinv);
+      const __m128 l2 = _mm_sub_ps(_mm_sub_ps(one, l0), l1);
+      e0lo = _mm_add_pd(e0lo, step0), e0hi = _mm_add_pd(e0hi, step0);
+      e1lo = _mm_add_pd(e1lo, step1), e1hi = _mm_add_pd(e1hi, step1);
+      __m128 r = mix(ar, br, cr, l0, l1, l2), g = mix(ag, bg, cg, l0, l1, l2);
+      __m128 bl = mix(ab, bb, cbl, l0, l1, l2), al = mix(aa, ba, caa, l0, l1, l2);
+      if (_mm_movemask_ps(_mm_cmpge_ps(al, one)) == 15) {
+        // Opaque: each channel's byte as Blend finds it (alpha comes to 255), interleaved.
+        const __m128i rg = _mm_packs_epi32(byte(r), byte(g)), bA = _mm_packs_epi32(byte(bl), byte(al));
+        const __m128i t0 = _mm_unpacklo_epi16(rg, bA), t1 = _mm_unpackhi_epi16(rg, bA);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p),
+                         _mm_packus_epi16(_mm_unpacklo_epi16(t0, t1), _mm_unpackhi_epi16(t0, t1)));
+        continue;
+      }
+      _MM_TRANSPOSE4_PS(r, g, bl, al);
+      Blend4(p, r);
+      Blend4(p + 4, g);
+      Blend4(p + 8, bl);
+      Blend4(p + 12, al);
+    }
+    e0 += ex0 * x;
+    e1 += ex1 * x;
+  }
+  for (; x < n; ++x, p += 4, e0 += ex0, e1 += ex1) Blend4(p, CornerMix(ca, cb, cc, e0, e1, inv));
+}
 #endif
 
 // Blend of one colour over `count` pixels (as many calls of Blend).
@@ -627,11 +693,7 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, 
     // two adds, as the scalar code does them channel by channel.
     const bool lanes = !hasLook && LaneColor(a->color) && LaneColor(b->color) && LaneColor(c->color);
     const __m128 ca = Lanes(a->color), cb = Lanes(b->color), cc = Lanes(c->color);
-    auto colorAt = [&](int64_t e0, int64_t e1) {
-      const float l0 = static_cast<float>(e0) * inv, l1 = static_cast<float>(e1) * inv, l2 = 1.0f - l0 - l1;
-      return _mm_add_ps(_mm_add_ps(_mm_mul_ps(ca, _mm_set1_ps(l0)), _mm_mul_ps(cb, _mm_set1_ps(l1))),
-                        _mm_mul_ps(cc, _mm_set1_ps(l2)));
-    };
+    auto colorAt = [&](int64_t e0, int64_t e1) { return CornerMix(ca, cb, cc, e0, e1, inv); };
 #endif
     auto blendTexel = [&](uint8_t* d, const Color32& smp, int64_t e0, int64_t e1) {
 #ifdef __SSE2__
@@ -817,6 +879,11 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, 
       if (lanes && !tex) {
         // Corners of their own colours (gradients, meshes): each pixel's colour in lanes, times
         // the sprite's colour, its rim darkened, and blended.
+        if (!isSprite) {
+          const int skip = firstIn ? 0 : 1, n = xe - xs + 1 - skip - (lastIn || xe == xs ? 0 : 1);
+          if (n > 0) GradientRow(d + skip * 4, n, w0 + ex0 * skip, w1 + ex1 * skip, ex0, ex1, inv, a->color, b->color, c->color);
+          continue;
+        }
         const __m128 baseLanes = Lanes(base), rimScale = _mm_setr_ps(0.6f, 0.6f, 0.6f, 1.0f);
         for (int x = xs; x <= xe; ++x, d += 4, w0 += ex0, w1 += ex1) {
           if ((x == xs && !firstIn) || (x == xe && !lastIn)) continue;
