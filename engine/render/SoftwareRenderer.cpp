@@ -78,6 +78,7 @@ class SteppedRuns {
   SteppedRuns(float step, float lo, float hi, float bound, int longest)
       : d_(step), lo_(lo), hi_(hi), inv_(step != 0 ? 1.0 / step : 0.0),
         drift_((static_cast<double>(bound) + std::fabs(static_cast<double>(step))) * longest * 0x1p-23 + 1e-9),
+        first_(step > 0 ? lo : hi), second_(step > 0 ? hi : lo),
         usable_(std::isfinite(step) && std::isfinite(bound) && std::isfinite(inv_)) {}
 
   bool Runs(float start, int n, int& head, int& tail) const {
@@ -112,8 +113,49 @@ class SteppedRuns {
     return true;
   }
 
+  // The runs of this coordinate and another along the same row (a rimmed quad's u and v): head
+  // and tail are where either is outside (the longer head, then the longer tail of the pixels
+  // left). Both found at once, a lane each and without branches, as the answer changes from row
+  // to row; the same answer as Runs gives for each.
+  bool RunsWith(const SteppedRuns& o, float start, float otherStart, int n, int& head, int& tail) const {
+#ifdef __SSE2__
+    if (n > 0 && usable_ && o.usable_ && d_ != 0 && o.d_ != 0 && std::isfinite(start) && std::isfinite(otherStart)) {
+      const __m128d s0 = _mm_setr_pd(start, otherStart), d = _mm_setr_pd(d_, o.d_), inv = _mm_setr_pd(inv_, o.inv_);
+      const __m128d drift = _mm_setr_pd(drift_, o.drift_), zero = _mm_setzero_pd(), one = _mm_set1_pd(1.0);
+      const __m128d count = _mm_set1_pd(n), magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffff));
+      auto crossing = [&](__m128d t) {
+        const __m128d f = _mm_min_pd(_mm_max_pd(_mm_mul_pd(_mm_sub_pd(t, s0), inv), zero), count);
+        const __m128d k = _mm_cvtepi32_pd(_mm_cvttpd_epi32(f));
+        return _mm_add_pd(k, _mm_and_pd(_mm_cmplt_pd(k, f), one));
+      };
+      auto far = [&](__m128d k, __m128d t) {
+        return _mm_cmpgt_pd(_mm_and_pd(_mm_sub_pd(_mm_add_pd(s0, _mm_mul_pd(d, k)), t), magnitude), drift);
+      };
+      auto clear = [&](__m128d k, __m128d t) {
+        const __m128d before = _mm_or_pd(_mm_cmple_pd(k, zero), far(_mm_sub_pd(k, one), t));
+        return _mm_and_pd(before, _mm_or_pd(_mm_cmpge_pd(k, count), far(k, t)));
+      };
+      const __m128d first = _mm_setr_pd(first_, o.first_), second = _mm_setr_pd(second_, o.second_);
+      const __m128d a = crossing(first), b = crossing(second);
+      if (_mm_movemask_pd(_mm_and_pd(clear(a, first), clear(b, second))) != 3) return false;
+      // Lanes hold whole numbers up to n.
+      const __m128i ai = _mm_cvttpd_epi32(a), bi = _mm_cvttpd_epi32(b);
+      const int a0 = _mm_cvtsi128_si32(ai), a1 = _mm_cvtsi128_si32(_mm_shuffle_epi32(ai, 1));
+      const int b0 = _mm_cvtsi128_si32(bi), b1 = _mm_cvtsi128_si32(_mm_shuffle_epi32(bi, 1));
+      head = std::min(n, std::max(a0, a1));
+      tail = std::min(n - head, n - std::min(b0, b1));
+      return true;
+    }
+#endif
+    int uHead, uTail, vHead, vTail;
+    if (!Runs(start, n, uHead, uTail) || !o.Runs(otherStart, n, vHead, vTail)) return false;
+    head = std::min(n, std::max(uHead, vHead));
+    tail = std::min(n - head, std::max(uTail, vTail));
+    return true;
+  }
+
  private:
-  double d_, lo_, hi_, inv_, drift_;
+  double d_, lo_, hi_, inv_, drift_, first_, second_;
   bool usable_;
 };
 
@@ -486,6 +528,23 @@ inline void BlendRun(uint8_t* d, const Color& c, int count) {
   for (int i = 0; i < count; ++i, d += 4) Blend(d, c.r, c.g, c.b, c.a);
 }
 
+// n opaque pixels of a rimmed row: `head` and `tail` pixels of rim at its ends, the fill
+// between. A rim of up to four pixels is stored as four pixels at each end before the fill is
+// written over the pixels past it, so rows of any rim end without loops of their own.
+inline void RimRow(uint8_t* d, int n, int head, int tail, const uint8_t* rim, const uint8_t* fill) {
+  if (n >= 4 && head <= 4 && tail <= 4) {
+    uint8_t four[16];
+    for (int i = 0; i < 16; i += 4) std::memcpy(four + i, rim, 4);
+    std::memcpy(d, four, 16);
+    std::memcpy(d + static_cast<size_t>(n - 4) * 4, four, 16);
+    FillSpan(d + static_cast<size_t>(head) * 4, fill, n - head - tail);
+    return;
+  }
+  FillSpan(d, rim, head);
+  FillSpan(d + static_cast<size_t>(head) * 4, fill, n - head - tail);
+  FillSpan(d + static_cast<size_t>(n - tail) * 4, rim, tail);
+}
+
 // Colours the lane paths can take: finite, and small enough that interpolating them cannot
 // overflow.
 inline bool LaneColor(const Color& c) {
@@ -801,15 +860,12 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, 
         // The rim is a run at each end of the row (or all of it): found from the lines the
         // coordinates follow, and filled or blended as spans.
         const int n = xb - x + 1;
-        int uHead, uTail, vHead, vTail;
-        if (n > 0 && uRuns.Runs(u, n, uHead, uTail) && vRuns.Runs(v, n, vHead, vTail)) {
-          const int head = std::min(n, std::max(uHead, vHead)), tail = std::min(n - head, std::max(uTail, vTail));
+        int head, tail;
+        if (n > 0 && uRuns.RunsWith(vRuns, u, v, n, head, tail)) {
           uint8_t* const fill = d + static_cast<size_t>(head) * 4;
           uint8_t* const end = d + static_cast<size_t>(n - tail) * 4;
           if (opaque) {
-            FillSpan(d, rb.data(), head);
-            FillSpan(fill, fb.data(), n - head - tail);
-            FillSpan(end, rb.data(), tail);
+            RimRow(d, n, head, tail, rb.data(), fb.data());
           } else {
             const Color rimRun{rc[0], rc[1], rc[2], rc[3]}, fillRun{fc[0], fc[1], fc[2], fc[3]};
             BlendRun(d, rimRun, head);
