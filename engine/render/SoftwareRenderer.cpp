@@ -23,8 +23,20 @@ namespace engine {
 
 namespace {
 
+#ifdef __SSE2__
+inline void Blend4(uint8_t* d, __m128 c);
+#endif
+
 inline void Blend(uint8_t* d, float r, float g, float b, float a) {
   if (a <= 0.0f) return;
+#ifdef __SSE2__
+  // The same operations four lanes at a time (below), for every colour but NaN.
+  const __m128 c = _mm_setr_ps(r, g, b, a);
+  if (_mm_movemask_ps(_mm_cmpunord_ps(c, c)) == 0) {
+    Blend4(d, c);
+    return;
+  }
+#endif
   if (a >= 1.0f) {
     d[0] = static_cast<uint8_t>(std::clamp(r, 0.0f, 1.0f) * 255.0f + 0.5f);
     d[1] = static_cast<uint8_t>(std::clamp(g, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -386,8 +398,8 @@ namespace {
 
 #ifdef __SSE2__
 // A colour as four float lanes (r, g, b, a). Blend4 and BlendRun4 do Blend's float operations
-// lane by lane in the same order, so they write the same bytes; they need finite colours (the
-// lanes clamp through min and max, which treat NaN unlike std::clamp).
+// lane by lane in the same order, so they write the same bytes; they need colours without NaN
+// (the lanes clamp through min and max, which treat NaN unlike std::clamp).
 inline __m128 Lanes(const Color& c) { return _mm_setr_ps(c.r, c.g, c.b, c.a); }
 
 // The four bytes at `d` as integer lanes, and back.
@@ -909,11 +921,20 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, 
         for (uint32_t k = rowRuns.first; k < rowRuns.second; ++k) {
           const TexelRun& run = runs[k];
           const Color32 smp = texels[run.texel];
-          if (smp.a == 0) continue;
           uint8_t* p = d + static_cast<size_t>(run.x - xs) * 4;
-          if (smp.a == 255) {
-            // White corners times an opaque texel blend to the texel itself.
-            FillSpan(p, &smp.r, run.count);
+          if (static_cast<uint8_t>(smp.a + 1) <= 1) {
+            // White corners times an opaque texel blend to the texel itself; a clear one leaves
+            // the pixel. A pixel of its own (a picture near its own size) takes the one it keeps
+            // without a branch, as clear and opaque texels alternate.
+            if (run.count == 1) {
+              uint32_t src, dst;
+              std::memcpy(&src, &smp.r, 4);
+              std::memcpy(&dst, p, 4);
+              const uint32_t out = smp.a ? src : dst;
+              std::memcpy(p, &out, 4);
+            } else if (smp.a) {
+              FillSpan(p, &smp.r, run.count);
+            }
             continue;
           }
           for (int x = run.x; x < run.x + run.count; ++x, p += 4)
