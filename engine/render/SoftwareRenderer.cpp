@@ -557,6 +557,38 @@ inline void RimRow(uint8_t* d, int n, int head, int tail, const uint8_t* rim, co
   FillSpan(d + static_cast<size_t>(n - tail) * 4, rim, tail);
 }
 
+// The quotient that trims a triangle's row at one edge, as it steps from row to row: for an
+// edge function w rising along the row (step ex > 0) the first pixel inside is
+// ceil(-w / ex) = floor((-w + ex - 1) / ex) pixels in; for a falling one the last is
+// floor(w / -ex). The numerator moves by a whole number each row, so the floor quotient and its
+// remainder step exactly with one division per triangle instead of one per row.
+class RowQuotient {
+ public:
+  // `w`: the edge function at the first row's first pixel; `ey`: its step per row.
+  RowQuotient(int64_t w, int64_t ex, int64_t ey) {
+    if (ex == 0) return;
+    b_ = ex > 0 ? ex : -ex;
+    FloorDivide(ex > 0 ? -w + ex - 1 : w, q_, r_);
+    FloorDivide(ex > 0 ? -ey : ey, dq_, dr_);
+  }
+  int64_t quotient() const { return q_; }
+  void Next() {
+    // The carry follows the edge's slope, which no branch predicts: taken as a mask.
+    r_ += dr_;
+    const int64_t carry = r_ >= b_;
+    q_ += dq_ + carry;
+    r_ -= b_ & -carry;
+  }
+
+ private:
+  void FloorDivide(int64_t n, int64_t& q, int64_t& r) const {
+    q = n / b_;
+    r = n % b_;
+    if (r < 0) r += b_, --q;
+  }
+  int64_t b_ = 1, q_ = 0, r_ = 0, dq_ = 0, dr_ = 0;
+};
+
 // Colours the lane paths can take: finite, and small enough that interpolating them cannot
 // overflow.
 inline bool LaneColor(const Color& c) {
@@ -729,8 +761,6 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, 
     const float inv = static_cast<float>(1.0 / static_cast<double>(area));
     // Stepping one pixel right adds ex to an edge function.
     const int64_t ex0 = -(cy - by) * 256, ex1 = -(ay - cy) * 256, ex2 = -(by - ay) * 256;
-    auto reciprocal = [](int64_t e) { return e != 0 ? 1.0 / static_cast<double>(e) : 0.0; };
-    const double invEx0 = reciprocal(ex0), invEx1 = reciprocal(ex1), invEx2 = reciprocal(ex2);
     const bool sameColor = a->color == b->color && b->color == c->color;
     const bool flat = sameColor && !tex && rimU < 0;
     const bool flatRim = sameColor && !tex && rimU > 0;
@@ -817,25 +847,29 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, 
     const float uvBound = std::max({std::fabs(a->uv.x), std::fabs(b->uv.x), std::fabs(c->uv.x), std::fabs(a->uv.y),
                                     std::fabs(b->uv.y), std::fabs(c->uv.y)}) + 1.0f;
     const SteppedRuns uRuns(du, rimU, 1 - rimU, uvBound, x1 - x0 + 2), vRuns(dv, rimV, 1 - rimV, uvBound, x1 - x0 + 2);
-    for (int y = y0; y <= y1; ++y) {
-      const int64_t pyc = static_cast<int64_t>(y) * 256 + 128, pxc = static_cast<int64_t>(x0) * 256 + 128;
-      int64_t w0 = edge(bx, by, cx, cy, pxc, pyc);
-      int64_t w1 = edge(cx, cy, ax, ay, pxc, pyc);
-      int64_t w2 = edge(ax, ay, bx, by, pxc, pyc);
+    // The edge functions at each row's first pixel, and the quotients that trim the row, stepped
+    // from row to row in whole numbers.
+    const int64_t pxc = static_cast<int64_t>(x0) * 256 + 128, pyc0 = static_cast<int64_t>(y0) * 256 + 128;
+    int64_t row0 = edge(bx, by, cx, cy, pxc, pyc0), row1 = edge(cx, cy, ax, ay, pxc, pyc0);
+    int64_t row2 = edge(ax, ay, bx, by, pxc, pyc0);
+    const int64_t ey0 = (cx - bx) * 256, ey1 = (ax - cx) * 256, ey2 = (bx - ax) * 256;
+    RowQuotient q0(row0, ex0, ey0), q1(row1, ex1, ey1), q2(row2, ex2, ey2);
+    for (int y = y0; y <= y1; ++y, row0 += ey0, row1 += ey1, row2 += ey2, q0.Next(), q1.Next(), q2.Next()) {
+      int64_t w0 = row0, w1 = row1, w2 = row2;
       // Trim the row to the span where every edge function is non-negative.
       int xs = x0, xe = x1;
-      auto trim = [&](int64_t w, int64_t ex, double inv) {
+      auto trim = [&](int64_t w, int64_t ex, const RowQuotient& q) {
         if (ex > 0) {
-          if (w < 0) xs = static_cast<int>(std::max<int64_t>(xs, x0 + QuotientDown(-w + ex - 1, ex, inv)));
+          if (w < 0) xs = static_cast<int>(std::max<int64_t>(xs, x0 + q.quotient()));
         } else if (ex < 0) {
-          xe = static_cast<int>(std::min<int64_t>(xe, w < 0 ? x0 - 1 : x0 + QuotientDown(w, -ex, -inv)));
+          xe = static_cast<int>(std::min<int64_t>(xe, w < 0 ? x0 - 1 : x0 + q.quotient()));
         } else if (w < 0) {
           xe = xs - 1;
         }
       };
-      trim(w0, ex0, invEx0);
-      trim(w1, ex1, invEx1);
-      trim(w2, ex2, invEx2);
+      trim(w0, ex0, q0);
+      trim(w1, ex1, q1);
+      trim(w2, ex2, q2);
       if (xs > xe) continue;
       int64_t skip = xs - x0;
       w0 += ex0 * skip;
