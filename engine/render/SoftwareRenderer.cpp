@@ -908,15 +908,13 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, 
         const int n = xb - x + 1;
         int head, tail;
         if (n > 0 && uRuns.RunsWith(vRuns, u, v, n, head, tail)) {
-          uint8_t* const fill = d + static_cast<size_t>(head) * 4;
-          uint8_t* const end = d + static_cast<size_t>(n - tail) * 4;
           if (opaque) {
             RimRow(d, n, head, tail, rb.data(), fb.data());
           } else {
             const Color rimRun{rc[0], rc[1], rc[2], rc[3]}, fillRun{fc[0], fc[1], fc[2], fc[3]};
             BlendRun(d, rimRun, head);
-            BlendRun(fill, fillRun, n - head - tail);
-            BlendRun(end, rimRun, tail);
+            BlendRun(d + static_cast<size_t>(head) * 4, fillRun, n - head - tail);
+            BlendRun(d + static_cast<size_t>(n - tail) * 4, rimRun, tail);
           }
           continue;
         }
@@ -988,8 +986,8 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, 
       }
 #ifdef __SSE2__
       if (lanes && !tex) {
-        // Corners of their own colours (gradients, meshes): each pixel's colour in lanes, times
-        // the sprite's colour, its rim darkened, and blended.
+        // Corners of their own colours: a mesh's row four pixels at a time, a stand-in sprite's
+        // pixel by pixel, times its colour, its rim darkened.
         if (!isSprite) {
           const int skip = firstIn ? 0 : 1, n = xe - xs + 1 - skip - (lastIn || xe == xs ? 0 : 1);
           if (n > 0) GradientRow(d + skip * 4, n, w0 + ex0 * skip, w1 + ex1 * skip, ex0, ex1, inv, a->color, b->color, c->color);
@@ -998,15 +996,12 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, 
         const __m128 baseLanes = Lanes(base), rimScale = _mm_setr_ps(0.6f, 0.6f, 0.6f, 1.0f);
         for (int x = xs; x <= xe; ++x, d += 4, w0 += ex0, w1 += ex1) {
           if ((x == xs && !firstIn) || (x == xe && !lastIn)) continue;
-          __m128 col = colorAt(w0, w1);
-          if (isSprite) {
-            col = _mm_mul_ps(col, baseLanes);
-            if (rimU > 0) {
-              const float l0 = static_cast<float>(w0) * inv, l1 = static_cast<float>(w1) * inv, l2 = 1.0f - l0 - l1;
-              const float u = a->uv.x * l0 + b->uv.x * l1 + c->uv.x * l2;
-              const float v = a->uv.y * l0 + b->uv.y * l1 + c->uv.y * l2;
-              if (u < rimU || u > 1 - rimU || v < rimV || v > 1 - rimV) col = _mm_mul_ps(col, rimScale);
-            }
+          __m128 col = _mm_mul_ps(colorAt(w0, w1), baseLanes);
+          if (rimU > 0) {
+            const float l0 = static_cast<float>(w0) * inv, l1 = static_cast<float>(w1) * inv, l2 = 1.0f - l0 - l1;
+            const float u = a->uv.x * l0 + b->uv.x * l1 + c->uv.x * l2;
+            const float v = a->uv.y * l0 + b->uv.y * l1 + c->uv.y * l2;
+            if (u < rimU || u > 1 - rimU || v < rimV || v > 1 - rimV) col = _mm_mul_ps(col, rimScale);
           }
           Blend4(d, col);
         }
