@@ -904,10 +904,12 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, 
         if (!firstIn) ++x, d += 4, u += du, v += dv;
         const int xb = xe - (lastIn ? 0 : 1);
         // The rim is a run at each end of the row (or all of it): found from the lines the
-        // coordinates follow, and filled or blended as spans.
+        // coordinates follow, and filled or blended as spans. Short opaque rows cost less pixel
+        // by pixel.
+        constexpr int kShortRim = 12;
         const int n = xb - x + 1;
         int head, tail;
-        if (n > 0 && uRuns.RunsWith(vRuns, u, v, n, head, tail)) {
+        if (n > (opaque ? kShortRim : 0) && uRuns.RunsWith(vRuns, u, v, n, head, tail)) {
           if (opaque) {
             RimRow(d, n, head, tail, rb.data(), fb.data());
           } else {
