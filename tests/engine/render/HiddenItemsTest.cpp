@@ -215,8 +215,8 @@ TEST(HiddenItems, ColumnsCoveredSideBySideHideWhatLiesInsideTheirUnion) {
 TEST(HiddenItems, ItemsPartlyCoveredAreDrawnInTheColumnsLeftAsInFull) {
   // Under opaque bars at uneven columns: pictures at uneven scales (magnified, shrunk, mirrored,
   // tinted see-through), whose texture columns step from their first pixel; turned sprite
-  // stand-ins, whose rims step from a row's first pixel; a floor drawn from kept texel runs;
-  // panels, texts and see-through rectangles. Over frames, so that the runs are kept, and with
+  // stand-ins, whose rims step from a row's first pixel; a floor drawn from kept texel runs; a
+  // mesh of corner colours; panels, texts and see-through rectangles. Over frames, so that the runs are kept, and with
   // the bars moved.
   auto floor = Texture2D::Create(29, 41);
   for (int y = 0; y < 41; ++y)
@@ -253,6 +253,12 @@ TEST(HiddenItems, ItemsPartlyCoveredAreDrawnInTheColumnsLeftAsInFull) {
     panel.cornerRadius = 18;
     Quad(list, 10, 500, 700, 560, {0, 1, 0, 0.5f}, 31);
     Text(list, "Under the bars", 60, 880, 32);
+    // A mesh of corner colours, opaque and see-through.
+    const Vector2 m[4] = {{20.4f, 950.2f}, {90.1f, 1180.7f}, {690.3f, 1130.9f}, {610.8f, 930.6f}};
+    DrawItem& mesh = list.AddQuad(m, {1, 0, 0, 1}, 0, 33);
+    mesh.vertices[1].color = {0, 1, 0, 1};
+    mesh.vertices[2].color = {0, 0, 1, 0.6f};
+    mesh.vertices[3].color = {1, 1, 0, 1};
     for (int k = 0; k < 5; ++k) {
       const float lx = 41.3f + k * 141.7f + shift;
       Quad(list, lx, 0, lx + 37.6f + k * 9.1f, kH, Color::White(), 40).texture = bar.get();
