@@ -356,7 +356,8 @@ void SoftwareRenderer::Render(const DrawList& list, RasterImage& target, Color32
       }
       // Every drawing path writes only pixels whose centres lie within the corners' bounds; a
       // pixel of margin on each side stands for their rounding.
-      if (std::all_of(item.vertices.begin(), item.vertices.end(), [](const DrawVertex& v) { return std::isfinite(v.position.x); }))
+      if (std::all_of(item.vertices.begin(), item.vertices.end(),
+                      [](const DrawVertex& v) { return std::isfinite(v.position.x); }))
         columns_[i] = {static_cast<int>(std::clamp(std::floor(left) - 1, 0.0f, static_cast<float>(W))),
                        static_cast<int>(std::clamp(std::floor(right) + 2, 0.0f, static_cast<float>(W)))};
       if (auto cover = CoverOf(item, target)) {
@@ -385,8 +386,10 @@ void SoftwareRenderer::Render(const DrawList& list, RasterImage& target, Color32
     for (const DrawJob& job : VisibleItems(s, b, target, clear)) {
       const DrawItem* item = order[job.item];
       const Clip columns{job.x0, b.y0, job.x1, b.y1};
-      if (item->kind == DrawItem::Kind::Text) DrawText(*item, job.item, target, columns);
-      else DrawTriangles(*item, target, columns, cache);
+      if (item->kind == DrawItem::Kind::Text)
+        DrawText(*item, job.item, target, columns);
+      else
+        DrawTriangles(*item, target, columns, cache);
     }
     // Runs this picture did not use belong to a view that has gone.
     if (cache) std::erase_if(*cache, [this](const TexelRunSet& r) { return r.frame != frame_; });
@@ -418,7 +421,8 @@ std::optional<Color32> SoftwareRenderer::CoverColor(const DrawItem& item, const 
   return Color32{Byte(c.r), Byte(c.g), Byte(c.b), 255};
 }
 
-std::optional<SoftwareRenderer::Cover> SoftwareRenderer::CoverOf(const DrawItem& item, const RasterImage& target) const {
+std::optional<SoftwareRenderer::Cover> SoftwareRenderer::CoverOf(const DrawItem& item,
+                                                                 const RasterImage& target) const {
   // Two drawing paths write a whole rectangle opaquely, whatever lies beneath: a one-colour
   // rectangle of alpha 1 and a picture drawn as an aligned quad with a tint of alpha 1, where
   // its texels are opaque. Anything else (panels, turned quads, looks on a picture, triangles,
@@ -435,8 +439,10 @@ std::optional<SoftwareRenderer::Cover> SoftwareRenderer::CoverOf(const DrawItem&
   const Clip clip = ClipOf(item, target, {0, 0, target.width(), target.height()});
   // Pixels whose centres lie inside [lx, hx) x [ly, hy), as both paths round them.
   auto pixels = [&](float lx, float ly, float hx, float hy) {
-    return Clip{std::max(clip.x0, static_cast<int>(std::ceil(lx - 0.5f))), std::max(clip.y0, static_cast<int>(std::ceil(ly - 0.5f))),
-                std::min(clip.x1, static_cast<int>(std::ceil(hx - 0.5f))), std::min(clip.y1, static_cast<int>(std::ceil(hy - 0.5f)))};
+    return Clip{std::max(clip.x0, static_cast<int>(std::ceil(lx - 0.5f))),
+                std::max(clip.y0, static_cast<int>(std::ceil(ly - 0.5f))),
+                std::min(clip.x1, static_cast<int>(std::ceil(hx - 0.5f))),
+                std::min(clip.y1, static_cast<int>(std::ceil(hy - 0.5f)))};
   };
   Cover cover;
   const Texture2D* tex = static_cast<const Texture2D*>(item.texture);
@@ -447,21 +453,25 @@ std::optional<SoftwareRenderer::Cover> SoftwareRenderer::CoverOf(const DrawItem&
                          (p0.y == p1.y && p2.y == p3.y && p0.x == p3.x && p1.x == p2.x);
     // A sprite's stand-in colour and its rim are opaque, so only the vertex colour and the look
     // decide the alpha.
-    if (!std::equal(item.indices.begin(), item.indices.end(), quad) || !aligned || !(item.look.Apply(vs[0].color).a >= 1.0f))
+    if (!std::equal(item.indices.begin(), item.indices.end(), quad) || !aligned ||
+        !(item.look.Apply(vs[0].color).a >= 1.0f))
       return std::nullopt;
     cover.box = pixels(std::min(p0.x, p2.x), std::min(p0.y, p2.y), std::max(p0.x, p2.x), std::max(p0.y, p2.y));
   } else {
     const auto b = AlignedQuad(item);
     const int tw = tex->width(), th = tex->height();
-    if (!b || !item.look.identity() || !(vs[0].color.a >= 1.0f) || tex->uploaded().size() != static_cast<size_t>(tw) * th)
+    if (!b || !item.look.identity() || !(vs[0].color.a >= 1.0f) ||
+        tex->uploaded().size() != static_cast<size_t>(tw) * th)
       return std::nullopt;
     cover.box = pixels(b->lx, b->ly, b->hx, b->hy);
     if (cover.box.x0 >= cover.box.x1) return std::nullopt;
     // The texel columns the quad's rows step through, found as the quad path steps them.
     const float du = (b->uvHi.x - b->uvLo.x) / (b->hx - b->lx), dv = (b->uvHi.y - b->uvLo.y) / (b->hy - b->ly);
-    if (!(std::fabs(static_cast<double>(du) * tw) < 0x1p20 && std::fabs(static_cast<double>(dv) * th) < 0x1p20)) return std::nullopt;
+    if (!(std::fabs(static_cast<double>(du) * tw) < 0x1p20 && std::fabs(static_cast<double>(dv) * th) < 0x1p20))
+      return std::nullopt;
     const int64_t step = static_cast<int64_t>(std::llround(du * tw * 65536.0));
-    const int64_t u0 = static_cast<int64_t>(std::llround((b->uvLo.x + (cover.box.x0 + 0.5f - b->lx) * du) * tw * 65536.0));
+    const int64_t u0 =
+        static_cast<int64_t>(std::llround((b->uvLo.x + (cover.box.x0 + 0.5f - b->lx) * du) * tw * 65536.0));
     const int64_t u1 = u0 + step * (cover.box.x1 - 1 - cover.box.x0);
     auto column = [tw](int64_t u) { return static_cast<int>(std::clamp<int64_t>(u >> 16, 0, tw - 1)); };
     cover.tex = tex;
@@ -537,26 +547,32 @@ void SoftwareRenderer::CoveredColumns(const Cover& cover, const Clip& band, std:
   // Pixel k of the box shows texel column T(k), which only grows (or only shrinks, mirrored)
   // with k: the pixels showing columns [a, b) are a range, found by halving.
   const int n = cover.box.x1 - cover.box.x0;
-  auto column = [&](int k) { return static_cast<int>(std::clamp<int64_t>((cover.u0 + cover.step * k) >> 16, 0, tw - 1)); };
+  auto column = [&](int k) {
+    return static_cast<int>(std::clamp<int64_t>((cover.u0 + cover.step * k) >> 16, 0, tw - 1));
+  };
   auto firstPixel = [&](auto&& reached) {
     int lo = 0, hi = n;
     while (lo < hi) {
       const int mid = lo + (hi - lo) / 2;
-      if (reached(column(mid))) hi = mid;
-      else lo = mid + 1;
+      if (reached(column(mid)))
+        hi = mid;
+      else
+        lo = mid + 1;
     }
     return lo;
   };
   for (const auto& r : vis.texels) {
     const int a = r[0], b = r[1];
-    const int k0 = cover.step >= 0 ? firstPixel([&](int t) { return t >= a; }) : firstPixel([&](int t) { return t < b; });
-    const int k1 = cover.step >= 0 ? firstPixel([&](int t) { return t >= b; }) : firstPixel([&](int t) { return t < a; });
+    const int k0 =
+        cover.step >= 0 ? firstPixel([&](int t) { return t >= a; }) : firstPixel([&](int t) { return t < b; });
+    const int k1 =
+        cover.step >= 0 ? firstPixel([&](int t) { return t >= b; }) : firstPixel([&](int t) { return t < a; });
     if (k0 < k1) AddColumns(out, cover.box.x0 + k0, cover.box.x0 + k1);
   }
 }
 
-const std::vector<SoftwareRenderer::DrawJob>& SoftwareRenderer::VisibleItems(int s, const Clip& band, RasterImage& target,
-                                                                            Color32 clear) {
+const std::vector<SoftwareRenderer::DrawJob>& SoftwareRenderer::VisibleItems(int s, const Clip& band,
+                                                                             RasterImage& target, Color32 clear) {
   const int H = target.height(), W = target.width();
   StripVisibility& vis = visibility_[s];
   vis.kept.clear();
@@ -575,21 +591,25 @@ const std::vector<SoftwareRenderer::DrawJob>& SoftwareRenderer::VisibleItems(int
   for (size_t k = items.size(); k-- > 0;) {
     const uint32_t i = items[k];
     const auto& cols = columns_[i];
-    if (std::any_of(vis.covered.begin(), vis.covered.end(), [&](const auto& c) { return c[0] <= cols[0] && cols[1] <= c[1]; })) {
+    if (std::any_of(vis.covered.begin(), vis.covered.end(),
+                    [&](const auto& c) { return c[0] <= cols[0] && cols[1] <= c[1]; })) {
       ++vis.hidden;
       continue;
     }
     const Narrowing& narrowing = narrowing_[i];
     const size_t jobs = vis.kept.size();
-    if (narrowing.kind != Narrowing::Never &&
-        std::any_of(vis.covered.begin(), vis.covered.end(), [&](const auto& c) { return c[0] < cols[1] && cols[0] < c[1]; })) {
+    if (narrowing.kind != Narrowing::Never && std::any_of(vis.covered.begin(), vis.covered.end(), [&](const auto& c) {
+          return c[0] < cols[1] && cols[0] < c[1];
+        })) {
       // The columns left between the covers, from the left; a start moved left onto the
       // columns of the one before joins the two.
       vis.gaps.clear();
       auto gap = [&](int x0, int x1) {
         const int start = ExactStart(narrowing, x0, x1);
-        if (!vis.gaps.empty() && start <= vis.gaps.back().x1) vis.gaps.back().x1 = x1;
-        else vis.gaps.push_back({i, start, x1});
+        if (!vis.gaps.empty() && start <= vis.gaps.back().x1)
+          vis.gaps.back().x1 = x1;
+        else
+          vis.gaps.push_back({i, start, x1});
       };
       int x = cols[0];
       for (const auto& c : vis.covered) {
@@ -657,7 +677,8 @@ SoftwareRenderer::Narrowing SoftwareRenderer::NarrowingOf(const DrawItem& item, 
     const int tw = tex->width();
     const Clip clip = ClipOf(item, target, {0, 0, target.width(), target.height()});
     n.du = (box->uvHi.x - box->uvLo.x) / (box->hx - box->lx);
-    if (!(std::fabs(static_cast<double>(n.du) * tw) < 0x1p20 && std::fabs(box->lx) < 1.0e6f && std::fabs(box->uvLo.x) < 1.0e6f))
+    if (!(std::fabs(static_cast<double>(n.du) * tw) < 0x1p20 && std::fabs(box->lx) < 1.0e6f &&
+          std::fabs(box->uvLo.x) < 1.0e6f))
       return n;
     n.kind = Narrowing::Quad;
     n.rx0 = std::max(clip.x0, static_cast<int>(std::ceil(box->lx - 0.5f)));

@@ -30,9 +30,9 @@ class SoftwareRenderer {
   // clip and texture size stay the same, so a still view reads texels instead of interpolating.
   // Off: every pixel interpolated afresh (the same picture, slower).
   bool keepTexelRuns = true;
-  // Strip by strip, what an opaque picture or rectangle above it hides entirely is not drawn,
-  // and the clear leaves out the columns such items cover. Off: every item drawn (the same
-  // picture, slower).
+  // Strip by strip, what opaque pictures and rectangles above it hide entirely is not drawn,
+  // what they hide in part is drawn only in the columns they leave, and the clear leaves out what
+  // they cover. Off: every item drawn whole (the same picture, slower).
   bool skipHidden = true;
   // Of the last picture: the items left out in some strip as hidden, and the pixels the clear
   // left to the items that cover them.
@@ -82,8 +82,9 @@ class SoftwareRenderer {
   // it leave, after clearing what none of them covers.
   const std::vector<DrawJob>& VisibleItems(int s, const Clip& band, RasterImage& target, Color32 clear);
   // How an item partly under covers is drawn in fewer columns to give the same pixels for less
-  // work: not at all (texts and panels cost the same in fewer columns), clipped to any columns, or (a picture as an aligned quad, which steps its texture
-  // column from its first pixel) from a first column that steps to the same texel columns.
+  // work: not at all (texts and panels cost the same in fewer columns), clipped to any columns,
+  // or (a picture as an aligned quad, which steps its texture column from its first pixel) from
+  // a first column that steps to the same texel columns.
   struct Narrowing {
     enum Kind : uint8_t { Never, Any, Quad } kind = Never;
     int rx0 = 0, tw = 0;
@@ -138,16 +139,16 @@ class SoftwareRenderer {
   std::vector<Narrowing> narrowing_;           // per item of order_
   std::vector<Cover> covers_;
   struct StripVisibility {
-    std::vector<DrawJob> kept;                 // the items drawn, back to front
-    std::vector<DrawJob> gaps;                 // one item's columns between covers, left to right
-    std::vector<std::array<int, 2>> covered;   // sorted, disjoint column ranges covered opaquely
-    std::vector<std::array<int, 4>> partial;   // rows [y0, y1) and columns [x0, x1) covered over part of the strip
-    std::vector<std::array<int, 2>> part;      // column ranges being put together
-    std::vector<int> bounds;                   // rows where the set of covers changes
+    std::vector<DrawJob> kept;                         // the items drawn, back to front
+    std::vector<DrawJob> gaps;                         // one item's columns between covers, left to right
+    std::vector<std::array<int, 2>> covered;           // sorted, disjoint column ranges covered opaquely
+    std::vector<std::array<int, 4>> partial;           // rows [y0, y1), columns [x0, x1): covered rows
+    std::vector<std::array<int, 2>> part;              // column ranges being put together
+    std::vector<int> bounds;                           // rows where the set of covers changes
     std::vector<std::array<int, 2>> texels, narrowed;  // texel column ranges opaque in every row so far
     int64_t hidden = 0, uncleared = 0;
   };
-  std::vector<StripVisibility> visibility_;    // per strip
+  std::vector<StripVisibility> visibility_;  // per strip
   uint64_t frame_ = 0;
 };
 

@@ -10,10 +10,12 @@
 namespace engine {
 
 Texture2D::Texture2D(int width, int height)
-    : width_(std::clamp(width, 1, kMaxSize)), height_(std::clamp(height, 1, kMaxSize)),
+    : width_(std::clamp(width, 1, kMaxSize)),
+      height_(std::clamp(height, 1, kMaxSize)),
       pixels_(static_cast<size_t>(width_) * height_, Color(0, 0, 0, 0)),
       uploaded_(pixels_.size(), Color32{0, 0, 0, 0}),
-      opaqueBlocks_(static_cast<size_t>(height_) * BlocksPerRow(), 0), opaqueRows_(height_, 0) {
+      opaqueBlocks_(static_cast<size_t>(height_) * BlocksPerRow(), 0),
+      opaqueRows_(height_, 0) {
   if (width != width_ || height != height_)
     Log::Warning("Texture size " + std::to_string(width) + "x" + std::to_string(height) + " clamped to " +
                  std::to_string(width_) + "x" + std::to_string(height_));

@@ -95,7 +95,8 @@ TEST(HiddenItems, CoversAndItemsThatMustNotCoverDrawTheSamePicture) {
     std::function<void(DrawList&)> top;
     int columns = 0;
   };
-  auto opaque = Opaque(100, 160), large = Opaque(900, 1500), spotted = Opaque(64, 64), spottedLarge = Opaque(1000, 1300);
+  auto opaque = Opaque(100, 160), large = Opaque(900, 1500), spotted = Opaque(64, 64),
+       spottedLarge = Opaque(1000, 1300);
   for (auto* tex : {spotted.get(), spottedLarge.get()}) {
     tex->SetPixel(20, 30, Color(1, 1, 1, 0.99f));
     tex->SetPixel(50, 5, Color(1, 1, 1, 0));
@@ -118,7 +119,9 @@ TEST(HiddenItems, CoversAndItemsThatMustNotCoverDrawTheSamePicture) {
       {"rectangle over a band of rows", Part, InStrips, quad(0, 100.2f, kW, 700.7f, grey)},
       {"rectangle over part of the width", Columns, Always, quad(80, 0, 610.3f, kH, grey), 530},
       {"sprite stand-in with its rim", All, Always, item([](DrawItem& it) { it.sprite = "Top/Sprite"; })},
-      {"rectangle under a look that keeps its alpha", All, Always, item([](DrawItem& it) { it.look.tint = {0.5f, 1, 1, 1}; })},
+      {"rectangle under a look that keeps its alpha", All, Always, item([](DrawItem& it) {
+         it.look.tint = {0.5f, 1, 1, 1};
+       })},
       {"opaque picture magnified", All, Always, picture(-3, -7, kW + 2.5f, kH + 4, white, *opaque)},
       {"opaque picture shrunk", All, Always, picture(0, 0, kW, kH, white, *large)},
       {"opaque picture tinted in colour", All, Always, picture(0, 0, kW, kH, {0.3f, 0.9f, 0.6f, 1}, *opaque)},
@@ -131,8 +134,10 @@ TEST(HiddenItems, CoversAndItemsThatMustNotCoverDrawTheSamePicture) {
          it.texture = spotted.get();
          for (auto& v : it.vertices) v.uv = {1 - v.uv.x, v.uv.y};
        })},
-      {"shrunk picture with a see-through and a clear texel", Part, Unjudged, picture(-20, 0, kW + 20, kH, white, *spottedLarge)},
-      {"narrow picture with a see-through and a clear texel", PartInStrips, Unjudged, picture(100, 0, 150, kH, white, *spotted)},
+      {"shrunk picture with a see-through and a clear texel", Part, Unjudged,
+       picture(-20, 0, kW + 20, kH, white, *spottedLarge)},
+      {"narrow picture with a see-through and a clear texel", PartInStrips, Unjudged,
+       picture(100, 0, 150, kH, white, *spotted)},
       {"rectangle of alpha below 1", None, Never, quad(0, 0, kW, kH, {0.4f, 0.4f, 0.4f, 0.999f})},
       {"picture tinted below alpha 1", None, Never, picture(0, 0, kW, kH, {1, 1, 1, 0.99f}, *opaque)},
       {"rectangle under a look of alpha below 1", None, Never, item([](DrawItem& it) { it.look.alpha = 0.9f; })},
@@ -147,15 +152,19 @@ TEST(HiddenItems, CoversAndItemsThatMustNotCoverDrawTheSamePicture) {
       {"clip narrower than the image", Columns, Always, item([](DrawItem& it) {
          it.clipMin = {30.7f, 0};
          it.clipMax = {500.2f, kH};
-       }), 469},
+       }),
+       469},
       {"rectangle a half pixel short of the top", Part, InStrips, quad(0, 0, kW, kH - 0.5f, grey)},
       {"rectangle a half pixel short of the left side", Columns, Always, quad(0.5001f, 0, kW, kH, grey), 719},
-      {"turned quad", None, Never, [&](DrawList& l) {
+      {"turned quad", None, Never,
+       [&](DrawList& l) {
          const Vector2 c[4] = {{-400, 640}, {360, 1800}, {1120, 640}, {360, -520}};
          l.AddQuad(c, grey, 0, 10);
        }},
       {"panel", None, Never, item([](DrawItem& it) { it.panel = true; })},
-      {"triangles of corner colours", None, Never, item([](DrawItem& it) { it.vertices[1].color = {0.5f, 0.5f, 0.5f, 1}; })},
+      {"triangles of corner colours", None, Never, item([](DrawItem& it) {
+         it.vertices[1].color = {0.5f, 0.5f, 0.5f, 1};
+       })},
       {"text", None, Never, [](DrawList& l) { Text(l, "On top", 0, 600, 10); }},
   };
   auto pattern = Opaque(16, 16);
@@ -181,14 +190,21 @@ TEST(HiddenItems, CoversAndItemsThatMustNotCoverDrawTheSamePicture) {
       }
       const int64_t all = int64_t{kW} * kH;
       switch (c.covers == PartInStrips ? (threads == 1 ? None : Part) : c.covers) {
-        case None: EXPECT_EQ(got.uncleared, 0); break;
+        case None:
+          EXPECT_EQ(got.uncleared, 0);
+          break;
         case Part:
           EXPECT_GT(got.uncleared, 0);
           EXPECT_LT(got.uncleared, all);
           break;
-        case Columns: EXPECT_EQ(got.uncleared, int64_t{c.columns} * kH); break;
-        case All: EXPECT_EQ(got.uncleared, all); break;
-        case PartInStrips: break;
+        case Columns:
+          EXPECT_EQ(got.uncleared, int64_t{c.columns} * kH);
+          break;
+        case All:
+          EXPECT_EQ(got.uncleared, all);
+          break;
+        case PartInStrips:
+          break;
       }
     }
   }
@@ -202,7 +218,8 @@ TEST(HiddenItems, ColumnsCoveredSideBySideHideWhatLiesInsideTheirUnion) {
   Quad(list, 0, 0, kW, kH, {0.2f, 0.3f, 0.5f, 1}, 0);
   Quad(list, 150, 200, 400, 230, {1, 0, 0, 1}, 1);  // under two tiles
   Quad(list, 150, 200, 700, 230, {0, 1, 0, 1}, 2);  // reaches past the tiles
-  for (int i = 0; i < 5; ++i) Quad(list, 100.3f + i * 93.1f, 64, 100.3f + (i + 1) * 93.1f, 500, Color::White(), 3).texture = tile.get();
+  for (int i = 0; i < 5; ++i)
+    Quad(list, 100.3f + i * 93.1f, 64, 100.3f + (i + 1) * 93.1f, 500, Color::White(), 3).texture = tile.get();
   SoftwareRenderer r;
   const Picture want = Draw(r, list, false), got = Draw(r, list, true);
   EXPECT_EQ(got.bytes, want.bytes);
@@ -220,13 +237,15 @@ TEST(HiddenItems, ItemsPartlyCoveredAreDrawnInTheColumnsLeftAsInFull) {
   // the bars moved.
   auto floor = Texture2D::Create(29, 41);
   for (int y = 0; y < 41; ++y)
-    for (int x = 0; x < 29; ++x) floor->SetPixel(x, y, Color(x / 29.0f, y / 41.0f, 0.6f, (x * 3 + y) % 7 ? 1.0f : 0.3f));
+    for (int x = 0; x < 29; ++x)
+      floor->SetPixel(x, y, Color(x / 29.0f, y / 41.0f, 0.6f, (x * 3 + y) % 7 ? 1.0f : 0.3f));
   floor->Apply();
   std::vector<std::shared_ptr<Texture2D>> pictures;
   for (int w : {7, 37, 300, 1100}) {
     auto tex = Texture2D::Create(w, 13);
     for (int y = 0; y < 13; ++y)
-      for (int x = 0; x < w; ++x) tex->SetPixel(x, y, Color((x * 53 % 256) / 255.0f, y / 13.0f, 0.2f, x % 5 ? 1.0f : 0.5f));
+      for (int x = 0; x < w; ++x)
+        tex->SetPixel(x, y, Color((x * 53 % 256) / 255.0f, y / 13.0f, 0.2f, x % 5 ? 1.0f : 0.5f));
     tex->Apply();
     pictures.push_back(tex);
   }
@@ -291,13 +310,15 @@ TEST(HiddenItems, APictureLeftOfACoverStepsItsTextureColumnsAsInFull) {
       const float du = 1.0f / ((lx + width) - lx);
       const int64_t step = std::llround(du * t * 65536.0), u0 = std::llround((0 + (0 + 0.5f - lx) * du) * t * 65536.0);
       for (int a = 100; a < 600 && !edge; ++a)
-        if ((std::llround((0 + (a + 0.5f - lx) * du) * t * 65536.0) >> 16) != ((u0 + step * a) >> 16)) tw = t, w = width, edge = a;
+        if ((std::llround((0 + (a + 0.5f - lx) * du) * t * 65536.0) >> 16) != ((u0 + step * a) >> 16))
+          tw = t, w = width, edge = a;
       if (edge) break;
     }
   ASSERT_GT(edge, 0);
   auto tex = Texture2D::Create(tw, 3);
   for (int y = 0; y < 3; ++y)
-    for (int x = 0; x < tw; ++x) tex->SetPixel(x, y, Color((x * 71 % 256) / 255.0f, (x * 13 % 256) / 255.0f, y / 3.0f, 1));
+    for (int x = 0; x < tw; ++x)
+      tex->SetPixel(x, y, Color((x * 71 % 256) / 255.0f, (x * 13 % 256) / 255.0f, y / 3.0f, 1));
   tex->Apply();
   DrawList list;
   Quad(list, 0, 0, kW, kH, {0.2f, 0.3f, 0.5f, 1}, 0);
