@@ -142,7 +142,7 @@ class SoftwareRenderer {
     std::vector<DrawJob> kept;                         // the items drawn, back to front
     std::vector<DrawJob> gaps;                         // one item's columns between covers, left to right
     std::vector<std::array<int, 2>> covered;           // sorted, disjoint column ranges covered opaquely
-    std::vector<std::array<int, 4>> partial;           // rows [y0, y1), columns [x0, x1): covered rows
+    std::vector<std::array<int, 4>> partial;           // a cover over some rows: rows [y0, y1), columns [x0, x1)
     std::vector<std::array<int, 2>> part;              // column ranges being put together
     std::vector<int> bounds;                           // rows where the set of covers changes
     std::vector<std::array<int, 2>> texels, narrowed;  // texel column ranges opaque in every row so far
