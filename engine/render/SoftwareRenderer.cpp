@@ -800,12 +800,19 @@ inline void BlendSpan(uint8_t* d, const uint8_t* s, unsigned a, int count) {
 }
 }  // namespace
 
+namespace {
+// ceil(a / b) for a >= 0 and b > 0, given inv = 1.0 / b.
+inline int64_t QuotientUp(int64_t a, int64_t b, double inv) { return QuotientDown(a + b - 1, b, inv); }
+}  // namespace
+
 void SoftwareRenderer::DrawTexturedQuad(const QuadBox& b, const Color& tint, const Texture2D& tex, const Clip& clip,
                                         RasterImage& target) {
-  // Nearest texel per pixel, stepped in 16.16 fixed point along the row.
+  // Nearest texel per pixel, stepped in 16.16 fixed point along the row; texel indices outside
+  // the texture show its edge texels.
   const int W = target.width(), H = target.height(), tw = tex.width(), th = tex.height();
   const auto& texels = tex.uploaded();
-  if (texels.size() != static_cast<size_t>(tw) * th) return;
+  const auto& runEnds = tex.uploadedRunEnds();
+  if (texels.size() != static_cast<size_t>(tw) * th || runEnds.size() != texels.size()) return;
   int rx0 = std::max(clip.x0, static_cast<int>(std::ceil(b.lx - 0.5f)));
   int rx1 = std::min(clip.x1, static_cast<int>(std::ceil(b.hx - 0.5f)));
   int ry0 = std::max(clip.y0, static_cast<int>(std::ceil(b.ly - 0.5f)));
@@ -815,7 +822,12 @@ void SoftwareRenderer::DrawTexturedQuad(const QuadBox& b, const Color& tint, con
   const int64_t step = static_cast<int64_t>(std::llround(du * tw * 65536.0));
   const unsigned tr = Byte(tint.r), tg = Byte(tint.g), tb = Byte(tint.b), ta = Byte(tint.a);
   const bool plain = tr == 255 && tg == 255 && tb == 255 && ta == 255;
-  const double invStep = step != 0 ? 1.0 / static_cast<double>(step) : 0.0;
+  // A mirrored picture is walked from its right end, where the texel index is least, so the
+  // walk always meets texels from left to right.
+  const int64_t walk = step < 0 ? -step : step;
+  const int dir = step < 0 ? -1 : 1;
+  const double invWalk = walk != 0 ? 1.0 / static_cast<double>(walk) : 0.0;
+  const int n = rx1 - rx0;
   uint8_t* px = target.data();
   // The texel blended over `count` pixels from d on.
   auto put = [&](uint8_t* d, const Color32& t, int count) {
@@ -834,34 +846,76 @@ void SoftwareRenderer::DrawTexturedQuad(const QuadBox& b, const Color& tint, con
                           static_cast<uint8_t>(t.b * tb / 255)};
     BlendSpan(d, s, t.a * ta / 255, count);
   };
+  int lastTy = -1;
   for (int y = ry0; y < ry1; ++y) {
     float v = b.uvLo.y + (y + 0.5f - b.ly) * dv;
     int ty = std::clamp(static_cast<int>(std::floor(v * th)), 0, th - 1);
     const Color32* row = texels.data() + static_cast<size_t>(ty) * tw;
-    int64_t u = static_cast<int64_t>(std::llround((b.uvLo.x + (rx0 + 0.5f - b.lx) * du) * tw * 65536.0));
-    uint8_t* d = px + (static_cast<size_t>(H - 1 - y) * W + rx0) * 4;
-    if (step > 0 && step <= 65536 / 2) {
-      // A picture magnified twice or more: each texel covers a run of pixels, found from where
-      // the stepped coordinate reaches the next texel.
-      for (int x = rx0; x < rx1;) {
-        const int64_t raw = u >> 16;
-        const int tx = static_cast<int>(std::clamp<int64_t>(raw, 0, tw - 1));
-        int count = rx1 - x;
-        if (raw < tw - 1) {
-          const int64_t next = (std::max<int64_t>(raw, 0) + 1) << 16;
-          count = static_cast<int>(std::min<int64_t>(count, QuotientDown(next - u + step - 1, step, invStep)));
-        }
-        put(d, row[tx], count);
-        x += count;
-        d += static_cast<size_t>(count) * 4;
-        u += step * count;
-      }
+    const uint16_t* ends = runEnds.data() + static_cast<size_t>(ty) * tw;
+    // Every row shows its texels over the same pixels, so a row of the same texels as the row
+    // below it (drawn just before) can take that row's opaque pixels as they are.
+    const bool sameTexels = y > ry0 && ty == lastTy;
+    lastTy = ty;
+    const int64_t u0 = static_cast<int64_t>(std::llround((b.uvLo.x + (rx0 + 0.5f - b.lx) * du) * tw * 65536.0));
+    uint8_t* const rowStart = px + (static_cast<size_t>(H - 1 - y) * W + rx0) * 4;
+    // Walk pixel i (0 .. n-1) is at `first + i * dir` and shows texel (u + i * walk) >> 16.
+    uint8_t* const first = dir > 0 ? rowStart : rowStart + static_cast<size_t>(n - 1) * 4;
+    int64_t u = dir > 0 ? u0 : u0 + step * (n - 1);
+    // `count` walk pixels from walk pixel i on, as one block of memory.
+    auto block = [&](int i, int count) {
+      return dir > 0 ? first + static_cast<size_t>(i) * 4 : first - static_cast<size_t>(i + count - 1) * 4;
+    };
+    if (walk == 0) {  // one texel all along
+      put(rowStart, row[std::clamp<int64_t>(u >> 16, 0, tw - 1)], n);
       continue;
     }
-    for (int x = rx0; x < rx1; ++x, d += 4, u += step) {
-      const Color32& t = row[std::clamp(static_cast<int>(u >> 16), 0, tw - 1)];
-      if (t.a == 255 && plain) std::memcpy(d, &t, 4);
-      else put(d, t, 1);
+    int i = 0;
+    if (u < 0) {  // left of the texture: its first texel
+      const int count = static_cast<int>(std::min<int64_t>(n, QuotientUp(-u, walk, invWalk)));
+      put(block(0, count), row[0], count);
+      i = count;
+    }
+    while (i < n) {
+      const int64_t ui = u + walk * i;
+      const int64_t tx = ui >> 16;
+      if (tx >= tw) {  // right of the texture: its last texel
+        put(block(i, n - i), row[tw - 1], n - i);
+        break;
+      }
+      // The pixels whose texels lie in tx's run: up to where the walk reaches the run's end.
+      const int runEnd = ends[tx];
+      const int count = static_cast<int>(
+          std::min<int64_t>(n - i, QuotientUp((static_cast<int64_t>(runEnd) << 16) - ui, walk, invWalk)));
+      const uint8_t alpha = row[tx].a;
+      if (alpha == 0) {
+        // Clear texels: nothing drawn.
+      } else if (alpha == 255 && plain && sameTexels) {
+        // Opaque texels over the same pixels as in the row below: that row's bytes.
+        uint8_t* d = block(i, count);
+        std::memcpy(d, d + static_cast<size_t>(W) * 4, static_cast<size_t>(count) * 4);
+      } else if (walk <= 65536 / 2) {
+        // Magnified twice or more: each texel covers a run of pixels.
+        for (int k = 0; k < count;) {
+          const int64_t uk = u + walk * (i + k);
+          const int64_t t = uk >> 16;
+          int c = count - k;
+          if (t + 1 < runEnd) c = static_cast<int>(std::min<int64_t>(c, QuotientUp(((t + 1) << 16) - uk, walk, invWalk)));
+          put(block(i + k, c), row[t], c);
+          k += c;
+        }
+      } else if (alpha == 255 && plain) {
+        // Opaque texels copied, one per pixel.
+        uint8_t* d = first + static_cast<ptrdiff_t>(i) * 4 * dir;
+        const ptrdiff_t next = 4 * dir;
+        int64_t uk = ui;
+        for (int k = 0; k < count; ++k, d += next, uk += walk) std::memcpy(d, row + (uk >> 16), 4);
+      } else {
+        uint8_t* d = first + static_cast<ptrdiff_t>(i) * 4 * dir;
+        const ptrdiff_t next = 4 * dir;
+        int64_t uk = ui;
+        for (int k = 0; k < count; ++k, d += next, uk += walk) put(d, row[uk >> 16], 1);
+      }
+      i += count;
     }
   }
 }
@@ -921,34 +975,65 @@ void SoftwareRenderer::DrawPanel(const QuadBox& b, const Color& color, const Dra
     put(xl, static_cast<unsigned>(alpha * (xl + 1 - left) + 0.5f));
     put(xr, static_cast<unsigned>(alpha * (right - xr) + 0.5f));
     int s0 = std::max(clip.x0, xl + 1), s1 = std::min(clip.x1, xr);
-    if (alpha == 255 && s0 < s1) {
-      // Opaque: the rim, the fill and the rim again as three spans.
-      const int a = std::clamp(fx0, s0, s1), e = std::clamp(fx1, a, s1);
+    if (s0 >= s1) continue;
+    // The rim, the fill and the rim again as three spans.
+    const int a = std::clamp(fx0, s0, s1), e = std::clamp(fx1, a, s1);
+    if (alpha == 255) {
       const uint8_t rimBytes[4] = {edge[0], edge[1], edge[2], 255}, fillBytes[4] = {fill[0], fill[1], fill[2], 255};
       FillSpan(row + static_cast<size_t>(s0) * 4, rimBytes, a - s0);
       FillSpan(row + static_cast<size_t>(a) * 4, fillBytes, e - a);
       FillSpan(row + static_cast<size_t>(e) * 4, rimBytes, s1 - e);
       continue;
     }
-    for (int x = s0; x < s1; ++x) BlendByte(row + static_cast<size_t>(x) * 4, x >= fx0 && x < fx1 ? fill : edge, alpha);
+    BlendSpan(row + static_cast<size_t>(s0) * 4, edge, alpha, a - s0);
+    BlendSpan(row + static_cast<size_t>(a) * 4, fill, alpha, e - a);
+    BlendSpan(row + static_cast<size_t>(e) * 4, edge, alpha, s1 - e);
   }
 }
+
+namespace {
+// Blend of one colour at many coverages: the colour's clamped channels times 255 taken once, then
+// per pixel the same float operations in the same order as Blend, so the bytes are Blend's.
+struct MaskInk {
+  explicit MaskInk(const Color& c)
+      : r(std::clamp(c.r, 0.0f, 1.0f) * 255.0f), g(std::clamp(c.g, 0.0f, 1.0f) * 255.0f),
+        b(std::clamp(c.b, 0.0f, 1.0f) * 255.0f), alpha(c.a),
+        opaque{static_cast<uint8_t>(r + 0.5f), static_cast<uint8_t>(g + 0.5f), static_cast<uint8_t>(b + 0.5f), 255} {}
+
+  // Blend(d, colour, alpha * m / 255).
+  void Put(uint8_t* d, uint8_t m) const {
+    const float a = alpha * kUnit[m];
+    if (a <= 0.0f) return;
+    if (a >= 1.0f) {
+      std::memcpy(d, opaque, 4);
+      return;
+    }
+    const float ia = 1.0f - a;
+    d[0] = static_cast<uint8_t>(std::clamp(r * a + d[0] * ia + 0.5f, 0.0f, 255.0f));
+    d[1] = static_cast<uint8_t>(std::clamp(g * a + d[1] * ia + 0.5f, 0.0f, 255.0f));
+    d[2] = static_cast<uint8_t>(std::clamp(b * a + d[2] * ia + 0.5f, 0.0f, 255.0f));
+    d[3] = static_cast<uint8_t>(std::clamp(a * 255.0f + d[3] * ia + 0.5f, 0.0f, 255.0f));
+  }
+
+  float r, g, b, alpha;
+  uint8_t opaque[4];
+};
+}  // namespace
 
 void SoftwareRenderer::BlitMask(const TextMask& mask, int left, int top, Color color, const Clip& clip, RasterImage& target) {
   // (left, top) is the mask's top-left corner in screen pixels (origin bottom-left).
   const int H = target.height(), W = target.width();
   uint8_t* px = target.data();
+  const int mx0 = std::max(0, clip.x0 - left), mx1 = std::min(mask.width, clip.x1 - left);
+  if (mx0 >= mx1) return;
+  const MaskInk ink(color);
   for (int my = 0; my < mask.height; ++my) {
     int sy = top - 1 - my;
     if (sy < clip.y0 || sy >= clip.y1) continue;
-    uint8_t* row = px + static_cast<size_t>(H - 1 - sy) * W * 4;
-    for (int mx = 0; mx < mask.width; ++mx) {
-      int sx = left + mx;
-      if (sx < clip.x0 || sx >= clip.x1) continue;
-      uint8_t m = mask.alpha[static_cast<size_t>(my) * mask.width + mx];
-      if (!m) continue;
-      Blend(row + static_cast<size_t>(sx) * 4, color.r, color.g, color.b, color.a * (m / 255.0f));
-    }
+    uint8_t* d = px + (static_cast<size_t>(H - 1 - sy) * W + static_cast<size_t>(left + mx0)) * 4;
+    const uint8_t* m = mask.alpha.data() + static_cast<size_t>(my) * mask.width;
+    for (int mx = mx0; mx < mx1; ++mx, d += 4)
+      if (m[mx]) ink.Put(d, m[mx]);
   }
 }
 
