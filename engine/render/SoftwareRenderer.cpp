@@ -846,18 +846,33 @@ void SoftwareRenderer::DrawTexturedQuad(const QuadBox& b, const Color& tint, con
                           static_cast<uint8_t>(t.b * tb / 255)};
     BlendSpan(d, s, t.a * ta / 255, count);
   };
-  int lastTy = -1;
-  for (int y = ry0; y < ry1; ++y) {
+  const int64_t u0 = static_cast<int64_t>(std::llround((b.uvLo.x + (rx0 + 0.5f - b.lx) * du) * tw * 65536.0));
+  const size_t rowBytes = static_cast<size_t>(n) * 4;
+  auto texelRow = [&](int y) {
     float v = b.uvLo.y + (y + 0.5f - b.ly) * dv;
-    int ty = std::clamp(static_cast<int>(std::floor(v * th)), 0, th - 1);
-    const Color32* row = texels.data() + static_cast<size_t>(ty) * tw;
-    const uint16_t* ends = runEnds.data() + static_cast<size_t>(ty) * tw;
-    // Every row shows its texels over the same pixels, so a row of the same texels as the row
-    // below it (drawn just before) can take that row's opaque pixels as they are.
-    const bool sameTexels = y > ry0 && ty == lastTy;
-    lastTy = ty;
-    const int64_t u0 = static_cast<int64_t>(std::llround((b.uvLo.x + (rx0 + 0.5f - b.lx) * du) * tw * 65536.0));
+    return std::clamp(static_cast<int>(std::floor(v * th)), 0, th - 1);
+  };
+  // Every row shows its texels over the same pixels, so a row of the same texels as the row
+  // below it (drawn just before) comes out as that row did when it held the same pixels before:
+  // it takes that row's bytes. With other pixels before, it can still take the opaque ones.
+  thread_local std::vector<uint8_t> below;  // the row below as it was before it was drawn
+  bool belowKept = false;
+  int ty = texelRow(ry0);
+  for (int y = ry0; y < ry1; ++y) {
+    const int nextTy = y + 1 < ry1 ? texelRow(y + 1) : -1;
+    const bool sameTexels = belowKept;
     uint8_t* const rowStart = px + (static_cast<size_t>(H - 1 - y) * W + rx0) * 4;
+    const int rowTy = ty;
+    ty = nextTy;
+    if (sameTexels && std::memcmp(rowStart, below.data(), rowBytes) == 0) {
+      std::memcpy(rowStart, rowStart + static_cast<size_t>(W) * 4, rowBytes);
+      belowKept = nextTy == rowTy;  // `below` holds this row's bytes from before as well
+      continue;
+    }
+    belowKept = nextTy == rowTy;
+    if (belowKept) below.assign(rowStart, rowStart + rowBytes);
+    const Color32* row = texels.data() + static_cast<size_t>(rowTy) * tw;
+    const uint16_t* ends = runEnds.data() + static_cast<size_t>(rowTy) * tw;
     // Walk pixel i (0 .. n-1) is at `first + i * dir` and shows texel (u + i * walk) >> 16.
     uint8_t* const first = dir > 0 ? rowStart : rowStart + static_cast<size_t>(n - 1) * 4;
     int64_t u = dir > 0 ? u0 : u0 + step * (n - 1);

@@ -138,10 +138,10 @@ struct SteppedCase {
   Vector2 clipMin{1, 1}, clipMax{0, 0};
 };
 
-// An aligned picture as its pixels are defined one by one: in each row the texel index starts
-// from the first pixel drawn and steps in 16.16 fixed point, clamped to the texture.
-std::vector<Color32> SteppedReference(const SteppedCase& c, const Texture2D& tex, int W, int H) {
-  std::vector<Color32> want(static_cast<size_t>(W) * H, kBackground);
+// An aligned picture drawn over `want` (W x H, rows from the bottom) as its pixels are defined
+// one by one: in each row the texel index starts from the first pixel drawn and steps in 16.16
+// fixed point, clamped to the texture.
+void SteppedReference(const SteppedCase& c, const Texture2D& tex, int W, int H, std::vector<Color32>& want) {
   const bool clipped = c.clipMin.x <= c.clipMax.x;
   const int cx0 = clipped ? std::max(0, static_cast<int>(std::ceil(c.clipMin.x - 0.5f))) : 0;
   const int cx1 = clipped ? std::min(W, static_cast<int>(std::ceil(c.clipMax.x - 0.5f))) : W;
@@ -161,7 +161,6 @@ std::vector<Color32> SteppedReference(const SteppedCase& c, const Texture2D& tex
       BlendTexel(want[static_cast<size_t>(y) * W + x], tex.uploaded()[static_cast<size_t>(ty) * c.tw + tx], tint);
     }
   }
-  return want;
 }
 
 TEST(TexturedDraw, AlignedPicturesAtAnyScaleMatchTheSteppedReference) {
@@ -192,35 +191,50 @@ TEST(TexturedDraw, AlignedPicturesAtAnyScaleMatchTheSteppedReference) {
       {"mirrored, coordinates past the edges", 40, 40, 260, 300, 60, 70, {1.25f, -0.1f}, {-0.3f, 1.15f}},
       {"one texel wide", 30, 30, 130, 230, 1, 40},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    auto tex = Runs(c.tw, c.th);
-    DrawList list;
-    const Vector2 corners[4] = {{c.lx, c.ly}, {c.lx, c.hy}, {c.hx, c.hy}, {c.hx, c.ly}};
-    DrawItem& item = AddPicture(list, corners, *tex, c.tint, 0);
-    for (auto& v : item.vertices) v.uv = {c.uvLo.x + (c.uvHi.x - c.uvLo.x) * v.uv.x, c.uvLo.y + (c.uvHi.y - c.uvLo.y) * v.uv.y};
-    item.clipMin = c.clipMin;
-    item.clipMax = c.clipMax;
-    RasterImage img(300, 400);
-    const std::vector<Color32> want = SteppedReference(c, *tex, img.width(), img.height());
-    for (int threads : {1, 4}) {
-      SCOPED_TRACE(threads);
-      SoftwareRenderer r;
-      r.threads = threads;
-      r.Render(list, img, kBackground);
-      int wrong = 0, drawn = 0;
-      for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) {
-          const Color32 w = want[static_cast<size_t>(y) * img.width() + x], got = img.AtScreen(x, y);
-          drawn += w != kBackground;
-          if (got != w && ++wrong <= 3)
-            ADD_FAILURE() << "pixel " << x << "," << y << ": " << int(got.r) << "," << int(got.a) << " for " << int(w.r)
-                          << "," << int(w.a);
-        }
-      EXPECT_EQ(wrong, 0);
-      EXPECT_GT(drawn, 0);
+  // Each over the plain background, and over a picture whose rows are alike four by four (so a
+  // row of the same texels as the row below it may or may not have held the same pixels).
+  auto under = Pattern(300, 100);
+  const Vector2 whole[4] = {{0, 0}, {0, 400}, {300, 400}, {300, 0}};
+  for (const auto& c : cases)
+    for (bool underlay : {false, true}) {
+      SCOPED_TRACE(c.name);
+      SCOPED_TRACE(underlay ? "over a picture" : "over the background");
+      auto tex = Runs(c.tw, c.th);
+      DrawList list;
+      if (underlay) AddPicture(list, whole, *under, Color::White(), -1);
+      const Vector2 corners[4] = {{c.lx, c.ly}, {c.lx, c.hy}, {c.hx, c.hy}, {c.hx, c.ly}};
+      DrawItem& item = AddPicture(list, corners, *tex, c.tint, 0);
+      for (auto& v : item.vertices) v.uv = {c.uvLo.x + (c.uvHi.x - c.uvLo.x) * v.uv.x, c.uvLo.y + (c.uvHi.y - c.uvLo.y) * v.uv.y};
+      item.clipMin = c.clipMin;
+      item.clipMax = c.clipMax;
+      RasterImage img(300, 400);
+      std::vector<Color32> want(static_cast<size_t>(img.width()) * img.height(), kBackground);
+      if (underlay)
+        for (int y = 0; y < img.height(); ++y)
+          for (int x = 0; x < img.width(); ++x)
+            BlendTexel(want[static_cast<size_t>(y) * img.width() + x], under->uploaded()[static_cast<size_t>(y / 4) * 300 + x],
+                       {255, 255, 255, 255});
+      const std::vector<Color32> before = want;
+      SteppedReference(c, *tex, img.width(), img.height(), want);
+      for (int threads : {1, 4}) {
+        SCOPED_TRACE(threads);
+        SoftwareRenderer r;
+        r.threads = threads;
+        r.Render(list, img, kBackground);
+        int wrong = 0, drawn = 0;
+        for (int y = 0; y < img.height(); ++y)
+          for (int x = 0; x < img.width(); ++x) {
+            const size_t k = static_cast<size_t>(y) * img.width() + x;
+            const Color32 got = img.AtScreen(x, y);
+            drawn += want[k] != before[k];
+            if (got != want[k] && ++wrong <= 3)
+              ADD_FAILURE() << "pixel " << x << "," << y << ": " << int(got.r) << "," << int(got.a) << " for "
+                            << int(want[k].r) << "," << int(want[k].a);
+          }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_GT(drawn, 0);
+      }
     }
-  }
 }
 
 TEST(TexturedDraw, TexelRunsFollowWhatIsApplied) {
