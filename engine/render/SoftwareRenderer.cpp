@@ -803,6 +803,86 @@ inline void BlendSpan(uint8_t* d, const uint8_t* s, unsigned a, int count) {
 namespace {
 // ceil(a / b) for a >= 0 and b > 0, given inv = 1.0 / b.
 inline int64_t QuotientUp(int64_t a, int64_t b, double inv) { return QuotientDown(a + b - 1, b, inv); }
+
+// Texels along a row of pixels: pixel k of `count` lies `k * next` bytes from d (next is 4, or -4
+// for a mirrored picture) and shows texel row[(u + k * walk) >> 16].
+struct TexelWalk {
+  uint8_t* d;
+  ptrdiff_t next;
+  const Color32* row;
+  int64_t u, walk;
+  int count;
+
+  uint32_t Texel(int k) const {
+    uint32_t t;
+    std::memcpy(&t, row + ((u + walk * k) >> 16), 4);
+    return t;
+  }
+#ifdef __SSE2__
+  // Texels of pixels k .. k + 3 in the order they lie in memory, and where the four pixels start.
+  __m128i Four(int k) const {
+    const int t0 = static_cast<int>(Texel(k)), t1 = static_cast<int>(Texel(k + 1)), t2 = static_cast<int>(Texel(k + 2)),
+              t3 = static_cast<int>(Texel(k + 3));
+    return next > 0 ? _mm_setr_epi32(t0, t1, t2, t3) : _mm_setr_epi32(t3, t2, t1, t0);
+  }
+  uint8_t* FourAt(int k) const { return d + k * next + (next > 0 ? 0 : 3 * next); }
+#endif
+};
+
+// Opaque texels copied.
+inline void CopyTexels(const TexelWalk& w) {
+  int k = 0;
+#ifdef __SSE2__
+  for (; k + 4 <= w.count; k += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(w.FourAt(k)), w.Four(k));
+#endif
+  for (; k < w.count; ++k) {
+    const uint32_t t = w.Texel(k);
+    std::memcpy(w.d + k * w.next, &t, 4);
+  }
+}
+
+// Each texel, its colour and alpha times the tint's bytes (t * tint / 255), blended as BlendByte
+// blends it (clear texels leave the pixel as it is). Four pixels at a time where SSE2 is there:
+// with s = 255 in the alpha lane, every channel is (s * a + 127 + d * (255 - a)) / 255, exact for
+// every a from 0 to 255, and x / 255 is (x * 0x8081) >> 23 below 65536 (as in BlendSpan).
+inline void BlendTexels(const TexelWalk& w, const uint8_t tint[4], bool plain) {
+  auto one = [&](uint8_t* d, uint32_t texel) {
+    uint8_t t[4];
+    std::memcpy(t, &texel, 4);
+    const unsigned a = plain ? t[3] : t[3] * tint[3] / 255u;
+    if (a == 0) return;
+    const uint8_t s[3] = {plain ? t[0] : static_cast<uint8_t>(t[0] * tint[0] / 255u),
+                          plain ? t[1] : static_cast<uint8_t>(t[1] * tint[1] / 255u),
+                          plain ? t[2] : static_cast<uint8_t>(t[2] * tint[2] / 255u)};
+    BlendByte(d, s, a);
+  };
+  int k = 0;
+#ifdef __SSE2__
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i by255 = _mm_set1_epi16(static_cast<short>(0x8081));
+  const __m128i all = _mm_set1_epi16(255), half = _mm_set1_epi16(127);
+  const __m128i colourLanes = _mm_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0);
+  const __m128i alphaLanes = _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255);
+  const __m128i tints = _mm_setr_epi16(tint[0], tint[1], tint[2], tint[3], tint[0], tint[1], tint[2], tint[3]);
+  // Two pixels' texels (16-bit lanes) over two pixels of the image.
+  auto blend = [&](__m128i s, __m128i d) {
+    if (!plain) s = _mm_srli_epi16(_mm_mulhi_epu16(_mm_mullo_epi16(s, tints), by255), 7);
+    const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    s = _mm_or_si128(_mm_and_si128(s, colourLanes), alphaLanes);
+    const __m128i x = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(s, a), half), _mm_mullo_epi16(d, _mm_sub_epi16(all, a)));
+    return _mm_srli_epi16(_mm_mulhi_epu16(x, by255), 7);
+  };
+  for (; k + 4 <= w.count; k += 4) {
+    uint8_t* p = w.FourAt(k);
+    const __m128i src = w.Four(k);
+    const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i lo = blend(_mm_unpacklo_epi8(src, zero), _mm_unpacklo_epi8(dst, zero));
+    const __m128i hi = blend(_mm_unpackhi_epi8(src, zero), _mm_unpackhi_epi8(dst, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_packus_epi16(lo, hi));
+  }
+#endif
+  for (; k < w.count; ++k) one(w.d + k * w.next, w.Texel(k));
+}
 }  // namespace
 
 void SoftwareRenderer::DrawTexturedQuad(const QuadBox& b, const Color& tint, const Texture2D& tex, const Clip& clip,
@@ -822,6 +902,8 @@ void SoftwareRenderer::DrawTexturedQuad(const QuadBox& b, const Color& tint, con
   const int64_t step = static_cast<int64_t>(std::llround(du * tw * 65536.0));
   const unsigned tr = Byte(tint.r), tg = Byte(tint.g), tb = Byte(tint.b), ta = Byte(tint.a);
   const bool plain = tr == 255 && tg == 255 && tb == 255 && ta == 255;
+  const uint8_t tintBytes[4] = {static_cast<uint8_t>(tr), static_cast<uint8_t>(tg), static_cast<uint8_t>(tb),
+                                static_cast<uint8_t>(ta)};
   // A mirrored picture is walked from its right end, where the texel index is least, so the
   // walk always meets texels from left to right.
   const int64_t walk = step < 0 ? -step : step;
@@ -908,8 +990,10 @@ void SoftwareRenderer::DrawTexturedQuad(const QuadBox& b, const Color& tint, con
         // Opaque texels over the same pixels as in the row below: that row's bytes.
         uint8_t* d = block(i, count);
         std::memcpy(d, d + static_cast<size_t>(W) * 4, static_cast<size_t>(count) * 4);
-      } else if (walk <= 65536 / 2) {
-        // Magnified twice or more: each texel covers a run of pixels.
+      } else if (alpha == 255 && plain) {
+        CopyTexels({first + static_cast<ptrdiff_t>(i) * 4 * dir, 4 * dir, row, ui, walk, count});
+      } else if (walk <= 65536 / 16) {
+        // Magnified 16 times or more: each texel blended over its run of pixels at once.
         for (int k = 0; k < count;) {
           const int64_t uk = u + walk * (i + k);
           const int64_t t = uk >> 16;
@@ -918,17 +1002,8 @@ void SoftwareRenderer::DrawTexturedQuad(const QuadBox& b, const Color& tint, con
           put(block(i + k, c), row[t], c);
           k += c;
         }
-      } else if (alpha == 255 && plain) {
-        // Opaque texels copied, one per pixel.
-        uint8_t* d = first + static_cast<ptrdiff_t>(i) * 4 * dir;
-        const ptrdiff_t next = 4 * dir;
-        int64_t uk = ui;
-        for (int k = 0; k < count; ++k, d += next, uk += walk) std::memcpy(d, row + (uk >> 16), 4);
       } else {
-        uint8_t* d = first + static_cast<ptrdiff_t>(i) * 4 * dir;
-        const ptrdiff_t next = 4 * dir;
-        int64_t uk = ui;
-        for (int k = 0; k < count; ++k, d += next, uk += walk) put(d, row[uk >> 16], 1);
+        BlendTexels({first + static_cast<ptrdiff_t>(i) * 4 * dir, 4 * dir, row, ui, walk, count}, tintBytes, plain);
       }
       i += count;
     }
