@@ -909,6 +909,10 @@ void SoftwareRenderer::DrawTexturedQuad(const QuadBox& b, const Color& tint, con
   const int64_t walk = step < 0 ? -step : step;
   const int dir = step < 0 ? -1 : 1;
   const double invWalk = walk != 0 ? 1.0 / static_cast<double>(walk) : 0.0;
+  // Texel positions stay below 2^28, so for a step below 2^30 a run's pixels are one 32-bit
+  // division (cheaper than the reciprocal and its mending).
+  const bool smallWalk = walk < (int64_t{1} << 30);
+  const uint32_t walk32 = static_cast<uint32_t>(walk);
   const int n = rx1 - rx0;
   uint8_t* px = target.data();
   // The texel blended over `count` pixels from d on.
@@ -981,8 +985,9 @@ void SoftwareRenderer::DrawTexturedQuad(const QuadBox& b, const Color& tint, con
       }
       // The pixels whose texels lie in tx's run: up to where the walk reaches the run's end.
       const int runEnd = ends[tx];
-      const int count = static_cast<int>(
-          std::min<int64_t>(n - i, QuotientUp((static_cast<int64_t>(runEnd) << 16) - ui, walk, invWalk)));
+      const int64_t left = (static_cast<int64_t>(runEnd) << 16) - ui;
+      const int count = static_cast<int>(std::min<int64_t>(
+          n - i, smallWalk ? (static_cast<uint32_t>(left) + walk32 - 1) / walk32 : QuotientUp(left, walk, invWalk)));
       const uint8_t alpha = row[tx].a;
       if (alpha == 0) {
         // Clear texels: nothing drawn.

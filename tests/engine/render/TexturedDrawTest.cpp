@@ -192,6 +192,7 @@ TEST(TexturedDraw, AlignedPicturesAtAnyScaleMatchTheSteppedReference) {
       {"in a clip rectangle", 50, 50, 250, 250, 110, 130, {0, 0}, {1, 1}, Color::White(), {70.3f, 90.7f}, {180.2f, 131.5f}},
       {"coordinates past the edges", 40, 40, 260, 300, 60, 70, {-0.2f, -0.1f}, {1.3f, 1.15f}},
       {"mirrored, coordinates past the edges", 40, 40, 260, 300, 60, 70, {1.25f, -0.1f}, {-0.3f, 1.15f}},
+      {"coordinates far past the edges, a step of many texels", 40, 40, 140, 140, 60, 70, {-15149.5f, 0}, {14850.5f, 1}},
       {"one texel wide", 30, 30, 130, 230, 1, 40},
   };
   // Each over the plain background, and over a picture whose rows are alike four by four (so a
