@@ -1110,6 +1110,37 @@ struct MaskInk {
     d[3] = static_cast<uint8_t>(std::clamp(a * 255.0f + d[3] * ia + 0.5f, 0.0f, 255.0f));
   }
 
+#ifdef __SSE2__
+  // Put over four pixels from d on, with SSE2 float lanes: one pixel's channels at a time, the
+  // alpha lane's colour 255, so every lane takes Put's operations in Put's order.
+  void PutFour(uint8_t* d, const uint8_t* m) const {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128 colour = _mm_setr_ps(r, g, b, 255.0f), one = _mm_set1_ps(1.0f), half = _mm_set1_ps(0.5f),
+                 top = _mm_set1_ps(255.0f), none = _mm_setzero_ps();
+    const __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+    const __m128i lo = _mm_unpacklo_epi8(px, zero), hi = _mm_unpackhi_epi8(px, zero);
+    const __m128i pixels[4] = {_mm_unpacklo_epi16(lo, zero), _mm_unpackhi_epi16(lo, zero), _mm_unpacklo_epi16(hi, zero),
+                               _mm_unpackhi_epi16(hi, zero)};
+    __m128i out[4];
+    for (int k = 0; k < 4; ++k) {
+      const float a = alpha * kUnit[m[k]];
+      if (a <= 0.0f) {
+        out[k] = pixels[k];
+        continue;
+      }
+      if (a >= 1.0f) {
+        out[k] = _mm_setr_epi32(opaque[0], opaque[1], opaque[2], 255);
+        continue;
+      }
+      const __m128 av = _mm_set1_ps(a), ia = _mm_sub_ps(one, av);
+      const __m128 v = _mm_add_ps(_mm_add_ps(_mm_mul_ps(colour, av), _mm_mul_ps(_mm_cvtepi32_ps(pixels[k]), ia)), half);
+      out[k] = _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(v, none), top));
+    }
+    const __m128i packed = _mm_packus_epi16(_mm_packs_epi32(out[0], out[1]), _mm_packs_epi32(out[2], out[3]));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), packed);
+  }
+#endif
+
   float r, g, b, alpha;
   uint8_t opaque[4];
 };
@@ -1127,7 +1158,15 @@ void SoftwareRenderer::BlitMask(const TextMask& mask, int left, int top, Color c
     if (sy < clip.y0 || sy >= clip.y1) continue;
     uint8_t* d = px + (static_cast<size_t>(H - 1 - sy) * W + static_cast<size_t>(left + mx0)) * 4;
     const uint8_t* m = mask.alpha.data() + static_cast<size_t>(my) * mask.width;
-    for (int mx = mx0; mx < mx1; ++mx, d += 4)
+    int mx = mx0;
+#ifdef __SSE2__
+    for (; mx + 4 <= mx1; mx += 4, d += 16) {
+      uint32_t four;
+      std::memcpy(&four, m + mx, 4);
+      if (four != 0) ink.PutFour(d, m + mx);
+    }
+#endif
+    for (; mx < mx1; ++mx, d += 4)
       if (m[mx]) ink.Put(d, m[mx]);
   }
 }
