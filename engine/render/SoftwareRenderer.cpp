@@ -23,8 +23,20 @@ namespace engine {
 
 namespace {
 
+#ifdef __SSE2__
+inline void Blend4(uint8_t* d, __m128 c);
+#endif
+
 inline void Blend(uint8_t* d, float r, float g, float b, float a) {
   if (a <= 0.0f) return;
+#ifdef __SSE2__
+  // The same operations four lanes at a time (below), for every colour but NaN.
+  const __m128 c = _mm_setr_ps(r, g, b, a);
+  if (_mm_movemask_ps(_mm_cmpunord_ps(c, c)) == 0) {
+    Blend4(d, c);
+    return;
+  }
+#endif
   if (a >= 1.0f) {
     d[0] = static_cast<uint8_t>(std::clamp(r, 0.0f, 1.0f) * 255.0f + 0.5f);
     d[1] = static_cast<uint8_t>(std::clamp(g, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -78,6 +90,7 @@ class SteppedRuns {
   SteppedRuns(float step, float lo, float hi, float bound, int longest)
       : d_(step), lo_(lo), hi_(hi), inv_(step != 0 ? 1.0 / step : 0.0),
         drift_((static_cast<double>(bound) + std::fabs(static_cast<double>(step))) * longest * 0x1p-23 + 1e-9),
+        first_(step > 0 ? lo : hi), second_(step > 0 ? hi : lo),
         usable_(std::isfinite(step) && std::isfinite(bound) && std::isfinite(inv_)) {}
 
   bool Runs(float start, int n, int& head, int& tail) const {
@@ -112,8 +125,49 @@ class SteppedRuns {
     return true;
   }
 
+  // The runs of this coordinate and another along the same row (a rimmed quad's u and v): head
+  // and tail are where either is outside (the longer head, then the longer tail of the pixels
+  // left). Both found at once, a lane each and without branches, as the answer changes from row
+  // to row; the same answer as Runs gives for each.
+  bool RunsWith(const SteppedRuns& o, float start, float otherStart, int n, int& head, int& tail) const {
+#ifdef __SSE2__
+    if (n > 0 && usable_ && o.usable_ && d_ != 0 && o.d_ != 0 && std::isfinite(start) && std::isfinite(otherStart)) {
+      const __m128d s0 = _mm_setr_pd(start, otherStart), d = _mm_setr_pd(d_, o.d_), inv = _mm_setr_pd(inv_, o.inv_);
+      const __m128d drift = _mm_setr_pd(drift_, o.drift_), zero = _mm_setzero_pd(), one = _mm_set1_pd(1.0);
+      const __m128d count = _mm_set1_pd(n), magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffff));
+      auto crossing = [&](__m128d t) {
+        const __m128d f = _mm_min_pd(_mm_max_pd(_mm_mul_pd(_mm_sub_pd(t, s0), inv), zero), count);
+        const __m128d k = _mm_cvtepi32_pd(_mm_cvttpd_epi32(f));
+        return _mm_add_pd(k, _mm_and_pd(_mm_cmplt_pd(k, f), one));
+      };
+      auto far = [&](__m128d k, __m128d t) {
+        return _mm_cmpgt_pd(_mm_and_pd(_mm_sub_pd(_mm_add_pd(s0, _mm_mul_pd(d, k)), t), magnitude), drift);
+      };
+      auto clear = [&](__m128d k, __m128d t) {
+        const __m128d before = _mm_or_pd(_mm_cmple_pd(k, zero), far(_mm_sub_pd(k, one), t));
+        return _mm_and_pd(before, _mm_or_pd(_mm_cmpge_pd(k, count), far(k, t)));
+      };
+      const __m128d first = _mm_setr_pd(first_, o.first_), second = _mm_setr_pd(second_, o.second_);
+      const __m128d a = crossing(first), b = crossing(second);
+      if (_mm_movemask_pd(_mm_and_pd(clear(a, first), clear(b, second))) != 3) return false;
+      // Lanes hold whole numbers up to n.
+      const __m128i ai = _mm_cvttpd_epi32(a), bi = _mm_cvttpd_epi32(b);
+      const int a0 = _mm_cvtsi128_si32(ai), a1 = _mm_cvtsi128_si32(_mm_shuffle_epi32(ai, 1));
+      const int b0 = _mm_cvtsi128_si32(bi), b1 = _mm_cvtsi128_si32(_mm_shuffle_epi32(bi, 1));
+      head = std::min(n, std::max(a0, a1));
+      tail = std::min(n - head, n - std::min(b0, b1));
+      return true;
+    }
+#endif
+    int uHead, uTail, vHead, vTail;
+    if (!Runs(start, n, uHead, uTail) || !o.Runs(otherStart, n, vHead, vTail)) return false;
+    head = std::min(n, std::max(uHead, vHead));
+    tail = std::min(n - head, std::max(uTail, vTail));
+    return true;
+  }
+
  private:
-  double d_, lo_, hi_, inv_, drift_;
+  double d_, lo_, hi_, inv_, drift_, first_, second_;
   bool usable_;
 };
 
@@ -340,6 +394,210 @@ std::optional<Color32> SoftwareRenderer::CoverColor(const DrawItem& item, const 
   return Color32{Byte(c.r), Byte(c.g), Byte(c.b), 255};
 }
 
+namespace {
+
+#ifdef __SSE2__
+// A colour as four float lanes (r, g, b, a). Blend4 and BlendRun4 do Blend's float operations
+// lane by lane in the same order, so they write the same bytes; they need colours without NaN
+// (the lanes clamp through min and max, which treat NaN unlike std::clamp).
+inline __m128 Lanes(const Color& c) { return _mm_setr_ps(c.r, c.g, c.b, c.a); }
+
+// The four bytes at `d` as integer lanes, and back.
+inline __m128i PixelInts(const uint8_t* d) {
+  int32_t bytes;
+  std::memcpy(&bytes, d, 4);
+  const __m128i zero = _mm_setzero_si128();
+  return _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(bytes), zero), zero);
+}
+
+inline void StoreInts(uint8_t* d, __m128i i) {
+  i = _mm_packs_epi32(i, i);
+  i = _mm_packus_epi16(i, i);
+  const int32_t bytes = _mm_cvtsi128_si32(i);
+  std::memcpy(d, &bytes, 4);
+}
+
+inline __m128 PixelLanes(const uint8_t* d) { return _mm_cvtepi32_ps(PixelInts(d)); }
+
+// Lanes in 0..255.5, truncated to the four bytes at `d`.
+inline void StoreLanes(uint8_t* d, __m128 v) { StoreInts(d, _mm_cvttps_epi32(v)); }
+
+// Blend(d, c.r, c.g, c.b, c.a).
+inline void Blend4(uint8_t* d, __m128 c) {
+  const float a = _mm_cvtss_f32(_mm_shuffle_ps(c, c, _MM_SHUFFLE(3, 3, 3, 3)));
+  if (a <= 0.0f) return;
+  const __m128 zero = _mm_setzero_ps(), k255 = _mm_set1_ps(255.0f), half = _mm_set1_ps(0.5f);
+  // Each channel clamped to 0..1 and scaled; alpha, being in 0..1 already, is its own a * 255.
+  const __m128 scaled = _mm_mul_ps(_mm_min_ps(_mm_max_ps(c, zero), _mm_set1_ps(1.0f)), k255);
+  if (a >= 1.0f) {  // alpha comes to 255.5, stored as 255
+    StoreLanes(d, _mm_add_ps(scaled, half));
+    return;
+  }
+  const __m128 src = _mm_mul_ps(scaled, _mm_setr_ps(a, a, a, 1.0f));
+  const __m128 v = _mm_add_ps(_mm_add_ps(src, _mm_mul_ps(PixelLanes(d), _mm_set1_ps(1.0f - a))), half);
+  StoreLanes(d, _mm_min_ps(_mm_max_ps(v, zero), k255));
+}
+
+// Blend of one colour over `count` pixels, its alpha strictly between 0 and 1: the source term
+// is the same for every pixel, so each pixel is one multiply-add of its own bytes.
+inline void BlendRun4(uint8_t* d, const Color& c, int count) {
+  const __m128 zero = _mm_setzero_ps(), k255 = _mm_set1_ps(255.0f), half = _mm_set1_ps(0.5f);
+  const __m128 src = _mm_mul_ps(_mm_mul_ps(_mm_min_ps(_mm_max_ps(Lanes(c), zero), _mm_set1_ps(1.0f)), k255),
+                                _mm_setr_ps(c.a, c.a, c.a, 1.0f));
+  const __m128 ia = _mm_set1_ps(1.0f - c.a);
+  auto mix = [&](__m128i dst) {
+    const __m128 v = _mm_add_ps(_mm_add_ps(src, _mm_mul_ps(_mm_cvtepi32_ps(dst), ia)), half);
+    return _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(v, zero), k255));
+  };
+  const __m128i zi = _mm_setzero_si128();
+  int i = 0;
+  for (; i + 4 <= count; i += 4, d += 16) {
+    const __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+    const __m128i lo = _mm_unpacklo_epi8(px, zi), hi = _mm_unpackhi_epi8(px, zi);
+    const __m128i p0 = mix(_mm_unpacklo_epi16(lo, zi)), p1 = mix(_mm_unpackhi_epi16(lo, zi));
+    const __m128i p2 = mix(_mm_unpacklo_epi16(hi, zi)), p3 = mix(_mm_unpackhi_epi16(hi, zi));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(_mm_packs_epi32(p0, p1), _mm_packs_epi32(p2, p3)));
+  }
+  for (; i < count; ++i, d += 4) StoreInts(d, mix(PixelInts(d)));
+}
+
+// The colour of corners a, b and c at a pixel whose first two edge values are e0 and e1 (of a
+// triangle whose area's reciprocal is `inv`), channel by channel as the scalar code has it.
+inline __m128 CornerMix(__m128 ca, __m128 cb, __m128 cc, int64_t e0, int64_t e1, float inv) {
+  const float l0 = static_cast<float>(e0) * inv, l1 = static_cast<float>(e1) * inv, l2 = 1.0f - l0 - l1;
+  return _mm_add_ps(_mm_add_ps(_mm_mul_ps(ca, _mm_set1_ps(l0)), _mm_mul_ps(cb, _mm_set1_ps(l1))),
+                    _mm_mul_ps(cc, _mm_set1_ps(l2)));
+}
+
+// n pixels of a row of a triangle whose corners have colours of their own, blended: the same as
+// Blend4(p, CornerMix(...)) pixel by pixel, with e0 and e1 stepping by ex0 and ex1. Four pixels
+// at a time, a lane each: the edge values are held as doubles (exact integers below 2^52, so
+// rounding them to float gives what the integer conversion gives), and four opaque pixels are
+// stored at once.
+inline void GradientRow(uint8_t* p, int n, int64_t e0, int64_t e1, int64_t ex0, int64_t ex1, float inv, const Color& a,
+                        const Color& b, const Color& c) {
+  const __m128 ca = Lanes(a), cb = Lanes(b), cc = Lanes(c);
+  constexpr double kExact = 0x1p52;
+  auto exact = [&](int64_t e, int64_t ex) {
+    return std::fabs(static_cast<double>(e)) < kExact && std::fabs(static_cast<double>(e + ex * (n + 3))) < kExact;
+  };
+  int x = 0;
+  if (n >= 4 && exact(e0, ex0) && exact(e1, ex1)) {
+    const __m128 vinv = _mm_set1_ps(inv), one = _mm_set1_ps(1.0f), zero = _mm_setzero_ps();
+    const __m128 k255 = _mm_set1_ps(255.0f), half = _mm_set1_ps(0.5f);
+    const __m128 ar = _mm_set1_ps(a.r), ag = _mm_set1_ps(a.g), ab = _mm_set1_ps(a.b), aa = _mm_set1_ps(a.a);
+    const __m128 br = _mm_set1_ps(b.r), bg = _mm_set1_ps(b.g), bb = _mm_set1_ps(b.b), ba = _mm_set1_ps(b.a);
+    const __m128 cr = _mm_set1_ps(c.r), cg = _mm_set1_ps(c.g), cbl = _mm_set1_ps(c.b), caa = _mm_set1_ps(c.a);
+    const double f0 = static_cast<double>(e0), s0 = static_cast<double>(ex0);
+    const double f1 = static_cast<double>(e1), s1 = static_cast<double>(ex1);
+    __m128d e0lo = _mm_setr_pd(f0, f0 + s0), e0hi = _mm_setr_pd(f0 + 2 * s0, f0 + 3 * s0);
+    __m128d e1lo = _mm_setr_pd(f1, f1 + s1), e1hi = _mm_setr_pd(f1 + 2 * s1, f1 + 3 * s1);
+    const __m128d step0 = _mm_set1_pd(4 * s0), step1 = _mm_set1_pd(4 * s1);
+    auto mix = [](__m128 ka, __m128 kb, __m128 kc, __m128 l0, __m128 l1, __m128 l2) {
+      return _mm_add_ps(_mm_add_ps(_mm_mul_ps(ka, l0), _mm_mul_ps(kb, l1)), _mm_mul_ps(kc, l2));
+    };
+    auto byte = [&](__m128 v) {
+      return _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(_mm_min_ps(_mm_max_ps(v, zero), one), k255), half));
+    };
+    for (; x + 4 <= n; x += 4, p += 16) {
+      const __m128 l0 = _mm_mul_ps(_mm_movelh_ps(_mm_cvtpd_ps(e0lo), _mm_cvtpd_ps(e0hi)), vinv);
+      const __m128 l1 = _mm_mul_ps(_mm_movelh_ps(_mm_cvtpd_ps(e1lo), _mm_cvtpd_ps(e1hi)), vinv);
+      const __m128 l2 = _mm_sub_ps(_mm_sub_ps(one, l0), l1);
+      e0lo = _mm_add_pd(e0lo, step0), e0hi = _mm_add_pd(e0hi, step0);
+      e1lo = _mm_add_pd(e1lo, step1), e1hi = _mm_add_pd(e1hi, step1);
+      __m128 r = mix(ar, br, cr, l0, l1, l2), g = mix(ag, bg, cg, l0, l1, l2);
+      __m128 bl = mix(ab, bb, cbl, l0, l1, l2), al = mix(aa, ba, caa, l0, l1, l2);
+      if (_mm_movemask_ps(_mm_cmpge_ps(al, one)) == 15) {
+        // Opaque: each channel's byte as Blend finds it (alpha comes to 255), interleaved.
+        const __m128i rg = _mm_packs_epi32(byte(r), byte(g)), bA = _mm_packs_epi32(byte(bl), byte(al));
+        const __m128i t0 = _mm_unpacklo_epi16(rg, bA), t1 = _mm_unpackhi_epi16(rg, bA);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p),
+                         _mm_packus_epi16(_mm_unpacklo_epi16(t0, t1), _mm_unpackhi_epi16(t0, t1)));
+        continue;
+      }
+      _MM_TRANSPOSE4_PS(r, g, bl, al);
+      Blend4(p, r);
+      Blend4(p + 4, g);
+      Blend4(p + 8, bl);
+      Blend4(p + 12, al);
+    }
+    e0 += ex0 * x;
+    e1 += ex1 * x;
+  }
+  for (; x < n; ++x, p += 4, e0 += ex0, e1 += ex1) Blend4(p, CornerMix(ca, cb, cc, e0, e1, inv));
+}
+#endif
+
+// Blend of one colour over `count` pixels (as many calls of Blend).
+inline void BlendRun(uint8_t* d, const Color& c, int count) {
+  if (count <= 0 || c.a <= 0.0f) return;
+#ifdef __SSE2__
+  if (c.a < 1.0f && std::isfinite(c.r) && std::isfinite(c.g) && std::isfinite(c.b)) {
+    BlendRun4(d, c, count);
+    return;
+  }
+#endif
+  for (int i = 0; i < count; ++i, d += 4) Blend(d, c.r, c.g, c.b, c.a);
+}
+
+// n opaque pixels of a rimmed row: `head` and `tail` pixels of rim at its ends, the fill
+// between. A rim of up to four pixels is stored as four pixels at each end before the fill is
+// written over the pixels past it, so rows of any rim end without loops of their own.
+inline void RimRow(uint8_t* d, int n, int head, int tail, const uint8_t* rim, const uint8_t* fill) {
+  if (n >= 4 && head <= 4 && tail <= 4) {
+    uint8_t four[16];
+    for (int i = 0; i < 16; i += 4) std::memcpy(four + i, rim, 4);
+    std::memcpy(d, four, 16);
+    std::memcpy(d + static_cast<size_t>(n - 4) * 4, four, 16);
+    FillSpan(d + static_cast<size_t>(head) * 4, fill, n - head - tail);
+    return;
+  }
+  FillSpan(d, rim, head);
+  FillSpan(d + static_cast<size_t>(head) * 4, fill, n - head - tail);
+  FillSpan(d + static_cast<size_t>(n - tail) * 4, rim, tail);
+}
+
+// The quotient that trims a triangle's row at one edge, as it steps from row to row: for an
+// edge function w rising along the row (step ex > 0) the first pixel inside is
+// ceil(-w / ex) = floor((-w + ex - 1) / ex) pixels in; for a falling one the last is
+// floor(w / -ex). The numerator moves by a whole number each row, so the floor quotient and its
+// remainder step exactly with one division per triangle instead of one per row.
+class RowQuotient {
+ public:
+  // `w`: the edge function at the first row's first pixel; `ey`: its step per row.
+  RowQuotient(int64_t w, int64_t ex, int64_t ey) {
+    if (ex == 0) return;
+    b_ = ex > 0 ? ex : -ex;
+    FloorDivide(ex > 0 ? -w + ex - 1 : w, q_, r_);
+    FloorDivide(ex > 0 ? -ey : ey, dq_, dr_);
+  }
+  int64_t quotient() const { return q_; }
+  void Next() {
+    // The carry follows the edge's slope, which no branch predicts: taken as a mask.
+    r_ += dr_;
+    const int64_t carry = r_ >= b_;
+    q_ += dq_ + carry;
+    r_ -= b_ & -carry;
+  }
+
+ private:
+  void FloorDivide(int64_t n, int64_t& q, int64_t& r) const {
+    q = n / b_;
+    r = n % b_;
+    if (r < 0) r += b_, --q;
+  }
+  int64_t b_ = 1, q_ = 0, r_ = 0, dq_ = 0, dr_ = 0;
+};
+
+// Colours the lane paths can take: finite, and small enough that interpolating them cannot
+// overflow.
+inline bool LaneColor(const Color& c) {
+  constexpr float kMost = 1.0e6f;
+  return std::fabs(c.r) <= kMost && std::fabs(c.g) <= kMost && std::fabs(c.b) <= kMost && std::fabs(c.a) <= kMost;
+}
+
+}  // namespace
+
 void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, const Clip& band,
                                      TexelRunCache* runCache) {
   const auto& vs = item.vertices;
@@ -429,8 +687,7 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, 
       auto put = [&](uint8_t* d, int count, const Color& c, const uint8_t* bytes) {
         if (count <= 0) return;
         if (c.a >= 1.0f) FillSpan(d, bytes, count);
-        else
-          for (int i = 0; i < count; ++i, d += 4) Blend(d, c.r, c.g, c.b, c.a);
+        else BlendRun(d, c, count);
       };
       for (int y = ry0; y < ry1; ++y) {
         float cy = y + 0.5f;
@@ -504,8 +761,6 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, 
     const float inv = static_cast<float>(1.0 / static_cast<double>(area));
     // Stepping one pixel right adds ex to an edge function.
     const int64_t ex0 = -(cy - by) * 256, ex1 = -(ay - cy) * 256, ex2 = -(by - ay) * 256;
-    auto reciprocal = [](int64_t e) { return e != 0 ? 1.0 / static_cast<double>(e) : 0.0; };
-    const double invEx0 = reciprocal(ex0), invEx1 = reciprocal(ex1), invEx2 = reciprocal(ex2);
     const bool sameColor = a->color == b->color && b->color == c->color;
     const bool flat = sameColor && !tex && rimU < 0;
     const bool flatRim = sameColor && !tex && rimU > 0;
@@ -534,7 +789,20 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, 
       float v = a->uv.y * l0 + b->uv.y * l1 + c->uv.y * l2;
       return static_cast<uint32_t>(wrap(FloorToInt(v * th), th) * tw + wrap(FloorToInt(u * tw), tw));
     };
+#ifdef __SSE2__
+    // The corners' colours as lanes: a pixel's interpolated colour is three lane multiplies and
+    // two adds, as the scalar code does them channel by channel.
+    const bool lanes = !hasLook && LaneColor(a->color) && LaneColor(b->color) && LaneColor(c->color);
+    const __m128 ca = Lanes(a->color), cb = Lanes(b->color), cc = Lanes(c->color);
+    auto colorAt = [&](int64_t e0, int64_t e1) { return CornerMix(ca, cb, cc, e0, e1, inv); };
+#endif
     auto blendTexel = [&](uint8_t* d, const Color32& smp, int64_t e0, int64_t e1) {
+#ifdef __SSE2__
+      if (lanes) {
+        Blend4(d, _mm_mul_ps(colorAt(e0, e1), _mm_setr_ps(kUnit[smp.r], kUnit[smp.g], kUnit[smp.b], kUnit[smp.a])));
+        return;
+      }
+#endif
       float l0 = static_cast<float>(e0) * inv, l1 = static_cast<float>(e1) * inv, l2 = 1.0f - l0 - l1;
       Color col{a->color.r * l0 + b->color.r * l1 + c->color.r * l2, a->color.g * l0 + b->color.g * l1 + c->color.g * l2,
                 a->color.b * l0 + b->color.b * l1 + c->color.b * l2, a->color.a * l0 + b->color.a * l1 + c->color.a * l2};
@@ -579,25 +847,29 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, 
     const float uvBound = std::max({std::fabs(a->uv.x), std::fabs(b->uv.x), std::fabs(c->uv.x), std::fabs(a->uv.y),
                                     std::fabs(b->uv.y), std::fabs(c->uv.y)}) + 1.0f;
     const SteppedRuns uRuns(du, rimU, 1 - rimU, uvBound, x1 - x0 + 2), vRuns(dv, rimV, 1 - rimV, uvBound, x1 - x0 + 2);
-    for (int y = y0; y <= y1; ++y) {
-      const int64_t pyc = static_cast<int64_t>(y) * 256 + 128, pxc = static_cast<int64_t>(x0) * 256 + 128;
-      int64_t w0 = edge(bx, by, cx, cy, pxc, pyc);
-      int64_t w1 = edge(cx, cy, ax, ay, pxc, pyc);
-      int64_t w2 = edge(ax, ay, bx, by, pxc, pyc);
+    // The edge functions at each row's first pixel, and the quotients that trim the row, stepped
+    // from row to row in whole numbers.
+    const int64_t pxc = static_cast<int64_t>(x0) * 256 + 128, pyc0 = static_cast<int64_t>(y0) * 256 + 128;
+    int64_t row0 = edge(bx, by, cx, cy, pxc, pyc0), row1 = edge(cx, cy, ax, ay, pxc, pyc0);
+    int64_t row2 = edge(ax, ay, bx, by, pxc, pyc0);
+    const int64_t ey0 = (cx - bx) * 256, ey1 = (ax - cx) * 256, ey2 = (bx - ax) * 256;
+    RowQuotient q0(row0, ex0, ey0), q1(row1, ex1, ey1), q2(row2, ex2, ey2);
+    for (int y = y0; y <= y1; ++y, row0 += ey0, row1 += ey1, row2 += ey2, q0.Next(), q1.Next(), q2.Next()) {
+      int64_t w0 = row0, w1 = row1, w2 = row2;
       // Trim the row to the span where every edge function is non-negative.
       int xs = x0, xe = x1;
-      auto trim = [&](int64_t w, int64_t ex, double inv) {
+      auto trim = [&](int64_t w, int64_t ex, const RowQuotient& q) {
         if (ex > 0) {
-          if (w < 0) xs = static_cast<int>(std::max<int64_t>(xs, x0 + QuotientDown(-w + ex - 1, ex, inv)));
+          if (w < 0) xs = static_cast<int>(std::max<int64_t>(xs, x0 + q.quotient()));
         } else if (ex < 0) {
-          xe = static_cast<int>(std::min<int64_t>(xe, w < 0 ? x0 - 1 : x0 + QuotientDown(w, -ex, -inv)));
+          xe = static_cast<int>(std::min<int64_t>(xe, w < 0 ? x0 - 1 : x0 + q.quotient()));
         } else if (w < 0) {
           xe = xs - 1;
         }
       };
-      trim(w0, ex0, invEx0);
-      trim(w1, ex1, invEx1);
-      trim(w2, ex2, invEx2);
+      trim(w0, ex0, q0);
+      trim(w1, ex1, q1);
+      trim(w2, ex2, q2);
       if (xs > xe) continue;
       int64_t skip = xs - x0;
       w0 += ex0 * skip;
@@ -618,8 +890,7 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, 
         const int xa = xs + (firstIn ? 0 : 1), xb = xe - (lastIn ? 0 : 1);
         uint8_t* p = d + static_cast<size_t>(xa - xs) * 4;
         if (opaque) FillSpan(p, fb.data(), xb - xa + 1);
-        else
-          for (int x = xa; x <= xb; ++x, p += 4) Blend(p, fc[0], fc[1], fc[2], fc[3]);
+        else BlendRun(p, Color{fc[0], fc[1], fc[2], fc[3]}, xb - xa + 1);
         continue;
       }
       if (flatRim) {
@@ -632,18 +903,24 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, 
         int x = xs;
         if (!firstIn) ++x, d += 4, u += du, v += dv;
         const int xb = xe - (lastIn ? 0 : 1);
-        if (opaque) {
-          // The rim is a run at each end of the row (or all of it): found from the lines the
-          // coordinates follow, and filled as spans.
-          const int n = xb - x + 1;
-          int uHead, uTail, vHead, vTail;
-          if (n > 0 && uRuns.Runs(u, n, uHead, uTail) && vRuns.Runs(v, n, vHead, vTail)) {
-            const int head = std::min(n, std::max(uHead, vHead)), tail = std::min(n - head, std::max(uTail, vTail));
-            FillSpan(d, rb.data(), head);
-            FillSpan(d + static_cast<size_t>(head) * 4, fb.data(), n - head - tail);
-            FillSpan(d + static_cast<size_t>(n - tail) * 4, rb.data(), tail);
-            continue;
+        // The rim is a run at each end of the row (or all of it): found from the lines the
+        // coordinates follow, and filled or blended as spans. Short opaque rows cost less pixel
+        // by pixel.
+        constexpr int kShortRim = 12;
+        const int n = xb - x + 1;
+        int head, tail;
+        if (n > (opaque ? kShortRim : 0) && uRuns.RunsWith(vRuns, u, v, n, head, tail)) {
+          if (opaque) {
+            RimRow(d, n, head, tail, rb.data(), fb.data());
+          } else {
+            const Color rimRun{rc[0], rc[1], rc[2], rc[3]}, fillRun{fc[0], fc[1], fc[2], fc[3]};
+            BlendRun(d, rimRun, head);
+            BlendRun(d + static_cast<size_t>(head) * 4, fillRun, n - head - tail);
+            BlendRun(d + static_cast<size_t>(n - tail) * 4, rimRun, tail);
           }
+          continue;
+        }
+        if (opaque) {
           uint32_t fill, rim;
           std::memcpy(&fill, fb.data(), 4);
           std::memcpy(&rim, rb.data(), 4);
@@ -678,11 +955,20 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, 
         for (uint32_t k = rowRuns.first; k < rowRuns.second; ++k) {
           const TexelRun& run = runs[k];
           const Color32 smp = texels[run.texel];
-          if (smp.a == 0) continue;
           uint8_t* p = d + static_cast<size_t>(run.x - xs) * 4;
-          if (smp.a == 255) {
-            // White corners times an opaque texel blend to the texel itself.
-            FillSpan(p, &smp.r, run.count);
+          if (static_cast<uint8_t>(smp.a + 1) <= 1) {
+            // White corners times an opaque texel blend to the texel itself; a clear one leaves
+            // the pixel. A pixel of its own (a picture near its own size) takes the one it keeps
+            // without a branch, as clear and opaque texels alternate.
+            if (run.count == 1) {
+              uint32_t src, dst;
+              std::memcpy(&src, &smp.r, 4);
+              std::memcpy(&dst, p, 4);
+              const uint32_t out = smp.a ? src : dst;
+              std::memcpy(p, &out, 4);
+            } else if (smp.a) {
+              FillSpan(p, &smp.r, run.count);
+            }
             continue;
           }
           for (int x = run.x; x < run.x + run.count; ++x, p += 4)
@@ -700,6 +986,30 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, 
         }
         continue;
       }
+#ifdef __SSE2__
+      if (lanes && !tex) {
+        // Corners of their own colours: a mesh's row four pixels at a time, a stand-in sprite's
+        // pixel by pixel, times its colour, its rim darkened.
+        if (!isSprite) {
+          const int skip = firstIn ? 0 : 1, n = xe - xs + 1 - skip - (lastIn || xe == xs ? 0 : 1);
+          if (n > 0) GradientRow(d + skip * 4, n, w0 + ex0 * skip, w1 + ex1 * skip, ex0, ex1, inv, a->color, b->color, c->color);
+          continue;
+        }
+        const __m128 baseLanes = Lanes(base), rimScale = _mm_setr_ps(0.6f, 0.6f, 0.6f, 1.0f);
+        for (int x = xs; x <= xe; ++x, d += 4, w0 += ex0, w1 += ex1) {
+          if ((x == xs && !firstIn) || (x == xe && !lastIn)) continue;
+          __m128 col = _mm_mul_ps(colorAt(w0, w1), baseLanes);
+          if (rimU > 0) {
+            const float l0 = static_cast<float>(w0) * inv, l1 = static_cast<float>(w1) * inv, l2 = 1.0f - l0 - l1;
+            const float u = a->uv.x * l0 + b->uv.x * l1 + c->uv.x * l2;
+            const float v = a->uv.y * l0 + b->uv.y * l1 + c->uv.y * l2;
+            if (u < rimU || u > 1 - rimU || v < rimV || v > 1 - rimV) col = _mm_mul_ps(col, rimScale);
+          }
+          Blend4(d, col);
+        }
+        continue;
+      }
+#endif
       for (int x = xs; x <= xe; ++x, d += 4, w0 += ex0, w1 += ex1, w2 += ex2) {
         if ((x == xs && !firstIn) || (x == xe && !lastIn)) continue;
         float l0 = static_cast<float>(w0) * inv, l1 = static_cast<float>(w1) * inv, l2 = 1.0f - l0 - l1;
@@ -1086,88 +1396,19 @@ void SoftwareRenderer::DrawPanel(const QuadBox& b, const Color& color, const Dra
   }
 }
 
-namespace {
-// Blend of one colour at many coverages: the colour's clamped channels times 255 taken once, then
-// per pixel the same float operations in the same order as Blend, so the bytes are Blend's.
-struct MaskInk {
-  explicit MaskInk(const Color& c)
-      : r(std::clamp(c.r, 0.0f, 1.0f) * 255.0f), g(std::clamp(c.g, 0.0f, 1.0f) * 255.0f),
-        b(std::clamp(c.b, 0.0f, 1.0f) * 255.0f), alpha(c.a),
-        opaque{static_cast<uint8_t>(r + 0.5f), static_cast<uint8_t>(g + 0.5f), static_cast<uint8_t>(b + 0.5f), 255} {}
-
-  // Blend(d, colour, alpha * m / 255).
-  void Put(uint8_t* d, uint8_t m) const {
-    const float a = alpha * kUnit[m];
-    if (a <= 0.0f) return;
-    if (a >= 1.0f) {
-      std::memcpy(d, opaque, 4);
-      return;
-    }
-    const float ia = 1.0f - a;
-    d[0] = static_cast<uint8_t>(std::clamp(r * a + d[0] * ia + 0.5f, 0.0f, 255.0f));
-    d[1] = static_cast<uint8_t>(std::clamp(g * a + d[1] * ia + 0.5f, 0.0f, 255.0f));
-    d[2] = static_cast<uint8_t>(std::clamp(b * a + d[2] * ia + 0.5f, 0.0f, 255.0f));
-    d[3] = static_cast<uint8_t>(std::clamp(a * 255.0f + d[3] * ia + 0.5f, 0.0f, 255.0f));
-  }
-
-#ifdef __SSE2__
-  // Put over four pixels from d on, with SSE2 float lanes: one pixel's channels at a time, the
-  // alpha lane's colour 255, so every lane takes Put's operations in Put's order.
-  void PutFour(uint8_t* d, const uint8_t* m) const {
-    const __m128i zero = _mm_setzero_si128();
-    const __m128 colour = _mm_setr_ps(r, g, b, 255.0f), one = _mm_set1_ps(1.0f), half = _mm_set1_ps(0.5f),
-                 top = _mm_set1_ps(255.0f), none = _mm_setzero_ps();
-    const __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
-    const __m128i lo = _mm_unpacklo_epi8(px, zero), hi = _mm_unpackhi_epi8(px, zero);
-    const __m128i pixels[4] = {_mm_unpacklo_epi16(lo, zero), _mm_unpackhi_epi16(lo, zero), _mm_unpacklo_epi16(hi, zero),
-                               _mm_unpackhi_epi16(hi, zero)};
-    __m128i out[4];
-    for (int k = 0; k < 4; ++k) {
-      const float a = alpha * kUnit[m[k]];
-      if (a <= 0.0f) {
-        out[k] = pixels[k];
-        continue;
-      }
-      if (a >= 1.0f) {
-        out[k] = _mm_setr_epi32(opaque[0], opaque[1], opaque[2], 255);
-        continue;
-      }
-      const __m128 av = _mm_set1_ps(a), ia = _mm_sub_ps(one, av);
-      const __m128 v = _mm_add_ps(_mm_add_ps(_mm_mul_ps(colour, av), _mm_mul_ps(_mm_cvtepi32_ps(pixels[k]), ia)), half);
-      out[k] = _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(v, none), top));
-    }
-    const __m128i packed = _mm_packus_epi16(_mm_packs_epi32(out[0], out[1]), _mm_packs_epi32(out[2], out[3]));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), packed);
-  }
-#endif
-
-  float r, g, b, alpha;
-  uint8_t opaque[4];
-};
-}  // namespace
-
 void SoftwareRenderer::BlitMask(const TextMask& mask, int left, int top, Color color, const Clip& clip, RasterImage& target) {
   // (left, top) is the mask's top-left corner in screen pixels (origin bottom-left).
   const int H = target.height(), W = target.width();
   uint8_t* px = target.data();
   const int mx0 = std::max(0, clip.x0 - left), mx1 = std::min(mask.width, clip.x1 - left);
   if (mx0 >= mx1) return;
-  const MaskInk ink(color);
   for (int my = 0; my < mask.height; ++my) {
     int sy = top - 1 - my;
     if (sy < clip.y0 || sy >= clip.y1) continue;
     uint8_t* d = px + (static_cast<size_t>(H - 1 - sy) * W + static_cast<size_t>(left + mx0)) * 4;
     const uint8_t* m = mask.alpha.data() + static_cast<size_t>(my) * mask.width;
-    int mx = mx0;
-#ifdef __SSE2__
-    for (; mx + 4 <= mx1; mx += 4, d += 16) {
-      uint32_t four;
-      std::memcpy(&four, m + mx, 4);
-      if (four != 0) ink.PutFour(d, m + mx);
-    }
-#endif
-    for (; mx < mx1; ++mx, d += 4)
-      if (m[mx]) ink.Put(d, m[mx]);
+    for (int mx = mx0; mx < mx1; ++mx, d += 4)
+      if (m[mx]) Blend(d, color.r, color.g, color.b, color.a * kUnit[m[mx]]);
   }
 }
 
