@@ -57,6 +57,10 @@ class Texture2D {
   // What the renderer draws: the pixels as of the last Apply, RGBA8, rows from the bottom.
   const std::vector<Color32>& uploaded() const { return uploaded_; }
   Color32 SampleUploaded(float u, float v) const;
+  // Per uploaded texel, where its run ends in its row: the first texel to its right of another
+  // kind (clear, see-through or opaque), or the row's width. Lets a renderer copy, blend or skip
+  // whole runs without testing each texel's alpha.
+  const std::vector<uint16_t>& uploadedRunEnds() const { return runEnds_; }
 
   // PNG bytes of the working copy; empty on failure.
   std::vector<uint8_t> EncodeToPNG() const;
@@ -69,9 +73,12 @@ class Texture2D {
 
  private:
   int Wrap(int v, int size) const;
+  // Run ends of texels [x0, x1) of one row, and of the texels left of them whose run reached in.
+  void FindRunEnds(int row, int x0, int x1);
   int width_, height_;
   std::vector<Color> pixels_;
   std::vector<Color32> uploaded_;
+  std::vector<uint16_t> runEnds_;
   int applyCount_ = 0;
   int64_t appliedPixels_ = 0;
 };
