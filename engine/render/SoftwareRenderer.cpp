@@ -1448,12 +1448,99 @@ inline void BlendSpan(uint8_t* d, const uint8_t* s, unsigned a, int count) {
 }
 }  // namespace
 
+namespace {
+// ceil(a / b) for a >= 0 and b > 0, given inv = 1.0 / b.
+inline int64_t QuotientUp(int64_t a, int64_t b, double inv) { return QuotientDown(a + b - 1, b, inv); }
+
+// Texels along a row of pixels: pixel k of `count` lies `k * next` bytes from d (next is 4, or -4
+// for a mirrored picture) and shows texel row[(u + k * walk) >> 16].
+struct TexelWalk {
+  uint8_t* d;
+  ptrdiff_t next;
+  const Color32* row;
+  int64_t u, walk;
+  int count;
+
+  uint32_t Texel(int k) const {
+    uint32_t t;
+    std::memcpy(&t, row + ((u + walk * k) >> 16), 4);
+    return t;
+  }
+#ifdef __SSE2__
+  // Texels of pixels k .. k + 3 in the order they lie in memory, and where the four pixels start.
+  __m128i Four(int k) const {
+    const int t0 = static_cast<int>(Texel(k)), t1 = static_cast<int>(Texel(k + 1)), t2 = static_cast<int>(Texel(k + 2)),
+              t3 = static_cast<int>(Texel(k + 3));
+    return next > 0 ? _mm_setr_epi32(t0, t1, t2, t3) : _mm_setr_epi32(t3, t2, t1, t0);
+  }
+  uint8_t* FourAt(int k) const { return d + k * next + (next > 0 ? 0 : 3 * next); }
+#endif
+};
+
+// Opaque texels copied.
+inline void CopyTexels(const TexelWalk& w) {
+  int k = 0;
+#ifdef __SSE2__
+  for (; k + 4 <= w.count; k += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(w.FourAt(k)), w.Four(k));
+#endif
+  for (; k < w.count; ++k) {
+    const uint32_t t = w.Texel(k);
+    std::memcpy(w.d + k * w.next, &t, 4);
+  }
+}
+
+// Each texel, its colour and alpha times the tint's bytes (t * tint / 255), blended as BlendByte
+// blends it (clear texels leave the pixel as it is). Four pixels at a time where SSE2 is there:
+// with s = 255 in the alpha lane, every channel is (s * a + 127 + d * (255 - a)) / 255, exact for
+// every a from 0 to 255, and x / 255 is (x * 0x8081) >> 23 below 65536 (as in BlendSpan).
+inline void BlendTexels(const TexelWalk& w, const uint8_t tint[4], bool plain) {
+  auto one = [&](uint8_t* d, uint32_t texel) {
+    uint8_t t[4];
+    std::memcpy(t, &texel, 4);
+    const unsigned a = plain ? t[3] : t[3] * tint[3] / 255u;
+    if (a == 0) return;
+    const uint8_t s[3] = {plain ? t[0] : static_cast<uint8_t>(t[0] * tint[0] / 255u),
+                          plain ? t[1] : static_cast<uint8_t>(t[1] * tint[1] / 255u),
+                          plain ? t[2] : static_cast<uint8_t>(t[2] * tint[2] / 255u)};
+    BlendByte(d, s, a);
+  };
+  int k = 0;
+#ifdef __SSE2__
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i by255 = _mm_set1_epi16(static_cast<short>(0x8081));
+  const __m128i all = _mm_set1_epi16(255), half = _mm_set1_epi16(127);
+  const __m128i colourLanes = _mm_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0);
+  const __m128i alphaLanes = _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255);
+  const __m128i tints = _mm_setr_epi16(tint[0], tint[1], tint[2], tint[3], tint[0], tint[1], tint[2], tint[3]);
+  // Two pixels' texels (16-bit lanes) over two pixels of the image.
+  auto blend = [&](__m128i s, __m128i d) {
+    if (!plain) s = _mm_srli_epi16(_mm_mulhi_epu16(_mm_mullo_epi16(s, tints), by255), 7);
+    const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    s = _mm_or_si128(_mm_and_si128(s, colourLanes), alphaLanes);
+    const __m128i x = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(s, a), half), _mm_mullo_epi16(d, _mm_sub_epi16(all, a)));
+    return _mm_srli_epi16(_mm_mulhi_epu16(x, by255), 7);
+  };
+  for (; k + 4 <= w.count; k += 4) {
+    uint8_t* p = w.FourAt(k);
+    const __m128i src = w.Four(k);
+    const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i lo = blend(_mm_unpacklo_epi8(src, zero), _mm_unpacklo_epi8(dst, zero));
+    const __m128i hi = blend(_mm_unpackhi_epi8(src, zero), _mm_unpackhi_epi8(dst, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_packus_epi16(lo, hi));
+  }
+#endif
+  for (; k < w.count; ++k) one(w.d + k * w.next, w.Texel(k));
+}
+}  // namespace
+
 void SoftwareRenderer::DrawTexturedQuad(const QuadBox& b, const Color& tint, const Texture2D& tex, const Clip& clip,
                                         RasterImage& target) {
-  // Nearest texel per pixel, stepped in 16.16 fixed point along the row.
+  // Nearest texel per pixel, stepped in 16.16 fixed point along the row; texel indices outside
+  // the texture show its edge texels.
   const int W = target.width(), H = target.height(), tw = tex.width(), th = tex.height();
   const auto& texels = tex.uploaded();
-  if (texels.size() != static_cast<size_t>(tw) * th) return;
+  const auto& runEnds = tex.uploadedRunEnds();
+  if (texels.size() != static_cast<size_t>(tw) * th || runEnds.size() != texels.size()) return;
   int rx0 = std::max(clip.x0, static_cast<int>(std::ceil(b.lx - 0.5f)));
   int rx1 = std::min(clip.x1, static_cast<int>(std::ceil(b.hx - 0.5f)));
   int ry0 = std::max(clip.y0, static_cast<int>(std::ceil(b.ly - 0.5f)));
@@ -1463,7 +1550,18 @@ void SoftwareRenderer::DrawTexturedQuad(const QuadBox& b, const Color& tint, con
   const int64_t step = static_cast<int64_t>(std::llround(du * tw * 65536.0));
   const unsigned tr = Byte(tint.r), tg = Byte(tint.g), tb = Byte(tint.b), ta = Byte(tint.a);
   const bool plain = tr == 255 && tg == 255 && tb == 255 && ta == 255;
-  const double invStep = step != 0 ? 1.0 / static_cast<double>(step) : 0.0;
+  const uint8_t tintBytes[4] = {static_cast<uint8_t>(tr), static_cast<uint8_t>(tg), static_cast<uint8_t>(tb),
+                                static_cast<uint8_t>(ta)};
+  // A mirrored picture is walked from its right end, where the texel index is least, so the
+  // walk always meets texels from left to right.
+  const int64_t walk = step < 0 ? -step : step;
+  const int dir = step < 0 ? -1 : 1;
+  const double invWalk = walk != 0 ? 1.0 / static_cast<double>(walk) : 0.0;
+  // Texel positions stay below 2^28, so for a step below 2^30 a run's pixels are one 32-bit
+  // division (cheaper than the reciprocal and its mending).
+  const bool smallWalk = walk < (int64_t{1} << 30);
+  const uint32_t walk32 = static_cast<uint32_t>(walk);
+  const int n = rx1 - rx0;
   uint8_t* px = target.data();
   // The texel blended over `count` pixels from d on.
   auto put = [&](uint8_t* d, const Color32& t, int count) {
@@ -1482,34 +1580,85 @@ void SoftwareRenderer::DrawTexturedQuad(const QuadBox& b, const Color& tint, con
                           static_cast<uint8_t>(t.b * tb / 255)};
     BlendSpan(d, s, t.a * ta / 255, count);
   };
-  for (int y = ry0; y < ry1; ++y) {
+  const int64_t u0 = static_cast<int64_t>(std::llround((b.uvLo.x + (rx0 + 0.5f - b.lx) * du) * tw * 65536.0));
+  const size_t rowBytes = static_cast<size_t>(n) * 4;
+  auto texelRow = [&](int y) {
     float v = b.uvLo.y + (y + 0.5f - b.ly) * dv;
-    int ty = std::clamp(static_cast<int>(std::floor(v * th)), 0, th - 1);
-    const Color32* row = texels.data() + static_cast<size_t>(ty) * tw;
-    int64_t u = static_cast<int64_t>(std::llround((b.uvLo.x + (rx0 + 0.5f - b.lx) * du) * tw * 65536.0));
-    uint8_t* d = px + (static_cast<size_t>(H - 1 - y) * W + rx0) * 4;
-    if (step > 0 && step <= 65536 / 2) {
-      // A picture magnified twice or more: each texel covers a run of pixels, found from where
-      // the stepped coordinate reaches the next texel.
-      for (int x = rx0; x < rx1;) {
-        const int64_t raw = u >> 16;
-        const int tx = static_cast<int>(std::clamp<int64_t>(raw, 0, tw - 1));
-        int count = rx1 - x;
-        if (raw < tw - 1) {
-          const int64_t next = (std::max<int64_t>(raw, 0) + 1) << 16;
-          count = static_cast<int>(std::min<int64_t>(count, QuotientDown(next - u + step - 1, step, invStep)));
-        }
-        put(d, row[tx], count);
-        x += count;
-        d += static_cast<size_t>(count) * 4;
-        u += step * count;
-      }
+    return std::clamp(static_cast<int>(std::floor(v * th)), 0, th - 1);
+  };
+  // Every row shows its texels over the same pixels, so a row of the same texels as the row
+  // below it (drawn just before) comes out as that row did when it held the same pixels before:
+  // it takes that row's bytes. With other pixels before, it can still take the opaque ones.
+  thread_local std::vector<uint8_t> below;  // the row below as it was before it was drawn
+  bool belowKept = false;
+  int ty = texelRow(ry0);
+  for (int y = ry0; y < ry1; ++y) {
+    const int nextTy = y + 1 < ry1 ? texelRow(y + 1) : -1;
+    const bool sameTexels = belowKept;
+    uint8_t* const rowStart = px + (static_cast<size_t>(H - 1 - y) * W + rx0) * 4;
+    const int rowTy = ty;
+    ty = nextTy;
+    if (sameTexels && std::memcmp(rowStart, below.data(), rowBytes) == 0) {
+      std::memcpy(rowStart, rowStart + static_cast<size_t>(W) * 4, rowBytes);
+      belowKept = nextTy == rowTy;  // `below` holds this row's bytes from before as well
       continue;
     }
-    for (int x = rx0; x < rx1; ++x, d += 4, u += step) {
-      const Color32& t = row[std::clamp(static_cast<int>(u >> 16), 0, tw - 1)];
-      if (t.a == 255 && plain) std::memcpy(d, &t, 4);
-      else put(d, t, 1);
+    belowKept = nextTy == rowTy;
+    if (belowKept) below.assign(rowStart, rowStart + rowBytes);
+    const Color32* row = texels.data() + static_cast<size_t>(rowTy) * tw;
+    const uint16_t* ends = runEnds.data() + static_cast<size_t>(rowTy) * tw;
+    // Walk pixel i (0 .. n-1) is at `first + i * dir` and shows texel (u + i * walk) >> 16.
+    uint8_t* const first = dir > 0 ? rowStart : rowStart + static_cast<size_t>(n - 1) * 4;
+    int64_t u = dir > 0 ? u0 : u0 + step * (n - 1);
+    // `count` walk pixels from walk pixel i on, as one block of memory.
+    auto block = [&](int i, int count) {
+      return dir > 0 ? first + static_cast<size_t>(i) * 4 : first - static_cast<size_t>(i + count - 1) * 4;
+    };
+    if (walk == 0) {  // one texel all along
+      put(rowStart, row[std::clamp<int64_t>(u >> 16, 0, tw - 1)], n);
+      continue;
+    }
+    int i = 0;
+    if (u < 0) {  // left of the texture: its first texel
+      const int count = static_cast<int>(std::min<int64_t>(n, QuotientUp(-u, walk, invWalk)));
+      put(block(0, count), row[0], count);
+      i = count;
+    }
+    while (i < n) {
+      const int64_t ui = u + walk * i;
+      const int64_t tx = ui >> 16;
+      if (tx >= tw) {  // right of the texture: its last texel
+        put(block(i, n - i), row[tw - 1], n - i);
+        break;
+      }
+      // The pixels whose texels lie in tx's run: up to where the walk reaches the run's end.
+      const int runEnd = ends[tx];
+      const int64_t left = (static_cast<int64_t>(runEnd) << 16) - ui;
+      const int count = static_cast<int>(std::min<int64_t>(
+          n - i, smallWalk ? (static_cast<uint32_t>(left) + walk32 - 1) / walk32 : QuotientUp(left, walk, invWalk)));
+      const uint8_t alpha = row[tx].a;
+      if (alpha == 0) {
+        // Clear texels: nothing drawn.
+      } else if (alpha == 255 && plain && sameTexels) {
+        // Opaque texels over the same pixels as in the row below: that row's bytes.
+        uint8_t* d = block(i, count);
+        std::memcpy(d, d + static_cast<size_t>(W) * 4, static_cast<size_t>(count) * 4);
+      } else if (alpha == 255 && plain) {
+        CopyTexels({first + static_cast<ptrdiff_t>(i) * 4 * dir, 4 * dir, row, ui, walk, count});
+      } else if (walk <= 65536 / 16) {
+        // Magnified 16 times or more: each texel blended over its run of pixels at once.
+        for (int k = 0; k < count;) {
+          const int64_t uk = u + walk * (i + k);
+          const int64_t t = uk >> 16;
+          int c = count - k;
+          if (t + 1 < runEnd) c = static_cast<int>(std::min<int64_t>(c, QuotientUp(((t + 1) << 16) - uk, walk, invWalk)));
+          put(block(i + k, c), row[t], c);
+          k += c;
+        }
+      } else {
+        BlendTexels({first + static_cast<ptrdiff_t>(i) * 4 * dir, 4 * dir, row, ui, walk, count}, tintBytes, plain);
+      }
+      i += count;
     }
   }
 }
@@ -1569,16 +1718,19 @@ void SoftwareRenderer::DrawPanel(const QuadBox& b, const Color& color, const Dra
     put(xl, static_cast<unsigned>(alpha * (xl + 1 - left) + 0.5f));
     put(xr, static_cast<unsigned>(alpha * (right - xr) + 0.5f));
     int s0 = std::max(clip.x0, xl + 1), s1 = std::min(clip.x1, xr);
-    if (alpha == 255 && s0 < s1) {
-      // Opaque: the rim, the fill and the rim again as three spans.
-      const int a = std::clamp(fx0, s0, s1), e = std::clamp(fx1, a, s1);
+    if (s0 >= s1) continue;
+    // The rim, the fill and the rim again as three spans.
+    const int a = std::clamp(fx0, s0, s1), e = std::clamp(fx1, a, s1);
+    if (alpha == 255) {
       const uint8_t rimBytes[4] = {edge[0], edge[1], edge[2], 255}, fillBytes[4] = {fill[0], fill[1], fill[2], 255};
       FillSpan(row + static_cast<size_t>(s0) * 4, rimBytes, a - s0);
       FillSpan(row + static_cast<size_t>(a) * 4, fillBytes, e - a);
       FillSpan(row + static_cast<size_t>(e) * 4, rimBytes, s1 - e);
       continue;
     }
-    for (int x = s0; x < s1; ++x) BlendByte(row + static_cast<size_t>(x) * 4, x >= fx0 && x < fx1 ? fill : edge, alpha);
+    BlendSpan(row + static_cast<size_t>(s0) * 4, edge, alpha, a - s0);
+    BlendSpan(row + static_cast<size_t>(a) * 4, fill, alpha, e - a);
+    BlendSpan(row + static_cast<size_t>(e) * 4, edge, alpha, s1 - e);
   }
 }
 
@@ -1586,17 +1738,15 @@ void SoftwareRenderer::BlitMask(const TextMask& mask, int left, int top, Color c
   // (left, top) is the mask's top-left corner in screen pixels (origin bottom-left).
   const int H = target.height(), W = target.width();
   uint8_t* px = target.data();
+  const int mx0 = std::max(0, clip.x0 - left), mx1 = std::min(mask.width, clip.x1 - left);
+  if (mx0 >= mx1) return;
   for (int my = 0; my < mask.height; ++my) {
     int sy = top - 1 - my;
     if (sy < clip.y0 || sy >= clip.y1) continue;
-    uint8_t* row = px + static_cast<size_t>(H - 1 - sy) * W * 4;
-    for (int mx = 0; mx < mask.width; ++mx) {
-      int sx = left + mx;
-      if (sx < clip.x0 || sx >= clip.x1) continue;
-      uint8_t m = mask.alpha[static_cast<size_t>(my) * mask.width + mx];
-      if (!m) continue;
-      Blend(row + static_cast<size_t>(sx) * 4, color.r, color.g, color.b, color.a * (m / 255.0f));
-    }
+    uint8_t* d = px + (static_cast<size_t>(H - 1 - sy) * W + static_cast<size_t>(left + mx0)) * 4;
+    const uint8_t* m = mask.alpha.data() + static_cast<size_t>(my) * mask.width;
+    for (int mx = mx0; mx < mx1; ++mx, d += 4)
+      if (m[mx]) Blend(d, color.r, color.g, color.b, color.a * kUnit[m[mx]]);
   }
 }
 

@@ -10,12 +10,10 @@
 namespace engine {
 
 Texture2D::Texture2D(int width, int height)
-    : width_(std::clamp(width, 1, kMaxSize)),
-      height_(std::clamp(height, 1, kMaxSize)),
+    : width_(std::clamp(width, 1, kMaxSize)), height_(std::clamp(height, 1, kMaxSize)),
       pixels_(static_cast<size_t>(width_) * height_, Color(0, 0, 0, 0)),
-      uploaded_(pixels_.size(), Color32{0, 0, 0, 0}),
-      opaqueBlocks_(static_cast<size_t>(height_) * BlocksPerRow(), 0),
-      opaqueRows_(height_, 0) {
+      uploaded_(pixels_.size(), Color32{0, 0, 0, 0}), runEnds_(pixels_.size()) {
+  for (int row = 0; row < height_; ++row) FindRunEnds(row, 0, width_);
   if (width != width_ || height != height_)
     Log::Warning("Texture size " + std::to_string(width) + "x" + std::to_string(height) + " clamped to " +
                  std::to_string(width_) + "x" + std::to_string(height_));
@@ -47,9 +45,27 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
   return Color::Lerp(a, b, ty);
 }
 
+namespace {
+// 0 clear, 1 see-through, 2 opaque.
+inline int AlphaKind(uint8_t a) { return a == 0 ? 0 : (a == 255 ? 2 : 1); }
+}  // namespace
+
+void Texture2D::FindRunEnds(int row, int x0, int x1) {
+  const Color32* t = uploaded_.data() + static_cast<size_t>(row) * width_;
+  uint16_t* ends = runEnds_.data() + static_cast<size_t>(row) * width_;
+  // A texel's run end depends only on the texels from it rightwards: those of [x0, x1) are found
+  // anew, and to the left of x0 until one comes out as it was.
+  for (int x = x1 - 1; x >= 0; --x) {
+    const uint16_t end = x + 1 < width_ && AlphaKind(t[x].a) == AlphaKind(t[x + 1].a) ? ends[x + 1]
+                                                                                      : static_cast<uint16_t>(x + 1);
+    if (x < x0 && ends[x] == end) break;
+    ends[x] = end;
+  }
+}
+
 void Texture2D::Apply() {
   for (size_t i = 0; i < pixels_.size(); ++i) uploaded_[i] = pixels_[i].ToColor32();
-  NoteOpacity(0, 0, width_, height_);
+  for (int row = 0; row < height_; ++row) FindRunEnds(row, 0, width_);
   ++applyCount_;
   appliedPixels_ += static_cast<int64_t>(pixels_.size());
 }
@@ -63,26 +79,9 @@ void Texture2D::Apply(const std::vector<Rect>& rects) {
     for (int row = y0; row < y1; ++row) {
       size_t first = static_cast<size_t>(row) * width_;
       for (int col = x0; col < x1; ++col) uploaded_[first + col] = pixels_[first + col].ToColor32();
+      FindRunEnds(row, x0, x1);
     }
-    NoteOpacity(x0, y0, x1, y1);
     appliedPixels_ += static_cast<int64_t>(x1 - x0) * (y1 - y0);
-  }
-}
-
-void Texture2D::NoteOpacity(int x0, int y0, int x1, int y1) {
-  const int blocks = BlocksPerRow();
-  opaqueBlocks_.resize(static_cast<size_t>(height_) * blocks);
-  opaqueRows_.resize(height_);
-  for (int row = y0; row < y1; ++row) {
-    const Color32* texels = uploaded_.data() + static_cast<size_t>(row) * width_;
-    uint8_t* flags = opaqueBlocks_.data() + static_cast<size_t>(row) * blocks;
-    for (int k = x0 / kOpaqueBlock; k * kOpaqueBlock < x1; ++k) {
-      const int end = std::min(width_, (k + 1) * kOpaqueBlock);
-      bool opaque = true;
-      for (int col = k * kOpaqueBlock; col < end; ++col) opaque &= texels[col].a == 255;
-      flags[k] = opaque;
-    }
-    opaqueRows_[row] = std::all_of(flags, flags + blocks, [](uint8_t f) { return f != 0; });
   }
 }
 
@@ -92,23 +91,15 @@ bool Texture2D::OpaqueSpan(int row, int x0, int x1) const {
 }
 
 int Texture2D::FirstSeeThrough(int row, int x0, int x1) const {
-  if (opaqueRows_[row]) return x1;
-  const uint8_t* flags = opaqueBlocks_.data() + static_cast<size_t>(row) * BlocksPerRow();
-  const Color32* texels = uploaded_.data() + static_cast<size_t>(row) * width_;
-  for (int k = x0 / kOpaqueBlock; k * kOpaqueBlock < x1; ++k) {
-    if (flags[k]) continue;
-    // A block with a see-through texel: only the part of it inside the range counts.
-    const int lo = std::max(x0, k * kOpaqueBlock), hi = std::min(x1, (k + 1) * kOpaqueBlock);
-    for (int col = lo; col < hi; ++col)
-      if (texels[col].a != 255) return col;
-  }
-  return x1;
+  const size_t first = static_cast<size_t>(row) * width_;
+  while (x0 < x1 && uploaded_[first + x0].a == 255) x0 = runEnds_[first + x0];
+  return std::min(x0, x1);
 }
 
 int Texture2D::FirstOpaque(int row, int x0, int x1) const {
-  const Color32* texels = uploaded_.data() + static_cast<size_t>(row) * width_;
-  while (x0 < x1 && texels[x0].a != 255) ++x0;
-  return x0;
+  const size_t first = static_cast<size_t>(row) * width_;
+  while (x0 < x1 && uploaded_[first + x0].a != 255) x0 = runEnds_[first + x0];
+  return std::min(x0, x1);
 }
 
 Color32 Texture2D::SampleUploaded(float u, float v) const {
@@ -136,6 +127,7 @@ bool Texture2D::LoadImage(const std::vector<uint8_t>& png) {
   height_ = img->height();
   pixels_.assign(static_cast<size_t>(width_) * height_, Color());
   uploaded_.assign(pixels_.size(), Color32{});
+  runEnds_.assign(pixels_.size(), 0);
   for (int y = 0; y < height_; ++y)
     for (int x = 0; x < width_; ++x) pixels_[static_cast<size_t>(y) * width_ + x] = img->At(x, height_ - 1 - y).ToColor();
   Apply();

@@ -57,9 +57,13 @@ class Texture2D {
   // What the renderer draws: the pixels as of the last Apply, RGBA8, rows from the bottom.
   const std::vector<Color32>& uploaded() const { return uploaded_; }
   Color32 SampleUploaded(float u, float v) const;
+  // Per uploaded texel, where its run ends in its row: the first texel to its right of another
+  // kind (clear, see-through or opaque), or the row's width. Lets a renderer copy, blend or skip
+  // whole runs without testing each texel's alpha.
+  const std::vector<uint16_t>& uploadedRunEnds() const { return runEnds_; }
   // Whether texels [x0, x1) of row `row` of the handed-over pixels are all opaque (alpha 255);
-  // false for a range that is empty or leaves the texture. Kept by every Apply in blocks of
-  // texels, so the renderer can tell cheaply that a picture hides what lies beneath it.
+  // false for a range that is empty or leaves the texture. Found along the runs, so the renderer
+  // can tell cheaply that a picture hides what lies beneath it.
   bool OpaqueSpan(int row, int x0, int x1) const;
   // The first column in [x0, x1) of row `row` (both inside the texture) whose texel is not
   // opaque, or x1; and the first whose texel is.
@@ -77,15 +81,12 @@ class Texture2D {
 
  private:
   int Wrap(int v, int size) const;
-  static constexpr int kOpaqueBlock = 16;  // texels per entry of opaqueBlocks_
-  int BlocksPerRow() const { return (width_ + kOpaqueBlock - 1) / kOpaqueBlock; }
-  // Finds again which blocks of rows [y0, y1) touching columns [x0, x1) are all opaque.
-  void NoteOpacity(int x0, int y0, int x1, int y1);
+  // Run ends of texels [x0, x1) of one row, and of the texels left of them whose run reached in.
+  void FindRunEnds(int row, int x0, int x1);
   int width_, height_;
   std::vector<Color> pixels_;
   std::vector<Color32> uploaded_;
-  std::vector<uint8_t> opaqueBlocks_;  // per row, per block of texels: 1 when all are opaque
-  std::vector<uint8_t> opaqueRows_;    // per row: 1 when all its texels are opaque
+  std::vector<uint16_t> runEnds_;
   int applyCount_ = 0;
   int64_t appliedPixels_ = 0;
 };

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/render/Texture2D.h"
 
 using namespace engine;
 
@@ -189,6 +193,160 @@ TEST(SoftwareRenderer, BandsOnSeveralThreadsDrawTheSamePicture) {
   one.Render(list, a);
   four.Render(list, b);
   EXPECT_EQ(a.bytes(), b.bytes());
+}
+
+// A picture of every pixel a colour of its own, some of them see-through, drawn first so the
+// items on top blend over pixels that differ from one to the next.
+struct Underlay {
+  explicit Underlay(int w, int h) : tex(Texture2D::Create(w, h)) {
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        tex->SetPixel(x, y, Color((x * 37 % 256) / 255.0f, (y * 53 % 256) / 255.0f, ((x + y) * 29 % 256) / 255.0f,
+                                  (x + y) % 3 ? 1.0f : 0.5f));
+    tex->Apply();
+    const Vector2 whole[4] = {{0, 0}, {0, static_cast<float>(h)}, {static_cast<float>(w), static_cast<float>(h)},
+                              {static_cast<float>(w), 0}};
+    DrawItem& item = list.AddQuad(whole, Color::White(), -1, 0);
+    item.texture = tex.get();
+  }
+  std::shared_ptr<Texture2D> tex;
+  DrawList list;  // the picture alone; items are added over it
+};
+
+TEST(SoftwareRenderer, SeeThroughPanelsBlendTheirOpaqueColoursOverEachPixel) {
+  // Rounded, shaded panels of each rim width, past the image's sides and in a clip rectangle, at
+  // several alphas: inside the outline (short of each row's partly covered end pixels) a pixel is
+  // the integer source-over of the panel's opaque colour there; outside, the picture below.
+  struct PanelCase {
+    const char* name;
+    float lx, ly, hx, hy, radius, shade;
+    Vector2 clipMin{1, 1}, clipMax{0, 0};
+  };
+  const PanelCase panels[] = {
+      {"large, rounded and shaded", 20.3f, 30.6f, 170.8f, 150.2f, 14, 0.3f},
+      {"small, rim of one pixel", 40.5f, 170.2f, 52.1f, 181, 3, 0},
+      {"thin, no rim", 100.2f, 160, 104.6f, 230, 1, 0.2f},
+      {"past the left and bottom", -30.5f, -12.2f, 60.4f, 70.9f, 20, 0.5f},
+      {"past the right and top", 150.3f, 180.1f, 230.7f, 260.4f, 10, 0.1f},
+      {"in a clip rectangle", 30, 60, 190, 230, 16, 0.25f, {55.3f, 80.6f}, {140.2f, 200.4f}},
+  };
+  const Color colour{0.35f, 0.7f, 0.9f, 1};
+  for (const auto& p : panels)
+    for (float alpha : {0.7f, 0.3f, 0.02f, 0.998f}) {
+      SCOPED_TRACE(p.name);
+      SCOPED_TRACE(alpha);
+      auto draw = [&](bool underlay, float a) {
+        Underlay under(200, 240);
+        DrawList list = underlay ? under.list : DrawList{};
+        const Vector2 box[4] = {{p.lx, p.ly}, {p.lx, p.hy}, {p.hx, p.hy}, {p.hx, p.ly}};
+        DrawItem& panel = list.AddQuad(box, {colour.r, colour.g, colour.b, a}, 0, 1);
+        panel.panel = true;
+        panel.cornerRadius = p.radius;
+        panel.shade = p.shade;
+        panel.clipMin = p.clipMin;
+        panel.clipMax = p.clipMax;
+        SoftwareRenderer r;
+        r.threads = 4;
+        RasterImage img(200, 240);
+        r.Render(list, img, {10, 20, 30, 255});
+        return img;
+      };
+      const RasterImage below = [] {
+        Underlay under(200, 240);
+        SoftwareRenderer r;
+        RasterImage img(200, 240);
+        r.Render(under.list, img, {10, 20, 30, 255});
+        return img;
+      }();
+      const RasterImage opaque = draw(true, 1), alone = draw(false, 1), seen = draw(true, alpha);
+      const unsigned a = static_cast<unsigned>(alpha * 255 + 0.5f), ia = 255 - a;
+      int checked = 0, wrong = 0;
+      for (int y = 0; y < 240; ++y) {
+        std::vector<int> touched;
+        for (int x = 0; x < 200; ++x)
+          if (opaque.AtScreen(x, y) != below.AtScreen(x, y) || alone.AtScreen(x, y) != Color32{10, 20, 30, 255})
+            touched.push_back(x);
+        for (int x = 0; x < 200; ++x) {
+          const bool inside = !touched.empty() && x > touched.front() && x < touched.back() &&
+                              std::binary_search(touched.begin(), touched.end(), x);
+          const bool end = !touched.empty() && (x == touched.front() || x == touched.back());
+          if (end) continue;
+          const Color32 d = below.AtScreen(x, y), s = opaque.AtScreen(x, y), got = seen.AtScreen(x, y);
+          Color32 want = d;
+          if (inside) {
+            want = {static_cast<uint8_t>((s.r * a + d.r * ia + 127) / 255), static_cast<uint8_t>((s.g * a + d.g * ia + 127) / 255),
+                    static_cast<uint8_t>((s.b * a + d.b * ia + 127) / 255), static_cast<uint8_t>(a + (d.a * ia + 127) / 255)};
+            ++checked;
+          }
+          if (got != want && ++wrong <= 3)
+            ADD_FAILURE() << "pixel " << x << "," << y << ": " << int(got.r) << " for " << int(want.r);
+        }
+      }
+      EXPECT_EQ(wrong, 0);
+      EXPECT_GT(checked, 20);
+    }
+}
+
+TEST(SoftwareRenderer, TextBlendsItsColourAtEachPixelsCoverage) {
+  // A text's coverage read from it drawn white on black; drawn in a colour, see-through or not,
+  // over a picture and in a clip rectangle, each pixel is the float source-over of that colour
+  // at the colour's alpha times the coverage.
+  SoftwareRenderer r;
+  if (!r.fonts().available()) GTEST_SKIP() << "font not installed";
+  for (float alpha : {1.0f, 0.75f, 0.2f})
+    for (int size : {22, 40}) {
+      SCOPED_TRACE(alpha);
+      SCOPED_TRACE(size);
+      const Color colour{0.9f, 0.3f, 0.6f, alpha};
+      auto draw = [&](bool underlay, const Color& c) {
+        Underlay under(220, 80);
+        DrawList list = underlay ? under.list : DrawList{};
+        DrawItem t;
+        t.kind = DrawItem::Kind::Text;
+        t.text = "Wag 42!";
+        t.fontSize = static_cast<float>(size);
+        t.textColor = c;
+        t.rectMin = {10, 5};
+        t.rectMax = {210, 75};
+        t.alignment = 4;
+        t.clipMin = {30.2f, 0};
+        t.clipMax = {180.6f, 80};
+        t.order = 1;
+        list.Add(t);
+        RasterImage img(220, 80);
+        r.Render(list, img, {0, 0, 0, 255});
+        return img;
+      };
+      const RasterImage mask = draw(false, Color::White()), below = [&] {
+        Underlay under(220, 80);
+        RasterImage img(220, 80);
+        r.Render(under.list, img, {0, 0, 0, 255});
+        return img;
+      }();
+      const RasterImage seen = draw(true, colour);
+      int inked = 0, wrong = 0;
+      for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 220; ++x) {
+          const uint8_t m = mask.AtScreen(x, y).r;
+          Color32 want = below.AtScreen(x, y);
+          const float a = colour.a * (m / 255.0f);
+          if (m && a >= 1.0f) {
+            want = {static_cast<uint8_t>(colour.r * 255.0f + 0.5f), static_cast<uint8_t>(colour.g * 255.0f + 0.5f),
+                    static_cast<uint8_t>(colour.b * 255.0f + 0.5f), 255};
+          } else if (m && a > 0.0f) {
+            const float ia = 1.0f - a;
+            auto mix = [&](uint8_t d, float c) { return static_cast<uint8_t>(std::clamp(c * 255.0f * a + d * ia + 0.5f, 0.0f, 255.0f)); };
+            want = {mix(want.r, colour.r), mix(want.g, colour.g), mix(want.b, colour.b),
+                    static_cast<uint8_t>(std::clamp(a * 255.0f + want.a * ia + 0.5f, 0.0f, 255.0f))};
+          }
+          inked += m != 0;
+          const Color32 got = seen.AtScreen(x, y);
+          if (got != want && ++wrong <= 3)
+            ADD_FAILURE() << "pixel " << x << "," << y << ": " << int(got.r) << " for " << int(want.r);
+        }
+      EXPECT_EQ(wrong, 0);
+      EXPECT_GT(inked, 100);
+    }
 }
 
 TEST(SoftwareRenderer, SpriteStandInsAreStable) {

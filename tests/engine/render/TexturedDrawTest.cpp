@@ -1,10 +1,12 @@
 // Textured quads drawn by the software renderer beside a slow reference that tests every pixel
-// centre on its own: magnified, unscaled and shrunk pictures, clipped at each side of the image
-// and by a clip rectangle, partly transparent and tinted, turned, and of no area. The pictures
+// centre on its own: magnified, unscaled and shrunk pictures, mirrored, clipped at each side of
+// the image and by a clip rectangle, partly transparent and tinted, turned, and of no area. The pictures
 // are drawn on one thread and in strips on four, which must agree pixel for pixel; floors seen in
 // perspective drawn from kept texel runs agree with the same drawn pixel by pixel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -110,6 +112,156 @@ TEST(TexturedDraw, AlignedPicturesMatchTheReference) {
       EXPECT_EQ(wrong, 0);
       EXPECT_GT(drawn, 0);
     }
+  }
+}
+
+// A picture whose rows hold runs of clear, see-through and opaque texels of lengths 1 to 7,
+// the see-through ones of several alphas.
+std::shared_ptr<Texture2D> Runs(int w, int h) {
+  auto tex = Texture2D::Create(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int len = 1 + y % 7, kind = (x / len + y) % 3;
+      const float a = kind == 0 ? 0.0f : kind == 1 ? ((x * 40 + 1) % 255) / 255.0f : 1.0f;
+      tex->SetPixel(x, y, Color((x * 23 % 256) / 255.0f, (y * 41 % 256) / 255.0f, ((x * y) % 256) / 255.0f, a));
+    }
+  tex->Apply();
+  return tex;
+}
+
+struct SteppedCase {
+  const char* name;
+  float lx, ly, hx, hy;  // the quad in screen pixels
+  int tw, th;
+  Vector2 uvLo{0, 0}, uvHi{1, 1};  // texture coordinates at the lower-left and upper-right corners
+  Color tint = Color::White();
+  Vector2 clipMin{1, 1}, clipMax{0, 0};
+};
+
+// An aligned picture drawn over `want` (W x H, rows from the bottom) as its pixels are defined
+// one by one: in each row the texel index starts from the first pixel drawn and steps in 16.16
+// fixed point, clamped to the texture.
+void SteppedReference(const SteppedCase& c, const Texture2D& tex, int W, int H, std::vector<Color32>& want) {
+  const bool clipped = c.clipMin.x <= c.clipMax.x;
+  const int cx0 = clipped ? std::max(0, static_cast<int>(std::ceil(c.clipMin.x - 0.5f))) : 0;
+  const int cx1 = clipped ? std::min(W, static_cast<int>(std::ceil(c.clipMax.x - 0.5f))) : W;
+  const int cy0 = clipped ? std::max(0, static_cast<int>(std::ceil(c.clipMin.y - 0.5f))) : 0;
+  const int cy1 = clipped ? std::min(H, static_cast<int>(std::ceil(c.clipMax.y - 0.5f))) : H;
+  const int x0 = std::max(cx0, static_cast<int>(std::ceil(c.lx - 0.5f))), x1 = std::min(cx1, static_cast<int>(std::ceil(c.hx - 0.5f)));
+  const int y0 = std::max(cy0, static_cast<int>(std::ceil(c.ly - 0.5f))), y1 = std::min(cy1, static_cast<int>(std::ceil(c.hy - 0.5f)));
+  const float du = (c.uvHi.x - c.uvLo.x) / (c.hx - c.lx), dv = (c.uvHi.y - c.uvLo.y) / (c.hy - c.ly);
+  const int64_t step = std::llround(du * c.tw * 65536.0);
+  const Color32 tint = c.tint.ToColor32();
+  for (int y = y0; y < y1; ++y) {
+    const float v = c.uvLo.y + (y + 0.5f - c.ly) * dv;
+    const int ty = std::clamp(static_cast<int>(std::floor(v * c.th)), 0, c.th - 1);
+    const int64_t u0 = std::llround((c.uvLo.x + (x0 + 0.5f - c.lx) * du) * c.tw * 65536.0);
+    for (int x = x0; x < x1; ++x) {
+      const int64_t tx = std::clamp<int64_t>((u0 + (x - x0) * step) >> 16, 0, c.tw - 1);
+      BlendTexel(want[static_cast<size_t>(y) * W + x], tex.uploaded()[static_cast<size_t>(ty) * c.tw + tx], tint);
+    }
+  }
+}
+
+TEST(TexturedDraw, AlignedPicturesAtAnyScaleMatchTheSteppedReference) {
+  // Magnified by less than twice (texels of one or two pixels), about twice, unscaled and
+  // shrunk; mirrored either way; at fractional positions; past each side of the image, in a clip
+  // rectangle and with texture coordinates past the texture's edges (its edge texels repeated).
+  const SteppedCase cases[] = {
+      {"unscaled at whole pixels", 20, 30, 90, 80, 70, 50},
+      {"unscaled at half pixels", 20.5f, 30.5f, 90.5f, 80.5f, 70, 50},
+      {"magnified 1.5 times", 10.2f, 40.7f, 130.2f, 160.7f, 80, 80},
+      {"magnified 1.97 times", 5.538f, 16.615f, 294.46f, 370.3f, 147, 180},
+      {"magnified twice", 12, 14, 172, 134, 80, 60},
+      {"magnified 2.3 times", 31.3f, 20.1f, 238.3f, 250.1f, 90, 100},
+      {"magnified four times, tinted", 40, 60, 200, 220, 40, 40, {0, 0}, {1, 1}, {0.5f, 1, 0.25f, 0.8f}},
+      {"magnified 20 times, tinted", 10.5f, 20, 290.5f, 380, 14, 18, {0, 0}, {1, 1}, {0.9f, 0.4f, 1, 0.7f}},
+      {"magnified 20 times, mirrored", 10.5f, 20, 290.5f, 380, 14, 18, {1, 0}, {0, 1}},
+      {"shrunk to 0.7", 15.3f, 25.9f, 225.3f, 305.9f, 300, 400},
+      {"shrunk to half", 0, 0, 150, 200, 300, 400},
+      {"mirrored, magnified 1.97 times", 5.538f, 16.615f, 294.46f, 370.3f, 147, 180, {1, 0}, {0, 1}},
+      {"mirrored, magnified three times", 20.4f, 30, 200.4f, 180, 60, 50, {1, 0}, {0, 1}},
+      {"mirrored, shrunk", 10, 10, 110, 310, 150, 400, {1, 0}, {0, 1}},
+      {"mirrored, tinted, magnified 1.5 times", 10.2f, 40.7f, 130.2f, 160.7f, 80, 80, {1, 0}, {0, 1}, {0.3f, 0.8f, 1, 0.9f}},
+      {"upside down, magnified 1.3 times", 30, 30, 160, 160, 100, 100, {0, 1}, {1, 0}},
+      {"tinted see-through, magnified 1.5 times", 50, 50, 200, 275, 100, 150, {0, 0}, {1, 1}, {1, 0.6f, 0.9f, 0.5f}},
+      {"past the left side", -57.3f, 100, 120, 250, 90, 100},
+      {"past the right side, mirrored", 180.6f, 100, 391.2f, 250, 110, 60, {1, 0}, {0, 1}},
+      {"past the bottom", 60, -45.5f, 200, 100, 70, 80},
+      {"past the top", 60, 320.2f, 200, 480.9f, 100, 90},
+      {"in a clip rectangle", 50, 50, 250, 250, 110, 130, {0, 0}, {1, 1}, Color::White(), {70.3f, 90.7f}, {180.2f, 131.5f}},
+      {"coordinates past the edges", 40, 40, 260, 300, 60, 70, {-0.2f, -0.1f}, {1.3f, 1.15f}},
+      {"mirrored, coordinates past the edges", 40, 40, 260, 300, 60, 70, {1.25f, -0.1f}, {-0.3f, 1.15f}},
+      {"coordinates far past the edges, a step of many texels", 40, 40, 140, 140, 60, 70, {-15149.5f, 0}, {14850.5f, 1}},
+      {"one texel wide", 30, 30, 130, 230, 1, 40},
+  };
+  // Each over the plain background, and over a picture whose rows are alike four by four (so a
+  // row of the same texels as the row below it may or may not have held the same pixels).
+  auto under = Pattern(300, 100);
+  const Vector2 whole[4] = {{0, 0}, {0, 400}, {300, 400}, {300, 0}};
+  for (const auto& c : cases)
+    for (bool underlay : {false, true}) {
+      SCOPED_TRACE(c.name);
+      SCOPED_TRACE(underlay ? "over a picture" : "over the background");
+      auto tex = Runs(c.tw, c.th);
+      DrawList list;
+      if (underlay) AddPicture(list, whole, *under, Color::White(), -1);
+      const Vector2 corners[4] = {{c.lx, c.ly}, {c.lx, c.hy}, {c.hx, c.hy}, {c.hx, c.ly}};
+      DrawItem& item = AddPicture(list, corners, *tex, c.tint, 0);
+      for (auto& v : item.vertices) v.uv = {c.uvLo.x + (c.uvHi.x - c.uvLo.x) * v.uv.x, c.uvLo.y + (c.uvHi.y - c.uvLo.y) * v.uv.y};
+      item.clipMin = c.clipMin;
+      item.clipMax = c.clipMax;
+      RasterImage img(300, 400);
+      std::vector<Color32> want(static_cast<size_t>(img.width()) * img.height(), kBackground);
+      if (underlay)
+        for (int y = 0; y < img.height(); ++y)
+          for (int x = 0; x < img.width(); ++x)
+            BlendTexel(want[static_cast<size_t>(y) * img.width() + x], under->uploaded()[static_cast<size_t>(y / 4) * 300 + x],
+                       {255, 255, 255, 255});
+      const std::vector<Color32> before = want;
+      SteppedReference(c, *tex, img.width(), img.height(), want);
+      for (int threads : {1, 4}) {
+        SCOPED_TRACE(threads);
+        SoftwareRenderer r;
+        r.threads = threads;
+        r.Render(list, img, kBackground);
+        int wrong = 0, drawn = 0;
+        for (int y = 0; y < img.height(); ++y)
+          for (int x = 0; x < img.width(); ++x) {
+            const size_t k = static_cast<size_t>(y) * img.width() + x;
+            const Color32 got = img.AtScreen(x, y);
+            drawn += want[k] != before[k];
+            if (got != want[k] && ++wrong <= 3)
+              ADD_FAILURE() << "pixel " << x << "," << y << ": " << int(got.r) << "," << int(got.a) << " for "
+                            << int(want[k].r) << "," << int(want[k].a);
+          }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_GT(drawn, 0);
+      }
+    }
+}
+
+TEST(TexturedDraw, TexelRunsFollowWhatIsApplied) {
+  // Rectangles of clear, see-through and opaque texels applied one after another, alone and
+  // several at once: the runs kept are those of the whole texture applied afresh.
+  auto tex = Runs(50, 20);
+  uint32_t seed = 5;
+  auto next = [&] { return (seed = seed * 1103515245u + 12345u) >> 8; };
+  for (int round = 0; round < 40; ++round) {
+    std::vector<Texture2D::Rect> rects;
+    for (int k = 0; k < 1 + round % 3; ++k) {
+      const Texture2D::Rect r{static_cast<int>(next() % 56) - 3, static_cast<int>(next() % 24) - 2,
+                              static_cast<int>(next() % 12), static_cast<int>(next() % 6)};
+      const float a = std::array<float, 3>{0.0f, 0.5f, 1.0f}[next() % 3];
+      for (int y = r.y; y < r.y + r.height; ++y)
+        for (int x = r.x; x < r.x + r.width; ++x) tex->SetPixel(x, y, Color(0.3f, 0.6f, 0.9f, a));
+      rects.push_back(r);
+    }
+    tex->Apply(rects);
+    auto fresh = Texture2D::Create(50, 20);
+    fresh->SetPixels(tex->GetPixels());
+    fresh->Apply();
+    ASSERT_EQ(tex->uploadedRunEnds(), fresh->uploadedRunEnds()) << "round " << round;
   }
 }
 
