@@ -326,7 +326,7 @@ void SoftwareRenderer::Render(const DrawList& list, RasterImage& target, Color32
   const int W = target.width();
   columns_.assign(order.size(), {0, W});
   coverOf_.assign(order.size(), -1);
-  narrowing_.assign(order.size(), {});
+  narrowing_.assign(order.size(), Narrowing::Never);
   covers_.clear();
   for (size_t i = first; i < order.size(); ++i) {
     const DrawItem& item = *order[i];
@@ -364,7 +364,7 @@ void SoftwareRenderer::Render(const DrawList& list, RasterImage& target, Color32
         coverOf_[i] = static_cast<int32_t>(covers_.size());
         covers_.push_back(*cover);
       }
-      narrowing_[i] = NarrowingOf(item, target);
+      narrowing_[i] = NarrowingOf(item);
     }
     // The strips of rows [lo - 2, hi + 2], with a margin for the rows a drawing path rounds to.
     int s0 = 0, s1 = strips - 1;
@@ -596,21 +596,13 @@ const std::vector<SoftwareRenderer::DrawJob>& SoftwareRenderer::VisibleItems(int
       ++vis.hidden;
       continue;
     }
-    const Narrowing& narrowing = narrowing_[i];
     const size_t jobs = vis.kept.size();
-    if (narrowing.kind != Narrowing::Never && std::any_of(vis.covered.begin(), vis.covered.end(), [&](const auto& c) {
+    if (narrowing_[i] == Narrowing::Any && std::any_of(vis.covered.begin(), vis.covered.end(), [&](const auto& c) {
           return c[0] < cols[1] && cols[0] < c[1];
         })) {
-      // The columns left between the covers, from the left; a start moved left onto the
-      // columns of the one before joins the two.
+      // The columns left between the covers, from the left.
       vis.gaps.clear();
-      auto gap = [&](int x0, int x1) {
-        const int start = ExactStart(narrowing, x0, x1);
-        if (!vis.gaps.empty() && start <= vis.gaps.back().x1)
-          vis.gaps.back().x1 = x1;
-        else
-          vis.gaps.push_back({i, start, x1});
-      };
+      auto gap = [&](int x0, int x1) { vis.gaps.push_back({i, x0, x1}); };
       int x = cols[0];
       for (const auto& c : vis.covered) {
         if (c[0] >= cols[1]) break;
@@ -662,62 +654,25 @@ const std::vector<SoftwareRenderer::DrawJob>& SoftwareRenderer::VisibleItems(int
   return vis.kept;
 }
 
-SoftwareRenderer::Narrowing SoftwareRenderer::NarrowingOf(const DrawItem& item, const RasterImage& target) const {
+SoftwareRenderer::Narrowing SoftwareRenderer::NarrowingOf(const DrawItem& item) const {
   // As DrawTriangles picks its path: every path finds each pixel's colour from that pixel alone,
-  // but for a picture as an aligned quad (its texture column stepped from its first pixel) and
-  // a sprite stand-in's rim on a turned quad (stepped from the row's first pixel). Panels (like
-  // texts) work through every row's outline whatever the columns, so they are drawn whole.
+  // but a sprite stand-in's rim on a turned quad (stepped from the row's first pixel). Pictures
+  // as aligned quads (which walk their texels' runs and take a row alike from the row below),
+  // panels and texts (which work through every row's outline or mask whatever the columns) cost
+  // no less in pieces, so they are drawn whole.
   const auto& vs = item.vertices;
-  const Texture2D* tex = static_cast<const Texture2D*>(item.texture);
   const bool oneColor = vs.size() == 4 && item.indices.size() == 6 && vs[0].color == vs[1].color &&
                         vs[1].color == vs[2].color && vs[2].color == vs[3].color;
   const std::optional<QuadBox> box = oneColor ? AlignedQuad(item) : std::nullopt;
-  Narrowing n;
-  if (box && tex && item.look.identity()) {
-    const int tw = tex->width();
-    const Clip clip = ClipOf(item, target, {0, 0, target.width(), target.height()});
-    n.du = (box->uvHi.x - box->uvLo.x) / (box->hx - box->lx);
-    if (!(std::fabs(static_cast<double>(n.du) * tw) < 0x1p20 && std::fabs(box->lx) < 1.0e6f &&
-          std::fabs(box->uvLo.x) < 1.0e6f))
-      return n;
-    n.kind = Narrowing::Quad;
-    n.rx0 = std::max(clip.x0, static_cast<int>(std::ceil(box->lx - 0.5f)));
-    n.tw = tw;
-    n.uLo = box->uvLo.x;
-    n.lx = box->lx;
-    n.step = static_cast<int64_t>(std::llround(n.du * tw * 65536.0));
-    n.u0 = static_cast<int64_t>(std::llround((n.uLo + (n.rx0 + 0.5f - n.lx) * n.du) * tw * 65536.0));
-    return n;
-  }
-  const bool isSprite = !item.sprite.empty() && !tex;
-  if (isSprite && vs.size() == 4) {
+  if (box && (item.texture ? item.look.identity() : item.panel)) return Narrowing::Never;
+  if (!item.sprite.empty() && !item.texture && vs.size() == 4) {
     const uint32_t quad[6] = {0, 1, 2, 0, 2, 3};
     const Vector2 &p0 = vs[0].position, &p1 = vs[1].position, &p2 = vs[2].position, &p3 = vs[3].position;
     const bool aligned = (p0.x == p1.x && p2.x == p3.x && p0.y == p3.y && p1.y == p2.y) ||
                          (p0.y == p1.y && p2.y == p3.y && p0.x == p3.x && p1.x == p2.x);
-    const bool rectangle = oneColor && std::equal(item.indices.begin(), item.indices.end(), quad) && aligned;
-    if (!rectangle) return n;
+    if (!(oneColor && std::equal(item.indices.begin(), item.indices.end(), quad) && aligned)) return Narrowing::Never;
   }
-  if (box && !tex && item.panel) return n;
-  n.kind = Narrowing::Any;
-  return n;
-}
-
-int SoftwareRenderer::ExactStart(const Narrowing& n, int x, int end) const {
-  if (n.kind != Narrowing::Quad || x <= n.rx0) return x;
-  // The quad path finds the first pixel's texture column afresh and steps it by a whole number
-  // of 1/65536 texel: a start from which every pixel up to `end` lands in the texel column the
-  // whole quad shows there draws what the whole quad draws.
-  auto column = [&](int64_t u) { return std::clamp<int64_t>(u >> 16, 0, n.tw - 1); };
-  constexpr int kTries = 4;
-  for (int k = x; k > n.rx0 && k > x - kTries; --k) {
-    const int64_t fresh = static_cast<int64_t>(std::llround((n.uLo + (k + 0.5f - n.lx) * n.du) * n.tw * 65536.0));
-    const int64_t stepped = n.u0 + n.step * (k - n.rx0);
-    bool same = true;
-    for (int64_t i = 0; i < end - k && same; ++i) same = column(fresh + n.step * i) == column(stepped + n.step * i);
-    if (same) return k;
-  }
-  return n.rx0;
+  return Narrowing::Any;
 }
 
 int64_t SoftwareRenderer::hiddenItemCount() const {

@@ -81,20 +81,10 @@ class SoftwareRenderer {
   // Strip s's items that are not hidden, in drawing order, each in the columns that covers above
   // it leave, after clearing what none of them covers.
   const std::vector<DrawJob>& VisibleItems(int s, const Clip& band, RasterImage& target, Color32 clear);
-  // How an item partly under covers is drawn in fewer columns to give the same pixels for less
-  // work: not at all (texts and panels cost the same in fewer columns), clipped to any columns,
-  // or (a picture as an aligned quad, which steps its texture column from its first pixel) from
-  // a first column that steps to the same texel columns.
-  struct Narrowing {
-    enum Kind : uint8_t { Never, Any, Quad } kind = Never;
-    int rx0 = 0, tw = 0;
-    int64_t u0 = 0, step = 0;
-    float uLo = 0, lx = 0, du = 0;
-  };
-  Narrowing NarrowingOf(const DrawItem& item, const RasterImage& target) const;
-  // The first column at or left of x from which the item draws the same pixels up to `end` as
-  // from its own.
-  int ExactStart(const Narrowing& n, int x, int end) const;
+  // Whether an item partly under covers is drawn only in the columns they leave: when that gives
+  // the same pixels for less work.
+  enum class Narrowing : uint8_t { Never, Any };
+  Narrowing NarrowingOf(const DrawItem& item) const;
   // Pixels [x, x + count) of a row that all show one texel.
   struct TexelRun {
     int32_t x, count;
