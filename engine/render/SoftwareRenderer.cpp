@@ -659,7 +659,7 @@ SoftwareRenderer::Narrowing SoftwareRenderer::NarrowingOf(const DrawItem& item) 
   // but a sprite stand-in's rim on a turned quad (stepped from the row's first pixel). Pictures
   // as aligned quads (which walk their texels' runs and take a row alike from the row below),
   // panels and texts (which work through every row's outline or mask whatever the columns) cost
-  // no less in pieces, so they are drawn whole.
+  // no less in parts, so they are drawn whole.
   const auto& vs = item.vertices;
   const bool oneColor = vs.size() == 4 && item.indices.size() == 6 && vs[0].color == vs[1].color &&
                         vs[1].color == vs[2].color && vs[2].color == vs[3].color;
