@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "RunProcess.h"
+#include "SideBySide.h"
 #include "app/ProgramSession.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderService.h"
@@ -142,6 +143,23 @@ void DrawMatchFrame(benchmark::State& state, const ComputerMatchGame& game, Comp
       benchmark::DoNotOptimize(render.RenderImage().data());
     }
     state.counters["items"] = static_cast<double>(render.frame().items().size());
+    // What the rasteriser left out as hidden: items (counted per strip) and pixels not cleared.
+    auto& raster = render.rasterizer();
+    state.counters["hidden"] = static_cast<double>(raster.hiddenItemCount());
+    state.counters["uncleared"] = static_cast<double>(raster.unclearedPixelCount());
+    // The same list rasterised with what is hidden left out and with every item drawn, in turns:
+    // hidden_ratio is the median of the pairs' ratios.
+    std::vector<double> full, skipping, ratios;
+    for (int k = 0; k < 60; ++k)
+      for (int turn = 0; turn < 2; ++turn) {
+        const bool skip = (k + turn) % 2 == 0;
+        raster.skipHidden = skip;
+        (skip ? skipping : full).push_back(bench::SideBySide::Time([&] { render.RenderImage(); }));
+        if (turn == 1) ratios.push_back(skipping.back() / full.back());
+      }
+    raster.skipHidden = true;
+    state.counters["full_us"] = bench::SideBySide::Median(full) * 1e6;
+    state.counters["hidden_ratio"] = bench::SideBySide::Median(ratios);
   });
 }
 

@@ -30,6 +30,28 @@ void RasterImage::FillRows(Color32 c, int row0, int row1) {
   for (size_t i = 0; i < count; ++i, p += 4) std::memcpy(p, &pixel, 4);
 }
 
+void RasterImage::FillRect(Color32 c, int row0, int row1, int col0, int col1) {
+  row0 = std::max(row0, 0);
+  row1 = std::min(row1, height_);
+  col0 = std::max(col0, 0);
+  col1 = std::min(col1, width_);
+  if (row0 >= row1 || col0 >= col1) return;
+  // Four pixels a store; a row's last four overlap the ones before them.
+  uint8_t four[16];
+  for (int i = 0; i < 16; i += 4) four[i] = c.r, four[i + 1] = c.g, four[i + 2] = c.b, four[i + 3] = c.a;
+  const int count = col1 - col0;
+  for (int row = row0; row < row1; ++row) {
+    uint8_t* p = pixels_.data() + (static_cast<size_t>(row) * width_ + col0) * 4;
+    if (count < 4) {
+      for (int i = 0; i < count; ++i) std::memcpy(p + i * 4, four, 4);
+      continue;
+    }
+    uint8_t* const last = p + static_cast<size_t>(count - 4) * 4;
+    for (; p < last; p += 16) std::memcpy(p, four, 16);
+    std::memcpy(last, four, 16);
+  }
+}
+
 Color32 RasterImage::At(int column, int row) const {
   if (column < 0 || row < 0 || column >= width_ || row >= height_) return {0, 0, 0, 0};
   const uint8_t* p = &pixels_[(static_cast<size_t>(row) * width_ + column) * 4];

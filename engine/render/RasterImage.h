@@ -17,6 +17,8 @@ class RasterImage {
   void Fill(Color32 c);
   // Fills rows [row0, row1) (row 0 at the top).
   void FillRows(Color32 c, int row0, int row1);
+  // Fills columns [col0, col1) of rows [row0, row1).
+  void FillRect(Color32 c, int row0, int row1, int col0, int col1);
   int width() const { return width_; }
   int height() const { return height_; }
   bool empty() const { return width_ <= 0 || height_ <= 0; }

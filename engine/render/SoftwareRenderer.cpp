@@ -323,6 +323,11 @@ void SoftwareRenderer::Render(const DrawList& list, RasterImage& target, Color32
   // Texts are laid out once here (the font cache is shared), then blitted strip by strip.
   placed_.clear();
   placedFirst_.assign(order.size() + 1, 0);
+  const int W = target.width();
+  columns_.assign(order.size(), {0, W});
+  coverOf_.assign(order.size(), -1);
+  narrowing_.assign(order.size(), Narrowing::Never);
+  covers_.clear();
   for (size_t i = first; i < order.size(); ++i) {
     const DrawItem& item = *order[i];
     placedFirst_[i] = placed_.size();
@@ -331,17 +336,35 @@ void SoftwareRenderer::Render(const DrawList& list, RasterImage& target, Color32
       if (!LayOutText(item)) continue;
       lo = std::numeric_limits<float>::max();
       hi = std::numeric_limits<float>::lowest();
+      int left = std::numeric_limits<int>::max(), right = std::numeric_limits<int>::min();
       for (size_t r = placedFirst_[i]; r < placed_.size(); ++r) {
         lo = std::min(lo, static_cast<float>(placed_[r].top - placed_[r].mask->height));
         hi = std::max(hi, static_cast<float>(placed_[r].top));
+        left = std::min(left, placed_[r].left);
+        right = std::max(right, placed_[r].left + placed_[r].mask->width);
       }
+      if (left < right) columns_[i] = {std::clamp(left, 0, W), std::clamp(right, 0, W)};
     } else {
       if (item.vertices.empty() || item.indices.size() < 3) continue;
       lo = hi = item.vertices[0].position.y;
+      float left = item.vertices[0].position.x, right = left;
       for (auto& v : item.vertices) {
         lo = std::min(lo, v.position.y);
         hi = std::max(hi, v.position.y);
+        left = std::min(left, v.position.x);
+        right = std::max(right, v.position.x);
       }
+      // Every drawing path writes only pixels whose centres lie within the corners' bounds; a
+      // pixel of margin on each side stands for their rounding.
+      if (std::all_of(item.vertices.begin(), item.vertices.end(),
+                      [](const DrawVertex& v) { return std::isfinite(v.position.x); }))
+        columns_[i] = {static_cast<int>(std::clamp(std::floor(left) - 1, 0.0f, static_cast<float>(W))),
+                       static_cast<int>(std::clamp(std::floor(right) + 2, 0.0f, static_cast<float>(W)))};
+      if (auto cover = CoverOf(item, target)) {
+        coverOf_[i] = static_cast<int32_t>(covers_.size());
+        covers_.push_back(*cover);
+      }
+      narrowing_[i] = NarrowingOf(item);
     }
     // The strips of rows [lo - 2, hi + 2], with a margin for the rows a drawing path rounds to.
     int s0 = 0, s1 = strips - 1;
@@ -354,15 +377,19 @@ void SoftwareRenderer::Render(const DrawList& list, RasterImage& target, Color32
   placedFirst_[order.size()] = placed_.size();
   ++frame_;
   if (texelRuns_.size() != static_cast<size_t>(strips)) texelRuns_.assign(strips, {});
+  if (static_cast<int>(visibility_.size()) < strips) visibility_.resize(strips);
+  for (auto& v : visibility_) v.hidden = v.uncleared = 0;
   auto strip = [&](int s) {
     Clip b{0, s * rows, target.width(), std::min(H, (s + 1) * rows)};
     if (b.y0 >= b.y1) return;
-    target.FillRows(clear, H - b.y1, H - b.y0);
     TexelRunCache* cache = keepTexelRuns ? &texelRuns_[s] : nullptr;
-    for (uint32_t i : strips_[s]) {
-      const DrawItem* item = order[i];
-      if (item->kind == DrawItem::Kind::Text) DrawText(*item, i, target, b);
-      else DrawTriangles(*item, target, b, cache);
+    for (const DrawJob& job : VisibleItems(s, b, target, clear)) {
+      const DrawItem* item = order[job.item];
+      const Clip columns{job.x0, b.y0, job.x1, b.y1};
+      if (item->kind == DrawItem::Kind::Text)
+        DrawText(*item, job.item, target, columns);
+      else
+        DrawTriangles(*item, target, columns, cache);
     }
     // Runs this picture did not use belong to a view that has gone.
     if (cache) std::erase_if(*cache, [this](const TexelRunSet& r) { return r.frame != frame_; });
@@ -392,6 +419,272 @@ std::optional<Color32> SoftwareRenderer::CoverColor(const DrawItem& item, const 
     return std::nullopt;
   const Color& c = vs[0].color;
   return Color32{Byte(c.r), Byte(c.g), Byte(c.b), 255};
+}
+
+std::optional<SoftwareRenderer::Cover> SoftwareRenderer::CoverOf(const DrawItem& item,
+                                                                 const RasterImage& target) const {
+  // Two drawing paths write a whole rectangle opaquely, whatever lies beneath: a one-colour
+  // rectangle of alpha 1 and a picture drawn as an aligned quad with a tint of alpha 1, where
+  // its texels are opaque. Anything else (panels, turned quads, looks on a picture, triangles,
+  // texts) is not taken for a cover.
+  const auto& vs = item.vertices;
+  if (item.kind != DrawItem::Kind::Triangles || vs.size() != 4 || item.indices.size() != 6 || item.panel ||
+      !(vs[0].color == vs[1].color && vs[1].color == vs[2].color && vs[2].color == vs[3].color))
+    return std::nullopt;
+  constexpr float kFar = 1.0e6f;  // corners and texture coordinates beyond this are not judged
+  for (const auto& v : vs)
+    if (!(std::fabs(v.position.x) < kFar && std::fabs(v.position.y) < kFar && std::fabs(v.uv.x) < kFar &&
+          std::fabs(v.uv.y) < kFar))
+      return std::nullopt;
+  const Clip clip = ClipOf(item, target, {0, 0, target.width(), target.height()});
+  // Pixels whose centres lie inside [lx, hx) x [ly, hy), as both paths round them.
+  auto pixels = [&](float lx, float ly, float hx, float hy) {
+    return Clip{std::max(clip.x0, static_cast<int>(std::ceil(lx - 0.5f))),
+                std::max(clip.y0, static_cast<int>(std::ceil(ly - 0.5f))),
+                std::min(clip.x1, static_cast<int>(std::ceil(hx - 0.5f))),
+                std::min(clip.y1, static_cast<int>(std::ceil(hy - 0.5f)))};
+  };
+  Cover cover;
+  const Texture2D* tex = static_cast<const Texture2D*>(item.texture);
+  if (!tex) {
+    const uint32_t quad[6] = {0, 1, 2, 0, 2, 3};
+    const Vector2 &p0 = vs[0].position, &p1 = vs[1].position, &p2 = vs[2].position, &p3 = vs[3].position;
+    const bool aligned = (p0.x == p1.x && p2.x == p3.x && p0.y == p3.y && p1.y == p2.y) ||
+                         (p0.y == p1.y && p2.y == p3.y && p0.x == p3.x && p1.x == p2.x);
+    // A sprite's stand-in colour and its rim are opaque, so only the vertex colour and the look
+    // decide the alpha.
+    if (!std::equal(item.indices.begin(), item.indices.end(), quad) || !aligned ||
+        !(item.look.Apply(vs[0].color).a >= 1.0f))
+      return std::nullopt;
+    cover.box = pixels(std::min(p0.x, p2.x), std::min(p0.y, p2.y), std::max(p0.x, p2.x), std::max(p0.y, p2.y));
+  } else {
+    const auto b = AlignedQuad(item);
+    const int tw = tex->width(), th = tex->height();
+    if (!b || !item.look.identity() || !(vs[0].color.a >= 1.0f) ||
+        tex->uploaded().size() != static_cast<size_t>(tw) * th)
+      return std::nullopt;
+    cover.box = pixels(b->lx, b->ly, b->hx, b->hy);
+    if (cover.box.x0 >= cover.box.x1) return std::nullopt;
+    // The texel columns the quad's rows step through, found as the quad path steps them.
+    const float du = (b->uvHi.x - b->uvLo.x) / (b->hx - b->lx), dv = (b->uvHi.y - b->uvLo.y) / (b->hy - b->ly);
+    if (!(std::fabs(static_cast<double>(du) * tw) < 0x1p20 && std::fabs(static_cast<double>(dv) * th) < 0x1p20))
+      return std::nullopt;
+    const int64_t step = static_cast<int64_t>(std::llround(du * tw * 65536.0));
+    const int64_t u0 =
+        static_cast<int64_t>(std::llround((b->uvLo.x + (cover.box.x0 + 0.5f - b->lx) * du) * tw * 65536.0));
+    const int64_t u1 = u0 + step * (cover.box.x1 - 1 - cover.box.x0);
+    auto column = [tw](int64_t u) { return static_cast<int>(std::clamp<int64_t>(u >> 16, 0, tw - 1)); };
+    cover.tex = tex;
+    cover.u0 = u0;
+    cover.step = step;
+    cover.txLo = std::min(column(u0), column(u1));
+    cover.txHi = std::max(column(u0), column(u1));
+    cover.vLo = b->uvLo.y;
+    cover.ly = b->ly;
+    cover.dv = dv;
+  }
+  if (cover.box.x0 >= cover.box.x1 || cover.box.y0 >= cover.box.y1) return std::nullopt;
+  return cover;
+}
+
+namespace {
+// Adds columns [x0, x1) to sorted, disjoint ranges, joining those it overlaps or touches.
+void AddColumns(std::vector<std::array<int, 2>>& ranges, int x0, int x1) {
+  std::array<int, 2> joined{x0, x1};
+  auto it = ranges.begin();
+  while (it != ranges.end() && (*it)[1] < x0) ++it;
+  auto first = it;
+  for (; it != ranges.end() && (*it)[0] <= x1; ++it) {
+    joined[0] = std::min(joined[0], (*it)[0]);
+    joined[1] = std::max(joined[1], (*it)[1]);
+  }
+  ranges.insert(ranges.erase(first, it), joined);
+}
+}  // namespace
+
+void SoftwareRenderer::CoveredColumns(const Cover& cover, const Clip& band, std::vector<std::array<int, 2>>& out,
+                                      StripVisibility& vis) {
+  if (!cover.tex) {
+    AddColumns(out, cover.box.x0, cover.box.x1);
+    return;
+  }
+  // The texel rows the band's pixel rows show, as the quad path finds them, each opaque over the
+  // texel columns shown: the whole box.
+  const Texture2D& tex = *cover.tex;
+  const int th = tex.height(), tw = tex.width();
+  auto texelRow = [&](int y) {
+    const float v = cover.vLo + (y + 0.5f - cover.ly) * cover.dv;
+    return std::clamp(FloorToInt(v * th), 0, th - 1);
+  };
+  bool whole = true;
+  for (int y = band.y0, last = -1; y < band.y1 && whole; ++y) {
+    const int ty = texelRow(y);
+    if (ty != last) whole = tex.FirstSeeThrough(ty, cover.txLo, cover.txHi + 1) == cover.txHi + 1;
+    last = ty;
+  }
+  if (whole) {
+    AddColumns(out, cover.box.x0, cover.box.x1);
+    return;
+  }
+  // A wide picture with see-through texels in some rows (a rim, rounded corners) still covers
+  // the columns that show texels opaque in every row.
+  constexpr int kNarrowedWidth = 256;
+  if (cover.box.x1 - cover.box.x0 < kNarrowedWidth) return;
+  vis.texels.assign(1, {cover.txLo, cover.txHi + 1});
+  for (int y = band.y0, last = -1; y < band.y1 && !vis.texels.empty(); ++y) {
+    const int ty = texelRow(y);
+    if (ty == last) continue;
+    last = ty;
+    vis.narrowed.clear();
+    for (const auto& r : vis.texels)
+      for (int x = tex.FirstOpaque(ty, r[0], r[1]); x < r[1];) {
+        const int see = tex.FirstSeeThrough(ty, x, r[1]);
+        vis.narrowed.push_back({x, see});
+        x = tex.FirstOpaque(ty, see, r[1]);
+      }
+    std::swap(vis.texels, vis.narrowed);
+  }
+  // Pixel k of the box shows texel column T(k), which only grows (or only shrinks, mirrored)
+  // with k: the pixels showing columns [a, b) are a range, found by halving.
+  const int n = cover.box.x1 - cover.box.x0;
+  auto column = [&](int k) {
+    return static_cast<int>(std::clamp<int64_t>((cover.u0 + cover.step * k) >> 16, 0, tw - 1));
+  };
+  auto firstPixel = [&](auto&& reached) {
+    int lo = 0, hi = n;
+    while (lo < hi) {
+      const int mid = lo + (hi - lo) / 2;
+      if (reached(column(mid)))
+        hi = mid;
+      else
+        lo = mid + 1;
+    }
+    return lo;
+  };
+  for (const auto& r : vis.texels) {
+    const int a = r[0], b = r[1];
+    const int k0 =
+        cover.step >= 0 ? firstPixel([&](int t) { return t >= a; }) : firstPixel([&](int t) { return t < b; });
+    const int k1 =
+        cover.step >= 0 ? firstPixel([&](int t) { return t >= b; }) : firstPixel([&](int t) { return t < a; });
+    if (k0 < k1) AddColumns(out, cover.box.x0 + k0, cover.box.x0 + k1);
+  }
+}
+
+const std::vector<SoftwareRenderer::DrawJob>& SoftwareRenderer::VisibleItems(int s, const Clip& band,
+                                                                             RasterImage& target, Color32 clear) {
+  const int H = target.height(), W = target.width();
+  StripVisibility& vis = visibility_[s];
+  vis.kept.clear();
+  if (!skipHidden) {
+    target.FillRows(clear, H - band.y1, H - band.y0);
+    for (uint32_t i : strips_[s]) vis.kept.push_back({i, band.x0, band.x1});
+    return vis.kept;
+  }
+  vis.covered.clear();
+  vis.partial.clear();
+  // From the top down: an item whose columns lie inside those that covers above it write over
+  // every row of the strip is hidden there; one they cover in part is drawn only in the columns
+  // they leave, where that gives the same pixels.
+  constexpr size_t kMostJobs = 4;
+  const auto& items = strips_[s];
+  for (size_t k = items.size(); k-- > 0;) {
+    const uint32_t i = items[k];
+    const auto& cols = columns_[i];
+    if (std::any_of(vis.covered.begin(), vis.covered.end(),
+                    [&](const auto& c) { return c[0] <= cols[0] && cols[1] <= c[1]; })) {
+      ++vis.hidden;
+      continue;
+    }
+    const size_t jobs = vis.kept.size();
+    if (narrowing_[i] == Narrowing::Any && std::any_of(vis.covered.begin(), vis.covered.end(), [&](const auto& c) {
+          return c[0] < cols[1] && cols[0] < c[1];
+        })) {
+      // The columns left between the covers, from the left.
+      vis.gaps.clear();
+      auto gap = [&](int x0, int x1) { vis.gaps.push_back({i, x0, x1}); };
+      int x = cols[0];
+      for (const auto& c : vis.covered) {
+        if (c[0] >= cols[1]) break;
+        if (c[0] > x) gap(x, c[0]);
+        x = std::max(x, c[1]);
+      }
+      if (x < cols[1]) gap(x, cols[1]);
+      // Pushed right to left, as the whole list is reversed below.
+      if (vis.gaps.size() <= kMostJobs) vis.kept.insert(vis.kept.end(), vis.gaps.rbegin(), vis.gaps.rend());
+    }
+    if (vis.kept.size() == jobs) vis.kept.push_back({i, band.x0, band.x1});
+    if (coverOf_[i] < 0) continue;
+    const Cover& cover = covers_[coverOf_[i]];
+    const Clip rows{0, std::max(cover.box.y0, band.y0), W, std::min(cover.box.y1, band.y1)};
+    if (rows.y0 == band.y0 && rows.y1 == band.y1) {
+      CoveredColumns(cover, band, vis.covered, vis);
+    } else if (rows.y0 < rows.y1) {
+      // Over some of the strip's rows it hides nothing (items are judged by all the strip's
+      // rows), but the clear can leave those rows' columns out.
+      vis.part.clear();
+      CoveredColumns(cover, rows, vis.part, vis);
+      for (const auto& c : vis.part) vis.partial.push_back({rows.y0, rows.y1, c[0], c[1]});
+    }
+  }
+  std::reverse(vis.kept.begin(), vis.kept.end());
+  // The clear, but for the columns a kept item writes over anyway: in runs of rows that the
+  // same covers reach.
+  if (vis.covered.empty() && vis.partial.empty()) {
+    target.FillRows(clear, H - band.y1, H - band.y0);
+    return vis.kept;
+  }
+  vis.bounds.assign({band.y0, band.y1});
+  for (const auto& p : vis.partial) vis.bounds.insert(vis.bounds.end(), {p[0], p[1]});
+  std::sort(vis.bounds.begin(), vis.bounds.end());
+  vis.bounds.erase(std::unique(vis.bounds.begin(), vis.bounds.end()), vis.bounds.end());
+  for (size_t k = 0; k + 1 < vis.bounds.size(); ++k) {
+    const int y0 = vis.bounds[k], y1 = vis.bounds[k + 1];
+    vis.part = vis.covered;
+    for (const auto& p : vis.partial)
+      if (p[0] <= y0 && p[1] >= y1) AddColumns(vis.part, p[2], p[3]);
+    int x = 0;
+    for (const auto& c : vis.part) {
+      target.FillRect(clear, H - y1, H - y0, x, c[0]);
+      vis.uncleared += static_cast<int64_t>(c[1] - c[0]) * (y1 - y0);
+      x = c[1];
+    }
+    target.FillRect(clear, H - y1, H - y0, x, W);
+  }
+  return vis.kept;
+}
+
+SoftwareRenderer::Narrowing SoftwareRenderer::NarrowingOf(const DrawItem& item) const {
+  // As DrawTriangles picks its path: every path finds each pixel's colour from that pixel alone,
+  // but a sprite stand-in's rim on a turned quad (stepped from the row's first pixel). Pictures
+  // as aligned quads (which walk their texels' runs and take a row alike from the row below),
+  // panels and texts (which work through every row's outline or mask whatever the columns) cost
+  // no less in parts, so they are drawn whole.
+  const auto& vs = item.vertices;
+  const bool oneColor = vs.size() == 4 && item.indices.size() == 6 && vs[0].color == vs[1].color &&
+                        vs[1].color == vs[2].color && vs[2].color == vs[3].color;
+  const std::optional<QuadBox> box = oneColor ? AlignedQuad(item) : std::nullopt;
+  if (box && (item.texture ? item.look.identity() : item.panel)) return Narrowing::Never;
+  if (!item.sprite.empty() && !item.texture && vs.size() == 4) {
+    const uint32_t quad[6] = {0, 1, 2, 0, 2, 3};
+    const Vector2 &p0 = vs[0].position, &p1 = vs[1].position, &p2 = vs[2].position, &p3 = vs[3].position;
+    const bool aligned = (p0.x == p1.x && p2.x == p3.x && p0.y == p3.y && p1.y == p2.y) ||
+                         (p0.y == p1.y && p2.y == p3.y && p0.x == p3.x && p1.x == p2.x);
+    if (!(oneColor && std::equal(item.indices.begin(), item.indices.end(), quad) && aligned)) return Narrowing::Never;
+  }
+  return Narrowing::Any;
+}
+
+int64_t SoftwareRenderer::hiddenItemCount() const {
+  int64_t n = 0;
+  for (const auto& v : visibility_) n += v.hidden;
+  return n;
+}
+
+int64_t SoftwareRenderer::unclearedPixelCount() const {
+  int64_t n = 0;
+  for (const auto& v : visibility_) n += v.uncleared;
+  return n;
 }
 
 namespace {

@@ -30,6 +30,14 @@ class SoftwareRenderer {
   // clip and texture size stay the same, so a still view reads texels instead of interpolating.
   // Off: every pixel interpolated afresh (the same picture, slower).
   bool keepTexelRuns = true;
+  // Strip by strip, what opaque pictures and rectangles above it hide entirely is not drawn,
+  // what they hide in part is drawn only in the columns they leave, and the clear leaves out what
+  // they cover. Off: every item drawn whole (the same picture, slower).
+  bool skipHidden = true;
+  // Of the last picture: the items left out in some strip as hidden, and the pixels the clear
+  // left to the items that cover them.
+  int64_t hiddenItemCount() const;
+  int64_t unclearedPixelCount() const;
 
   // The stand-in colour of a sprite name (stable across runs and machines).
   static Color32 SpriteColor(const std::string& name);
@@ -50,6 +58,33 @@ class SoftwareRenderer {
   bool LayOutText(const DrawItem& item);
   // The colour of an item that covers the whole picture in one opaque colour, drawn as its fill.
   std::optional<Color32> CoverColor(const DrawItem& item, const RasterImage& target) const;
+  // An item whose drawing writes every pixel of `box` opaquely whatever lies beneath, where a
+  // textured one writes a pixel so only where the texel it shows is opaque.
+  struct Cover {
+    Clip box;
+    const Texture2D* tex = nullptr;
+    float vLo = 0, ly = 0, dv = 0;  // texel row of pixel row y: floor((vLo + (y + 0.5 - ly) * dv) * th)
+    int64_t u0 = 0, step = 0;       // texel column of pixel x: (u0 + step * (x - box.x0)) >> 16
+    int txLo = 0, txHi = 0;         // the texel columns the pixel columns show
+  };
+  std::optional<Cover> CoverOf(const DrawItem& item, const RasterImage& target) const;
+  struct StripVisibility;
+  // Adds to `out` (sorted, disjoint column ranges) the columns in which the cover writes rows
+  // [band.y0, band.y1), all inside its box, opaquely; vis lends its texel range buffers.
+  static void CoveredColumns(const Cover& cover, const Clip& band, std::vector<std::array<int, 2>>& out,
+                             StripVisibility& vis);
+  // An item drawn in columns [x0, x1) of a strip.
+  struct DrawJob {
+    uint32_t item;
+    int x0, x1;
+  };
+  // Strip s's items that are not hidden, in drawing order, each in the columns that covers above
+  // it leave, after clearing what none of them covers.
+  const std::vector<DrawJob>& VisibleItems(int s, const Clip& band, RasterImage& target, Color32 clear);
+  // Whether an item partly under covers is drawn only in the columns they leave: when that gives
+  // the same pixels for less work.
+  enum class Narrowing : uint8_t { Never, Any };
+  Narrowing NarrowingOf(const DrawItem& item) const;
   // Pixels [x, x + count) of a row that all show one texel.
   struct TexelRun {
     int32_t x, count;
@@ -89,6 +124,21 @@ class SoftwareRenderer {
   std::vector<size_t> placedFirst_;  // per item of order_ (and one past the last)
   std::vector<std::vector<uint32_t>> strips_;  // per strip, the items of order_ it may touch
   std::vector<TexelRunCache> texelRuns_;       // per strip; each strip is drawn by one thread at a time
+  std::vector<std::array<int, 2>> columns_;    // per item of order_: the columns [x0, x1) it may write
+  std::vector<int32_t> coverOf_;               // per item of order_: its entry in covers_, or -1
+  std::vector<Narrowing> narrowing_;           // per item of order_
+  std::vector<Cover> covers_;
+  struct StripVisibility {
+    std::vector<DrawJob> kept;                         // the items drawn, back to front
+    std::vector<DrawJob> gaps;                         // one item's columns between covers, left to right
+    std::vector<std::array<int, 2>> covered;           // sorted, disjoint column ranges covered opaquely
+    std::vector<std::array<int, 4>> partial;           // a cover over some rows: rows [y0, y1), columns [x0, x1)
+    std::vector<std::array<int, 2>> part;              // column ranges being put together
+    std::vector<int> bounds;                           // rows where the set of covers changes
+    std::vector<std::array<int, 2>> texels, narrowed;  // texel column ranges opaque in every row so far
+    int64_t hidden = 0, uncleared = 0;
+  };
+  std::vector<StripVisibility> visibility_;  // per strip
   uint64_t frame_ = 0;
 };
 

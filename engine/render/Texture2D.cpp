@@ -85,6 +85,23 @@ void Texture2D::Apply(const std::vector<Rect>& rects) {
   }
 }
 
+bool Texture2D::OpaqueSpan(int row, int x0, int x1) const {
+  if (row < 0 || row >= height_ || x0 < 0 || x1 > width_ || x0 >= x1) return false;
+  return FirstSeeThrough(row, x0, x1) == x1;
+}
+
+int Texture2D::FirstSeeThrough(int row, int x0, int x1) const {
+  const size_t first = static_cast<size_t>(row) * width_;
+  while (x0 < x1 && uploaded_[first + x0].a == 255) x0 = runEnds_[first + x0];
+  return std::min(x0, x1);
+}
+
+int Texture2D::FirstOpaque(int row, int x0, int x1) const {
+  const size_t first = static_cast<size_t>(row) * width_;
+  while (x0 < x1 && uploaded_[first + x0].a != 255) x0 = runEnds_[first + x0];
+  return std::min(x0, x1);
+}
+
 Color32 Texture2D::SampleUploaded(float u, float v) const {
   int x = Wrap(static_cast<int>(std::floor(u * width_)), width_);
   int y = Wrap(static_cast<int>(std::floor(v * height_)), height_);

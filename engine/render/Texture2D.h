@@ -61,6 +61,14 @@ class Texture2D {
   // kind (clear, see-through or opaque), or the row's width. Lets a renderer copy, blend or skip
   // whole runs without testing each texel's alpha.
   const std::vector<uint16_t>& uploadedRunEnds() const { return runEnds_; }
+  // Whether texels [x0, x1) of row `row` of the handed-over pixels are all opaque (alpha 255);
+  // false for a range that is empty or leaves the texture. Found along the runs, so the renderer
+  // can tell cheaply that a picture hides what lies beneath it.
+  bool OpaqueSpan(int row, int x0, int x1) const;
+  // The first column in [x0, x1) of row `row` (both inside the texture) whose texel is not
+  // opaque, or x1; and the first whose texel is.
+  int FirstSeeThrough(int row, int x0, int x1) const;
+  int FirstOpaque(int row, int x0, int x1) const;
 
   // PNG bytes of the working copy; empty on failure.
   std::vector<uint8_t> EncodeToPNG() const;
