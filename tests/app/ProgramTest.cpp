@@ -783,11 +783,14 @@ TEST_F(Program, ArenaMatchPicturesShowTheFieldTheBadgesTheSticksAndThePauseButto
   };
   const int seat[5][3] = {{0, 0, 0}, {255, 40, 62}, {0, 176, 202}, {251, 136, 0}, {143, 227, 86}};
   // Badges of seats 1 to 4 in the oblique corners, by their centres (top left origin), seen in
-  // their upper part, clear of the number, the icon and a star landing on them.
+  // their upper half between the icon and the number: most of a 60 x 30 patch in the seat's
+  // colour, so a star flying onto the badge as the window's picture is taken hides only part.
   auto checkCornerBadges = [&](const engine::RasterImage& image, int x, int top, int bottom) {
     const int at[5][2] = {{0, 0}, {720 - x, bottom}, {x, top}, {x, bottom}, {720 - x, top}};
     for (int s = 1; s <= 4; ++s) {
-      EXPECT_TRUE(near(image.At(at[s][0], at[s][1] - 20), seat[s][0], seat[s][1], seat[s][2], 50)) << "badge " << s;
+      const int cx = at[s][0], cy = at[s][1];
+      EXPECT_GT(count(image, cx - 30, cy - 28, cx + 30, cy + 2, seat[s][0], seat[s][1], seat[s][2], 50), 600)
+          << "badge " << s;
     }
   };
   auto checkStickAndPause = [&](const engine::RasterImage& image) {
