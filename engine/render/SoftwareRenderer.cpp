@@ -399,25 +399,17 @@ void SoftwareRenderer::Render(const DrawList& list, RasterImage& target, Color32
 
 std::optional<Color32> SoftwareRenderer::CoverColor(const DrawItem& item, const RasterImage& target) const {
   // What the one-colour rectangle path would write over every pixel, or nothing.
-  const auto& vs = item.vertices;
-  if (item.kind != DrawItem::Kind::Triangles || vs.size() != 4 || item.indices.size() != 6 || item.texture ||
-      !item.sprite.empty() || item.panel || !item.look.identity())
+  if (item.kind != DrawItem::Kind::Triangles || !item.sprite.empty() || item.panel || !item.look.identity())
     return std::nullopt;
-  const uint32_t quad[6] = {0, 1, 2, 0, 2, 3};
-  if (!std::equal(item.indices.begin(), item.indices.end(), quad)) return std::nullopt;
-  if (!(vs[0].color == vs[1].color && vs[1].color == vs[2].color && vs[2].color == vs[3].color) || vs[0].color.a < 1.0f)
-    return std::nullopt;
-  const Vector2 &p0 = vs[0].position, &p1 = vs[1].position, &p2 = vs[2].position, &p3 = vs[3].position;
-  bool aligned = (p0.x == p1.x && p2.x == p3.x && p0.y == p3.y && p1.y == p2.y) ||
-                 (p0.y == p1.y && p2.y == p3.y && p0.x == p3.x && p1.x == p2.x);
-  if (!aligned) return std::nullopt;
+  const auto rect = OneColorRect(item);
+  if (!rect || item.vertices[0].color.a < 1.0f) return std::nullopt;
   Clip clip = ClipOf(item, target, {0, 0, target.width(), target.height()});
-  float lx = std::min(p0.x, p2.x), hx = std::max(p0.x, p2.x), ly = std::min(p0.y, p2.y), hy = std::max(p0.y, p2.y);
+  const float lx = rect->lx, hx = rect->hx, ly = rect->ly, hy = rect->hy;
   if (clip.x0 > 0 || clip.y0 > 0 || clip.x1 < target.width() || clip.y1 < target.height() ||
       static_cast<int>(std::ceil(lx - 0.5f)) > 0 || static_cast<int>(std::ceil(ly - 0.5f)) > 0 ||
       static_cast<int>(std::ceil(hx - 0.5f)) < target.width() || static_cast<int>(std::ceil(hy - 0.5f)) < target.height())
     return std::nullopt;
-  const Color& c = vs[0].color;
+  const Color& c = item.vertices[0].color;
   return Color32{Byte(c.r), Byte(c.g), Byte(c.b), 255};
 }
 
@@ -447,16 +439,11 @@ std::optional<SoftwareRenderer::Cover> SoftwareRenderer::CoverOf(const DrawItem&
   Cover cover;
   const Texture2D* tex = static_cast<const Texture2D*>(item.texture);
   if (!tex) {
-    const uint32_t quad[6] = {0, 1, 2, 0, 2, 3};
-    const Vector2 &p0 = vs[0].position, &p1 = vs[1].position, &p2 = vs[2].position, &p3 = vs[3].position;
-    const bool aligned = (p0.x == p1.x && p2.x == p3.x && p0.y == p3.y && p1.y == p2.y) ||
-                         (p0.y == p1.y && p2.y == p3.y && p0.x == p3.x && p1.x == p2.x);
     // A sprite's stand-in colour and its rim are opaque, so only the vertex colour and the look
     // decide the alpha.
-    if (!std::equal(item.indices.begin(), item.indices.end(), quad) || !aligned ||
-        !(item.look.Apply(vs[0].color).a >= 1.0f))
-      return std::nullopt;
-    cover.box = pixels(std::min(p0.x, p2.x), std::min(p0.y, p2.y), std::max(p0.x, p2.x), std::max(p0.y, p2.y));
+    const auto rect = OneColorRect(item);
+    if (!rect || !(item.look.Apply(vs[0].color).a >= 1.0f)) return std::nullopt;
+    cover.box = pixels(rect->lx, rect->ly, rect->hx, rect->hy);
   } else {
     const auto b = AlignedQuad(item);
     const int tw = tex->width(), th = tex->height();
@@ -665,13 +652,7 @@ SoftwareRenderer::Narrowing SoftwareRenderer::NarrowingOf(const DrawItem& item) 
                         vs[1].color == vs[2].color && vs[2].color == vs[3].color;
   const std::optional<QuadBox> box = oneColor ? AlignedQuad(item) : std::nullopt;
   if (box && (item.texture ? item.look.identity() : item.panel)) return Narrowing::Never;
-  if (!item.sprite.empty() && !item.texture && vs.size() == 4) {
-    const uint32_t quad[6] = {0, 1, 2, 0, 2, 3};
-    const Vector2 &p0 = vs[0].position, &p1 = vs[1].position, &p2 = vs[2].position, &p3 = vs[3].position;
-    const bool aligned = (p0.x == p1.x && p2.x == p3.x && p0.y == p3.y && p1.y == p2.y) ||
-                         (p0.y == p1.y && p2.y == p3.y && p0.x == p3.x && p1.x == p2.x);
-    if (!(oneColor && std::equal(item.indices.begin(), item.indices.end(), quad) && aligned)) return Narrowing::Never;
-  }
+  if (!item.sprite.empty() && !item.texture && vs.size() == 4 && !OneColorRect(item)) return Narrowing::Never;
   return Narrowing::Any;
 }
 
@@ -945,15 +926,9 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, 
   }
 
   // Axis-aligned rectangles of one colour (most sprites and UI panels): filled row by row.
-  if (vs.size() == 4 && item.indices.size() == 6 && !tex && vs[0].color == vs[1].color && vs[1].color == vs[2].color &&
-      vs[2].color == vs[3].color) {
-    const uint32_t quad[6] = {0, 1, 2, 0, 2, 3};
-    bool isQuad = std::equal(item.indices.begin(), item.indices.end(), quad);
-    const Vector2 &p0 = vs[0].position, &p1 = vs[1].position, &p2 = vs[2].position, &p3 = vs[3].position;
-    bool aligned = (p0.x == p1.x && p2.x == p3.x && p0.y == p3.y && p1.y == p2.y) ||
-                   (p0.y == p1.y && p2.y == p3.y && p0.x == p3.x && p1.x == p2.x);
-    if (isQuad && aligned) {
-      float lx = std::min(p0.x, p2.x), hx = std::max(p0.x, p2.x), ly = std::min(p0.y, p2.y), hy = std::max(p0.y, p2.y);
+  if (!tex) {
+    if (const auto rect = OneColorRect(item)) {
+      const float lx = rect->lx, hx = rect->hx, ly = rect->ly, hy = rect->hy;
       // Pixels whose centres lie inside [lx, hx) x [ly, hy).
       int rx0 = std::max(clip.x0, static_cast<int>(std::ceil(lx - 0.5f)));
       int rx1 = std::min(clip.x1, static_cast<int>(std::ceil(hx - 0.5f)));
@@ -1326,6 +1301,20 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, 
       }
     }
   }
+}
+
+std::optional<SoftwareRenderer::QuadBox> SoftwareRenderer::OneColorRect(const DrawItem& item) {
+  const auto& vs = item.vertices;
+  if (vs.size() != 4 || item.indices.size() != 6 || item.texture || !(vs[0].color == vs[1].color) ||
+      !(vs[1].color == vs[2].color) || !(vs[2].color == vs[3].color))
+    return std::nullopt;
+  static const uint32_t quad[6] = {0, 1, 2, 0, 2, 3};
+  if (!std::equal(item.indices.begin(), item.indices.end(), quad)) return std::nullopt;
+  const Vector2 &p0 = vs[0].position, &p1 = vs[1].position, &p2 = vs[2].position, &p3 = vs[3].position;
+  const bool aligned = (p0.x == p1.x && p2.x == p3.x && p0.y == p3.y && p1.y == p2.y) ||
+                       (p0.y == p1.y && p2.y == p3.y && p0.x == p3.x && p1.x == p2.x);
+  if (!aligned) return std::nullopt;
+  return QuadBox{std::min(p0.x, p2.x), std::min(p0.y, p2.y), std::max(p0.x, p2.x), std::max(p0.y, p2.y), {}, {}};
 }
 
 std::optional<SoftwareRenderer::QuadBox> SoftwareRenderer::AlignedQuad(const DrawItem& item) {

@@ -113,6 +113,9 @@ class SoftwareRenderer {
     Vector2 uvLo, uvHi;
   };
   static std::optional<QuadBox> AlignedQuad(const DrawItem& item);
+  // The rectangle of an item the one-colour rectangle path fills: four corners of one colour on
+  // the axes, split {0, 1, 2, 0, 2, 3}, no texture (its texture coordinates are not read).
+  static std::optional<QuadBox> OneColorRect(const DrawItem& item);
   void DrawTexturedQuad(const QuadBox& box, const Color& tint, const Texture2D& tex, const Clip& clip, RasterImage& target);
   void DrawPanel(const QuadBox& box, const Color& color, const DrawItem& item, const Clip& clip, RasterImage& target);
   void BlitMask(const TextMask& mask, int left, int top, Color color, const Clip& clip, RasterImage& target);

@@ -41,6 +41,15 @@ DrawItem& AddPicture(DrawList& list, const Vector2 corners[4], const Texture2D& 
   return item;
 }
 
+// The list drawn over kBackground into a 300 x 400 image on `threads` threads.
+RasterImage Drawn(const DrawList& list, int threads) {
+  SoftwareRenderer r;
+  r.threads = threads;
+  RasterImage img(300, 400);
+  r.Render(list, img, kBackground);
+  return img;
+}
+
 // The integer source-over blend of an axis-aligned picture, tinted.
 void BlendTexel(Color32& d, Color32 t, Color32 tint) {
   const unsigned a = t.a * tint.a / 255;
@@ -86,10 +95,7 @@ TEST(TexturedDraw, AlignedPicturesMatchTheReference) {
     item.clipMax = c.clipMax;
     for (int threads : {1, 4}) {
       SCOPED_TRACE(threads);
-      SoftwareRenderer r;
-      r.threads = threads;
-      RasterImage img(300, 400);
-      r.Render(list, img, kBackground);
+      const RasterImage img = Drawn(list, threads);
       const bool clipped = c.clipMin.x <= c.clipMax.x;
       const int cx0 = clipped ? static_cast<int>(std::ceil(c.clipMin.x - 0.5f)) : 0;
       const int cx1 = clipped ? static_cast<int>(std::ceil(c.clipMax.x - 0.5f)) : img.width();
@@ -296,10 +302,7 @@ TEST(TexturedDraw, TurnedPicturesMatchTheReference) {
     AddPicture(list, c, *tex, Color::White(), 0);
     for (int threads : {1, 4}) {
       SCOPED_TRACE(threads);
-      SoftwareRenderer r;
-      r.threads = threads;
-      RasterImage img(300, 400);
-      r.Render(list, img, kBackground);
+      const RasterImage img = Drawn(list, threads);
       int wrong = 0, checked = 0;
       for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) {
@@ -340,10 +343,7 @@ TEST(TexturedDraw, QuadsOfNoAreaDrawNothing) {
     AddPicture(list, corners, *tex, Color::White(), 0);
     list.AddQuad(corners, Color::Red(), 0, 1);
     list.AddQuad(corners, Color::Green(), 0, 2, "stand_in");
-    SoftwareRenderer r;
-    r.threads = 4;
-    RasterImage img(300, 400);
-    r.Render(list, img, kBackground);
+    const RasterImage img = Drawn(list, 4);
     RasterImage clear(300, 400, kBackground);
     EXPECT_EQ(img.bytes(), clear.bytes());
   }
