@@ -140,8 +140,10 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& o, std::string& error) {
     } else if (a == "--mode") {
       if (!value(o.playMode)) return false;
       if (!IsPlayableMode(o.playMode))
-        return error = "--mode needs a mode name: OnePlayer, TwoPlayer, ThreePlayer, FourPlayer or "
-                       "TwoPlayerVsTwoPlayer, not '" + o.playMode + "'",
+        return error =
+                   "--mode needs a mode name: OnePlayer, TwoPlayer, ThreePlayer, FourPlayer or "
+                   "TwoPlayerVsTwoPlayer, not '" +
+                   o.playMode + "'",
                false;
     } else if (a == "--difficulty") {
       if (!value(v)) return false;

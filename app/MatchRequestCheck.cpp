@@ -29,8 +29,7 @@ DataTableReader::Rows ReadTable(const std::string& dataDir, const std::string& n
   return rows;
 }
 
-template <class Row>
-const Row* Find(const DataTableReader::Rows& rows, int id) {
+template <class Row> const Row* Find(const DataTableReader::Rows& rows, int id) {
   for (const auto& r : rows)
     if (auto* row = dynamic_cast<const Row*>(r.get()); row && row->Id() == id) return row;
   return nullptr;

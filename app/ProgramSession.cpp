@@ -186,8 +186,7 @@ int ProgramSession::Run() {
   }
   const double seconds = options_.seconds.value_or(10.0);
   const auto frames = static_cast<long long>(seconds / engine::Engine::kFrameSeconds + 0.5);
-  for (long long i = 0; i < frames && Step(); ++i) {
-  }
+  for (long long i = 0; i < frames && Step(); ++i) {}
   return 0;
 }
 

@@ -73,8 +73,7 @@ int main(int argc, char** argv) {
   int logHook = engine::Log::Subscribe([](engine::LogLevel level, const std::string& message, const std::string&) {
     if (level == engine::LogLevel::Error || level == engine::LogLevel::Exception)
       engine::Trace::Emit("error", {{"message", message}});
-    if (!engine::Trace::enabled() || level != engine::LogLevel::Info)
-      std::fprintf(stderr, "%s\n", message.c_str());
+    if (!engine::Trace::enabled() || level != engine::LogLevel::Info) std::fprintf(stderr, "%s\n", message.c_str());
   });
 
   std::string dataDir = options.dataDir.empty() ? DefaultDataDir(argv[0]) : options.dataDir;

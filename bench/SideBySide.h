@@ -33,8 +33,7 @@ class SideBySide {
   }
 
   // Seconds one call of `fn` takes (the mean of `repeat` calls).
-  template <class Fn>
-  static double Time(Fn&& fn, int repeat = 1) {
+  template <class Fn> static double Time(Fn&& fn, int repeat = 1) {
     auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < repeat; ++i) fn();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / repeat;

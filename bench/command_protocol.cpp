@@ -41,8 +41,8 @@ void BM_EncodeCommand(benchmark::State& state) {
 BENCHMARK(BM_EncodeCommand)->Unit(benchmark::kMicrosecond);
 
 void BM_DecodeReply(benchmark::State& state) {
-  std::string reply = "{\"responseMsg\":{\"mCommand\":\"properties\",\"mTimestamp\":\"1234\",\"mData\":" +
-                      KilobyteData() + "}}";
+  std::string reply =
+      "{\"responseMsg\":{\"mCommand\":\"properties\",\"mTimestamp\":\"1234\",\"mData\":" + KilobyteData() + "}}";
   std::string b64 = Vorn::CommandProtocol::CompressText(reply);
   std::vector<uint8_t> body(b64.begin(), b64.end());
   for (auto _ : state) {

@@ -79,7 +79,8 @@ void BM_FrameBesideHandWrittenLoop(benchmark::State& state) {
   }
   engine.Step();  // starts the behaviours and the tweens
   HandWrittenScene anchor(count);
-  bench::SideBySide::Run(state, [&] { anchor.Frame(Engine::kFrameSeconds); }, [&] { engine.Step(); });
+  bench::SideBySide::Run(
+      state, [&] { anchor.Frame(Engine::kFrameSeconds); }, [&] { engine.Step(); });
   state.counters["ours_ns_per_object"] = state.counters["ours_us"] * 1000 / count;
   state.counters["anchor_ns_per_object"] = state.counters["anchor_us"] * 1000 / count;
   state.counters["tweens"] = Tweens::PlayingTweenCount();

@@ -44,8 +44,7 @@ Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 
 // An aiming preview: ten short rays, each from where the last one hit (or ended). `cast(from,
 // to, hitPoint)` tells whether the ray hits and where; returns the hits.
-template <class V, class Cast>
-int Preview(V from, const V& reach, Cast&& cast) {
+template <class V, class Cast> int Preview(V from, const V& reach, Cast&& cast) {
   int hits = 0;
   for (int i = 0; i < 10; ++i) {
     V at = from + reach;
@@ -62,8 +61,7 @@ void ReportHits(benchmark::State& state, int oursHits, int rawHits) {
 }
 
 // Which pairs of a step's touching pairs are new since the last step; the pairs are kept sorted.
-template <class Pair>
-int CountNewPairs(std::vector<Pair>& now, std::vector<Pair>& before) {
+template <class Pair> int CountNewPairs(std::vector<Pair>& now, std::vector<Pair>& before) {
   std::sort(now.begin(), now.end());
   now.erase(std::unique(now.begin(), now.end()), now.end());
   int added = 0;
@@ -91,8 +89,10 @@ class RawWorld3D {
   }
   ~RawWorld3D() {
     for (auto& o : objects_) {
-      if (auto* body = btRigidBody::upcast(o.get())) world_.removeRigidBody(body);
-      else world_.removeCollisionObject(o.get());
+      if (auto* body = btRigidBody::upcast(o.get()))
+        world_.removeRigidBody(body);
+      else
+        world_.removeCollisionObject(o.get());
     }
   }
 
@@ -151,7 +151,8 @@ class RawWorld3D {
         const btManifoldPoint& pt = m->getContactPoint(p);
         if (pt.getDistance() > 0.01f) continue;
         contacts_.push_back({{std::min(m->getBody0(), m->getBody1()), std::max(m->getBody0(), m->getBody1())},
-                             (pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f, pt.m_normalWorldOnB,
+                             (pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f,
+                             pt.m_normalWorldOnB,
                              pt.getDistance()});
       }
     }
@@ -329,7 +330,8 @@ void BM_ArenaOfTwoHundredTriggerBodies(benchmark::State& state) {
         raw.Step();
         for (const auto& [a, b] : raw.NewPairs())
           for (const btCollisionObject* o : {a, b})
-            if (o->getUserIndex() >= 0 && o->getUserIndex() < kBodies) ++rawEnters[static_cast<size_t>(o->getUserIndex())];
+            if (o->getUserIndex() >= 0 && o->getUserIndex() < kBodies)
+              ++rawEnters[static_cast<size_t>(o->getUserIndex())];
       },
       [&] {
         oursTime += kStep;
@@ -488,7 +490,8 @@ void BM_BoxOfSixtyBouncingDiscs(benchmark::State& state) {
         rawPoints.clear();
         for (b2Contact* c = raw.GetContactList(); c; c = c->GetNext()) {
           if (!c->IsTouching() || !c->IsEnabled()) continue;
-          const RawPair pair{std::min(c->GetFixtureA(), c->GetFixtureB()), std::max(c->GetFixtureA(), c->GetFixtureB())};
+          const RawPair pair{std::min(c->GetFixtureA(), c->GetFixtureB()),
+                             std::max(c->GetFixtureA(), c->GetFixtureB())};
           rawNow.push_back(pair);
           b2WorldManifold m;
           c->GetWorldManifold(&m);

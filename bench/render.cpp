@@ -93,9 +93,9 @@ void BM_BuildList(benchmark::State& state) {
     benchmark::DoNotOptimize(rs.frame().items().data());
   }
   state.counters["items"] = static_cast<double>(rs.frame().items().size());
-  state.counters["us_per_item"] = benchmark::Counter(static_cast<double>(rs.frame().items().size()),
-                                                     benchmark::Counter::kIsIterationInvariantRate |
-                                                         benchmark::Counter::kInvert);
+  state.counters["us_per_item"] =
+      benchmark::Counter(static_cast<double>(rs.frame().items().size()),
+                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_BuildList)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
@@ -166,7 +166,8 @@ class SdlSoftwareScene {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    for (const Quad& q : quads_) SDL_RenderCopyExF(renderer_, q.texture, nullptr, &q.dst, q.angle, nullptr, SDL_FLIP_NONE);
+    for (const Quad& q : quads_)
+      SDL_RenderCopyExF(renderer_, q.texture, nullptr, &q.dst, q.angle, nullptr, SDL_FLIP_NONE);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 25, 25, 25, 178);
     for (int i = 0; i < 100; ++i) {
@@ -199,10 +200,12 @@ void BM_FrameBesideSdlSoftware(benchmark::State& state) {
   Engine eng;
   BuildScene();
   auto& rs = RenderService::Get();
-  bench::SideBySide::Run(state, [&] { sdl.Draw(); }, [&] {
-    eng.Step();
-    benchmark::DoNotOptimize(rs.RenderImage().data());
-  });
+  bench::SideBySide::Run(
+      state, [&] { sdl.Draw(); },
+      [&] {
+        eng.Step();
+        benchmark::DoNotOptimize(rs.RenderImage().data());
+      });
   state.counters["budget_share"] = state.counters["ours_us"] / 16667.0;
 }
 BENCHMARK(BM_FrameBesideSdlSoftware)->Unit(benchmark::kMillisecond)->UseRealTime();

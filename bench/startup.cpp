@@ -67,11 +67,13 @@ void ProcessBesideBareSdl(benchmark::State& state) {
   std::snprintf(seconds, sizeof seconds, "%.4f", static_cast<double>(frames) / 60.0);
   const fs::path save = fs::temp_directory_path() / ("vorn_bench_process_" + std::to_string(::getpid()));
   // A player's start: the save folder is there from the first run (made before the turns).
-  const std::vector<std::string> program = {VORN_PARTYPLAY, "--headless", "--seconds", seconds, "--save-dir", save.string()};
+  const std::vector<std::string> program = {VORN_PARTYPLAY, "--headless", "--seconds",
+                                            seconds,        "--save-dir", save.string()};
   fs::remove_all(save);
   bool ok = bench::RunProcess(program);
   bench::SideBySide::Run(
-      state, [&] { ok = bench::RunProcess({VORN_ANCHOR_SDL_OPEN}) && ok; }, [&] { ok = bench::RunProcess(program) && ok; });
+      state, [&] { ok = bench::RunProcess({VORN_ANCHOR_SDL_OPEN}) && ok; },
+      [&] { ok = bench::RunProcess(program) && ok; });
   if (!ok) state.SkipWithError("a process failed");
   state.counters["frames"] = static_cast<double>(frames);
   fs::remove_all(save);

@@ -22,7 +22,8 @@ std::string AssetUtility::CurrentLanguageName() {
 void AssetUtility::SetLanguageSource(std::function<std::string()> source) { LanguageSource() = std::move(source); }
 
 std::string AssetUtility::GetDataTableAsset(const std::string& assetName, VornLoadType loadType) {
-  if (loadType == VornLoadType::Text) return VornString::Format("Assets/GameMain/VResources/DataTables/Txt/{0}.txt", assetName);
+  if (loadType == VornLoadType::Text)
+    return VornString::Format("Assets/GameMain/VResources/DataTables/Txt/{0}.txt", assetName);
   return VornString::Format("Assets/GameMain/VResources/DataTables/Bytes/{0}.bytes", assetName);
 }
 
@@ -33,8 +34,8 @@ std::string AssetUtility::GetDictionaryAsset(const std::string& assetName, VornL
 std::string AssetUtility::GetDictionaryAsset(const std::string& assetName, VornLoadType loadType,
                                              const std::string& languageName) {
   const char* ext = loadType == VornLoadType::Text ? "xml" : loadType == VornLoadType::Json ? "json" : "bytes";
-  return VornString::Format("Assets/GameMain/VResources/Localization/{0}/Dictionaries/{1}.{2}", languageName,
-                            assetName, ext);
+  return VornString::Format("Assets/GameMain/VResources/Localization/{0}/Dictionaries/{1}.{2}", languageName, assetName,
+                            ext);
 }
 
 std::string AssetUtility::GetSoundAsset(const std::string& assetName, const std::string& format) {

@@ -11,8 +11,7 @@ namespace Vorn {
 class ClassFactory {
  public:
   // nullptr (and a logged error) when the text is not a JSON object.
-  template <VornJsonModel T>
-  static std::unique_ptr<T> GetClassByName(const std::string& data) {
+  template <VornJsonModel T> static std::unique_ptr<T> GetClassByName(const std::string& data) {
     auto model = std::make_unique<T>();
     if (!VornJson::FromJson(data, *model, VornJsonMode::FieldMapping)) {
       VornModelBase::LogMalformed("GetClassByName", data);

@@ -73,11 +73,16 @@ uint32_t NextUnit(const std::string& s, size_t& i, uint32_t& pending) {
   uint8_t b = byte(i);
   uint32_t cp;
   int len;
-  if (b < 0x80) cp = b, len = 1;
-  else if ((b & 0xE0) == 0xC0) cp = b & 0x1F, len = 2;
-  else if ((b & 0xF0) == 0xE0) cp = b & 0x0F, len = 3;
-  else if ((b & 0xF8) == 0xF0) cp = b & 0x07, len = 4;
-  else cp = 0xFFFD, len = 1;
+  if (b < 0x80)
+    cp = b, len = 1;
+  else if ((b & 0xE0) == 0xC0)
+    cp = b & 0x1F, len = 2;
+  else if ((b & 0xF0) == 0xE0)
+    cp = b & 0x0F, len = 3;
+  else if ((b & 0xF8) == 0xF0)
+    cp = b & 0x07, len = 4;
+  else
+    cp = 0xFFFD, len = 1;
   for (int k = 1; k < len; ++k) {
     uint8_t c = byte(i + size_t(k));
     if ((c & 0xC0) != 0x80) {

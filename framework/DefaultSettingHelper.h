@@ -67,7 +67,7 @@ class DefaultSettingHelper : public engine::SettingBackend {
   void Put(const std::string& name, std::string value);
   std::map<std::string, std::string> m_Settings;
   bool keepFile_ = false;  // the file could not be read or set aside: saves leave it alone
-  bool saved_ = false;  // the file holds exactly these settings
+  bool saved_ = false;     // the file holds exactly these settings
   mutable std::mutex lock_;
 };
 

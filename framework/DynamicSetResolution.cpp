@@ -9,20 +9,29 @@ namespace Vorn::Main {
 
 std::string DynamicSetResolution::LevelName(RAMRunLevel level) {
   switch (level) {
-    case RAMRunLevel::RAM5M: return "RAM5M";
-    case RAMRunLevel::RAM1G: return "RAM1G";
-    case RAMRunLevel::RAM2G: return "RAM2G";
-    case RAMRunLevel::RAM3G: return "RAM3G";
-    default: return "Default";
+    case RAMRunLevel::RAM5M:
+      return "RAM5M";
+    case RAMRunLevel::RAM1G:
+      return "RAM1G";
+    case RAMRunLevel::RAM2G:
+      return "RAM2G";
+    case RAMRunLevel::RAM3G:
+      return "RAM3G";
+    default:
+      return "Default";
   }
 }
 
 void DynamicSetResolution::CheckRAMRunLevel() {
   int m = SystemMemorySource ? SystemMemorySource() : engine::SystemInfo::systemMemorySize();
-  if (m <= 1024) mRAMLevel = RAMRunLevel::RAM5M;
-  else if (m <= 2048) mRAMLevel = RAMRunLevel::RAM1G;
-  else if (m <= 3072) mRAMLevel = RAMRunLevel::RAM2G;
-  else if (m <= 4096) mRAMLevel = RAMRunLevel::RAM3G;
+  if (m <= 1024)
+    mRAMLevel = RAMRunLevel::RAM5M;
+  else if (m <= 2048)
+    mRAMLevel = RAMRunLevel::RAM1G;
+  else if (m <= 3072)
+    mRAMLevel = RAMRunLevel::RAM2G;
+  else if (m <= 4096)
+    mRAMLevel = RAMRunLevel::RAM3G;
   const engine::Vector2& design = DesignList[static_cast<size_t>(mRAMLevel)];
   DesignWidth = static_cast<int>(design.x);
   DesignHeight = static_cast<int>(design.y);
@@ -41,8 +50,10 @@ void DynamicSetResolution::SetDesignContentScale() {
     if (w <= 0 || h <= 0 || DesignWidth <= 0 || DesignHeight <= 0) return;
     double dw = DesignWidth, dh = DesignHeight;
     const double a = double(w) / double(h);
-    if (dw / dh < a) dw = std::floor(a * dh);
-    else if (dw / dh > a) dh = std::floor(dw / a);
+    if (dw / dh < a)
+      dw = std::floor(a * dh);
+    else if (dw / dh > a)
+      dh = std::floor(dw / a);
     if (dw / w < 1) {
       ScaleWidth = static_cast<int>(dw);
       ScaleHeight = static_cast<int>(dh);

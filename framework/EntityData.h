@@ -40,8 +40,7 @@ class EntityData : public engine::IReference {
   // The show data inside a show's user data, or nullptr.
   static EntityData* From(const std::any& userData);
   // User data that carries `data` for a show.
-  template <class T>
-  static std::any Of(std::shared_ptr<T> data) {
+  template <class T> static std::any Of(std::shared_ptr<T> data) {
     return std::shared_ptr<EntityData>(std::move(data));
   }
 

@@ -5,8 +5,7 @@
 
 namespace Vorn {
 
-template <class T>
-class ListPool {
+template <class T> class ListPool {
  public:
   // A list from the pool (the one given back last), or a new empty one.
   static std::unique_ptr<std::vector<T>> Spawn() {

@@ -10,13 +10,11 @@ namespace Vorn {
 
 class MapperJsonHelper {
  public:
-  template <VornJsonModel T>
-  static std::string ToJson(const T& obj) {
+  template <VornJsonModel T> static std::string ToJson(const T& obj) {
     return VornJson::ToJson(obj, VornJsonMode::ObjectMapper);
   }
   // nullptr when the text is not a JSON object.
-  template <VornJsonModel T>
-  static std::unique_ptr<T> ToObject(const std::string& json) {
+  template <VornJsonModel T> static std::unique_ptr<T> ToObject(const std::string& json) {
     auto obj = std::make_unique<T>();
     if (!VornJson::FromJson(json, *obj, VornJsonMode::ObjectMapper)) return nullptr;
     return obj;

@@ -14,8 +14,7 @@ class ObjectConvert {
   static std::string toString(const std::string* obj, const std::string& defaultValue) {
     return obj == nullptr ? defaultValue : *obj;
   }
-  template <class T>
-  static std::string toString(const std::optional<T>& obj, const std::string& defaultValue) {
+  template <class T> static std::string toString(const std::optional<T>& obj, const std::string& defaultValue) {
     return obj ? VornString::Arg(*obj).ToString() : defaultValue;
   }
 };

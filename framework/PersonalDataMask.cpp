@@ -21,8 +21,10 @@ bool IsSpace(char c) { return c == ' ' || c == '\t'; }
 
 // Lower case without '_' and '-' and without the member prefix "m"/"m_" ("mOpenId" -> "openid").
 std::string NormalKey(std::string_view key) {
-  if (key.size() > 2 && key[0] == 'm' && key[1] == '_') key.remove_prefix(2);
-  else if (key.size() > 1 && key[0] == 'm' && std::isupper(static_cast<unsigned char>(key[1]))) key.remove_prefix(1);
+  if (key.size() > 2 && key[0] == 'm' && key[1] == '_')
+    key.remove_prefix(2);
+  else if (key.size() > 1 && key[0] == 'm' && std::isupper(static_cast<unsigned char>(key[1])))
+    key.remove_prefix(1);
   std::string out;
   out.reserve(key.size());
   for (char c : key)
@@ -35,19 +37,49 @@ bool EndsWith(const std::string& s, std::string_view tail) {
 }
 
 bool IsPersonalNormalKey(const std::string& k) {
-  static const std::unordered_set<std::string> exact = {
-      "uid", "sid", "ip", "mac", "imei", "imsi", "meid", "idfa", "idfv", "gaid", "oaid", "aaid", "adid",
-      "account", "address", "birthday", "ssn", "serial", "cvv", "cvc", "iban", "pan", "receipt", "signature",
-      "purchasedata",
-      "purchase", "purchaserecord", "purchasehistory", "originaljson", "openiduniqueidentifier",
-      "deviceuniqueidentifier", "msisdn", "location", "latitude", "longitude"};
+  static const std::unordered_set<std::string> exact = {"uid",
+                                                        "sid",
+                                                        "ip",
+                                                        "mac",
+                                                        "imei",
+                                                        "imsi",
+                                                        "meid",
+                                                        "idfa",
+                                                        "idfv",
+                                                        "gaid",
+                                                        "oaid",
+                                                        "aaid",
+                                                        "adid",
+                                                        "account",
+                                                        "address",
+                                                        "birthday",
+                                                        "ssn",
+                                                        "serial",
+                                                        "cvv",
+                                                        "cvc",
+                                                        "iban",
+                                                        "pan",
+                                                        "receipt",
+                                                        "signature",
+                                                        "purchasedata",
+                                                        "purchase",
+                                                        "purchaserecord",
+                                                        "purchasehistory",
+                                                        "originaljson",
+                                                        "openiduniqueidentifier",
+                                                        "deviceuniqueidentifier",
+                                                        "msisdn",
+                                                        "location",
+                                                        "latitude",
+                                                        "longitude"};
   // Any name ending so: "userName", "gameUserId", "sessionToken", "x-auth-token", "clientIp"...
   static const std::string_view tails[] = {
-      "username", "nickname", "displayname", "playername", "realname", "fullname", "userid", "openid",
-      "unionid", "accountid", "playerid", "deviceid", "advertisingid", "androidid", "hardwareid", "installid",
-      "serialnumber", "macaddress", "ipaddress", "clientip", "remoteip", "email", "emailaddress", "phone",
-      "phonenumber", "mobile", "password", "passwd", "secret", "token", "logincode", "authcode", "sessionid",
-      "sessionkey", "cardnumber", "cardno", "orderid", "transactionid"};
+      "username",   "nickname",     "displayname",  "playername",  "realname",  "fullname",      "userid",
+      "openid",     "unionid",      "accountid",    "playerid",    "deviceid",  "advertisingid", "androidid",
+      "hardwareid", "installid",    "serialnumber", "macaddress",  "ipaddress", "clientip",      "remoteip",
+      "email",      "emailaddress", "phone",        "phonenumber", "mobile",    "password",      "passwd",
+      "secret",     "token",        "logincode",    "authcode",    "sessionid", "sessionkey",    "cardnumber",
+      "cardno",     "orderid",      "transactionid"};
   if (exact.count(k) != 0) return true;
   for (std::string_view t : tails)
     if (EndsWith(k, t)) return true;
@@ -112,8 +144,10 @@ std::string MaskByKey(std::string_view s) {
     // The key's closing quote (at any quoting level), then ':' or '='.
     size_t j = k;
     while (j < s.size() && s[j] == '\\') ++j;
-    if (j < s.size() && (s[j] == '"' || s[j] == '\'')) ++j;
-    else j = k;
+    if (j < s.size() && (s[j] == '"' || s[j] == '\''))
+      ++j;
+    else
+      j = k;
     while (j < s.size() && IsSpace(s[j])) ++j;
     if (j >= s.size() || (s[j] != ':' && s[j] != '=')) continue;
     ++j;
@@ -189,8 +223,8 @@ bool StartsNumber(std::string_view s, size_t i) {
 bool IsPersonalNumber(const std::string& digits, bool plus, bool grouped) {
   const size_t n = digits.size();
   if (plus) return n >= 8 && n <= 15;
-  if (!grouped && n == 11 && digits[0] == '1' && digits[1] >= '3') return true;  // mobile number
-  if (n == 15 && Luhn(digits)) return true;                                       // IMEI
+  if (!grouped && n == 11 && digits[0] == '1' && digits[1] >= '3') return true;       // mobile number
+  if (n == 15 && Luhn(digits)) return true;                                           // IMEI
   return n >= 13 && n <= 19 && digits[0] >= '2' && digits[0] <= '6' && Luhn(digits);  // card
 }
 

@@ -21,8 +21,7 @@ std::string PreferencesSettingHelper::FilePath() const {
 // The file is an object of entries {"i": int} / {"f": float} / {"s": text} by name.
 void PreferencesSettingHelper::ReadFile() {
   std::string text;
-  engine::FileReader::Result read =
-      engine::FileReader::ReadText(FilePath(), text, DefaultSettingHelper::kMaxFileBytes);
+  engine::FileReader::Result read = engine::FileReader::ReadText(FilePath(), text, DefaultSettingHelper::kMaxFileBytes);
   if (read.status == engine::FileReader::Status::Missing) return;
   OrderedJson j;
   if (!read || !VornJson::Parse(text, j) || !j.is_object()) {
@@ -30,9 +29,10 @@ void PreferencesSettingHelper::ReadFile() {
     std::string keptAs;
     const bool damaged = read || read.status == engine::FileReader::Status::TooLarge;
     keepFile_ = !(damaged && DefaultSettingHelper::SetAside(FilePath(), keptAs));
-    VornDebug::Error("Preferences file '" + FilePath() + "' is " + (read ? "damaged" : read.error) +
-                     "; starting with no preferences. " +
-                     (keepFile_ ? "It is left as it is and will not be saved over." : "It was kept as '" + keptAs + "'."));
+    VornDebug::Error(
+        "Preferences file '" + FilePath() + "' is " + (read ? "damaged" : read.error) +
+        "; starting with no preferences. " +
+        (keepFile_ ? "It is left as it is and will not be saved over." : "It was kept as '" + keptAs + "'."));
     return;
   }
   for (auto it = j.begin(); it != j.end(); ++it) {
@@ -45,7 +45,8 @@ void PreferencesSettingHelper::ReadFile() {
       prefs_[it.key()] = i;
     else if (auto v2 = e.find("f"); v2 != e.end() && VornJsonValue<float>::Read(*v2, f, VornJsonMode::FieldMapping))
       prefs_[it.key()] = f;
-    else if (auto v3 = e.find("s"); v3 != e.end() && VornJsonValue<std::string>::Read(*v3, s, VornJsonMode::FieldMapping))
+    else if (auto v3 = e.find("s");
+             v3 != e.end() && VornJsonValue<std::string>::Read(*v3, s, VornJsonMode::FieldMapping))
       prefs_[it.key()] = s;
   }
 }
@@ -54,9 +55,12 @@ bool PreferencesSettingHelper::Save() {
   OrderedJson j = OrderedJson::object();
   for (const auto& [name, value] : prefs_) {
     OrderedJson e = OrderedJson::object();
-    if (auto* i = std::get_if<int>(&value)) e["i"] = *i;
-    else if (auto* f = std::get_if<float>(&value)) e["f"] = VornJsonValue<float>::Write(*f, VornJsonMode::FieldMapping);
-    else e["s"] = std::get<std::string>(value);
+    if (auto* i = std::get_if<int>(&value))
+      e["i"] = *i;
+    else if (auto* f = std::get_if<float>(&value))
+      e["f"] = VornJsonValue<float>::Write(*f, VornJsonMode::FieldMapping);
+    else
+      e["s"] = std::get<std::string>(value);
     engine::JsonReader::AppendUniqueMember(j, name, std::move(e));
   }
   if (keepFile_) {

@@ -19,7 +19,9 @@ class StringUtils {
   // Refuses (nullopt) damaged data and output above `maxBytes`.
   static std::optional<std::string> GzipDecompress(const uint8_t* data, size_t size, size_t maxBytes = 64u << 20);
   static std::string Base64Encode(const uint8_t* data, size_t size);
-  static std::string Base64Encode(const std::vector<uint8_t>& bytes) { return Base64Encode(bytes.data(), bytes.size()); }
+  static std::string Base64Encode(const std::vector<uint8_t>& bytes) {
+    return Base64Encode(bytes.data(), bytes.size());
+  }
   // Accepts the standard alphabet with or without padding; nullopt for any other character.
   static std::optional<std::vector<uint8_t>> Base64Decode(const std::string& text);
 

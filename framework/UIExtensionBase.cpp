@@ -20,7 +20,7 @@ bool UIExtensionBase::IsLoadingUIForm(engine::UIComponent* ui, const VornUIFormI
 }
 
 UiFormBase* UIExtensionBase::GetUIForm(engine::UIComponent* ui, const VornUIFormInfoBase& info,
-                                      const std::string& group) {
+                                       const std::string& group) {
   if (ui == nullptr) return nullptr;
   const std::string asset = info.AssetPath();
   engine::UIFormLogic* form = nullptr;

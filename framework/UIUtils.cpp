@@ -169,11 +169,11 @@ void UIUtils::Enqueue(const std::string& atlasPath, OnImageLoadTask task, const 
 
 void UIUtils::LoadAtlas(const std::string& atlasPath, const std::string& rootName) {
   const std::string assetName = AssetUtility::GetAtlasAsset(atlasPath, rootName);
-  engine::AtlasRegistry::Get().Load(atlasPath, assetName,
-                                    [atlasPath, assetName](std::shared_ptr<engine::SpriteAtlas> atlas,
-                                                           const std::string& error) {
-                                      OnAtlasLoaded(atlasPath, assetName, std::move(atlas), error);
-                                    });
+  engine::AtlasRegistry::Get().Load(
+      atlasPath, assetName,
+      [atlasPath, assetName](std::shared_ptr<engine::SpriteAtlas> atlas, const std::string& error) {
+        OnAtlasLoaded(atlasPath, assetName, std::move(atlas), error);
+      });
 }
 
 void UIUtils::OnAtlasLoaded(const std::string& atlasPath, const std::string& assetName,
@@ -195,8 +195,10 @@ void UIUtils::OnAtlasLoaded(const std::string& atlasPath, const std::string& ass
       auto sprite = SpriteIn(*atlas, atlasPath, task.AtlasImageName);
       if (sprite) SpriteDict[FormatImagePath(atlasPath, task.AtlasImageName)] = sprite;
       if (task.alive.expired()) continue;
-      if (task.Img != nullptr) ApplyToImage(task.Img, sprite, task.SetNativeSize);
-      else if (task.Renderer != nullptr) ApplyToRenderer(task.Renderer, sprite, task.SetNativeSize);
+      if (task.Img != nullptr)
+        ApplyToImage(task.Img, sprite, task.SetNativeSize);
+      else if (task.Renderer != nullptr)
+        ApplyToRenderer(task.Renderer, sprite, task.SetNativeSize);
     } else if (task.AtlasCallback) {
       task.AtlasCallback(atlas);
     }
@@ -236,7 +238,8 @@ void UIUtils::SetGray(engine::Image* img, bool gray, const std::string& rootName
     img->SetMaterial(nullptr);
     return;
   }
-  if (img->material() == nullptr || img->material()->name != "GrayImage") ReplaceImageMaterial(img, "GrayImage", rootName);
+  if (img->material() == nullptr || img->material()->name != "GrayImage")
+    ReplaceImageMaterial(img, "GrayImage", rootName);
 }
 
 UIUtils::ScreenRect UIUtils::GetScreenCoordinates(engine::RectTransform* uiElement, const engine::Camera* watchCamera) {

@@ -33,12 +33,13 @@ class UIUtils {
   static void ReplaceImageInAtlas(engine::Image* obj, const std::string& atlasPath, const std::string& imageName,
                                   bool setNativeSize, const std::string& rootName);
   static void ReplaceImageAtlasInModules(engine::Image* obj, const std::string& imagePath, bool setNativeSize = false);
-  static void ReplaceImageAtlasInModules(engine::Image* obj, const std::string& atlasPath,
-                                         const std::string& imageName, bool setNativeSize);
+  static void ReplaceImageAtlasInModules(engine::Image* obj, const std::string& atlasPath, const std::string& imageName,
+                                         bool setNativeSize);
   static void ReplaceSpriteRendererInAtlas(engine::SpriteRenderer* obj, const std::string& atlasPath,
                                            const std::string& imageName, bool setNativeSize,
                                            const std::string& rootName);
-  static void ReplaceAtlas2(const std::string& atlasPath, std::function<void(std::shared_ptr<engine::SpriteAtlas>)> callback);
+  static void ReplaceAtlas2(const std::string& atlasPath,
+                            std::function<void(std::shared_ptr<engine::SpriteAtlas>)> callback);
   static void ReplaceAtlasByRootName(const std::string& atlasPath,
                                      std::function<void(std::shared_ptr<engine::SpriteAtlas>)> callback,
                                      const std::string& rootName);

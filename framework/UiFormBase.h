@@ -65,8 +65,10 @@ class UiFormBase : public engine::UIFormLogic {
   static bool IsPortrait();
   // The child at `path` below the form must exist; a missing control is added when isAutoAdd.
   engine::Button* AddButtonListener(const std::string& path, std::function<void()> callBack, bool isAutoAdd = false);
-  engine::Slider* AddSliderListener(const std::string& path, std::function<void(float)> callBack, bool isAutoAdd = false);
-  engine::Toggle* AddToggleListener(const std::string& path, std::function<void(bool)> callBack, bool isAutoAdd = false);
+  engine::Slider* AddSliderListener(const std::string& path, std::function<void(float)> callBack,
+                                    bool isAutoAdd = false);
+  engine::Toggle* AddToggleListener(const std::string& path, std::function<void(bool)> callBack,
+                                    bool isAutoAdd = false);
 
  protected:
   engine::Canvas* m_CachedCanvas = nullptr;

@@ -6,8 +6,7 @@
 
 namespace Vorn {
 
-template <class T>
-class VornArray : public VornValue {
+template <class T> class VornArray : public VornValue {
  public:
   VornArray() = default;
   // An index outside the list gives a default element.

@@ -9,10 +9,10 @@
 #include "engine/core/Log.h"
 #include "framework/AssetUtility.h"
 #include "framework/GameEntryBase.h"
-#include "framework/VornNotification.h"
 #include "framework/VornDebug.h"
 #include "framework/VornJson.h"
 #include "framework/VornLogHelper.h"
+#include "framework/VornNotification.h"
 
 namespace Vorn {
 
@@ -172,7 +172,9 @@ std::string VornConfigComponent::DeviceUniqueIdentifier() const {
   return DeviceIdSource() ? DeviceIdSource()() : std::string();
 }
 
-void VornConfigComponent::SetDeviceIdSource(std::function<std::string()> source) { DeviceIdSource() = std::move(source); }
+void VornConfigComponent::SetDeviceIdSource(std::function<std::string()> source) {
+  DeviceIdSource() = std::move(source);
+}
 
 bool VornConfigComponent::IsShowNetLog() const {
   if (GameEntryBase::VornConfig == nullptr || GameEntryBase::Platform == nullptr) return false;
@@ -251,27 +253,44 @@ bool VornConfigComponent::ApplyConfigJson(const std::string& text) {
     const std::string& k = it.key();
     const OrderedJson& v = it.value();
     bool ok = true;
-    if (k == "netConfigs") ok = ApplyStrings(v, netConfigs);
-    else if (k == "mAbTestDic") ok = ApplyStrings(v, mAbTestDic);
-    else if (k == "mQrConfigs") ok = ApplyStrings(v, mQrConfigs);
-    else if (k == "mTestDeviceIds") ok = ApplyStrings(v, mTestDeviceIds);
-    else if (k == "mCustomDic") ok = ApplyGroups(k, v, mCustomDic);
-    else if (k == "mAdConfigDic") ok = ApplyGroups(k, v, mAdConfigDic);
-    else if (k == "ChannelName") ok = VornJsonValue<std::string>::Read(v, ChannelName, m);
+    if (k == "netConfigs")
+      ok = ApplyStrings(v, netConfigs);
+    else if (k == "mAbTestDic")
+      ok = ApplyStrings(v, mAbTestDic);
+    else if (k == "mQrConfigs")
+      ok = ApplyStrings(v, mQrConfigs);
+    else if (k == "mTestDeviceIds")
+      ok = ApplyStrings(v, mTestDeviceIds);
+    else if (k == "mCustomDic")
+      ok = ApplyGroups(k, v, mCustomDic);
+    else if (k == "mAdConfigDic")
+      ok = ApplyGroups(k, v, mAdConfigDic);
+    else if (k == "ChannelName")
+      ok = VornJsonValue<std::string>::Read(v, ChannelName, m);
     else if (k == "LoadType") {
       int t = 0;
       ok = VornJsonValue<int>::Read(v, t, m) && t >= 0 && t <= 3;
       if (ok) LoadType = static_cast<VornLoadType>(t);
-    } else if (k == "DataVersion") ok = VornJsonValue<int>::Read(v, DataVersion, m);
-    else if (k == "CodeVersion") ok = VornJsonValue<int>::Read(v, CodeVersion, m);
-    else if (k == "VersionName") ok = VornJsonValue<std::string>::Read(v, VersionName, m);
-    else if (k == "GameId") ok = VornJsonValue<int>::Read(v, GameId, m);
-    else if (k == "IsDebugTestUrl") ok = VornJsonValue<bool>::Read(v, IsDebugTestUrl, m);
-    else if (k == "IsDebugDeviceID") ok = VornJsonValue<bool>::Read(v, IsDebugDeviceID, m);
-    else if (k == "DebugDeviceUniqueID") ok = VornJsonValue<std::string>::Read(v, DebugDeviceUniqueID, m);
-    else if (k == "IsDebugOpenId") ok = VornJsonValue<bool>::Read(v, IsDebugOpenId, m);
-    else if (k == "DebugOpenId") ok = VornJsonValue<std::string>::Read(v, DebugOpenId, m);
-    else continue;  // members for other parts of the program (for instance "ResourceMode")
+    } else if (k == "DataVersion")
+      ok = VornJsonValue<int>::Read(v, DataVersion, m);
+    else if (k == "CodeVersion")
+      ok = VornJsonValue<int>::Read(v, CodeVersion, m);
+    else if (k == "VersionName")
+      ok = VornJsonValue<std::string>::Read(v, VersionName, m);
+    else if (k == "GameId")
+      ok = VornJsonValue<int>::Read(v, GameId, m);
+    else if (k == "IsDebugTestUrl")
+      ok = VornJsonValue<bool>::Read(v, IsDebugTestUrl, m);
+    else if (k == "IsDebugDeviceID")
+      ok = VornJsonValue<bool>::Read(v, IsDebugDeviceID, m);
+    else if (k == "DebugDeviceUniqueID")
+      ok = VornJsonValue<std::string>::Read(v, DebugDeviceUniqueID, m);
+    else if (k == "IsDebugOpenId")
+      ok = VornJsonValue<bool>::Read(v, IsDebugOpenId, m);
+    else if (k == "DebugOpenId")
+      ok = VornJsonValue<std::string>::Read(v, DebugOpenId, m);
+    else
+      continue;  // members for other parts of the program (for instance "ResourceMode")
     if (!ok) VornDebug::Error("Configuration override '" + k + "' has a value of the wrong type.");
   }
   return true;

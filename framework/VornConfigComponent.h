@@ -15,7 +15,7 @@ namespace engine {
 class GameObject;
 class LoadDictionaryFailureEventArgs;
 class LoadDictionarySuccessEventArgs;
-}
+}  // namespace engine
 
 namespace Vorn {
 
@@ -113,7 +113,6 @@ class VornConfigComponent : public engine::FrameworkComponent {
   std::string mDictionaryName;
 
  public:
-
  private:
   static const VornGroup* Required(const VornGroupDictionary& dic, const std::string& key);
 };

@@ -24,9 +24,12 @@ class VornDebug {
   // "tag=message".
   static void Info(const std::string& tag, const std::string& message);
   static void Info(const std::string& message) { Info(message, "", ""); }
-  static void LogD(const std::string& format, const Arg& a = {}, const Arg& b = {}, const Arg& c = {}, const Arg& d = {});
-  static void LogI(const std::string& format, const Arg& a = {}, const Arg& b = {}, const Arg& c = {}, const Arg& d = {});
-  static void LogDR(const std::string& format, const Arg& a = {}, const Arg& b = {}, const Arg& c = {}, const Arg& d = {});
+  static void LogD(const std::string& format, const Arg& a = {}, const Arg& b = {}, const Arg& c = {},
+                   const Arg& d = {});
+  static void LogI(const std::string& format, const Arg& a = {}, const Arg& b = {}, const Arg& c = {},
+                   const Arg& d = {});
+  static void LogDR(const std::string& format, const Arg& a = {}, const Arg& b = {}, const Arg& c = {},
+                    const Arg& d = {});
 
   // On when the configuration and platform components are registered and either the custom flag
   // "ShowAllLog" or the platform's debug flag is set.

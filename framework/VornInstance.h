@@ -4,8 +4,7 @@
 // VornInstance<T>;`) and runs its InitData() once. The instance lives for the process.
 namespace Vorn {
 
-template <class T>
-class VornInstance {
+template <class T> class VornInstance {
  public:
   static T* Instance() {
     static T* m_instance = Make();

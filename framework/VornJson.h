@@ -17,13 +17,11 @@ class VornJson {
   // Dumps without throwing; invalid UTF-8 in texts is replaced.
   static std::string Dump(const OrderedJson& j);
 
-  template <VornJsonModel T>
-  static std::string ToJson(const T& model, VornJsonMode mode) {
+  template <VornJsonModel T> static std::string ToJson(const T& model, VornJsonMode mode) {
     return Dump(VornJsonValue<T>::Write(model, mode));
   }
   // Fills `model` from the text; false when the text is not a JSON object.
-  template <VornJsonModel T>
-  static bool FromJson(const std::string& text, T& model, VornJsonMode mode) {
+  template <VornJsonModel T> static bool FromJson(const std::string& text, T& model, VornJsonMode mode) {
     OrderedJson j;
     if (!Parse(text, j) || !j.is_object()) return false;
     return VornJsonValue<T>::Read(j, model, mode);

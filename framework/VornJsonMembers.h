@@ -11,8 +11,8 @@
 // defaults, and takes an integer for a 64-bit or a floating member. Never throws.
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <map>
@@ -35,10 +35,11 @@ enum class VornJsonMode { FieldMapping, ObjectMapper };
 class VornJsonMembers;
 
 template <class T>
-concept VornJsonModel = requires(T& t, VornJsonMembers& m) { t.VisitJson(m); };
+concept VornJsonModel = requires(T& t, VornJsonMembers& m) {
+  t.VisitJson(m);
+};
 
-template <class T, class Enable = void>
-struct VornJsonValue;
+template <class T, class Enable = void> struct VornJsonValue;
 
 class VornJsonMembers {
  public:
@@ -48,16 +49,11 @@ class VornJsonMembers {
   VornJsonMode mode() const { return mode_; }
   bool writing() const { return out_ != nullptr; }
 
-  template <class V>
-  void Field(const char* name, V& value) {
-    Member(name, value);
-  }
-  template <class V>
-  void Serialized(const char* name, V& value) {
+  template <class V> void Field(const char* name, V& value) { Member(name, value); }
+  template <class V> void Serialized(const char* name, V& value) {
     if (mode_ == VornJsonMode::FieldMapping) Member(name, value);
   }
-  template <class Get, class Set>
-  void Property(const char* name, Get get, Set set) {
+  template <class Get, class Set> void Property(const char* name, Get get, Set set) {
     if (mode_ != VornJsonMode::ObjectMapper) return;
     using V = std::decay_t<decltype(get())>;
     if (out_) {
@@ -67,8 +63,7 @@ class VornJsonMembers {
       if (VornJsonValue<V>::Read(*it, v, mode_)) set(std::move(v));
     }
   }
-  template <class Get>
-  void Property(const char* name, Get get) {
+  template <class Get> void Property(const char* name, Get get) {
     if (mode_ == VornJsonMode::ObjectMapper && out_) {
       using V = std::decay_t<decltype(get())>;
       (*out_)[name] = VornJsonValue<V>::Write(get(), mode_);
@@ -76,8 +71,7 @@ class VornJsonMembers {
   }
 
  private:
-  template <class V>
-  void Member(const char* name, V& value) {
+  template <class V> void Member(const char* name, V& value) {
     if (out_) {
       (*out_)[name] = VornJsonValue<V>::Write(value, mode_);
     } else if (auto it = in_->find(name); it != in_->end()) {
@@ -92,8 +86,7 @@ class VornJsonMembers {
 };
 
 // Conversions of one value. Read returns false (leaving the value alone) on a type mismatch.
-template <>
-struct VornJsonValue<bool> {
+template <> struct VornJsonValue<bool> {
   static OrderedJson Write(bool v, VornJsonMode) { return v; }
   static bool Read(const OrderedJson& j, bool& v, VornJsonMode) {
     if (!j.is_boolean()) return false;
@@ -102,8 +95,7 @@ struct VornJsonValue<bool> {
   }
 };
 
-template <class T>
-struct VornJsonValue<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+template <class T> struct VornJsonValue<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
   static OrderedJson Write(T v, VornJsonMode) { return v; }
   static bool Read(const OrderedJson& j, T& v, VornJsonMode) {
     if (j.is_number_unsigned()) {
@@ -126,8 +118,7 @@ struct VornJsonValue<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_
   }
 };
 
-template <class T>
-struct VornJsonValue<T, std::enable_if_t<std::is_enum_v<T>>> {
+template <class T> struct VornJsonValue<T, std::enable_if_t<std::is_enum_v<T>>> {
   using U = std::underlying_type_t<T>;
   static OrderedJson Write(T v, VornJsonMode m) { return VornJsonValue<U>::Write(U(v), m); }
   static bool Read(const OrderedJson& j, T& v, VornJsonMode m) {
@@ -138,8 +129,7 @@ struct VornJsonValue<T, std::enable_if_t<std::is_enum_v<T>>> {
   }
 };
 
-template <class T>
-struct VornJsonValue<T, std::enable_if_t<std::is_floating_point_v<T>>> {
+template <class T> struct VornJsonValue<T, std::enable_if_t<std::is_floating_point_v<T>>> {
   static OrderedJson Write(T v, VornJsonMode) {
     if (!std::isfinite(v)) return 0.0;  // JSON has no NaN or infinity
     if constexpr (std::is_same_v<T, float>) {
@@ -160,8 +150,7 @@ struct VornJsonValue<T, std::enable_if_t<std::is_floating_point_v<T>>> {
   }
 };
 
-template <>
-struct VornJsonValue<std::string> {
+template <> struct VornJsonValue<std::string> {
   static OrderedJson Write(const std::string& v, VornJsonMode) { return v; }
   static bool Read(const OrderedJson& j, std::string& v, VornJsonMode) {
     if (!j.is_string()) return false;
@@ -171,8 +160,7 @@ struct VornJsonValue<std::string> {
 };
 
 // An absent value (null) kept apart from an empty one.
-template <class T>
-struct VornJsonValue<std::optional<T>> {
+template <class T> struct VornJsonValue<std::optional<T>> {
   static OrderedJson Write(const std::optional<T>& v, VornJsonMode m) {
     return v ? VornJsonValue<T>::Write(*v, m) : OrderedJson(nullptr);
   }
@@ -188,8 +176,7 @@ struct VornJsonValue<std::optional<T>> {
   }
 };
 
-template <class T>
-struct VornJsonValue<std::vector<T>> {
+template <class T> struct VornJsonValue<std::vector<T>> {
   static OrderedJson Write(const std::vector<T>& v, VornJsonMode m) {
     OrderedJson a = OrderedJson::array();
     for (const auto& e : v) a.push_back(VornJsonValue<T>::Write(e, m));
@@ -209,8 +196,7 @@ struct VornJsonValue<std::vector<T>> {
   }
 };
 
-template <class T>
-struct VornJsonValue<std::map<std::string, T>> {
+template <class T> struct VornJsonValue<std::map<std::string, T>> {
   static OrderedJson Write(const std::map<std::string, T>& v, VornJsonMode m) {
     OrderedJson o = OrderedJson::object();
     for (const auto& [k, e] : v) engine::JsonReader::AppendUniqueMember(o, k, VornJsonValue<T>::Write(e, m));
@@ -229,8 +215,7 @@ struct VornJsonValue<std::map<std::string, T>> {
 };
 
 // Nested models.
-template <VornJsonModel T>
-struct VornJsonValue<T> {
+template <VornJsonModel T> struct VornJsonValue<T> {
   static OrderedJson Write(const T& v, VornJsonMode m) {
     OrderedJson o = OrderedJson::object();
     VornJsonMembers members(m, &o);
@@ -246,8 +231,7 @@ struct VornJsonValue<T> {
 };
 
 // A null pointer is written null; reading makes a new object.
-template <VornJsonModel T>
-struct VornJsonValue<std::shared_ptr<T>> {
+template <VornJsonModel T> struct VornJsonValue<std::shared_ptr<T>> {
   static OrderedJson Write(const std::shared_ptr<T>& v, VornJsonMode m) {
     return v ? VornJsonValue<T>::Write(*v, m) : OrderedJson(nullptr);
   }

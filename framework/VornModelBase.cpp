@@ -11,13 +11,13 @@ bool VornModelBase::ParseDataRow(const std::string&, const std::any&) {
 }
 
 bool VornModelBase::ParseDataRow(const std::vector<uint8_t>&, int, int, const std::any&) {
-  engine::Log::Warning("Not implemented ParseDataRow(byte[] dataRowBytes, int startIndex, int length, object userData).");
+  engine::Log::Warning(
+      "Not implemented ParseDataRow(byte[] dataRowBytes, int startIndex, int length, object userData).");
   return false;
 }
 
 void VornModelBase::LogMalformed(const char* where, const std::string& text) {
-  VornDebug::Error(std::string(where) + ": the text is not a JSON object (" + std::to_string(text.size()) +
-                   " bytes).");
+  VornDebug::Error(std::string(where) + ": the text is not a JSON object (" + std::to_string(text.size()) + " bytes).");
 }
 
 }  // namespace Vorn

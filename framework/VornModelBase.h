@@ -34,8 +34,7 @@ class VornModelBase : public engine::DataRowBase {
 
   // A new T from JSON text through the object mapper; nullptr (and a logged error) when the text
   // is not a JSON object.
-  template <class T>
-  static std::unique_ptr<T> Create(const std::string& dataStr) {
+  template <class T> static std::unique_ptr<T> Create(const std::string& dataStr) {
     auto model = std::make_unique<T>();
     if (!VornJson::FromJson(dataStr, *model, VornJsonMode::ObjectMapper)) {
       LogMalformed("Create", dataStr);

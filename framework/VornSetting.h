@@ -16,15 +16,13 @@ class VornSetting {
   static VornJsonMode ObjectMode(const engine::SettingBackend& store);
 
   // The stored object, or a fresh default object when it is absent or unreadable (logged).
-  template <VornJsonModel T>
-  static T GetObject(engine::SettingBackend& store, const std::string& name) {
+  template <VornJsonModel T> static T GetObject(engine::SettingBackend& store, const std::string& name) {
     T obj{};
     if (store.HasSetting(name)) Convert(store, name, obj);
     return obj;
   }
   // The stored object, or `defaultObj` when it is absent or unreadable.
-  template <VornJsonModel T>
-  static T GetObject(engine::SettingBackend& store, const std::string& name, T defaultObj) {
+  template <VornJsonModel T> static T GetObject(engine::SettingBackend& store, const std::string& name, T defaultObj) {
     if (!store.HasSetting(name)) return defaultObj;
     T obj{};
     if (!Convert(store, name, obj)) return defaultObj;
@@ -36,8 +34,7 @@ class VornSetting {
   }
 
  private:
-  template <VornJsonModel T>
-  static bool Convert(engine::SettingBackend& store, const std::string& name, T& obj) {
+  template <VornJsonModel T> static bool Convert(engine::SettingBackend& store, const std::string& name, T& obj) {
     if (VornJson::FromJson(store.GetString(name, ""), obj, ObjectMode(store))) return true;
     LogUnreadable(name);
     return false;

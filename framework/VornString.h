@@ -31,10 +31,14 @@ class VornString {
     Arg(unsigned short v) : value(uint64_t(v)) {}
     Arg(float v) : value(v) {}
     Arg(double v) : value(v) {}
-    Arg(const char* v) { if (v) value = std::string(v); }
+    Arg(const char* v) {
+      if (v) value = std::string(v);
+    }
     Arg(std::string v) : value(std::move(v)) {}
     Arg(std::string_view v) : value(std::string(v)) {}
-    Arg(const std::optional<std::string>& v) { if (v) value = *v; }
+    Arg(const std::optional<std::string>& v) {
+      if (v) value = *v;
+    }
     bool IsNull() const { return std::holds_alternative<std::monostate>(value); }
     // The argument's own text form: "" for null, "True"/"False", shortest round-trip numbers.
     std::string ToString() const;
@@ -44,8 +48,8 @@ class VornString {
   // argument) is returned unchanged rather than raising.
   static std::string Format(const std::string& format, const std::vector<Arg>& args);
   template <class... A>
-    requires(sizeof...(A) > 0 && (!std::is_same_v<std::decay_t<A>, std::vector<Arg>> && ...))
-  static std::string Format(const std::string& format, A&&... args) {
+  requires(sizeof...(A) > 0 && (!std::is_same_v<std::decay_t<A>, std::vector<Arg>> && ...)) static std::string
+      Format(const std::string& format, A&&... args) {
     return Format(format, std::vector<Arg>{Arg(std::forward<A>(args))...});
   }
   // Checks the format and fills it; false (and `out` untouched) when it is malformed.

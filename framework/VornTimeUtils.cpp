@@ -24,7 +24,9 @@ int64_t VornTimeUtils::CurrentTimeMillis() {
 
 engine::DateTime VornTimeUtils::CurrentNetTime() { return GetDateTimeM(CurrentTimeMillis()); }
 
-engine::DateTime VornTimeUtils::GetDateTimeM(int64_t millis) { return engine::Clock::FromUtcMs(millis, kOffsetMinutes); }
+engine::DateTime VornTimeUtils::GetDateTimeM(int64_t millis) {
+  return engine::Clock::FromUtcMs(millis, kOffsetMinutes);
+}
 
 bool VornTimeUtils::IsToday(const engine::DateTime& time) { return IsSameDay(time, CurrentNetTime()); }
 
@@ -36,7 +38,8 @@ double VornTimeUtils::GetTimeSpan(double millis) { return double(CurrentTimeMill
 
 std::string VornTimeUtils::CurrentTime(bool showMillis) {
   engine::DateTime t = CurrentNetTime();
-  std::string s = fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", t.year, t.month, t.day, t.hour, t.minute, t.second);
+  std::string s =
+      fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", t.year, t.month, t.day, t.hour, t.minute, t.second);
   if (showMillis) s += fmt::format(" {:03}", t.millisecond);
   return s;
 }

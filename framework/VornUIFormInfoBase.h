@@ -28,12 +28,18 @@ class VornUIFormInfoBase : public VornModelBase {
   std::string AssetPath() const { return AssetUtility::GetUIFormAsset(mAssetName, mModuleName, mRootName); }
 
   void VisitJson(VornJsonMembers& m) override {
-    m.Property("RootName", [this] { return mRootName; }, [this](const std::string& v) { mRootName = v; });
-    m.Property("ModuleName", [this] { return mModuleName; }, [this](const std::string& v) { mModuleName = v; });
-    m.Property("AssetName", [this] { return mAssetName; }, [this](const std::string& v) { mAssetName = v; });
-    m.Property("UIGroupName", [this] { return mUIGroupName; }, [this](const std::string& v) { mUIGroupName = v; });
-    m.Property("AllowMultiInstance", [this] { return mAllowMultiInstance; }, [this](bool v) { mAllowMultiInstance = v; });
-    m.Property("PauseCoveredUIForm", [this] { return mPauseCoveredUIForm; }, [this](bool v) { mPauseCoveredUIForm = v; });
+    m.Property(
+        "RootName", [this] { return mRootName; }, [this](const std::string& v) { mRootName = v; });
+    m.Property(
+        "ModuleName", [this] { return mModuleName; }, [this](const std::string& v) { mModuleName = v; });
+    m.Property(
+        "AssetName", [this] { return mAssetName; }, [this](const std::string& v) { mAssetName = v; });
+    m.Property(
+        "UIGroupName", [this] { return mUIGroupName; }, [this](const std::string& v) { mUIGroupName = v; });
+    m.Property(
+        "AllowMultiInstance", [this] { return mAllowMultiInstance; }, [this](bool v) { mAllowMultiInstance = v; });
+    m.Property(
+        "PauseCoveredUIForm", [this] { return mPauseCoveredUIForm; }, [this](bool v) { mPauseCoveredUIForm = v; });
   }
 
  protected:

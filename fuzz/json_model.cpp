@@ -45,12 +45,12 @@ struct Model {
     m.Field("mItems", mItems);
     m.Field("mMap", mMap);
     m.Serialized("mSecret", mSecret);
-    m.Property("Level", [this] { return mLevel; }, [this](int v) { mLevel = v; });
+    m.Property(
+        "Level", [this] { return mLevel; }, [this](int v) { mLevel = v; });
   }
 };
 
-template <class T>
-void RoundTrip(const std::string& text, Vorn::VornJsonMode mode) {
+template <class T> void RoundTrip(const std::string& text, Vorn::VornJsonMode mode) {
   T model;
   if (!Vorn::VornJson::FromJson(text, model, mode)) return;
   std::string once = Vorn::VornJson::ToJson(model, mode);

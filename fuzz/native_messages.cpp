@@ -13,11 +13,11 @@
 
 namespace {
 
-const char* const kNames[] = {"AdStatusListen",  "OnVideoAdReward",        "PaymentDataList",
-                              "PaymentReturnData", "RecheckReturnData",    "LoginData",
-                              "PlatformCallBack", "CloudRemoteConfigData", "IsOpenDebug",
-                              "SimulateBackgroundAction", "OnGetSnapshot", "OnGetMultipleSnapshots",
-                              "EnterForeground",  "RecoveryCheckNetWork",  "Unknown"};
+const char* const kNames[] = {"AdStatusListen",           "OnVideoAdReward",       "PaymentDataList",
+                              "PaymentReturnData",        "RecheckReturnData",     "LoginData",
+                              "PlatformCallBack",         "CloudRemoteConfigData", "IsOpenDebug",
+                              "SimulateBackgroundAction", "OnGetSnapshot",         "OnGetMultipleSnapshots",
+                              "EnterForeground",          "RecoveryCheckNetWork",  "Unknown"};
 
 struct World {
   World() {

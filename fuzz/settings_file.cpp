@@ -13,6 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!Vorn::DefaultSettingHelper::Deserialize(data, size, settings, error)) return 0;
   auto bytes = Vorn::DefaultSettingHelper::Serialize(settings);
   std::map<std::string, std::string> again;
-  if (!Vorn::DefaultSettingHelper::Deserialize(bytes.data(), bytes.size(), again, error) || again != settings) std::abort();
+  if (!Vorn::DefaultSettingHelper::Deserialize(bytes.data(), bytes.size(), again, error) || again != settings)
+    std::abort();
   return 0;
 }

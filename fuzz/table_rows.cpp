@@ -13,8 +13,16 @@ using namespace Vorn::Main;
 namespace {
 
 // Tables with every column type: lists of both rules, reals, doubles, flags, texts, text lists.
-const char* const kTables[] = {"GameInfo", "AIinfo", "Shop", "SoundInfo", "Typeinfo", "ZombieBossSkillInfo",
-                               "LocalMissionInfo", "LocalWithdrawalInfo", "LocalPiggyBankInfo", "UIFormInfo"};
+const char* const kTables[] = {"GameInfo",
+                               "AIinfo",
+                               "Shop",
+                               "SoundInfo",
+                               "Typeinfo",
+                               "ZombieBossSkillInfo",
+                               "LocalMissionInfo",
+                               "LocalWithdrawalInfo",
+                               "LocalPiggyBankInfo",
+                               "UIFormInfo"};
 constexpr size_t kTableCount = sizeof kTables / sizeof kTables[0];
 
 }  // namespace

@@ -190,7 +190,8 @@ int BaseGamingManager::DrawPackage(int fallback) {
                          std::to_string(fallback) + " is used.");
     return fallback;
   }
-  return gamePackageSelectData[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(gamePackageSelectData.size())))];
+  return gamePackageSelectData[static_cast<size_t>(
+      engine::Random::Range(0, static_cast<int>(gamePackageSelectData.size())))];
 }
 
 int BaseGamingManager::GetGameEndTime() const { return static_cast<int>(engine::Mathf::RoundHalfEven(GameEndTime)); }

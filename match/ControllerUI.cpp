@@ -10,14 +10,12 @@ ControllerPositionData P(float ax, float ay, float rz, float x, float y) {
 
 }  // namespace
 
-const ControllerUI::List ControllerUI::touchTwoPlayerPositionData = {P(0.5f, 0, 0, 0, 100),
-                                                                     P(0.5f, 1, 180, 0, -100)};
-const ControllerUI::List ControllerUI::touchFourPlayerPositionData = {
-    P(1, 0, 20, -105, 82), P(0, 1, 200, 105, -82), P(0, 0, -20, 105, 82), P(1, 1, -200, -105, -82)};
-const ControllerUI::List ControllerUI::joystickTwoPlayerPositionData = {P(0.5f, 0, 0, 0, 131),
-                                                                        P(0.5f, 1, 0, 0, -131)};
-const ControllerUI::List ControllerUI::joystickFourPlayerPositionData = {
-    P(1, 0, 0, -131, 131), P(0, 1, 0, 131, -131), P(0, 0, 0, 131, 131), P(1, 1, 0, -131, -131)};
+const ControllerUI::List ControllerUI::touchTwoPlayerPositionData = {P(0.5f, 0, 0, 0, 100), P(0.5f, 1, 180, 0, -100)};
+const ControllerUI::List ControllerUI::touchFourPlayerPositionData = {P(1, 0, 20, -105, 82), P(0, 1, 200, 105, -82),
+                                                                      P(0, 0, -20, 105, 82), P(1, 1, -200, -105, -82)};
+const ControllerUI::List ControllerUI::joystickTwoPlayerPositionData = {P(0.5f, 0, 0, 0, 131), P(0.5f, 1, 0, 0, -131)};
+const ControllerUI::List ControllerUI::joystickFourPlayerPositionData = {P(1, 0, 0, -131, 131), P(0, 1, 0, 131, -131),
+                                                                         P(0, 0, 0, 131, 131), P(1, 1, 0, -131, -131)};
 const ControllerUI::List ControllerUI::touchTwoPlayerWinPositionData = {P(0.5f, 0, 0, 0, 284),
                                                                         P(0.5f, 1, 180, 0, -284)};
 const ControllerUI::List ControllerUI::touchFourPlayerWinPositionData = {

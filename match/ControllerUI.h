@@ -29,8 +29,7 @@ class ControllerUI {
 
   // The win-badge list for a match: by controller type and layout; under any other layout with
   // no touch controller, the clockwise four-seat list when players and opponents are 3 or more.
-  static const List& WinPositionList(GameControllerType controllerType, ControllerUIType uiType,
-                                     int playerAndAICount);
+  static const List& WinPositionList(GameControllerType controllerType, ControllerUIType uiType, int playerAndAICount);
 };
 
 }  // namespace Vorn::Main

@@ -14,7 +14,8 @@ class ControllerUIEffectEventArgs : public MatchEventArgs<ControllerUIEffectEven
   ControllerUIEffectType controllerUIEffectType = ControllerUIEffectType::UIEffectFire;
   bool isMid = false;
 
-  static ControllerUIEffectEventArgs* Create(int playerIndex, bool showEffect, ControllerUIEffectType controllerUIEffectType, bool isMid) {
+  static ControllerUIEffectEventArgs* Create(int playerIndex, bool showEffect,
+                                             ControllerUIEffectType controllerUIEffectType, bool isMid) {
     ControllerUIEffectEventArgs* e = Take();
     e->playerIndex = playerIndex;
     e->showEffect = showEffect;

@@ -2,9 +2,9 @@
 // Asks for a match: carries new match data holding the game, mode and difficulty.
 #include <memory>
 
+#include "match/GamingData.h"
 #include "match/MatchEnums.h"
 #include "match/MatchEventArgs.h"
-#include "match/GamingData.h"
 
 namespace Vorn::Main {
 

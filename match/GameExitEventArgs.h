@@ -9,7 +9,6 @@ namespace Vorn::Main {
 
 class GameExitEventArgs : public MatchEventArgs<GameExitEventArgs> {
  public:
-
   static GameExitEventArgs* Create() {
     GameExitEventArgs* e = Take();
     return e;

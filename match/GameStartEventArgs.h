@@ -9,7 +9,6 @@ namespace Vorn::Main {
 
 class GameStartEventArgs : public MatchEventArgs<GameStartEventArgs> {
  public:
-
   static GameStartEventArgs* Create() {
     GameStartEventArgs* e = Take();
     return e;

@@ -10,7 +10,6 @@ namespace Vorn::Main {
 
 class GamingData : public Vorn::EntityData {
  public:
-
   PlayerCountType playerCountType = PlayerCountType::OnePlayer;
   GameControllerType gameControllerType = GameControllerType::None;
   GameAIType gameAIType = GameAIType::NotAI;

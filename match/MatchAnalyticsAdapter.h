@@ -7,8 +7,7 @@
 
 namespace Vorn::Main {
 
-template <class Analytics>
-class MatchAnalyticsAdapter : public IMatchAnalytics {
+template <class Analytics> class MatchAnalyticsAdapter : public IMatchAnalytics {
  public:
   explicit MatchAnalyticsAdapter(Analytics* target) : target_(target) {}
 
@@ -30,8 +29,8 @@ class MatchAnalyticsAdapter : public IMatchAnalytics {
                                int botNum) override {
     if (target_) target_->OnInsightGameStartEvent(eventName, gameID, aiID, gameStartType, gameMode, botNum);
   }
-  void OnInsightGameEndEvent(const std::string& eventName, int gameID, int aiID, int gameMode, int result,
-                             int gameTime, int botNum) override {
+  void OnInsightGameEndEvent(const std::string& eventName, int gameID, int aiID, int gameMode, int result, int gameTime,
+                             int botNum) override {
     if (target_) target_->OnInsightGameEndEvent(eventName, gameID, aiID, gameMode, result, gameTime, botNum);
   }
   void OnInsightUserAddDic(const std::string& eventName, int value) override {

@@ -7,8 +7,7 @@
 
 namespace Vorn::Main {
 
-template <class T>
-class MatchEventArgs : public engine::GameEventArgs {
+template <class T> class MatchEventArgs : public engine::GameEventArgs {
  public:
   static int EventId() { return engine::EventIdOf<T>(); }
   int Id() const override { return EventId(); }

@@ -1,12 +1,12 @@
-#include "match/GameCommonUtils.h"
 #include "match/MatchTemplates.h"
+#include "match/GameCommonUtils.h"
 
 #include <functional>
 #include <string>
 
-#include "engine/render/PanelStyle.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/PanelStyle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -61,8 +61,8 @@ void MatchTemplates::Register() {
   });
   RegisterForm("GameWinView", [](engine::GameObject* go) {
     // A winner's badge; the form puts one at the seat of every winner, turned to face it.
-    engine::Image* badge = L::Panel(go->transform(), GameWinView::BadgeTemplateName, {0.5f, 0.5f}, {0, 0}, {240, 100},
-                                    L::Palette::Gold);
+    engine::Image* badge =
+        L::Panel(go->transform(), GameWinView::BadgeTemplateName, {0.5f, 0.5f}, {0, 0}, {240, 100}, L::Palette::Gold);
     badge->SetRaycastTarget(false);
     L::Label(badge->transform(), "Text", "WINNER", {0.5f, 0.5f}, {0, 0}, {220, 80}, 44);
     go->AddComponent<GameWinView>();
@@ -80,7 +80,8 @@ void MatchTemplates::Register() {
       badge->SetPivot({0, 0});
       L::Picture(badge, GameDiceItem::AngleName, "Dice/angle", {0, 0}, {24, 24}, {48, 48});
       L::Picture(badge, GameDiceItem::CirleName, "Dice/circle", {0, 0}, {75.5f, 75.5f}, {130, 130});
-      engine::Image* icon = L::Picture(badge, GameDiceItem::PlayIconName, "Dice/player", {0, 0}, {75.5f, 75.5f}, {80, 80});
+      engine::Image* icon =
+          L::Picture(badge, GameDiceItem::PlayIconName, "Dice/player", {0, 0}, {75.5f, 75.5f}, {80, 80});
       L::Label(icon->transform(), "Seat", "P" + std::to_string(i), {0.5f, 0.5f}, {0, 0}, {80, 60}, 36);
       badge->gameObject()->AddComponent<GameDiceItem>();
     }

@@ -2,9 +2,9 @@
 // A game re-lays the controls of the controller form.
 #include <memory>
 
+#include "match/GameControllerViewData.h"
 #include "match/MatchEnums.h"
 #include "match/MatchEventArgs.h"
-#include "match/GameControllerViewData.h"
 
 namespace Vorn::Main {
 

@@ -2,9 +2,9 @@
 // Moves the pause button of the controller form.
 #include <memory>
 
+#include "match/ControllerPositionData.h"
 #include "match/MatchEnums.h"
 #include "match/MatchEventArgs.h"
-#include "match/ControllerPositionData.h"
 
 namespace Vorn::Main {
 

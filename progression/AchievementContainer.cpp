@@ -85,7 +85,8 @@ void AchievementContainer::RefreshAchievementItem() {
     if (a->isAllFinish != b->isAllFinish) return !a->isAllFinish;
     return a->achievementInfo->Index < b->achievementInfo->Index;
   });
-  while (_achievementItems.size() < list->size()) _achievementItems.push_back(AchievementItem::Create(_contentAchievementItem));
+  while (_achievementItems.size() < list->size())
+    _achievementItems.push_back(AchievementItem::Create(_contentAchievementItem));
   for (size_t i = 0; i < list->size(); ++i) {
     AchievementItem* item = _achievementItems[i];
     item->gameObject()->SetActive(true);

@@ -23,7 +23,8 @@ AchievementGameIconItem* AchievementGameIconItem::Create(engine::Transform* pare
 
 void AchievementGameIconItem::SetData(int game) {
   gameID = game;
-  _imgIcon->SetSprite(game <= 0 ? std::string("GameSelectView/gameIcon") : "GameSelectView/Icon" + std::to_string(game));
+  _imgIcon->SetSprite(game <= 0 ? std::string("GameSelectView/gameIcon")
+                                : "GameSelectView/Icon" + std::to_string(game));
 }
 
 void AchievementGameIconItem::SetSelect(bool select) {

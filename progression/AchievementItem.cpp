@@ -32,14 +32,15 @@ AchievementItem* AchievementItem::Create(engine::Transform* parent) {
   item->_imgDifficulty = L::Picture(row, "Difficulty", "", {0, 0.5f}, {310, 40}, {32, 32});
   item->_txtReward = L::Label(row, "Reward", "", {0, 0.5f}, {360, 40}, {60, 36}, L::SmallSize, TextAnchor::MiddleRight,
                               L::Palette::Gold);
-  item->_txtDesc = L::Label(row, "Desc", "", {0, 0.5f}, {200, 2}, {380, 34}, 20, TextAnchor::MiddleLeft,
-                            L::Palette::TextDim);
+  item->_txtDesc =
+      L::Label(row, "Desc", "", {0, 0.5f}, {200, 2}, {380, 34}, 20, TextAnchor::MiddleLeft, L::Palette::TextDim);
   item->_imgProgress = L::ProgressBar(row, "ProgressFill", {0, 0.5f}, {75, -40}, {130, 14});
   item->_txtProgress = L::Label(row, "Progress", "", {0, 0.5f}, {180, -40}, {70, 32}, 20);
   item->_listTypes = L::PictureRow(row, "Type", "Widgets/Type", 5, {0, 0.5f}, {300, -40}, 28, {24, 24});
   auto* go = L::Button(row, "GoButton", "Go", {1, 0.5f}, {-72, -16}, {124, 60}, L::Palette::Primary, L::SmallSize);
   go->onClick().AddListener([item] { item->OnGoButtonClick(); });
-  auto* claim = L::Button(row, "ClaimButton", "Claim", {1, 0.5f}, {-72, -16}, {124, 60}, L::Palette::Gold, L::SmallSize);
+  auto* claim =
+      L::Button(row, "ClaimButton", "Claim", {1, 0.5f}, {-72, -16}, {124, 60}, L::Palette::Gold, L::SmallSize);
   claim->onClick().AddListener([item] { item->OnGetButtonClick(); });
   auto* unlock = L::Button(row, "UnlockButton", "", {1, 0.5f}, {-72, -16}, {124, 60}, L::Palette::Gold);
   unlock->onClick().AddListener([item] { item->OnUnlockButtonClick(); });
@@ -59,11 +60,15 @@ void AchievementItem::SetData(const AchievementData& data) {
   const auto& row = *achievementInfo;
   int v = row.Value;
   std::optional<int> shown;
-  if (v > 0) shown = v;
-  else if (v == -1) shown = data.maxCount;
+  if (v > 0)
+    shown = v;
+  else if (v == -1)
+    shown = data.maxCount;
   _txtTitle->SetText(ProgressionText::Get(row.Name, shown));
-  if (row.Type == 2 && !data.isFinish) _txtDesc->SetText(ProgressionText::Get("Achievement/Hide"));
-  else _txtDesc->SetText(ProgressionText::Get(row.Text, shown));
+  if (row.Type == 2 && !data.isFinish)
+    _txtDesc->SetText(ProgressionText::Get("Achievement/Hide"));
+  else
+    _txtDesc->SetText(ProgressionText::Get(row.Text, shown));
   _txtReward->SetText(std::to_string(row.Reward));
   _txtProgress->SetText(std::to_string(data.currentCount) + "/" + std::to_string(data.maxCount));
   _imgProgress->SetFillAmount(data.maxCount > 0 ? static_cast<float>(data.currentCount) / data.maxCount : 0.0f);

@@ -33,7 +33,8 @@ void AchievementView::OnInit(const std::any& userData) {
   auto* root = transform();
   if (!txtDailyTime) txtDailyTime = FormChildren::Find<engine::Text>(root, "DailyTime");
   if (!_dailyContainer) _dailyContainer = FormChildren::Find<DailyContainer>(root, "DailyContainer");
-  if (!_achievementContainer) _achievementContainer = FormChildren::Find<AchievementContainer>(root, "AchievementContainer");
+  if (!_achievementContainer)
+    _achievementContainer = FormChildren::Find<AchievementContainer>(root, "AchievementContainer");
   if (!_statisticContainer) _statisticContainer = FormChildren::Find<StatisticContainer>(root, "StatisticContainer");
   if (!_objDailyRed) _objDailyRed = FormChildren::Object(root, "Tabs/Tab0/RedDot");
   if (!_objAchievementRed) _objAchievementRed = FormChildren::Object(root, "Tabs/Tab1/RedDot");
@@ -46,7 +47,8 @@ void AchievementView::OnInit(const std::any& userData) {
         });
       }
   }
-  if (auto* b = FormChildren::Find<engine::Button>(root, "CloseButton")) b->onClick().AddListener([this] { OnCloseButtonClick(); });
+  if (auto* b = FormChildren::Find<engine::Button>(root, "CloseButton"))
+    b->onClick().AddListener([this] { OnCloseButtonClick(); });
   if (_achievementContainer) _achievementContainer->OnInit();
   if (_dailyContainer) _dailyContainer->OnInit();
 }

@@ -35,8 +35,8 @@ void CurrencyComponent::Add(CurrencyType currencyType, int32_t value, bool isNot
   auto* setting = GameEntryBase::Setting;
   if (!setting) return;
   int64_t sum = static_cast<int64_t>(Get(currencyType)) + value;
-  int32_t result = sum > std::numeric_limits<int32_t>::max() ? std::numeric_limits<int32_t>::max()
-                                                             : static_cast<int32_t>(sum);
+  int32_t result =
+      sum > std::numeric_limits<int32_t>::max() ? std::numeric_limits<int32_t>::max() : static_cast<int32_t>(sum);
   setting->SetInt(KeyOf(currencyType), result);
   int type = static_cast<int>(currencyType);
   if (isNoticed) ProgressionEvents::Fire(this, CurrencyChangedEventArgs::Create(type, result, value, manualAdd, batch));
@@ -60,8 +60,8 @@ bool CurrencyComponent::Sub(CurrencyType currencyType, int32_t value) {
 }
 
 void CurrencyComponent::SendNotice(CurrencyType currencyType, int) {
-  ProgressionEvents::Fire(this, CurrencyChangedEventArgs::Create(static_cast<int>(currencyType), Get(currencyType), 0,
-                                                                 false, 0));
+  ProgressionEvents::Fire(
+      this, CurrencyChangedEventArgs::Create(static_cast<int>(currencyType), Get(currencyType), 0, false, 0));
 }
 
 }  // namespace Vorn::Main

@@ -44,8 +44,10 @@ double DailyTaskComponent::SecondsToLocalMidnight() {
 void DailyTaskComponent::Init() {
   _curDailyTaskDic.clear();
   _curFinishTask = 0;
-  if (GetNextRefreshTime() <= 0) CreateDailyTask(true);
-  else CreateDailyTask(false);
+  if (GetNextRefreshTime() <= 0)
+    CreateDailyTask(true);
+  else
+    CreateDailyTask(false);
   _nextRefreshTime = static_cast<double>(static_cast<float>(SecondsToLocalMidnight()));
   auto* events = GameEntryBase::Event;
   if (events && !events->Check(GameStartEventArgs::EventId(), this, &DailyTaskComponent::OnGameStartEvent))
@@ -223,7 +225,8 @@ void DailyTaskComponent::GetReward(int achievementID) {
     if (ProgressionEntry::Analytics)
       ProgressionEntry::Analytics->OnInsightGoldGetEvent("gold_get", GoldScene, achievementID, 0, row.Reward);
     if (ProgressionEntry::Reward) ProgressionEntry::Reward->Get(RewardType::Gold, row.Reward);
-    if (auto* setting = GameEntryBase::Setting) setting->SetInt(DailyTaskCountKey, setting->GetInt(DailyTaskCountKey, 0) + 1);
+    if (auto* setting = GameEntryBase::Setting)
+      setting->SetInt(DailyTaskCountKey, setting->GetInt(DailyTaskCountKey, 0) + 1);
   }
   ProgressionEvents::Fire(this, DailyTaskGetRewardEventArgs::Create(achievementID, row.Game));
 }

@@ -33,8 +33,8 @@ DailyTaskItem* DailyTaskItem::Create(engine::Transform* parent) {
   item->_imgDifficulty = L::Picture(row, "Difficulty", "", {0, 0.5f}, {430, 40}, {32, 32});
   item->_txtReward = L::Label(row, "Reward", "", {0, 0.5f}, {480, 40}, {64, 36}, L::SmallSize, TextAnchor::MiddleRight,
                               L::Palette::Gold);
-  item->_txtDesc = L::Label(row, "Desc", "", {0, 0.5f}, {315, 2}, {390, 34}, 20, TextAnchor::MiddleLeft,
-                            L::Palette::TextDim);
+  item->_txtDesc =
+      L::Label(row, "Desc", "", {0, 0.5f}, {315, 2}, {390, 34}, 20, TextAnchor::MiddleLeft, L::Palette::TextDim);
   item->_imgProgress = L::ProgressBar(row, "ProgressFill", {0, 0.5f}, {185, -40}, {130, 14});
   item->_txtProgress = L::Label(row, "Progress", "", {0, 0.5f}, {290, -40}, {70, 32}, 20);
   item->_listTypes = L::PictureRow(row, "Type", "Widgets/Type", 5, {0, 0.5f}, {410, -40}, 28, {24, 24});
@@ -68,8 +68,10 @@ void DailyTaskItem::SetData(const DailyTaskData& data) {
   if (!dailyTaskInfo) return;
   const auto& row = *dailyTaskInfo;
   std::optional<int> shown;
-  if (row.Value > 0) shown = row.Value;
-  else if (row.Value == -1) shown = data.maxCount;
+  if (row.Value > 0)
+    shown = row.Value;
+  else if (row.Value == -1)
+    shown = data.maxCount;
   _txtTitle->SetText(ProgressionText::Get(row.Name, shown));
   _txtDesc->SetText(ProgressionText::Get(row.Text, shown));
   _txtReward->SetText(std::to_string(row.Reward));

@@ -96,7 +96,8 @@ void GamePackageComponent::AddSelectPackage(int gameID, int packageID) {
     SavePackageData(gameID, *data);
     return;
   }
-  std::string format = GameEntryBase::Localization ? GameEntryBase::Localization->GetString("Shop/warn1") : "Shop/warn1";
+  std::string format =
+      GameEntryBase::Localization ? GameEntryBase::Localization->GetString("Shop/warn1") : "Shop/warn1";
   MessageView::ShowMessage(VornString::Format(format, GamePackageData::GetMaxPackageCount(gameID)), false);
 }
 

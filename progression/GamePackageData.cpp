@@ -5,7 +5,9 @@
 namespace Vorn::Main {
 
 namespace {
-bool Contains(const std::vector<int32_t>& list, int32_t id) { return std::find(list.begin(), list.end(), id) != list.end(); }
+bool Contains(const std::vector<int32_t>& list, int32_t id) {
+  return std::find(list.begin(), list.end(), id) != list.end();
+}
 
 std::vector<int32_t> ReadList(const nlohmann::ordered_json& j, const char* name) {
   std::vector<int32_t> out;

@@ -10,7 +10,8 @@ namespace Vorn::Main {
 
 void GameReviewView::OnInit(const std::any& userData) {
   UiForm::OnInit(userData);
-  if (auto* b = FormChildren::Find<engine::Button>(transform(), "OkButton")) b->onClick().AddListener([this] { OnClickOk(); });
+  if (auto* b = FormChildren::Find<engine::Button>(transform(), "OkButton"))
+    b->onClick().AddListener([this] { OnClickOk(); });
   if (auto* b = FormChildren::Find<engine::Button>(transform(), "CancelButton"))
     b->onClick().AddListener([this] { OnClickCancel(); });
   if (auto* b = FormChildren::Find<engine::Button>(transform(), "CloseButton"))

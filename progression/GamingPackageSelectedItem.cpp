@@ -20,7 +20,8 @@ void GamingPackageSelectedItem::SetData(int gameID, int packageID, bool isSelect
 }
 
 void GamingPackageSelectedItem::OnItemClick() {
-  if (_isSelected && ProgressionEntry::GamePackage) ProgressionEntry::GamePackage->RemoveSelectPackage(_gameID, _packageID);
+  if (_isSelected && ProgressionEntry::GamePackage)
+    ProgressionEntry::GamePackage->RemoveSelectPackage(_gameID, _packageID);
 }
 
 }  // namespace Vorn::Main

@@ -32,7 +32,8 @@ void GamingPackageView::OnOpen(const std::any& userData) {
   if (const GamingPackageViewData* data = GamingPackageViewData::Of(userData)) _gameID = data->GameID;
   SetBGColor();
   if (_imgIcon) _imgIcon->SetSprite("GameSelectView/Icon" + std::to_string(_gameID));
-  const auto* table = ProgressionEntry::GamePackage ? ProgressionEntry::GamePackage->GetGamePackageInfos(_gameID) : nullptr;
+  const auto* table =
+      ProgressionEntry::GamePackage ? ProgressionEntry::GamePackage->GetGamePackageInfos(_gameID) : nullptr;
   if (table && !table->empty()) {
     if (_txtEquip) _txtEquip->SetText(ProgressionText::Get(table->front()->EquipText));
     if (_txtPackage) _txtPackage->SetText(ProgressionText::Get(table->front()->PackageText));
@@ -59,11 +60,20 @@ void GamingPackageView::OnClose(bool isShutdown, const std::any& userData) {
 void GamingPackageView::SetBGColor() {
   engine::Color bg = engine::Color::White(), prop = engine::Color::White();
   switch (static_cast<GameID>(_gameID)) {
-    case GameID::VovOrIdavudor: bg = Rgb(193, 217, 193), prop = Rgb(160, 189, 176); break;
-    case GameID::SpotItDifference: bg = Rgb(181, 205, 215), prop = Rgb(122, 159, 174); break;
-    case GameID::KingdomWars: bg = Rgb(102, 81, 100), prop = Rgb(124, 101, 122); break;
-    case GameID::ZombieSurvival: bg = Rgb(96, 128, 115), prop = Rgb(118, 154, 140); break;
-    default: break;
+    case GameID::VovOrIdavudor:
+      bg = Rgb(193, 217, 193), prop = Rgb(160, 189, 176);
+      break;
+    case GameID::SpotItDifference:
+      bg = Rgb(181, 205, 215), prop = Rgb(122, 159, 174);
+      break;
+    case GameID::KingdomWars:
+      bg = Rgb(102, 81, 100), prop = Rgb(124, 101, 122);
+      break;
+    case GameID::ZombieSurvival:
+      bg = Rgb(96, 128, 115), prop = Rgb(118, 154, 140);
+      break;
+    default:
+      break;
   }
   if (_imgBG) _imgBG->SetColor(bg);
   for (engine::Image* image : _imgPropBG)

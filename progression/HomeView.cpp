@@ -18,8 +18,8 @@
 namespace Vorn::Main {
 
 namespace {
-const char* kPlayEvents[] = {"main_quickplay", "main_1pclick", "main_2pclick", "main_3pclick", "main_4pclick",
-                             "main_2v2click"};
+const char* kPlayEvents[] = {"main_quickplay", "main_1pclick", "main_2pclick",
+                             "main_3pclick",   "main_4pclick", "main_2v2click"};
 }
 
 void HomeView::OnInit(const std::any& userData) {
@@ -96,7 +96,8 @@ void HomeView::OnPlayBtnClick(int index) {
     if (MatchLink::QuickGameStart) MatchLink::QuickGameStart();
     return;
   }
-  if (index >= 1 && index <= 5 && ProgressionEntry::Analytics) ProgressionEntry::Analytics->OnVersionEvent(kPlayEvents[index]);
+  if (index >= 1 && index <= 5 && ProgressionEntry::Analytics)
+    ProgressionEntry::Analytics->OnVersionEvent(kPlayEvents[index]);
   UIExtension::OpenUIForm(GameEntryBase::UI, UIFormId::GameSelectView, std::any(int32_t{index}));
 }
 

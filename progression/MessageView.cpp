@@ -28,8 +28,10 @@ void MessageView::OnInit(const std::any& userData) {
 void MessageView::OnOpen(const std::any& userData) {
   UiForm::OnOpen(userData);
   shown_.clear();
-  if (const auto* s = std::any_cast<std::string>(&userData)) shown_ = *s;
-  else if (const auto* c = std::any_cast<const char*>(&userData)) shown_ = *c ? *c : "";
+  if (const auto* s = std::any_cast<std::string>(&userData))
+    shown_ = *s;
+  else if (const auto* c = std::any_cast<const char*>(&userData))
+    shown_ = *c ? *c : "";
   if (_rectMessage) {
     _rectMessage->SetAnchoredPosition(engine::Vector2(0, 0));
     tween_ = engine::Tweens::AnchorPos(_rectMessage, engine::Vector2(0, 150), 1.0f);

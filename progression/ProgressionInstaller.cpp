@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "framework/UIUtils.h"
 #include "match/GamingComponent.h"
 #include "match/MatchContext.h"
 #include "progression/AchievementComponent.h"
@@ -19,7 +20,6 @@
 #include "progression/ShopComponent.h"
 #include "progression/StatisticComponent.h"
 #include "progression/shop/ShopTemplates.h"
-#include "framework/UIUtils.h"
 
 namespace Vorn::Main {
 

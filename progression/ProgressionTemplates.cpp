@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/assets/AssetRegistry.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -23,8 +23,8 @@
 #include "progression/MessageView.h"
 #include "progression/SettingView.h"
 #include "progression/StatisticContainer.h"
-#include "shell/FormLayout.h"
 #include "progression/shop/ShopTemplates.h"
+#include "shell/FormLayout.h"
 
 namespace Vorn::Main {
 
@@ -140,13 +140,14 @@ void BuildStatistic(engine::RectTransform* statistic) {
   }
   L::Picture(statistic, "GradeIcon", "", L::Top, {-240, -90}, {130, 130});
   L::Label(statistic, "GradeName", "", L::Top, {60, -60}, {420, 60}, L::TitleSize - 4, TextAnchor::MiddleLeft);
-  L::Label(statistic, "Grade", "", L::Top, {60, -125}, {420, 50}, L::BodySize, TextAnchor::MiddleLeft, L::Palette::TextDim);
+  L::Label(statistic, "Grade", "", L::Top, {60, -125}, {420, 50}, L::BodySize, TextAnchor::MiddleLeft,
+           L::Palette::TextDim);
   L::Label(statistic, "FavoriteCaption", "Favourite game", L::Bottom, {0, 190}, {600, 44}, L::BodySize,
            TextAnchor::MiddleCenter, L::Palette::TextDim);
   L::Picture(statistic, "GameIcon", "", L::Bottom, {-150, 110}, {100, 100});
   L::Label(statistic, "FavoriteGame", "", L::Bottom, {90, 110}, {360, 60}, L::ButtonSize, TextAnchor::MiddleLeft);
-  engine::RectTransform* tip = L::Panel(statistic, "Tip", L::Centre, {0, 0}, {560, 90}, L::Rgb(16, 20, 36, 0.94f))
-                                   ->rectTransform();
+  engine::RectTransform* tip =
+      L::Panel(statistic, "Tip", L::Centre, {0, 0}, {560, 90}, L::Rgb(16, 20, 36, 0.94f))->rectTransform();
   L::Label(tip, "Text", "", L::Centre, {0, 0}, {530, 80}, L::SmallSize);
   tip->gameObject()->SetActive(false);
   auto* panel = statistic->gameObject()->AddComponent<StatisticContainer>();
@@ -162,11 +163,12 @@ engine::GameObject* BuildAchievement(engine::Transform* parent) {
   engine::RectTransform* tabs = L::Place(root, "Tabs", L::Top, {0, -165}, {690, 90});
   const char* labels[] = {"Daily", "Achievements", "Statistics"};
   for (int i = 0; i < 3; ++i) {
-    engine::Toggle* tab =
-        L::Toggle(tabs, "Tab" + std::to_string(i), labels[i], L::Centre, {-230.0f + 230 * i, 0}, {220, 84}, L::BodySize);
+    engine::Toggle* tab = L::Toggle(tabs, "Tab" + std::to_string(i), labels[i], L::Centre, {-230.0f + 230 * i, 0},
+                                    {220, 84}, L::BodySize);
     if (i < 2) L::Picture(tab->transform(), "RedDot", "Widgets/RedDot", {1, 1}, {-14, -14}, {24, 24});
   }
-  L::Label(root, "DailyTime", "", L::Top, {0, -245}, {640, 44}, L::SmallSize, TextAnchor::MiddleCenter, L::Palette::TextDim);
+  L::Label(root, "DailyTime", "", L::Top, {0, -245}, {640, 44}, L::SmallSize, TextAnchor::MiddleCenter,
+           L::Palette::TextDim);
 
   // The three pages share the area below the tabs: 700 x 980 from 270 units under the top.
   auto page = [&](const char* name) {
@@ -201,8 +203,8 @@ struct Entry {
 
 const Entry* Entries(int& count) {
   static const Entry entries[] = {
-      {"MessageView", BuildMessage},   {"GameReviewView", BuildReview}, {"GameUpdateView", BuildUpdate},
-      {"SettingView", BuildSetting},   {"HomeView", BuildHome},         {"AchievementView", BuildAchievement},
+      {"MessageView", BuildMessage}, {"GameReviewView", BuildReview}, {"GameUpdateView", BuildUpdate},
+      {"SettingView", BuildSetting}, {"HomeView", BuildHome},         {"AchievementView", BuildAchievement},
   };
   count = static_cast<int>(std::size(entries));
   return entries;
@@ -221,7 +223,8 @@ void ProgressionTemplates::Register() {
 void ProgressionTemplates::Unregister() {
   int count = 0;
   const Entry* entries = Entries(count);
-  for (int i = 0; i < count; ++i) engine::AssetRegistry::Get().UnregisterBuilder(AssetUtility::GetUIFormAsset(entries[i].asset));
+  for (int i = 0; i < count; ++i)
+    engine::AssetRegistry::Get().UnregisterBuilder(AssetUtility::GetUIFormAsset(entries[i].asset));
 }
 
 }  // namespace Vorn::Main

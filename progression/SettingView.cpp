@@ -16,12 +16,18 @@ namespace Vorn::Main {
 const std::vector<std::pair<std::string, engine::Language>>& SettingView::LanguagesList() {
   using L = engine::Language;
   static const std::vector<std::pair<std::string, L>> list = {
-      {"English", L::English},          {"Español", L::Spanish},
-      {"Português", L::PortuguesePortugal}, {"Tiếng Việt", L::Vietnamese},
-      {"Indonesia", L::Indonesian},     {"Pilipino", L::Filipino},
-      {"ภาษาไทย", L::Thai},             {"हिंदी", L::Hindi},
-      {"繁體中文", L::ChineseTraditional}, {"简体中文", L::ChineseSimplified},
-      {"日本語", L::Japanese},           {"한국어", L::Korean},
+      {"English", L::English},
+      {"Español", L::Spanish},
+      {"Português", L::PortuguesePortugal},
+      {"Tiếng Việt", L::Vietnamese},
+      {"Indonesia", L::Indonesian},
+      {"Pilipino", L::Filipino},
+      {"ภาษาไทย", L::Thai},
+      {"हिंदी", L::Hindi},
+      {"繁體中文", L::ChineseTraditional},
+      {"简体中文", L::ChineseSimplified},
+      {"日本語", L::Japanese},
+      {"한국어", L::Korean},
   };
   return list;
 }
@@ -30,13 +36,16 @@ void SettingView::OnInit(const std::any& userData) {
   UiForm::OnInit(userData);
   if (!_slider) _slider = FormChildren::Find<engine::Slider>(transform(), "Slider");
   if (!_languageDropDown) _languageDropDown = FormChildren::Find<engine::Dropdown>(transform(), "LanguageDropDown");
-  if (_slider) _slider->onValueChanged().AddListener([this](float) {
-    if (!filling_) OnSoundSliderChange();
-  });
-  if (_languageDropDown) _languageDropDown->onValueChanged().AddListener([this](int index) {
-    if (!filling_) OnLanguageClick(index);
-  });
-  if (auto* b = FormChildren::Find<engine::Button>(transform(), "OKButton")) b->onClick().AddListener([this] { OnOKBtnClick(); });
+  if (_slider)
+    _slider->onValueChanged().AddListener([this](float) {
+      if (!filling_) OnSoundSliderChange();
+    });
+  if (_languageDropDown)
+    _languageDropDown->onValueChanged().AddListener([this](int index) {
+      if (!filling_) OnLanguageClick(index);
+    });
+  if (auto* b = FormChildren::Find<engine::Button>(transform(), "OKButton"))
+    b->onClick().AddListener([this] { OnOKBtnClick(); });
   if (auto* b = FormChildren::Find<engine::Button>(transform(), "CloseButton"))
     b->onClick().AddListener([this] { OnCloseBtnClick(); });
 }
@@ -44,7 +53,8 @@ void SettingView::OnInit(const std::any& userData) {
 void SettingView::OnOpen(const std::any& userData) {
   UiForm::OnOpen(userData);
   filling_ = true;
-  if (_slider) _slider->SetValueWithoutNotify(SoundExtension::GetVolume(GameEntryBase::Sound, SoundExtension::SoundGroupName));
+  if (_slider)
+    _slider->SetValueWithoutNotify(SoundExtension::GetVolume(GameEntryBase::Sound, SoundExtension::SoundGroupName));
   if (_languageDropDown) {
     _languageDropDown->ClearOptions();
     std::vector<std::string> labels;
@@ -72,9 +82,12 @@ void SettingView::OnLanguageClick(int index) {
   engine::Language language = LanguagesList()[index].second;
   // The framework's switch reloads the dictionary so every open form relocalises; without the
   // configuration component only the language changes.
-  if (GameEntryBase::VornConfig) GameEntryBase::SetLanguage(language);
-  else if (GameEntryBase::Localization) GameEntryBase::Localization->SetLanguage(language);
-  if (GameEntryBase::Setting) GameEntryBase::Setting->SetString(Constant::Setting::Language, engine::LanguageName(language));
+  if (GameEntryBase::VornConfig)
+    GameEntryBase::SetLanguage(language);
+  else if (GameEntryBase::Localization)
+    GameEntryBase::Localization->SetLanguage(language);
+  if (GameEntryBase::Setting)
+    GameEntryBase::Setting->SetString(Constant::Setting::Language, engine::LanguageName(language));
 }
 
 }  // namespace Vorn::Main

@@ -19,8 +19,8 @@ class SettingView : public UiForm {
   // The selectable languages in drop-down order, with their fixed labels.
   static const std::vector<std::pair<std::string, engine::Language>>& LanguagesList();
 
-  engine::Slider* _slider = nullptr;                // template child "Slider"
-  engine::Dropdown* _languageDropDown = nullptr;    // template child "LanguageDropDown"
+  engine::Slider* _slider = nullptr;              // template child "Slider"
+  engine::Dropdown* _languageDropDown = nullptr;  // template child "LanguageDropDown"
 
   void OnInit(const std::any& userData) override;
   void OnOpen(const std::any& userData) override;

@@ -109,7 +109,8 @@ void StatisticContainer::RedrawAchievementCounts() {
 
 void StatisticContainer::RedrawDailyCount() {
   if (_txtDailyTaskCount)
-    _txtDailyTaskCount->SetText(std::to_string(ProgressionEntry::DailyTask ? ProgressionEntry::DailyTask->GetAllFinishCount() : 0));
+    _txtDailyTaskCount->SetText(
+        std::to_string(ProgressionEntry::DailyTask ? ProgressionEntry::DailyTask->GetAllFinishCount() : 0));
 }
 
 void StatisticContainer::OnAchievementReward(void*, const engine::GameEventArgs&) { RedrawAchievementCounts(); }

@@ -120,12 +120,18 @@ class Constant {
   // The languages the game offers, in menu order.
   struct Languages {
     static constexpr std::array<engine::Language, 12> LanguagesList = {
-        engine::Language::English,          engine::Language::Spanish,
-        engine::Language::PortuguesePortugal, engine::Language::Vietnamese,
-        engine::Language::Indonesian,       engine::Language::Filipino,
-        engine::Language::Thai,             engine::Language::Hindi,
-        engine::Language::ChineseTraditional, engine::Language::ChineseSimplified,
-        engine::Language::Japanese,         engine::Language::Korean,
+        engine::Language::English,
+        engine::Language::Spanish,
+        engine::Language::PortuguesePortugal,
+        engine::Language::Vietnamese,
+        engine::Language::Indonesian,
+        engine::Language::Filipino,
+        engine::Language::Thai,
+        engine::Language::Hindi,
+        engine::Language::ChineseTraditional,
+        engine::Language::ChineseSimplified,
+        engine::Language::Japanese,
+        engine::Language::Korean,
     };
     static bool Contains(engine::Language language) {
       for (engine::Language l : LanguagesList)

@@ -12,8 +12,7 @@
 
 namespace Vorn::Main {
 
-template <class Row>
-class DataTableRows {
+template <class Row> class DataTableRows {
  public:
   using Source = std::function<std::vector<Row*>()>;
 

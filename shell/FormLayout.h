@@ -76,8 +76,8 @@ class FormLayout {
   static engine::RectTransform* FormRoot(engine::Transform* parent, const std::string& name,
                                          const engine::Color& background = Palette::Screen);
   static engine::Text* Label(engine::Transform* parent, const std::string& name, const std::string& text,
-                             engine::Vector2 anchor, engine::Vector2 pos, engine::Vector2 size,
-                             int fontSize = BodySize, engine::TextAnchor align = engine::TextAnchor::MiddleCenter,
+                             engine::Vector2 anchor, engine::Vector2 pos, engine::Vector2 size, int fontSize = BodySize,
+                             engine::TextAnchor align = engine::TextAnchor::MiddleCenter,
                              const engine::Color& color = Palette::Text);
   // A label covering its parent.
   static engine::Text* Caption(engine::Transform* parent, const std::string& name, const std::string& text,

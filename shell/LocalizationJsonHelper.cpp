@@ -169,14 +169,22 @@ class QuickDictionaryReader {
       // The ranges of RFC 3629: no overlong forms, no surrogates, nothing above U+10FFFF.
       int more;
       unsigned char lo = 0x80, hi = 0xBF;
-      if (c >= 0xC2 && c <= 0xDF) more = 1;
-      else if (c == 0xE0) more = 2, lo = 0xA0;
-      else if ((c >= 0xE1 && c <= 0xEC) || c == 0xEE || c == 0xEF) more = 2;
-      else if (c == 0xED) more = 2, hi = 0x9F;
-      else if (c == 0xF0) more = 3, lo = 0x90;
-      else if (c >= 0xF1 && c <= 0xF3) more = 3;
-      else if (c == 0xF4) more = 3, hi = 0x8F;
-      else return false;
+      if (c >= 0xC2 && c <= 0xDF)
+        more = 1;
+      else if (c == 0xE0)
+        more = 2, lo = 0xA0;
+      else if ((c >= 0xE1 && c <= 0xEC) || c == 0xEE || c == 0xEF)
+        more = 2;
+      else if (c == 0xED)
+        more = 2, hi = 0x9F;
+      else if (c == 0xF0)
+        more = 3, lo = 0x90;
+      else if (c >= 0xF1 && c <= 0xF3)
+        more = 3;
+      else if (c == 0xF4)
+        more = 3, hi = 0x8F;
+      else
+        return false;
       ++i_;
       for (int k = 0; k < more; ++k, ++i_) {
         if (i_ >= s_.size()) return false;

@@ -75,8 +75,8 @@ std::optional<int> SoundExtension::PlayMusic(engine::SoundComponent* soundCompon
   params.volumeInSoundGroup = row->Volume;
   params.fadeInSeconds = FadeVolumeDuration;
   params.spatialBlend = 0;
-  sMusicSerialId = Serial(soundComponent->PlaySound(SoundAsset(row->AssetName), MusicGroupName, params,
-                                                    std::move(userData)));
+  sMusicSerialId =
+      Serial(soundComponent->PlaySound(SoundAsset(row->AssetName), MusicGroupName, params, std::move(userData)));
   return sMusicSerialId;
 }
 

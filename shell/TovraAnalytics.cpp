@@ -56,8 +56,7 @@ void TovraAnalytics::OnGameQuitEvent(const std::string& eventName, int gameID, i
   SendTagged(eventName, map);
 }
 
-void TovraAnalytics::OnGameQuitEvent(const std::string& eventName, int gameID, int aiID, int gameIndex,
-                                     int gameTime) {
+void TovraAnalytics::OnGameQuitEvent(const std::string& eventName, int gameID, int aiID, int gameIndex, int gameTime) {
   ParamMap map = Take(true);
   map[P::GAME_ID] = Tag("g_", gameID);
   map[P::AI_ID] = Tag("a_", aiID);
@@ -84,8 +83,8 @@ void TovraAnalytics::OnGameStartEvent(const std::string& eventName, int gameID, 
   SendTagged(eventName, map);
 }
 
-void TovraAnalytics::OnGameRestartEvent(const std::string& eventName, int gameID, int aiID, int gameIndex,
-                                        int gameTime, bool gameTrue, int gameStartType) {
+void TovraAnalytics::OnGameRestartEvent(const std::string& eventName, int gameID, int aiID, int gameIndex, int gameTime,
+                                        bool gameTrue, int gameStartType) {
   ParamMap map = Take(true);
   map[P::GAME_ID] = Tag("g_", gameID);
   map[P::AI_ID] = Tag("a_", aiID);
@@ -137,8 +136,8 @@ void TovraAnalytics::OnInsightGameStartEvent(const std::string& eventName, int g
   SendInsight(eventName, map);
 }
 
-void TovraAnalytics::OnInsightGameEndEvent(const std::string& eventName, int gameID, int aiID, int gameMode,
-                                           int result, int gameTime, int botNum) {
+void TovraAnalytics::OnInsightGameEndEvent(const std::string& eventName, int gameID, int aiID, int gameMode, int result,
+                                           int gameTime, int botNum) {
   ParamMap map = Take(false);
   map[P::GAME_ID] = Num(gameID);
   map[P::AI_ID] = Num(aiID);
@@ -245,7 +244,9 @@ void TovraAnalytics::OnInsightUserSetOnce(const std::string& eventName, const st
   UserSetOnce(eventName, time, true);
 }
 
-void TovraAnalytics::OnInsightUserAddDic(const std::string& eventName, int value) { UserAddDic(eventName, value, true); }
+void TovraAnalytics::OnInsightUserAddDic(const std::string& eventName, int value) {
+  UserAddDic(eventName, value, true);
+}
 
 void TovraAnalytics::OnInsightUserSet(const std::string& eventName, long value) {
   UserSet(eventName, std::to_string(value), true);

@@ -37,8 +37,8 @@ class TovraAnalytics : public AnalyticsBase {
   // ---- second-service events
   void OnInsightGameStartEvent(const std::string& eventName, int gameID, int aiID, int gameStartType, int gameMode,
                                int botNum);
-  void OnInsightGameEndEvent(const std::string& eventName, int gameID, int aiID, int gameMode, int result,
-                             int gameTime, int botNum);
+  void OnInsightGameEndEvent(const std::string& eventName, int gameID, int aiID, int gameMode, int result, int gameTime,
+                             int botNum);
   void OnInsightGameQuitEvent(const std::string& eventName, int gameID, int aiID, int gameMode, int gameTime,
                               int botNum);
   void OnInsightPurchaseEvent(const std::string& eventName, int shop_id, int shop_source);

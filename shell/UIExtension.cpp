@@ -38,9 +38,7 @@ void UIExtension::Init() {
   s_UIFormSerialId.reset();
 }
 
-VornUIFormInfo* UIExtension::GetUIFormInfo(int uiFormId) {
-  return DataTableRows<VornUIFormInfo>::Get(uiFormId);
-}
+VornUIFormInfo* UIExtension::GetUIFormInfo(int uiFormId) { return DataTableRows<VornUIFormInfo>::Get(uiFormId); }
 
 std::optional<int> UIExtension::OpenUIForm(engine::UIComponent* uiComponent, int uiFormId, std::any userData) {
   VornUIFormInfo* row = GetUIFormInfo(uiFormId);
@@ -139,7 +137,7 @@ void UIExtension::InitEvent(engine::UIComponent*) {
 }
 
 std::shared_ptr<UIExtension::UIFormTask> UIExtension::AwaitOpenUIForm(engine::UIComponent* uiComponent, int uiFormId,
-                                                                     std::any userData) {
+                                                                      std::any userData) {
   auto task = std::make_shared<UIFormTask>();
   s_UIFormTcs = task;
   s_UIFormSerialId = OpenUIForm(uiComponent, uiFormId, std::move(userData));

@@ -28,9 +28,17 @@ namespace fs = std::filesystem;
 // The command line `partyplay --headless --play ...` in a save folder of its own (without the
 // program's path).
 std::vector<std::string> MatchArgs(const ComputerMatchGame& game, ComputerMatchGame::Mode mode, const fs::path& save) {
-  std::vector<std::string> args = {"--headless", "--seed", "7", "--save-dir", save.string(),
-                                   "--play", std::to_string(static_cast<int>(game.gameID)), "--mode", ToString(mode.mode),
-                                   "--difficulty", std::to_string(static_cast<int>(game.level))};
+  std::vector<std::string> args = {"--headless",
+                                   "--seed",
+                                   "7",
+                                   "--save-dir",
+                                   save.string(),
+                                   "--play",
+                                   std::to_string(static_cast<int>(game.gameID)),
+                                   "--mode",
+                                   ToString(mode.mode),
+                                   "--difficulty",
+                                   std::to_string(static_cast<int>(game.level))};
   if (mode.computers > 0) args.insert(args.end(), {"--opponents", std::to_string(mode.computers)});
   return args;
 }
@@ -50,7 +58,8 @@ AppOptions MatchOptions(const ComputerMatchGame& game, ComputerMatchGame::Mode m
 
 fs::path SaveFolder() {
   static int runs = 0;
-  fs::path dir = fs::temp_directory_path() / ("vorn_bench_match_" + std::to_string(::getpid()) + "_" + std::to_string(++runs));
+  fs::path dir =
+      fs::temp_directory_path() / ("vorn_bench_match_" + std::to_string(::getpid()) + "_" + std::to_string(++runs));
   fs::remove_all(dir);
   return dir;
 }
@@ -77,14 +86,16 @@ BaseGamingManager* Manager() {
 // The human seats handed to computer players. A restart may show the seats' entities anew, so
 // this is done at every start.
 void PlayHumanSeats(const ComputerMatchGame& game, ComputerMatchGame::Mode mode) {
-  for (int seat = 1; seat <= GameCommonUtils::GetRealPlayerCount(mode.mode); ++seat) game.playHumanSeat(seat, game.level);
+  for (int seat = 1; seat <= GameCommonUtils::GetRealPlayerCount(mode.mode); ++seat)
+    game.playHumanSeat(seat, game.level);
 }
 
 // The start-up, the home form, the game entered from it, the countdown; then the human seats
 // handed to computer players. False when the match did not start.
 bool StartMatch(ProgramSession& session, const ComputerMatchGame& game, ComputerMatchGame::Mode mode) {
   bool started = session.Start() == 0;
-  for (int i = 0; started && i < 60 * 60 && !(Manager() != nullptr && Manager()->isGaming); ++i) started = session.Step();
+  for (int i = 0; started && i < 60 * 60 && !(Manager() != nullptr && Manager()->isGaming); ++i)
+    started = session.Step();
   if (!started || Manager() == nullptr || !Manager()->isGaming) return false;
   PlayHumanSeats(game, mode);
   return true;
@@ -238,14 +249,16 @@ ComputerMatchRegistration::ComputerMatchRegistration(ComputerMatchGame game) {
     DrawMatchFrame(state, game, first);
   })->Unit(benchmark::kMillisecond);
   std::string name = "Program/" + ToString(game.gameID) + "/" + ToString(first.mode) + "/600s";
-  benchmark::RegisterBenchmark(name.c_str(), [game, first](benchmark::State& state) {
-    RunProgram(state, game, first);
-  })->Unit(benchmark::kMillisecond)->Iterations(3);
+  benchmark::RegisterBenchmark(name.c_str(), [game, first](benchmark::State& state) { RunProgram(state, game, first); })
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(3);
 #ifdef VORN_PARTYPLAY
   std::string process = "Process/" + ToString(game.gameID) + "/" + ToString(first.mode) + "/600s";
-  benchmark::RegisterBenchmark(process.c_str(), [game, first](benchmark::State& state) {
-    RunProgramProcess(state, game, first);
-  })->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+  benchmark::RegisterBenchmark(process.c_str(),
+                               [game, first](benchmark::State& state) { RunProgramProcess(state, game, first); })
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(3)
+      ->UseRealTime();
 #endif
 }
 

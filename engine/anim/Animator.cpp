@@ -14,7 +14,10 @@ constexpr int kMaxTransitionsPerStep = 16;
 }  // namespace
 
 Animator::Animator(const Animator& o)
-    : Behaviour(o), controller_(o.controller_), parameters_(o.parameters_), speed_(o.speed_),
+    : Behaviour(o),
+      controller_(o.controller_),
+      parameters_(o.parameters_),
+      speed_(o.speed_),
       unscaledTime_(o.unscaledTime_) {
   if (controller_ && !controller_->states().empty()) Enter(LayerAt(0), 0, 0);
 }
@@ -124,12 +127,18 @@ void Animator::FireEvent(const std::string& name, const std::string& state) {
 bool Animator::Holds(const AnimatorController::Condition& c) const {
   const float v = GetFloat(c.parameter);
   switch (c.mode) {
-    case AnimatorController::ConditionMode::If: return v != 0;
-    case AnimatorController::ConditionMode::IfNot: return v == 0;
-    case AnimatorController::ConditionMode::Greater: return v > c.threshold;
-    case AnimatorController::ConditionMode::Less: return v < c.threshold;
-    case AnimatorController::ConditionMode::Equals: return v == c.threshold;
-    case AnimatorController::ConditionMode::NotEqual: return v != c.threshold;
+    case AnimatorController::ConditionMode::If:
+      return v != 0;
+    case AnimatorController::ConditionMode::IfNot:
+      return v == 0;
+    case AnimatorController::ConditionMode::Greater:
+      return v > c.threshold;
+    case AnimatorController::ConditionMode::Less:
+      return v < c.threshold;
+    case AnimatorController::ConditionMode::Equals:
+      return v == c.threshold;
+    case AnimatorController::ConditionMode::NotEqual:
+      return v != c.threshold;
   }
   return false;
 }
@@ -166,9 +175,7 @@ void Animator::Update() { Advance(unscaledTime_ ? Time::unscaledDeltaTime() : Ti
 
 void Animator::AdvanceLayer(size_t index, double dt) {
   // Callbacks may play other states or change the controller; re-read the layer after each.
-  auto layerOk = [&](int state) {
-    return controller_ && index < layers_.size() && layers_[index].state == state;
-  };
+  auto layerOk = [&](int state) { return controller_ && index < layers_.size() && layers_[index].state == state; };
   {
     Layer& l = layers_[index];
     const AnimatorController::State* s = StateOf(l);

@@ -73,8 +73,8 @@ class Animator : public Behaviour {
 
  private:
   struct Layer {
-    int state = -1;     // index into the controller's states
-    double time = 0;    // seconds into the state
+    int state = -1;      // index into the controller's states
+    double time = 0;     // seconds into the state
     bool ended = false;  // a non-looping state has reported its end
     bool passedStart = false;
   };

@@ -14,7 +14,11 @@ constexpr int kMaxSwitchesPerStep = 64;
 }  // namespace
 
 SkeletonAnimator::SkeletonAnimator(const SkeletonAnimator& o)
-    : Behaviour(o), data_(o.data_), skin_(o.skin_), timeScale_(o.timeScale_), unscaledTime_(o.unscaledTime_),
+    : Behaviour(o),
+      data_(o.data_),
+      skin_(o.skin_),
+      timeScale_(o.timeScale_),
+      unscaledTime_(o.unscaledTime_),
       sortingOrder_(o.sortingOrder_) {}
 
 void SkeletonAnimator::SetData(std::shared_ptr<const SkeletonData> data) {

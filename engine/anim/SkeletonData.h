@@ -19,7 +19,7 @@ class SkeletonData {
   };
   struct Animation {
     std::string name;
-    float duration = 0;  // seconds
+    float duration = 0;         // seconds
     std::vector<Event> events;  // in time order
   };
 

@@ -6,8 +6,11 @@
 namespace engine {
 
 TrackEntry::TrackEntry(int trackIndex, const SkeletonData::Animation& animation, bool loop)
-    : trackIndex_(trackIndex), animationName_(animation.name), events_(animation.events),
-      duration_(animation.duration), loop_(loop) {}
+    : trackIndex_(trackIndex),
+      animationName_(animation.name),
+      events_(animation.events),
+      duration_(animation.duration),
+      loop_(loop) {}
 
 void TrackEntry::SetTrackTime(float seconds) { trackTime_ = seconds; }
 

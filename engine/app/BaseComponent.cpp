@@ -22,7 +22,10 @@ void BaseComponent::SetGameSpeed(float speed) {
 
 void BaseComponent::Shutdown(ShutdownType type) {
   Log::Info(std::string("Shutdown game framework (") +
-            (type == ShutdownType::Quit ? "Quit" : type == ShutdownType::Restart ? "Restart" : "None") + ").");
+            (type == ShutdownType::Quit      ? "Quit"
+             : type == ShutdownType::Restart ? "Restart"
+                                             : "None") +
+            ").");
   if (shutdownHandler_) shutdownHandler_(type);
 }
 

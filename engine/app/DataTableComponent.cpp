@@ -65,12 +65,16 @@ void DataTableComponent::Complete(Request& r) {
     error = "Data table is invalid.";
   } else if (EndsWith(r.assetPath, ".bytes")) {
     auto bytes = AssetRegistry::Get().ReadBytes(r.assetPath);
-    if (!bytes) error = "Can not read data table asset '" + r.assetPath + "'.";
-    else ok = r.table->ParseBytes(*bytes, r.userData, error);
+    if (!bytes)
+      error = "Can not read data table asset '" + r.assetPath + "'.";
+    else
+      ok = r.table->ParseBytes(*bytes, r.userData, error);
   } else {
     auto text = AssetRegistry::Get().ReadText(r.assetPath);
-    if (!text) error = "Can not read data table asset '" + r.assetPath + "'.";
-    else ok = r.table->ParseText(*text, r.userData, error);
+    if (!text)
+      error = "Can not read data table asset '" + r.assetPath + "'.";
+    else
+      ok = r.table->ParseText(*text, r.userData, error);
   }
   if (ok) {
     FireEvent(LoadDataTableSuccessEventArgs::Create(r.assetPath, 0, std::move(r.userData)));

@@ -66,7 +66,8 @@ std::string LocalizationComponent::GetString(const std::string& key) const {
   return it == dictionary_.end() ? "<NoKey>" + key : it->second;
 }
 
-std::string LocalizationComponent::GetStringWithArgs(const std::string& key, const std::vector<std::string>& args) const {
+std::string LocalizationComponent::GetStringWithArgs(const std::string& key,
+                                                     const std::vector<std::string>& args) const {
   auto it = dictionary_.find(key);
   if (it == dictionary_.end()) return "<NoKey>" + key;
   bool ok = true;
@@ -90,8 +91,10 @@ void LocalizationComponent::Update() {
   for (auto& r : due) {
     auto text = AssetRegistry::Get().ReadText(r.assetPath);
     std::string error;
-    if (!text) error = "Can not read dictionary asset '" + r.assetPath + "'.";
-    else if (!ParseData(*text, r.userData)) error = "Can not parse dictionary '" + r.assetPath + "'.";
+    if (!text)
+      error = "Can not read dictionary asset '" + r.assetPath + "'.";
+    else if (!ParseData(*text, r.userData))
+      error = "Can not parse dictionary '" + r.assetPath + "'.";
     if (error.empty()) {
       FireEvent(LoadDictionarySuccessEventArgs::Create(r.assetPath, 0, std::move(r.userData)));
     } else {

@@ -22,7 +22,9 @@ bool MemorySettingBackend::GetBool(const std::string& name, bool defaultValue) c
   return r.ec == std::errc() && v != 0;
 }
 
-void MemorySettingBackend::SetBool(const std::string& name, bool value) { settings_[name].assign(1, value ? '1' : '0'); }
+void MemorySettingBackend::SetBool(const std::string& name, bool value) {
+  settings_[name].assign(1, value ? '1' : '0');
+}
 
 int MemorySettingBackend::GetInt(const std::string& name, int defaultValue) const {
   auto it = settings_.find(name);
@@ -43,7 +45,9 @@ float MemorySettingBackend::GetFloat(const std::string& name, float defaultValue
 }
 
 // Shortest text that reads back to the same float, always with '.' whatever the locale.
-void MemorySettingBackend::SetFloat(const std::string& name, float value) { settings_[name] = fmt::format("{}", value); }
+void MemorySettingBackend::SetFloat(const std::string& name, float value) {
+  settings_[name] = fmt::format("{}", value);
+}
 
 std::string MemorySettingBackend::GetString(const std::string& name, const std::string& defaultValue) const {
   auto it = settings_.find(name);

@@ -13,6 +13,8 @@ void ProcedureBase::OnDestroy(ProcedureFsm&) {}
 
 std::string ProcedureBase::Name() const { return TypeName::Short(typeid(*this)); }
 
-void ProcedureBase::ChangeState(ProcedureFsm& procedureOwner, std::type_index type) { procedureOwner.ChangeState(type); }
+void ProcedureBase::ChangeState(ProcedureFsm& procedureOwner, std::type_index type) {
+  procedureOwner.ChangeState(type);
+}
 
 }  // namespace engine

@@ -53,7 +53,9 @@ WebRequestComponent* ResourceComponent::web() {
   return web_;
 }
 
-void ResourceComponent::Defer(std::function<void()> fn) { deferred_.push_back(Deferred{CurrentFrame(), std::move(fn)}); }
+void ResourceComponent::Defer(std::function<void()> fn) {
+  deferred_.push_back(Deferred{CurrentFrame(), std::move(fn)});
+}
 
 std::string ResourceComponent::UriOf(const std::string& name) const {
   std::string p = prefix_;
@@ -278,8 +280,8 @@ void ResourceComponent::StartDownload(size_t index) {
     Log::Error(error);
     Defer([this, index, uri, error, alive = std::weak_ptr<bool>(alive_)] {
       if (alive.expired() || !active_ || index >= active_->items.size()) return;
-      FireEvent(ResourceUpdateFailureEventArgs::Create(active_->items[index].res.name, uri, retryCount_, retryCount_,
-                                                       error));
+      FireEvent(
+          ResourceUpdateFailureEventArgs::Create(active_->items[index].res.name, uri, retryCount_, retryCount_, error));
       FinishItem(index, false);
     });
     return;
@@ -290,8 +292,8 @@ void ResourceComponent::StartDownload(size_t index) {
     item.retries = retryCount_;
     Defer([this, index, uri, error, alive = std::weak_ptr<bool>(alive_)] {
       if (alive.expired() || !active_ || index >= active_->items.size()) return;
-      FireEvent(ResourceUpdateFailureEventArgs::Create(active_->items[index].res.name, uri, retryCount_, retryCount_,
-                                                       error));
+      FireEvent(
+          ResourceUpdateFailureEventArgs::Create(active_->items[index].res.name, uri, retryCount_, retryCount_, error));
       FinishItem(index, false);
     });
     return;

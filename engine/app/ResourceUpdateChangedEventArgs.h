@@ -19,7 +19,8 @@ class ResourceUpdateChangedEventArgs : public GameEventArgs {
   int64_t CurrentLength = 0;
   int64_t ZipLength = 0;
 
-  static ResourceUpdateChangedEventArgs* Create(std::string name, std::string downloadPath, std::string downloadUri, int64_t currentLength, int64_t zipLength) {
+  static ResourceUpdateChangedEventArgs* Create(std::string name, std::string downloadPath, std::string downloadUri,
+                                                int64_t currentLength, int64_t zipLength) {
     auto* e = ReferencePool::Acquire<ResourceUpdateChangedEventArgs>();
     e->Name = std::move(name);
     e->DownloadPath = std::move(downloadPath);

@@ -20,7 +20,8 @@ class ResourceUpdateFailureEventArgs : public GameEventArgs {
   int TotalRetryCount = 0;
   std::string ErrorMessage;
 
-  static ResourceUpdateFailureEventArgs* Create(std::string name, std::string downloadUri, int retryCount, int totalRetryCount, std::string errorMessage) {
+  static ResourceUpdateFailureEventArgs* Create(std::string name, std::string downloadUri, int retryCount,
+                                                int totalRetryCount, std::string errorMessage) {
     auto* e = ReferencePool::Acquire<ResourceUpdateFailureEventArgs>();
     e->Name = std::move(name);
     e->DownloadUri = std::move(downloadUri);

@@ -20,7 +20,8 @@ class ResourceUpdateStartEventArgs : public GameEventArgs {
   int64_t ZipLength = 0;
   int RetryCount = 0;
 
-  static ResourceUpdateStartEventArgs* Create(std::string name, std::string downloadPath, std::string downloadUri, int64_t currentLength, int64_t zipLength, int retryCount) {
+  static ResourceUpdateStartEventArgs* Create(std::string name, std::string downloadPath, std::string downloadUri,
+                                              int64_t currentLength, int64_t zipLength, int retryCount) {
     auto* e = ReferencePool::Acquire<ResourceUpdateStartEventArgs>();
     e->Name = std::move(name);
     e->DownloadPath = std::move(downloadPath);

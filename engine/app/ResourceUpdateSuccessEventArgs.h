@@ -19,7 +19,8 @@ class ResourceUpdateSuccessEventArgs : public GameEventArgs {
   int64_t Length = 0;
   int64_t ZipLength = 0;
 
-  static ResourceUpdateSuccessEventArgs* Create(std::string name, std::string downloadPath, std::string downloadUri, int64_t length, int64_t zipLength) {
+  static ResourceUpdateSuccessEventArgs* Create(std::string name, std::string downloadPath, std::string downloadUri,
+                                                int64_t length, int64_t zipLength) {
     auto* e = ReferencePool::Acquire<ResourceUpdateSuccessEventArgs>();
     e->Name = std::move(name);
     e->DownloadPath = std::move(downloadPath);

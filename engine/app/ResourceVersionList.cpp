@@ -6,8 +6,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include <nlohmann/json.hpp>
 #include <zlib.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/JsonReader.h"
 
@@ -72,8 +72,10 @@ bool FindClash(const std::vector<ResourceVersionList::Resource>& resources, std:
       error = "Version list names resource '" + r.name + "' twice.";
       return true;
     }
-    if (r.variant.empty()) v.forAll = true;
-    else v.named.insert(r.variant);
+    if (r.variant.empty())
+      v.forAll = true;
+    else
+      v.named.insert(r.variant);
   }
   // In name order, the names inside folder "N" follow the first name not below "N/".
   std::vector<std::string_view> names;

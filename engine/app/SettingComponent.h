@@ -30,11 +30,15 @@ class SettingComponent : public FrameworkComponent {
   void RemoveAllSettings() { backend_->RemoveAllSettings(); }
   int Count() const { return backend_->Count(); }
   std::vector<std::string> GetAllSettingNames() const { return backend_->GetAllSettingNames(); }
-  bool GetBool(const std::string& name, bool defaultValue = false) const { return backend_->GetBool(name, defaultValue); }
+  bool GetBool(const std::string& name, bool defaultValue = false) const {
+    return backend_->GetBool(name, defaultValue);
+  }
   void SetBool(const std::string& name, bool value) { backend_->SetBool(name, value); }
   int GetInt(const std::string& name, int defaultValue = 0) const { return backend_->GetInt(name, defaultValue); }
   void SetInt(const std::string& name, int value) { backend_->SetInt(name, value); }
-  float GetFloat(const std::string& name, float defaultValue = 0) const { return backend_->GetFloat(name, defaultValue); }
+  float GetFloat(const std::string& name, float defaultValue = 0) const {
+    return backend_->GetFloat(name, defaultValue);
+  }
   void SetFloat(const std::string& name, float value) { backend_->SetFloat(name, value); }
   std::string GetString(const std::string& name, const std::string& defaultValue = "") const {
     return backend_->GetString(name, defaultValue);

@@ -60,8 +60,8 @@ float SoundComponent::Effective(const Voice& v) const {
 
 void SoundComponent::Apply(Voice& v) { backend_->SetVolume(v.voiceId, Effective(v)); }
 
-int SoundComponent::PlaySound(const std::string& assetPath, const std::string& groupName,
-                              const PlaySoundParams& params, std::any userData) {
+int SoundComponent::PlaySound(const std::string& assetPath, const std::string& groupName, const PlaySoundParams& params,
+                              std::any userData) {
   SoundGroup* group = GetSoundGroup(groupName);
   if (!group) {
     Log::Warning("Sound group '" + groupName + "' is not exist.");

@@ -63,7 +63,8 @@ std::string TextFormat::Format(const std::string& format, const std::vector<std:
         specifier = inner.substr(colon + 1);
         inner = inner.substr(0, colon);
       }
-      if (inner.empty() || inner.size() > 6 || inner.find_first_not_of("0123456789") != std::string::npos) return fail();
+      if (inner.empty() || inner.size() > 6 || inner.find_first_not_of("0123456789") != std::string::npos)
+        return fail();
       size_t index = std::stoul(inner);
       if (index >= args.size()) return fail();
       if (!ApplySpecifier(args[index], specifier, out)) return fail();

@@ -50,7 +50,9 @@ void Behaviour::CancelInvoke() { EngineOf(this).CancelInvoke(this, nullptr); }
 bool Behaviour::IsInvoking(const std::string& name) const { return EngineOf(this).IsInvoking(this, &name); }
 bool Behaviour::IsInvoking() const { return EngineOf(this).IsInvoking(this, nullptr); }
 
-RoutineHandle Behaviour::StartCoroutine(Routine routine) { return EngineOf(this).StartRoutine(this, std::move(routine)); }
+RoutineHandle Behaviour::StartCoroutine(Routine routine) {
+  return EngineOf(this).StartRoutine(this, std::move(routine));
+}
 void Behaviour::StopCoroutine(RoutineHandle handle) { EngineOf(this).StopRoutine(handle); }
 void Behaviour::StopAllCoroutines() { EngineOf(this).StopRoutinesOf(this); }
 

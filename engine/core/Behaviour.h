@@ -33,8 +33,7 @@ class Behaviour : public Component {
   void Invoke(const std::string& name, float delaySeconds, std::function<void()> fn);
   // First call after `delaySeconds` (0: on the next delayed-call pass of this frame), then every
   // `repeatSeconds`.
-  void InvokeRepeating(const std::string& name, float delaySeconds, float repeatSeconds,
-                       std::function<void()> fn);
+  void InvokeRepeating(const std::string& name, float delaySeconds, float repeatSeconds, std::function<void()> fn);
   void CancelInvoke(const std::string& name);
   void CancelInvoke();
   bool IsInvoking(const std::string& name) const;

@@ -19,11 +19,11 @@ namespace engine {
 
 namespace {
 
-constexpr size_t kGrain = 16;                      // size classes step by this much
-constexpr size_t kMaxAlignment = 64;               // stricter alignments go to the heap
+constexpr size_t kGrain = 16;         // size classes step by this much
+constexpr size_t kMaxAlignment = 64;  // stricter alignments go to the heap
 constexpr size_t kClasses = BlockPool::kMaxBlock / kGrain;
-constexpr size_t kFirstSlab = 64 * 1024;           // a class's first slab; each next one twice as big
-constexpr size_t kLargestSlab = 2 * 1024 * 1024;   // up to one huge page
+constexpr size_t kFirstSlab = 64 * 1024;          // a class's first slab; each next one twice as big
+constexpr size_t kLargestSlab = 2 * 1024 * 1024;  // up to one huge page
 
 // The class of a block: its size rounded up to the grain and to its alignment, so that every
 // block of a class, cut from a slab aligned to kMaxAlignment, is aligned as asked.
@@ -67,7 +67,8 @@ thread_local constinit Lists lists{};
       const uintptr_t start = reinterpret_cast<uintptr_t>(p);
       const uintptr_t aligned = (start + bytes - 1) / bytes * bytes;
       if (aligned > start) munmap(p, aligned - start);
-      if (aligned + bytes < start + 2 * bytes) munmap(reinterpret_cast<void*>(aligned + bytes), start + bytes - aligned);
+      if (aligned + bytes < start + 2 * bytes)
+        munmap(reinterpret_cast<void*>(aligned + bytes), start + bytes - aligned);
       madvise(reinterpret_cast<void*>(aligned), bytes, MADV_HUGEPAGE);
       return reinterpret_cast<char*>(aligned);
     }
@@ -118,8 +119,10 @@ void BlockPool::Free(void* p, [[maybe_unused]] size_t size, size_t alignment) no
     return;
   }
 #endif
-  if (alignment > alignof(std::max_align_t)) ::operator delete(p, std::align_val_t(alignment));
-  else ::operator delete(p);
+  if (alignment > alignof(std::max_align_t))
+    ::operator delete(p, std::align_val_t(alignment));
+  else
+    ::operator delete(p);
 }
 
 bool BlockPool::Pooling() {

@@ -32,12 +32,12 @@ class BlockPool {
 
 // In the body of a class: its objects (and its subclasses') are allocated from the BlockPool.
 // A class with a virtual destructor gets the size of the object's own type on delete.
-#define ENGINE_POOLED_ALLOCATION                                                                   \
-  static void* operator new(std::size_t size) { return ::engine::BlockPool::Allocate(size); }    \
-  static void* operator new(std::size_t size, std::align_val_t a) {                               \
-    return ::engine::BlockPool::Allocate(size, static_cast<std::size_t>(a));                      \
-  }                                                                                                \
+#define ENGINE_POOLED_ALLOCATION                                                                          \
+  static void* operator new(std::size_t size) { return ::engine::BlockPool::Allocate(size); }             \
+  static void* operator new(std::size_t size, std::align_val_t a) {                                       \
+    return ::engine::BlockPool::Allocate(size, static_cast<std::size_t>(a));                              \
+  }                                                                                                       \
   static void operator delete(void* p, std::size_t size) noexcept { ::engine::BlockPool::Free(p, size); } \
-  static void operator delete(void* p, std::size_t size, std::align_val_t a) noexcept {          \
-    ::engine::BlockPool::Free(p, size, static_cast<std::size_t>(a));                             \
+  static void operator delete(void* p, std::size_t size, std::align_val_t a) noexcept {                   \
+    ::engine::BlockPool::Free(p, size, static_cast<std::size_t>(a));                                      \
   }

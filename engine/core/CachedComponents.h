@@ -8,8 +8,7 @@
 
 namespace engine {
 
-template <class T>
-class CachedComponents {
+template <class T> class CachedComponents {
  public:
   const std::vector<T*>& Of(const GameObject* object) {
     if (object != object_ || object->componentsVersion() != version_) {

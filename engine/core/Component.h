@@ -27,8 +27,7 @@ enum BehaviourPhases : uint8_t {
 
 // The phases type T overrides. A callback that T hides, makes private or overloads counts as
 // overridden, so the answer errs only towards running it.
-template <class T>
-constexpr uint8_t PhasesOverriddenBy() {
+template <class T> constexpr uint8_t PhasesOverriddenBy() {
   using Callback = void (Behaviour::*)();
   uint8_t phases = kRunsAllPhases;
   if constexpr (requires { &T::FixedUpdate; })
@@ -87,8 +86,8 @@ class Component {
   bool awoken_ = false;
   bool destroyed_ = false;
   bool destroyQueued_ = false;
-  bool objectActive_ = true;  // the object's activeInHierarchy, kept here by the object for the frame loop
-  bool isBehaviour_ = false;  // set by Behaviour's constructors
+  bool objectActive_ = true;         // the object's activeInHierarchy, kept here by the object for the frame loop
+  bool isBehaviour_ = false;         // set by Behaviour's constructors
   uint8_t phases_ = kRunsAllPhases;  // of a behaviour: the frame phases it runs in
   uint32_t kinds_ = 0;
 };

@@ -29,7 +29,7 @@ enum ComponentKind : uint32_t {
 
 // In the body of class `Type`, derived from `Base`: its objects are of kind `bit` (and of every
 // kind of Base). GameObject::GetComponent<Type> then looks only at components of that kind.
-#define COMPONENT_KIND(Type, Base, bit)                                                         \
-  static constexpr uint32_t kComponentKind = (bit);                                             \
-  using ComponentKindClass = Type;                                                              \
+#define COMPONENT_KIND(Type, Base, bit)             \
+  static constexpr uint32_t kComponentKind = (bit); \
+  using ComponentKindClass = Type;                  \
   uint32_t ComponentKinds() const override { return Base::ComponentKinds() | kComponentKind; }

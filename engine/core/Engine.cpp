@@ -129,8 +129,7 @@ void Engine::RunSystems(FramePhase phase) {
 
 // ---- behaviours ----
 
-template <void (Behaviour::*Callback)()>
-void Engine::RunPhase(int list) {
+template <void (Behaviour::*Callback)()> void Engine::RunPhase(int list) {
   std::vector<Behaviour*>& behaviours = phaseLists_[list];
   // Behaviours added while this runs wait for the next frame (they have not started yet).
   const size_t n = behaviours.size();
@@ -211,7 +210,8 @@ void Engine::RunStarts() {
 
 // ---- delayed calls ----
 
-void Engine::AddInvoke(Behaviour* owner, const std::string& name, double delay, double repeat, std::function<void()> fn) {
+void Engine::AddInvoke(Behaviour* owner, const std::string& name, double delay, double repeat,
+                       std::function<void()> fn) {
   invokes_.push_back({nextInvokeId_++, owner, name, time_.time + std::max(0.0, delay), repeat, std::move(fn)});
 }
 
@@ -302,12 +302,18 @@ bool Engine::WaitMet(const WaitState& w, bool endOfFrame) const {
   using K = WaitState::Kind;
   if (endOfFrame) return w.kind == K::EndOfFrame && time_.frameCount >= w.frame;
   switch (w.kind) {
-    case K::None: return true;
-    case K::Seconds: return time_.time + kTimeEpsilon >= w.until;
-    case K::RealSeconds: return time_.unscaledTime + kTimeEpsilon >= w.until;
-    case K::Frame: return time_.frameCount > w.frame;
-    case K::Until: return !w.condition || w.condition();
-    case K::EndOfFrame: return false;
+    case K::None:
+      return true;
+    case K::Seconds:
+      return time_.time + kTimeEpsilon >= w.until;
+    case K::RealSeconds:
+      return time_.unscaledTime + kTimeEpsilon >= w.until;
+    case K::Frame:
+      return time_.frameCount > w.frame;
+    case K::Until:
+      return !w.condition || w.condition();
+    case K::EndOfFrame:
+      return false;
     case K::Routine: {
       for (auto& r : routines_)
         if (r.id == w.routineId) return r.stopped;

@@ -21,8 +21,7 @@ class GameObject {
   // A new root object of the current engine's scene, active, with a plain Transform (or the one
   // given, such as a RectTransform).
   static GameObject* Create(const std::string& name = "GameObject", Transform* parent = nullptr);
-  static GameObject* Create(const std::string& name, std::unique_ptr<Transform> transform,
-                            Transform* parent = nullptr);
+  static GameObject* Create(const std::string& name, std::unique_ptr<Transform> transform, Transform* parent = nullptr);
   // A copy of `original` and its subtree, with every component that can be copied; placed under
   // `parent` (keeping local values) or at the root with the original's world placement.
   static GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr);
@@ -66,8 +65,7 @@ class GameObject {
   bool IsDestroyed() const { return destroyed_; }
   bool IsPendingDestroy() const { return pendingDestroy_; }
 
-  template <class T, class... Args>
-  T* AddComponent(Args&&... args) {
+  template <class T, class... Args> T* AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
@@ -75,7 +73,11 @@ class GameObject {
     Attach(std::move(c));
     return raw;
   }
-  Component* AddComponentPtr(std::unique_ptr<Component> c) { Component* raw = c.get(); Attach(std::move(c)); return raw; }
+  Component* AddComponentPtr(std::unique_ptr<Component> c) {
+    Component* raw = c.get();
+    Attach(std::move(c));
+    return raw;
+  }
   template <class T> T* GetComponent() const {
     if constexpr (requires { T::kComponentKind; }) {
       if (!(kinds_ & T::kComponentKind)) return nullptr;

@@ -1,7 +1,7 @@
 #include "engine/core/JsonReader.h"
 
-#include <memory>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -88,8 +88,10 @@ class Builder {
     } else {
       members.emplace_back(std::move(name), nullptr);
       at = members.size() - 1;
-      if (f.index) f.index->Add(at, hash);
-      else if (members.size() > kLinearSearchLimit) f.index = std::make_unique<MemberIndex>(members);
+      if (f.index)
+        f.index->Add(at, hash);
+      else if (members.size() > kLinearSearchLimit)
+        f.index = std::make_unique<MemberIndex>(members);
     }
     slot_ = &members[at].second;
     return true;

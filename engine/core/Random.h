@@ -13,7 +13,7 @@ class RandomGenerator {
   int Range(int minInclusive, int maxExclusive);
   // [minInclusive, maxInclusive]; the bounds are swapped when given the wrong way round.
   float Range(float minInclusive, float maxInclusive);
-  float value();  // [0, 1]
+  float value();        // [0, 1]
   double NextDouble();  // [0, 1)
 
  private:

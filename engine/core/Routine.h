@@ -36,7 +36,11 @@ class Routine {
   Routine& operator=(Routine&& o) noexcept;
   Routine(const Routine&) = delete;
   ~Routine();
-  Handle Release() { auto h = h_; h_ = nullptr; return h; }
+  Handle Release() {
+    auto h = h_;
+    h_ = nullptr;
+    return h;
+  }
   explicit operator bool() const { return static_cast<bool>(h_); }
 
  private:

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/math/Quat.h"
 
 namespace engine {
@@ -31,8 +31,14 @@ uint64_t Transform::version() const {
   return v;
 }
 
-void Transform::SetLocalRotation(const Quaternion& q) { localRotation_ = glm::normalize(q); MarkChanged(); }
-void Transform::SetLocalScale(const Vector3& s) { localScale_ = s; MarkChanged(); }
+void Transform::SetLocalRotation(const Quaternion& q) {
+  localRotation_ = glm::normalize(q);
+  MarkChanged();
+}
+void Transform::SetLocalScale(const Vector3& s) {
+  localScale_ = s;
+  MarkChanged();
+}
 Vector3 Transform::localEulerAngles() const { return Quat::ToEuler(localRotation_); }
 void Transform::SetLocalEulerAngles(const Vector3& d) { SetLocalRotation(Quat::Euler(d)); }
 
@@ -43,13 +49,9 @@ Matrix4x4 Transform::localToWorldMatrix() const {
 }
 Matrix4x4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
-Vector3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
-}
+Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
-void Transform::SetPosition(const Vector3& p) {
-  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
-}
+void Transform::SetPosition(const Vector3& p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
 Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
@@ -97,14 +99,18 @@ Vector3 Transform::TransformVector(const Vector3& v) const {
 }
 
 void Transform::Translate(const Vector3& delta, bool worldSpace) {
-  if (worldSpace) SetPosition(position() + delta);
-  else SetPosition(position() + TransformDirection(delta));
+  if (worldSpace)
+    SetPosition(position() + delta);
+  else
+    SetPosition(position() + TransformDirection(delta));
 }
 
 void Transform::Rotate(const Vector3& eulerDegrees, bool worldSpace) {
   Quaternion q = Quat::Euler(eulerDegrees);
-  if (worldSpace) SetRotation(q * rotation());
-  else SetLocalRotation(localRotation_ * q);
+  if (worldSpace)
+    SetRotation(q * rotation());
+  else
+    SetLocalRotation(localRotation_ * q);
 }
 
 void Transform::RotateAround(const Vector3& point, const Vector3& axis, float degrees) {

@@ -21,8 +21,7 @@ enum class Number { Ok, OutOfRange, NotANumber };
 
 // A whole word as a number. OutOfRange for values the type cannot hold (1e39 as a float, 1e-50
 // underflowing to zero); NaN and infinities pass, for the caller to judge.
-template <class T>
-Number ParseNumber(const std::string& s, T& out) {
+template <class T> Number ParseNumber(const std::string& s, T& out) {
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   if (end != s.data() + s.size() || s.empty()) return Number::NotANumber;
   if (ec == std::errc::result_out_of_range) return Number::OutOfRange;

@@ -32,10 +32,14 @@ std::optional<Color> Color::FromHex(const std::string& textIn) {
     for (int k = 0; k < 2; ++k) {
       char ch = text[i * 2 + k];
       int d;
-      if (ch >= '0' && ch <= '9') d = ch - '0';
-      else if (ch >= 'a' && ch <= 'f') d = ch - 'a' + 10;
-      else if (ch >= 'A' && ch <= 'F') d = ch - 'A' + 10;
-      else return std::nullopt;
+      if (ch >= '0' && ch <= '9')
+        d = ch - '0';
+      else if (ch >= 'a' && ch <= 'f')
+        d = ch - 'a' + 10;
+      else if (ch >= 'A' && ch <= 'F')
+        d = ch - 'A' + 10;
+      else
+        return std::nullopt;
       v = v * 16 + d;
     }
     bytes[i] = static_cast<uint8_t>(v);

@@ -14,7 +14,7 @@ inline constexpr float Epsilon = 1.401298e-45f;
 float Clamp(float v, float lo, float hi);
 int Clamp(int v, int lo, int hi);
 float Clamp01(float v);
-float Lerp(float a, float b, float t);           // t clamped to [0, 1]
+float Lerp(float a, float b, float t);  // t clamped to [0, 1]
 float LerpUnclamped(float a, float b, float t);
 float InverseLerp(float a, float b, float v);
 float MoveTowards(float current, float target, float maxDelta);
@@ -43,8 +43,8 @@ Vector3 Lerp(const Vector3& a, const Vector3& b, float t);
 Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t);
 Vector2 MoveTowards(const Vector2& current, const Vector2& target, float maxDistance);
 Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistance);
-Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity, float smoothTime,
-                   float deltaTime, float maxSpeed = 1e30f);
+Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity, float smoothTime, float deltaTime,
+                   float maxSpeed = 1e30f);
 Vector2 ClampMagnitude(const Vector2& v, float maxLength);
 Vector3 ClampMagnitude(const Vector3& v, float maxLength);
 // Normalised copy; a vector shorter than 1e-5 gives zero.

@@ -91,7 +91,10 @@ class RecordingNativeBackend : public NativeBackend {
   const std::vector<NativeCall>& calls() const { return calls_; }
   std::vector<NativeCall> CallsOf(const std::string& method) const;
   const std::vector<std::pair<std::string, NativeException>>& exceptions() const { return exceptions_; }
-  void Clear() { calls_.clear(); exceptions_.clear(); }
+  void Clear() {
+    calls_.clear();
+    exceptions_.clear();
+  }
 
  private:
   std::vector<NativeCall> calls_;

@@ -1,6 +1,5 @@
 #include "engine/net/HttpExchange.h"
 
-
 #include <filesystem>
 #include <mutex>
 #include <vector>

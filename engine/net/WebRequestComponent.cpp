@@ -15,7 +15,7 @@ namespace engine {
 
 struct WebRequestComponent::Task {
   int serialId = 0;
-  WebRequestInfo info;  // userData stays on the main thread
+  WebRequestInfo info;               // userData stays on the main thread
   HttpExchange* exchange = nullptr;  // while it is being sent
 };
 
@@ -70,8 +70,8 @@ int WebRequestComponent::AddWebRequest(const std::string& url, std::any userData
 }
 
 int WebRequestComponent::AddFormPost(const std::string& url,
-                                     const std::vector<std::pair<std::string, std::string>>& fields,
-                                     std::any userData, Callback onDone) {
+                                     const std::vector<std::pair<std::string, std::string>>& fields, std::any userData,
+                                     Callback onDone) {
   WebRequestInfo info;
   info.url = url;
   info.method = "POST";

@@ -9,9 +9,9 @@
 // is never sent again over plain HTTP. The frame never waits on the network; destruction stops
 // the transfers and joins the workers.
 #include <any>
-#include <cstdint>
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>

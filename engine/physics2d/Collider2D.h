@@ -46,7 +46,10 @@ class Collider2D : public Component {
   uint64_t shapeVersion() const { return shapeVersion_; }
   NativeCollider2D* native() const { return native_; }
   void SetNative(NativeCollider2D* n) { native_ = n; }
-  void DetachFromWorld() { world_ = nullptr; native_ = nullptr; }
+  void DetachFromWorld() {
+    world_ = nullptr;
+    native_ = nullptr;
+  }
 
  protected:
   void MarkShapeChanged();

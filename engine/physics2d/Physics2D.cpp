@@ -18,7 +18,9 @@ Vector2 Physics2D::gravity() { return PhysicsWorld2D::Get().gravity(); }
 void Physics2D::SetGravity(const Vector2& g) { PhysicsWorld2D::Get().SetGravity(g); }
 bool Physics2D::queriesHitTriggers() { return PhysicsWorld2D::Get().queriesHitTriggers(); }
 void Physics2D::SetQueriesHitTriggers(bool v) { PhysicsWorld2D::Get().SetQueriesHitTriggers(v); }
-void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) { PhysicsWorld2D::Get().IgnoreLayerCollision(a, b, ignore); }
+void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
+  PhysicsWorld2D::Get().IgnoreLayerCollision(a, b, ignore);
+}
 bool Physics2D::GetIgnoreLayerCollision(int a, int b) { return PhysicsWorld2D::Get().GetIgnoreLayerCollision(a, b); }
 
 }  // namespace engine

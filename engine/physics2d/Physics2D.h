@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/math/MathTypes.h"
-#include "engine/physics3d/LayerMask.h"
 #include "engine/physics2d/RaycastHit2D.h"
+#include "engine/physics3d/LayerMask.h"
 
 namespace engine {
 

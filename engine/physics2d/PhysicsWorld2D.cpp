@@ -119,8 +119,8 @@ struct PhysicsWorld2D::Impl {
   std::unordered_map<Rigidbody2D*, std::unique_ptr<NativeBody2D>> bodyNatives;
   std::unordered_map<uint64_t, Collider2D*> liveById;
   std::vector<PairState> pairs;  // touching after the last step, by key
-  uint64_t bodyEpoch = 1;  // bumped whenever a body joins or leaves the world
-  uint64_t edits = 1;  // bumped by every change to the world's parts or settings
+  uint64_t bodyEpoch = 1;        // bumped whenever a body joins or leaves the world
+  uint64_t edits = 1;            // bumped by every change to the world's parts or settings
   QueryStamp synced;
   void SyncForQuery() {
     if (synced == QueryStamp::Now(edits)) return;
@@ -133,9 +133,12 @@ struct PhysicsWorld2D::Impl {
 
   static b2BodyType TypeOf(RigidbodyType2D t) {
     switch (t) {
-      case RigidbodyType2D::Dynamic: return b2_dynamicBody;
-      case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-      case RigidbodyType2D::Static: return b2_staticBody;
+      case RigidbodyType2D::Dynamic:
+        return b2_dynamicBody;
+      case RigidbodyType2D::Kinematic:
+        return b2_kinematicBody;
+      case RigidbodyType2D::Static:
+        return b2_staticBody;
     }
     return b2_dynamicBody;
   }
@@ -231,7 +234,8 @@ struct PhysicsWorld2D::Impl {
     if (nb->settingsVersion != rb->settingsVersion() || nb->massDirty) ApplySettings(*nb);
     Transform* t = rb->transform();
     if (t->version() != nb->writtenVersion && !Usable(t)) {
-      Log::Error("Rigidbody2D '" + rb->gameObject()->name() + "': position or rotation is not finite; kept where it was");
+      Log::Error("Rigidbody2D '" + rb->gameObject()->name() +
+                 "': position or rotation is not finite; kept where it was");
       nb->writtenVersion = t->version();
     }
     if (t->version() != nb->writtenVersion) {
@@ -305,8 +309,8 @@ struct PhysicsWorld2D::Impl {
       case Collider2D::Kind::Circle: {
         b2CircleShape shape;
         shape.m_p = place(Vector2(0));
-        shape.m_radius = std::max(std::fabs(static_cast<CircleCollider2D*>(c)->radius()) *
-                                      std::max(scale.x, scale.y), kMinHalf);
+        shape.m_radius =
+            std::max(std::fabs(static_cast<CircleCollider2D*>(c)->radius()) * std::max(scale.x, scale.y), kMinHalf);
         def.shape = &shape;
         nc.fixtures.push_back(body->CreateFixture(&def));
         break;
@@ -360,8 +364,8 @@ struct PhysicsWorld2D::Impl {
       if (nc.inWorld) {
         const Vector3 s = t->lossyScale();
         const Vector2 scale(std::fabs(s.x), std::fabs(s.y));
-        const bool placeKept = !nc.body || (t == nc.body->owner->transform() && std::isfinite(scale.x) &&
-                                            std::isfinite(scale.y));
+        const bool placeKept =
+            !nc.body || (t == nc.body->owner->transform() && std::isfinite(scale.x) && std::isfinite(scale.y));
         if (scale == nc.builtScale && placeKept) {
           Move(c);
           return;
@@ -400,8 +404,8 @@ struct PhysicsWorld2D::Impl {
       Vector3 s = t->lossyScale();
       scale = Vector2(std::fabs(s.x), std::fabs(s.y));
     }
-    bool rebuild = !nc.inWorld || nb != nc.body || nc.builtShapeVersion != c->shapeVersion() || scale != nc.builtScale ||
-                   c->isTrigger() != nc.builtTrigger;
+    bool rebuild = !nc.inWorld || nb != nc.body || nc.builtShapeVersion != c->shapeVersion() ||
+                   scale != nc.builtScale || c->isTrigger() != nc.builtTrigger;
     if (!rebuild && moved && nb && !SamePose(LocalPose(c, nb), nc.localToBody)) rebuild = true;
     if (rebuild) {
       if (nc.inWorld) RemoveNative(nc);
@@ -535,13 +539,19 @@ struct PhysicsWorld2D::Impl {
     listeners.Each([&] { return Alive(self, selfId) && Alive(other, otherId); },
                    [&](ICollisionHandler2D* h) {
                      if (s.trigger) {
-                       if (phase == Phase::Enter) h->OnTriggerEnter2D(other);
-                       else if (phase == Phase::Stay) h->OnTriggerStay2D(other);
-                       else h->OnTriggerExit2D(other);
+                       if (phase == Phase::Enter)
+                         h->OnTriggerEnter2D(other);
+                       else if (phase == Phase::Stay)
+                         h->OnTriggerStay2D(other);
+                       else
+                         h->OnTriggerExit2D(other);
                      } else {
-                       if (phase == Phase::Enter) h->OnCollisionEnter2D(collision);
-                       else if (phase == Phase::Stay) h->OnCollisionStay2D(collision);
-                       else h->OnCollisionExit2D(collision);
+                       if (phase == Phase::Enter)
+                         h->OnCollisionEnter2D(collision);
+                       else if (phase == Phase::Stay)
+                         h->OnCollisionStay2D(collision);
+                       else
+                         h->OnCollisionExit2D(collision);
                      }
                    });
   }
@@ -649,9 +659,8 @@ PhysicsWorld2D::PhysicsWorld2D() : impl_(std::make_unique<Impl>(this)) {}
 void PhysicsWorld2D::AttachTo(Engine* engine) {
   if (engine_ || !engine) return;
   engine_ = engine;
-  engine->AddSystem(FramePhase::FixedUpdate, 10, [this, engine] {
-    Step(static_cast<float>(engine->time().fixedDeltaTime));
-  });
+  engine->AddSystem(FramePhase::FixedUpdate, 10,
+                    [this, engine] { Step(static_cast<float>(engine->time().fixedDeltaTime)); });
 }
 
 PhysicsWorld2D::~PhysicsWorld2D() = default;

@@ -99,8 +99,10 @@ Vector2 Rigidbody2D::velocity() const { return native_ ? FromB2(native_->body->G
 
 void Rigidbody2D::SetVelocity(const Vector2& v) {
   if (!Finite(v)) return;
-  if (NativeBody2D* nb = Ready()) nb->body->SetLinearVelocity(ToB2(v));
-  else pendingVelocity = v;
+  if (NativeBody2D* nb = Ready())
+    nb->body->SetLinearVelocity(ToB2(v));
+  else
+    pendingVelocity = v;
 }
 
 float Rigidbody2D::angularVelocity() const {
@@ -111,16 +113,20 @@ float Rigidbody2D::angularVelocity() const {
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
   if (!std::isfinite(degreesPerSecond)) return;
   float w = degreesPerSecond * kDeg2Rad;
-  if (NativeBody2D* nb = Ready()) nb->body->SetAngularVelocity(w);
-  else pendingAngularVelocity = w;
+  if (NativeBody2D* nb = Ready())
+    nb->body->SetAngularVelocity(w);
+  else
+    pendingAngularVelocity = w;
 }
 
 void Rigidbody2D::AddForce(const Vector2& force, ForceMode2D mode) {
   if (!Finite(force) || bodyType_ != RigidbodyType2D::Dynamic) return;
   NativeBody2D* nb = Ready();
   if (!nb) return;
-  if (mode == ForceMode2D::Force) nb->body->ApplyForceToCenter(ToB2(force), true);
-  else nb->body->ApplyLinearImpulseToCenter(ToB2(force), true);
+  if (mode == ForceMode2D::Force)
+    nb->body->ApplyForceToCenter(ToB2(force), true);
+  else
+    nb->body->ApplyLinearImpulseToCenter(ToB2(force), true);
 }
 
 void Rigidbody2D::AddRelativeForce(const Vector2& force, ForceMode2D mode) {
@@ -132,16 +138,20 @@ void Rigidbody2D::AddForceAtPosition(const Vector2& force, const Vector2& worldP
   if (!Finite(force) || !Finite(worldPoint) || bodyType_ != RigidbodyType2D::Dynamic) return;
   NativeBody2D* nb = Ready();
   if (!nb) return;
-  if (mode == ForceMode2D::Force) nb->body->ApplyForce(ToB2(force), ToB2(worldPoint), true);
-  else nb->body->ApplyLinearImpulse(ToB2(force), ToB2(worldPoint), true);
+  if (mode == ForceMode2D::Force)
+    nb->body->ApplyForce(ToB2(force), ToB2(worldPoint), true);
+  else
+    nb->body->ApplyLinearImpulse(ToB2(force), ToB2(worldPoint), true);
 }
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
   if (!std::isfinite(torque) || bodyType_ != RigidbodyType2D::Dynamic) return;
   NativeBody2D* nb = Ready();
   if (!nb) return;
-  if (mode == ForceMode2D::Force) nb->body->ApplyTorque(torque, true);
-  else nb->body->ApplyAngularImpulse(torque, true);
+  if (mode == ForceMode2D::Force)
+    nb->body->ApplyTorque(torque, true);
+  else
+    nb->body->ApplyAngularImpulse(torque, true);
 }
 
 Vector2 Rigidbody2D::position() const {

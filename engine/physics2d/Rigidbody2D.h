@@ -74,7 +74,10 @@ class Rigidbody2D : public Component {
   NativeBody2D* native() const { return native_; }
   void SetNative(NativeBody2D* n) { native_ = n; }
   uint64_t settingsVersion() const { return settingsVersion_; }
-  void DetachFromWorld() { world_ = nullptr; native_ = nullptr; }
+  void DetachFromWorld() {
+    world_ = nullptr;
+    native_ = nullptr;
+  }
   Vector2 pendingVelocity{0, 0};
   float pendingAngularVelocity = 0;  // radians per second
 

@@ -47,7 +47,10 @@ class Collider : public Component {
   uint64_t changes() const { return changes_; }
   NativeCollider* native() const { return native_; }
   void SetNative(NativeCollider* n) { native_ = n; }
-  void DetachFromWorld() { world_ = nullptr; native_ = nullptr; }
+  void DetachFromWorld() {
+    world_ = nullptr;
+    native_ = nullptr;
+  }
 
  protected:
   // Called by setters of the shape's sizes so the world rebuilds the shape.

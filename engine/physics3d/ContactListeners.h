@@ -10,8 +10,7 @@
 
 namespace engine {
 
-template <class Handler>
-class ContactListeners {
+template <class Handler> class ContactListeners {
  public:
   // `bodyObject` and `bodyList` may be null.
   ContactListeners(GameObject* object, CachedComponents<Handler>& list, GameObject* bodyObject,
@@ -27,8 +26,7 @@ class ContactListeners {
 
   // Calls `call(handler)` for each handler while `alive()` holds (a callback may destroy either
   // side). An object's list is taken just before its turn, as callbacks may change it.
-  template <class Alive, class Call>
-  void Each(Alive&& alive, Call&& call) {
+  template <class Alive, class Call> void Each(Alive&& alive, Call&& call) {
     for (int k = 0; k < 2; ++k) {
       GameObject* go = objects_[k];
       if (!alive()) return;

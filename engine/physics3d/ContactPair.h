@@ -10,8 +10,7 @@
 
 namespace engine {
 
-template <class ColliderT>
-struct ContactPair {
+template <class ColliderT> struct ContactPair {
   enum class Phase { Enter, Stay, Exit };
   struct Event {
     const ContactPair* pair;
@@ -34,7 +33,7 @@ struct ContactPair {
   // those of one key in the order found.
   template <class Item>
   static std::vector<std::reference_wrapper<const Item>> ByKey(const std::vector<Item>& items,
-                                                                ContactPair Item::*member) {
+                                                               ContactPair Item::*member) {
     std::vector<uint32_t> order(items.size());
     for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
     std::sort(order.begin(), order.end(), [&](uint32_t x, uint32_t y) {

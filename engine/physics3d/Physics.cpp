@@ -36,7 +36,9 @@ float Physics::defaultContactOffset() { return PhysicsWorld::Get().defaultContac
 void Physics::SetDefaultContactOffset(float offset) { PhysicsWorld::Get().SetDefaultContactOffset(offset); }
 bool Physics::queriesHitTriggers() { return PhysicsWorld::Get().queriesHitTriggers(); }
 void Physics::SetQueriesHitTriggers(bool v) { PhysicsWorld::Get().SetQueriesHitTriggers(v); }
-void Physics::IgnoreLayerCollision(int a, int b, bool ignore) { PhysicsWorld::Get().IgnoreLayerCollision(a, b, ignore); }
+void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
+  PhysicsWorld::Get().IgnoreLayerCollision(a, b, ignore);
+}
 bool Physics::GetIgnoreLayerCollision(int a, int b) { return PhysicsWorld::Get().GetIgnoreLayerCollision(a, b); }
 
 }  // namespace engine

@@ -18,8 +18,8 @@ class Physics {
 
   // First hit of the ray within maxDistance on a layer of layerMask. A zero direction hits
   // nothing. Rays that start inside a shape do not hit that shape.
-  static bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
-                      float maxDistance = kInfinity, int layerMask = LayerMask::kEverything,
+  static bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance = kInfinity,
+                      int layerMask = LayerMask::kEverything,
                       QueryTriggerInteraction query = QueryTriggerInteraction::UseGlobal);
   static bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance = kInfinity,
                       int layerMask = LayerMask::kEverything,

@@ -168,8 +168,8 @@ struct CollisionConfig : btDefaultCollisionConfiguration {
     btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
                                                    const btCollisionObjectWrapper* body0,
                                                    const btCollisionObjectWrapper* body1) override {
-      const bool anyTrigger = !body0->getCollisionObject()->hasContactResponse() ||
-                              !body1->getCollisionObject()->hasContactResponse();
+      const bool anyTrigger =
+          !body0->getCollisionObject()->hasContactResponse() || !body1->getCollisionObject()->hasContactResponse();
       if (!anyTrigger) return solid->CreateCollisionAlgorithm(info, body0, body1);
       if (!sphereAndBox) return trigger.CreateCollisionAlgorithm(info, body0, body1);
       void* memory = info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(TriggerSphereBox));
@@ -352,10 +352,10 @@ struct PhysicsWorld::Impl {
     }
     if (nb.massDirty || nb.settingsVersion != rb->settingsVersion()) ApplyMass(nb);
     int c = rb->constraints();
-    body->setLinearFactor(btVector3((c & FreezePositionX) ? 0 : 1, (c & FreezePositionY) ? 0 : 1,
-                                    (c & FreezePositionZ) ? 0 : 1));
-    body->setAngularFactor(btVector3((c & FreezeRotationX) ? 0 : 1, (c & FreezeRotationY) ? 0 : 1,
-                                     (c & FreezeRotationZ) ? 0 : 1));
+    body->setLinearFactor(
+        btVector3((c & FreezePositionX) ? 0 : 1, (c & FreezePositionY) ? 0 : 1, (c & FreezePositionZ) ? 0 : 1));
+    body->setAngularFactor(
+        btVector3((c & FreezeRotationX) ? 0 : 1, (c & FreezeRotationY) ? 0 : 1, (c & FreezeRotationZ) ? 0 : 1));
     body->setDamping(DampingFor(rb->drag(), dt), DampingFor(rb->angularDrag(), dt));
     body->setGravity(rb->useGravity() && !kinematic ? ToBt(owner->gravity_) : btVector3(0, 0, 0));
     PhysicMaterial mat;
@@ -389,7 +389,8 @@ struct PhysicsWorld::Impl {
     // contact points within the contact offset before the shapes touch, as it does not for
     // parts of a compound.
     btCollisionShape* shape = nb.compound.get();
-    if (nb.children.empty()) shape = &emptyShape;
+    if (nb.children.empty())
+      shape = &emptyShape;
     else if (nb.children.size() == 1 && colliderNatives[nb.children[0]]->localToBody == btTransform::getIdentity())
       shape = nb.compound->getChildShape(0);
     body->setCollisionShape(shape);
@@ -462,7 +463,8 @@ struct PhysicsWorld::Impl {
       const Vector3 p = t->position();
       const Quaternion q = t->rotation();
       if (!Finite(p) || !std::isfinite(q.w) || !std::isfinite(q.x) || !std::isfinite(q.y) || !std::isfinite(q.z)) {
-        Log::Error("Rigidbody '" + rb->gameObject()->name() + "': position or rotation is not finite; kept where it was");
+        Log::Error("Rigidbody '" + rb->gameObject()->name() +
+                   "': position or rotation is not finite; kept where it was");
       } else {
         btTransform pose(ToBt(q), ToBt(p));
         nb->body->setWorldTransform(pose);
@@ -524,13 +526,17 @@ struct PhysicsWorld::Impl {
         auto* cap = static_cast<CapsuleCollider*>(c);
         int axis = cap->direction();
         float along = scale[axis];
-        float across = axis == 0 ? std::max(scale.y, scale.z) : axis == 1 ? std::max(scale.x, scale.z)
-                                                                          : std::max(scale.x, scale.y);
+        float across = axis == 0   ? std::max(scale.y, scale.z)
+                       : axis == 1 ? std::max(scale.x, scale.z)
+                                   : std::max(scale.x, scale.y);
         float r = std::max(std::fabs(cap->radius()) * across, kMinSize);
         float straight = std::max(std::fabs(cap->height()) * along - 2 * r, 0.0f);
-        if (axis == 0) nc.shape = std::make_unique<btCapsuleShapeX>(r, straight);
-        else if (axis == 1) nc.shape = std::make_unique<btCapsuleShape>(r, straight);
-        else nc.shape = std::make_unique<btCapsuleShapeZ>(r, straight);
+        if (axis == 0)
+          nc.shape = std::make_unique<btCapsuleShapeX>(r, straight);
+        else if (axis == 1)
+          nc.shape = std::make_unique<btCapsuleShape>(r, straight);
+        else
+          nc.shape = std::make_unique<btCapsuleShapeZ>(r, straight);
         break;
       }
       case Collider::Kind::Mesh: {
@@ -654,7 +660,7 @@ struct PhysicsWorld::Impl {
     // Solid convex shapes of a body join its compound; triggers and meshes stay objects of their
     // own that follow the body (a mesh part would lose its triangle numbers in a compound).
     bool part = nb && !c->isTrigger() && c->kind() != Collider::Kind::Mesh;
-    NativeCollider::Mode mode = !want ? NativeCollider::Mode::None
+    NativeCollider::Mode mode = !want  ? NativeCollider::Mode::None
                                 : part ? NativeCollider::Mode::Child
                                        : NativeCollider::Mode::Standalone;
     if (mode == NativeCollider::Mode::None) nb = nullptr;
@@ -684,8 +690,8 @@ struct PhysicsWorld::Impl {
     Transform* t = c->transform();
     nc.poseVersion = t->version();
     // On the body's own object its place on the body is its centre alone, which has not changed.
-    const bool placeKept = nb && t == nb->owner->transform() && std::isfinite(scale.x) && std::isfinite(scale.y) &&
-                           std::isfinite(scale.z);
+    const bool placeKept =
+        nb && t == nb->owner->transform() && std::isfinite(scale.x) && std::isfinite(scale.y) && std::isfinite(scale.z);
     if (nc.mode == NativeCollider::Mode::Child) {
       if (placeKept) return;
       btTransform local = LocalToBody(c, nb->owner, scale);
@@ -853,13 +859,19 @@ struct PhysicsWorld::Impl {
     listeners.Each([&] { return Alive(self, selfId) && Alive(other, otherId); },
                    [&](ICollisionHandler* h) {
                      if (s.trigger) {
-                       if (phase == Phase::Enter) h->OnTriggerEnter(other);
-                       else if (phase == Phase::Stay) h->OnTriggerStay(other);
-                       else h->OnTriggerExit(other);
+                       if (phase == Phase::Enter)
+                         h->OnTriggerEnter(other);
+                       else if (phase == Phase::Stay)
+                         h->OnTriggerStay(other);
+                       else
+                         h->OnTriggerExit(other);
                      } else {
-                       if (phase == Phase::Enter) h->OnCollisionEnter(collision);
-                       else if (phase == Phase::Stay) h->OnCollisionStay(collision);
-                       else h->OnCollisionExit(collision);
+                       if (phase == Phase::Enter)
+                         h->OnCollisionEnter(collision);
+                       else if (phase == Phase::Stay)
+                         h->OnCollisionStay(collision);
+                       else
+                         h->OnCollisionExit(collision);
                      }
                    });
   }
@@ -898,7 +910,8 @@ struct PhysicsWorld::Impl {
       if (!c) return m_closestHitFraction;
       if (!LayerMask::Contains(mask, c->gameObject()->layer())) return m_closestHitFraction;
       if (c->isTrigger() && !hitTriggers) return m_closestHitFraction;
-      btVector3 normal = normalInWorldSpace ? r.m_hitNormalLocal : o->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+      btVector3 normal =
+          normalInWorldSpace ? r.m_hitNormalLocal : o->getWorldTransform().getBasis() * r.m_hitNormalLocal;
       int triangle = c->kind() == Collider::Kind::Mesh ? part : -1;
       RayHitRecord rec{c, static_cast<float>(r.m_hitFraction), normal, triangle, seen++};
       if (all) {
@@ -942,8 +955,8 @@ struct PhysicsWorld::Impl {
           float v = (d11 * d20 - d01 * d21) / denom;
           float w = (d00 * d21 - d01 * d20) / denom;
           float u = 1.0f - v - w;
-          hit.textureCoord = g.uv[static_cast<size_t>(ia)] * u + g.uv[static_cast<size_t>(ib)] * v +
-                             g.uv[static_cast<size_t>(ic)] * w;
+          hit.textureCoord =
+              g.uv[static_cast<size_t>(ia)] * u + g.uv[static_cast<size_t>(ib)] * v + g.uv[static_cast<size_t>(ic)] * w;
         }
       }
     }
@@ -984,9 +997,8 @@ PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>(this)) {}
 void PhysicsWorld::AttachTo(Engine* engine) {
   if (engine_ || !engine) return;
   engine_ = engine;
-  engine->AddSystem(FramePhase::FixedUpdate, 0, [this, engine] {
-    Step(static_cast<float>(engine->time().fixedDeltaTime));
-  });
+  engine->AddSystem(FramePhase::FixedUpdate, 0,
+                    [this, engine] { Step(static_cast<float>(engine->time().fixedDeltaTime)); });
 }
 
 PhysicsWorld::~PhysicsWorld() = default;
@@ -1025,8 +1037,7 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
 
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
                            int layerMask, QueryTriggerInteraction query) {
-  return impl_->CastRay(origin, direction, maxDistance, layerMask, query, false,
-                        [&](const RaycastHit& h) { hit = h; });
+  return impl_->CastRay(origin, direction, maxDistance, layerMask, query, false, [&](const RaycastHit& h) { hit = h; });
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,

@@ -85,7 +85,9 @@ void Rigidbody::SetConstraints(int c) {
   constraints_ = c & FreezeAll;
   Changed();
 }
-void Rigidbody::SetFreezeRotation(bool f) { SetConstraints(f ? (constraints_ | FreezeRotation) : (constraints_ & ~FreezeRotation)); }
+void Rigidbody::SetFreezeRotation(bool f) {
+  SetConstraints(f ? (constraints_ | FreezeRotation) : (constraints_ & ~FreezeRotation));
+}
 
 Vector3 Rigidbody::velocity() const {
   NativeBody* nb = native_;
@@ -124,10 +126,18 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
   btRigidBody* b = nb->body.get();
   btVector3 f = ToBt(force);
   switch (mode) {
-    case ForceMode::Force: b->applyCentralForce(f); break;
-    case ForceMode::Acceleration: b->applyCentralForce(f * mass_); break;
-    case ForceMode::Impulse: b->applyCentralImpulse(f); break;
-    case ForceMode::VelocityChange: b->applyCentralImpulse(f * mass_); break;
+    case ForceMode::Force:
+      b->applyCentralForce(f);
+      break;
+    case ForceMode::Acceleration:
+      b->applyCentralForce(f * mass_);
+      break;
+    case ForceMode::Impulse:
+      b->applyCentralImpulse(f);
+      break;
+    case ForceMode::VelocityChange:
+      b->applyCentralImpulse(f * mass_);
+      break;
   }
   b->activate(true);
 }
@@ -143,16 +153,22 @@ void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
   btRigidBody* b = nb->body.get();
   btVector3 t = ToBt(torque);
   switch (mode) {
-    case ForceMode::Force: b->applyTorque(t); break;
-    case ForceMode::Impulse: b->applyTorqueImpulse(t); break;
+    case ForceMode::Force:
+      b->applyTorque(t);
+      break;
+    case ForceMode::Impulse:
+      b->applyTorqueImpulse(t);
+      break;
     case ForceMode::Acceleration:
     case ForceMode::VelocityChange: {
       // Mass-independent: scale by the inertia so the angular change is the same for any body.
       btVector3 inertia = b->getLocalInertia();
-      btVector3 scaled = b->getWorldTransform().getBasis() *
-                         (b->getWorldTransform().getBasis().transpose() * t * inertia);
-      if (mode == ForceMode::Acceleration) b->applyTorque(scaled);
-      else b->applyTorqueImpulse(scaled);
+      btVector3 scaled =
+          b->getWorldTransform().getBasis() * (b->getWorldTransform().getBasis().transpose() * t * inertia);
+      if (mode == ForceMode::Acceleration)
+        b->applyTorque(scaled);
+      else
+        b->applyTorqueImpulse(scaled);
       break;
     }
   }
@@ -167,8 +183,10 @@ void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& worldPoi
   btVector3 rel = ToBt(worldPoint) - b->getWorldTransform().getOrigin();
   btVector3 f = ToBt(force);
   if (mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange) f *= mass_;
-  if (mode == ForceMode::Force || mode == ForceMode::Acceleration) b->applyForce(f, rel);
-  else b->applyImpulse(f, rel);
+  if (mode == ForceMode::Force || mode == ForceMode::Acceleration)
+    b->applyForce(f, rel);
+  else
+    b->applyImpulse(f, rel);
   b->activate(true);
 }
 

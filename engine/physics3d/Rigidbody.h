@@ -68,7 +68,10 @@ class Rigidbody : public Component {
   uint64_t settingsVersion() const { return settingsVersion_; }
   // Counts changes of its settings and activity (a sync of it is due when this moved on).
   uint64_t changes() const { return changes_; }
-  void DetachFromWorld() { world_ = nullptr; native_ = nullptr; }
+  void DetachFromWorld() {
+    world_ = nullptr;
+    native_ = nullptr;
+  }
   // Velocity held while the body is not in the world; applied when it joins.
   Vector3 pendingVelocity{0, 0, 0};
   Vector3 pendingAngularVelocity{0, 0, 0};

@@ -58,8 +58,7 @@ Result Open(const std::string& path, size_t maxBytes, int& fd, size_t& size) {
   return Result{FileReader::Status::Ok, {}};
 }
 
-template <class Out>
-Result ReadAll(const std::string& path, Out& out, size_t maxBytes) {
+template <class Out> Result ReadAll(const std::string& path, Out& out, size_t maxBytes) {
   int fd = -1;
   size_t size = 0;
   Result r = Open(path, maxBytes, fd, size);

@@ -14,7 +14,9 @@ class PngCodec {
  public:
   static std::optional<std::vector<uint8_t>> Encode(const RasterImage& image);
   static std::optional<RasterImage> Decode(const uint8_t* data, size_t size);
-  static std::optional<RasterImage> Decode(const std::vector<uint8_t>& bytes) { return Decode(bytes.data(), bytes.size()); }
+  static std::optional<RasterImage> Decode(const std::vector<uint8_t>& bytes) {
+    return Decode(bytes.data(), bytes.size());
+  }
   // Writes to a temporary file beside `path` and renames it, so a failed write leaves no torn file.
   static bool WriteFile(const std::string& path, const RasterImage& image);
   static std::optional<RasterImage> ReadFile(const std::string& path);

@@ -20,8 +20,10 @@ void Screen::SetResolution(int w, int h, bool full) {
     return;
   }
   fullScreen_ = full;
-  if (handler_) handler_(w, h, full);
-  else if (Engine::Current()) Input::Get().SetScreenSize({w, h});
+  if (handler_)
+    handler_(w, h, full);
+  else if (Engine::Current())
+    Input::Get().SetScreenSize({w, h});
 }
 
 int SystemInfo::systemMemorySize() {

@@ -7,8 +7,8 @@
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/Log.h"
-#include "engine/platform/SharedLibrary.h"
 #include "engine/platform/SdlLibrary.h"
+#include "engine/platform/SharedLibrary.h"
 
 namespace engine {
 
@@ -45,15 +45,14 @@ const MixerLibrary* Mixer(std::string& error) {
       why = "SDL2 cannot be loaded";
       return nullptr;
     }
-    bool ok = lib.Open({"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so"}, why) &&
-              lib.Find(m.OpenAudio, "Mix_OpenAudio", why) && lib.Find(m.CloseAudio, "Mix_CloseAudio", why) &&
-              lib.Find(m.AllocateChannels, "Mix_AllocateChannels", why) &&
-              lib.Find(m.LoadWAV_RW, "Mix_LoadWAV_RW", why) && lib.Find(m.QuickLoad_RAW, "Mix_QuickLoad_RAW", why) &&
-              lib.Find(m.FreeChunk, "Mix_FreeChunk", why) &&
-              lib.Find(m.PlayChannelTimed, "Mix_PlayChannelTimed", why) &&
-              lib.Find(m.HaltChannel, "Mix_HaltChannel", why) && lib.Find(m.Volume, "Mix_Volume", why) &&
-              lib.Find(m.Pause, "Mix_Pause", why) && lib.Find(m.Resume, "Mix_Resume", why) &&
-              lib.Find(m.Playing, "Mix_Playing", why);
+    bool ok =
+        lib.Open({"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so"}, why) && lib.Find(m.OpenAudio, "Mix_OpenAudio", why) &&
+        lib.Find(m.CloseAudio, "Mix_CloseAudio", why) && lib.Find(m.AllocateChannels, "Mix_AllocateChannels", why) &&
+        lib.Find(m.LoadWAV_RW, "Mix_LoadWAV_RW", why) && lib.Find(m.QuickLoad_RAW, "Mix_QuickLoad_RAW", why) &&
+        lib.Find(m.FreeChunk, "Mix_FreeChunk", why) && lib.Find(m.PlayChannelTimed, "Mix_PlayChannelTimed", why) &&
+        lib.Find(m.HaltChannel, "Mix_HaltChannel", why) && lib.Find(m.Volume, "Mix_Volume", why) &&
+        lib.Find(m.Pause, "Mix_Pause", why) && lib.Find(m.Resume, "Mix_Resume", why) &&
+        lib.Find(m.Playing, "Mix_Playing", why);
     return ok ? &m : nullptr;
   }();
   error = why;
@@ -140,7 +139,7 @@ SdlAudioBackend::Clip* SdlAudioBackend::ClipFor(const std::string& assetPath) {
   if (!clip->chunk) {
     clip->samples = ToneFor(assetPath);
     clip->chunk = mix_->QuickLoad_RAW(reinterpret_cast<Uint8*>(clip->samples.data()),
-                                    static_cast<Uint32>(clip->samples.size() * sizeof(int16_t)));
+                                      static_cast<Uint32>(clip->samples.size() * sizeof(int16_t)));
   }
   if (!clip->chunk) return nullptr;
   return (clips_[assetPath] = std::move(clip)).get();

@@ -150,7 +150,8 @@ bool Window::HandleEvent(const SDL_Event& e) {
       }
       break;
     case SDL_MOUSEMOTION:
-      if (e.motion.which != SDL_TOUCH_MOUSEID && mouseDown_) feed(0, PointerPhase::Move, sx(e.motion.x), sy(e.motion.y));
+      if (e.motion.which != SDL_TOUCH_MOUSEID && mouseDown_)
+        feed(0, PointerPhase::Move, sx(e.motion.x), sy(e.motion.y));
       break;
     case SDL_MOUSEBUTTONUP:
       if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
@@ -186,7 +187,8 @@ void Window::Present(const RasterImage& image) {
   if (!renderer_ || image.empty()) return;
   if (!texture_ || textureSize_.x != image.width() || textureSize_.y != image.height()) {
     if (texture_) Sdl().DestroyTexture(texture_);
-    texture_ = Sdl().CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, image.width(), image.height());
+    texture_ = Sdl().CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, image.width(),
+                                   image.height());
     textureSize_ = {image.width(), image.height()};
     if (!texture_) {
       Log::Error(std::string("Cannot make the window's picture: ") + Sdl().GetError());

@@ -74,23 +74,32 @@ SpritePicture ReadPicture(const std::string& atlas, const std::string& sprite, c
   SpritePicture picture;
   auto bad = [&](const std::string& what) { Log::Warning("Atlas " + atlas + ": sprite " + sprite + ": " + what); };
   if (v.contains("emoji")) {
-    auto text = v["emoji"].is_string() ? SpritePicture::EmojiFromCodePoints(v["emoji"].get<std::string>()) : std::nullopt;
-    if (text) picture.emoji = *text;
-    else bad("\"emoji\" is not a list of hexadecimal code points");
+    auto text =
+        v["emoji"].is_string() ? SpritePicture::EmojiFromCodePoints(v["emoji"].get<std::string>()) : std::nullopt;
+    if (text)
+      picture.emoji = *text;
+    else
+      bad("\"emoji\" is not a list of hexadecimal code points");
   }
   if (v.contains("shape")) {
     auto shape = v["shape"].is_string() ? SpritePicture::ShapeFromName(v["shape"].get<std::string>()) : std::nullopt;
-    if (shape) picture.shape = *shape;
-    else bad("unknown \"shape\"");
+    if (shape)
+      picture.shape = *shape;
+    else
+      bad("unknown \"shape\"");
   }
   if (v.contains("tint")) {
     auto tint = v["tint"].is_string() ? Color::FromHex(v["tint"].get<std::string>()) : std::nullopt;
-    if (tint) picture.tint = *tint;
-    else bad("\"tint\" is not a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+    if (tint)
+      picture.tint = *tint;
+    else
+      bad("\"tint\" is not a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
   }
   if (v.contains("emojiScale")) {
-    if (v["emojiScale"].is_number() && v["emojiScale"].get<float>() > 0) picture.emojiScale = v["emojiScale"].get<float>();
-    else bad("\"emojiScale\" is not a positive number");
+    if (v["emojiScale"].is_number() && v["emojiScale"].get<float>() > 0)
+      picture.emojiScale = v["emojiScale"].get<float>();
+    else
+      bad("\"emojiScale\" is not a positive number");
   }
   return picture;
 }
@@ -128,7 +137,8 @@ std::shared_ptr<SpriteAtlas> AtlasRegistry::Build(const Pending& p, std::string&
         Log::Warning("Atlas " + p.name + ": sprite " + name + " has no usable size; using the default");
         w = h = SpriteAtlas::kDefaultSpritePixels;
       }
-      auto sprite = std::make_shared<Sprite>(name, p.name, Rect{0, 0, w, h}, Vector2{0.5f, 0.5f}, atlas->defaultPixelsPerUnit);
+      auto sprite =
+          std::make_shared<Sprite>(name, p.name, Rect{0, 0, w, h}, Vector2{0.5f, 0.5f}, atlas->defaultPixelsPerUnit);
       if (v.is_object()) {
         SpritePicture picture = ReadPicture(p.name, name, v);
         if (!picture.empty()) {

@@ -18,8 +18,8 @@
 // RequestAtlas; the handler (by default a plain Load) may be replaced by the application layer.
 #include <functional>
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 

@@ -14,7 +14,10 @@ struct Bounds {
   Vector3 size() const { return extents * 2.0f; }
   Vector3 min() const { return center - extents; }
   Vector3 max() const { return center + extents; }
-  void SetMinMax(const Vector3& lo, const Vector3& hi) { center = (lo + hi) * 0.5f; extents = (hi - lo) * 0.5f; }
+  void SetMinMax(const Vector3& lo, const Vector3& hi) {
+    center = (lo + hi) * 0.5f;
+    extents = (hi - lo) * 0.5f;
+  }
   void Encapsulate(const Vector3& p) { SetMinMax(glm::min(min(), p), glm::max(max(), p)); }
   bool Contains(const Vector3& p) const {
     Vector3 lo = min(), hi = max();

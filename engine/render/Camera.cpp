@@ -41,9 +41,16 @@ float CameraView::PixelsPerUnit(float depth) const {
 }
 
 Camera::Camera(const Camera& o)
-    : Behaviour(o), orthographic(o.orthographic), orthographicSize(o.orthographicSize),
-      fieldOfView(o.fieldOfView), nearClipPlane(o.nearClipPlane), farClipPlane(o.farClipPlane),
-      rect(o.rect), depth(o.depth), cullingMask(o.cullingMask), clearFlags(o.clearFlags),
+    : Behaviour(o),
+      orthographic(o.orthographic),
+      orthographicSize(o.orthographicSize),
+      fieldOfView(o.fieldOfView),
+      nearClipPlane(o.nearClipPlane),
+      farClipPlane(o.farClipPlane),
+      rect(o.rect),
+      depth(o.depth),
+      cullingMask(o.cullingMask),
+      clearFlags(o.clearFlags),
       backgroundColor(o.backgroundColor) {}
 
 Camera::~Camera() { Forget(this); }
@@ -131,6 +138,8 @@ Ray Camera::ScreenPointToRay(const Vector3& screen) const {
   return Ray(origin, farPoint - origin);
 }
 
-Ray Camera::ViewportPointToRay(const Vector3& viewport) const { return ScreenPointToRay(ViewportToScreenPoint(viewport)); }
+Ray Camera::ViewportPointToRay(const Vector3& viewport) const {
+  return ScreenPointToRay(ViewportToScreenPoint(viewport));
+}
 
 }  // namespace engine

@@ -61,7 +61,10 @@ class DrawList {
   // Gives a new item (its buffers empty) the vertex, index and text buffers of an item of the
   // list before it was cleared, when one is left, so that filling it need not allocate.
   void ReuseStorage(DrawItem& item);
-  DrawItem& Add(DrawItem item) { items_.push_back(std::move(item)); return items_.back(); }
+  DrawItem& Add(DrawItem item) {
+    items_.push_back(std::move(item));
+    return items_.back();
+  }
   // A filled quad from four corners (bottom-left, top-left, top-right, bottom-right).
   DrawItem& AddQuad(const Vector2 corners[4], const Color& color, int64_t layer, int64_t order,
                     const std::string& sprite = "");

@@ -1,6 +1,5 @@
 #include "engine/render/FontCache.h"
 
-
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -8,8 +7,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
-#include "engine/render/TtfLibrary.h"
 #include "engine/platform/SdlLibrary.h"
+#include "engine/render/TtfLibrary.h"
 
 namespace engine {
 
@@ -59,8 +58,8 @@ std::vector<FontCache::FaceFile> FontCache::FallbackFonts() {
     }
   } else {
     files = {
-        {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", "Hani"},               // Chinese, kana, Hangul
-        {"/usr/share/fonts/truetype/tlwg/Loma.ttf", "Thai"},                       // Thai
+        {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", "Hani"},                   // Chinese, kana, Hangul
+        {"/usr/share/fonts/truetype/tlwg/Loma.ttf", "Thai"},                          // Thai
         {"/usr/share/fonts/truetype/lohit-devanagari/Lohit-Devanagari.ttf", "Deva"},  // Hindi
     };
   }

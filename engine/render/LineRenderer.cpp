@@ -24,8 +24,10 @@ Vector3 LineRenderer::WorldPoint(size_t i) const {
 Bounds LineRenderer::bounds() const {
   Bounds b(transformPosition(), Vector3(0));
   for (size_t i = 0; i < positions_.size(); ++i) {
-    if (i == 0) b.SetMinMax(WorldPoint(0), WorldPoint(0));
-    else b.Encapsulate(WorldPoint(i));
+    if (i == 0)
+      b.SetMinMax(WorldPoint(0), WorldPoint(0));
+    else
+      b.Encapsulate(WorldPoint(i));
   }
   return b;
 }

@@ -25,8 +25,14 @@ class LineRenderer : public Renderer {
   Vector3 GetPosition(int index) const;           // origin outside the range
   void SetPositions(const std::vector<Vector3>& ps) { positions_ = ps; }
   const std::vector<Vector3>& positions() const { return positions_; }
-  void SetWidth(float start, float end) { startWidth = start; endWidth = end; }
-  void SetColors(const Color& start, const Color& end) { startColor = start; endColor = end; }
+  void SetWidth(float start, float end) {
+    startWidth = start;
+    endWidth = end;
+  }
+  void SetColors(const Color& start, const Color& end) {
+    startColor = start;
+    endColor = end;
+  }
 
   Bounds bounds() const override;
   void Emit(const CameraView& view, SceneDrawItems& out) override;

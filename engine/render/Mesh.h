@@ -20,7 +20,13 @@ class Mesh {
   std::vector<Vector3> normals;
 
   int vertexCount() const { return static_cast<int>(vertices.size()); }
-  void Clear() { vertices.clear(); triangles.clear(); colors.clear(); uv.clear(); normals.clear(); }
+  void Clear() {
+    vertices.clear();
+    triangles.clear();
+    colors.clear();
+    uv.clear();
+    normals.clear();
+  }
   void SetVertices(std::vector<Vector3> v) { vertices = std::move(v); }
   void SetTriangles(std::vector<int> t) { triangles = std::move(t); }
   void SetColors(std::vector<Color> c) { colors = std::move(c); }

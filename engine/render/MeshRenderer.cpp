@@ -70,7 +70,10 @@ void MeshRenderer::Emit(const CameraView& view, SceneDrawItems& out) {
     screen[i] = view.ViewToScreen(q);
   }
   // Painter's order inside the mesh: farther triangles first.
-  struct Tri { size_t first; float depth; };
+  struct Tri {
+    size_t first;
+    float depth;
+  };
   std::vector<Tri> tris;
   float depthSum = 0;
   for (size_t k = 0; k + 2 < mesh.triangles.size(); k += 3) {

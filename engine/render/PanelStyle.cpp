@@ -7,8 +7,8 @@ namespace engine {
 
 namespace {
 struct Palette {
-  std::vector<Color> seats{{0.30f, 0.45f, 0.75f, 1}, {0.25f, 0.60f, 0.65f, 1}, {0.75f, 0.55f, 0.25f, 1},
-                           {0.45f, 0.65f, 0.30f, 1}};
+  std::vector<Color> seats{
+      {0.30f, 0.45f, 0.75f, 1}, {0.25f, 0.60f, 0.65f, 1}, {0.75f, 0.55f, 0.25f, 1}, {0.45f, 0.65f, 0.30f, 1}};
   std::vector<Color> others{{0.30f, 0.45f, 0.75f, 1}, {0.55f, 0.40f, 0.70f, 1}, {0.35f, 0.60f, 0.55f, 1}};
 };
 Palette& ThePalette() {
@@ -27,7 +27,8 @@ Color32 PanelStyle::ColorOf(const std::string& name) {
   const auto& p = ThePalette();
   Color c;
   size_t n = name.size();
-  bool seatDigit = n >= 1 && name[n - 1] >= '1' && name[n - 1] <= '4' && (n < 2 || !std::isdigit(static_cast<unsigned char>(name[n - 2])));
+  bool seatDigit = n >= 1 && name[n - 1] >= '1' && name[n - 1] <= '4' &&
+                   (n < 2 || !std::isdigit(static_cast<unsigned char>(name[n - 2])));
   size_t seat = seatDigit ? static_cast<size_t>(name[n - 1] - '1') : 0;
   if (seatDigit && seat < p.seats.size()) {
     c = p.seats[seat];

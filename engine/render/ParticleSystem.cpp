@@ -127,8 +127,9 @@ void ParticleSystem::Simulate(float dt) {
     p.velocity.y += g * dt;
     p.position += p.velocity * dt;
   }
-  particles_.erase(std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.age >= p.lifetime; }),
-                   particles_.end());
+  particles_.erase(
+      std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.age >= p.lifetime; }),
+      particles_.end());
   if (emitting_) {
     float step = dt;
     if (delayLeft_ > 0) {
@@ -187,8 +188,8 @@ void ParticleSystem::CheckStopped() {
   }
 }
 
-void ParticleSystem::EmitDraw(const CameraView& view, SceneDrawItems& out, int sortingLayer,
-                              int sortingOrder, const Material* material) const {
+void ParticleSystem::EmitDraw(const CameraView& view, SceneDrawItems& out, int sortingLayer, int sortingOrder,
+                              const Material* material) const {
   if (particles_.empty()) return;
   SceneDrawItem sd;
   sd.sortingLayer = sortingLayer;
@@ -215,7 +216,8 @@ void ParticleSystem::EmitDraw(const CameraView& view, SceneDrawItems& out, int s
     item.vertices.push_back({{s.x, s.y}, c, {0.5f, 0.5f}});
     for (int k = 0; k < kSides; ++k) {
       float a = 2 * Mathf::PI * k / kSides;
-      item.vertices.push_back({{s.x + r * std::cos(a), s.y + r * std::sin(a)}, c, {0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)}});
+      item.vertices.push_back(
+          {{s.x + r * std::cos(a), s.y + r * std::sin(a)}, c, {0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)}});
     }
     for (int k = 0; k < kSides; ++k)
       item.indices.insert(item.indices.end(), {base, base + 1 + k, base + 1 + (k + 1) % kSides});
@@ -228,7 +230,8 @@ void ParticleSystem::EmitDraw(const CameraView& view, SceneDrawItems& out, int s
 }
 
 void ParticleSystemRenderer::Emit(const CameraView& view, SceneDrawItems& out) {
-  if (auto* ps = GetComponent<ParticleSystem>()) ps->EmitDraw(view, out, sortingLayerID(), sortingOrder, sharedMaterial().get());
+  if (auto* ps = GetComponent<ParticleSystem>())
+    ps->EmitDraw(view, out, sortingLayerID(), sortingOrder, sharedMaterial().get());
 }
 
 }  // namespace engine

@@ -55,8 +55,8 @@ class ParticleSystem : public Behaviour {
   struct ShapeModule {
     bool enabled = true;
     ParticleSystemShapeType shapeType = ParticleSystemShapeType::Cone;
-    float angle = 25;   // degrees, cone half angle
-    float radius = 0;   // emission from a disc / ball of this radius
+    float angle = 25;  // degrees, cone half angle
+    float radius = 0;  // emission from a disc / ball of this radius
   };
   struct Particle {
     Vector3 position{0, 0, 0};

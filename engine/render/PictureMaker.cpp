@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/SdlLibrary.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TtfLibrary.h"
-#include "engine/platform/SdlLibrary.h"
 
 namespace engine {
 
@@ -66,20 +66,25 @@ const std::vector<std::pair<float, float>>& StarPolygon() {
 // Whether (u, v) (the shape's square mapped to [-1, 1], v up) lies inside the shape.
 bool Inside(Shape s, float u, float v) {
   switch (s) {
-    case Shape::Disc: return u * u + v * v <= 1;
+    case Shape::Disc:
+      return u * u + v * v <= 1;
     case Shape::Ring: {
       float d = u * u + v * v;
       return d <= 1 && d >= 0.62f * 0.62f;
     }
-    case Shape::Diamond: return std::fabs(u) + std::fabs(v) <= 1;
-    case Shape::Star: return InPolygon(StarPolygon(), u, v);
+    case Shape::Diamond:
+      return std::fabs(u) + std::fabs(v) <= 1;
+    case Shape::Star:
+      return InPolygon(StarPolygon(), u, v);
     case Shape::Heart: {
       float x = u * 1.2f, y = v * 1.25f + 0.2f;
       float a = x * x + y * y - 1;
       return a * a * a - x * x * y * y * y <= 0;
     }
-    case Shape::Triangle: return v >= -0.8f && v <= 0.9f && std::fabs(u) <= (0.9f - v) / 1.7f * 0.95f;
-    default: return false;
+    case Shape::Triangle:
+      return v >= -0.8f && v <= 0.9f && std::fabs(u) <= (0.9f - v) / 1.7f * 0.95f;
+    default:
+      return false;
   }
 }
 
@@ -134,8 +139,9 @@ void DrawShape(Canvas& c, Shape shape, const Color& tint) {
       float cover = static_cast<float>(outer) / (kSub * kSub), coreShare = static_cast<float>(inner) / outer;
       float shadeK = light * coreShare + 0.68f * (1 - coreShare);
       float a = tint.a * cover;
-      c.Over(x, y, {std::min(1.0f, tint.r * shadeK) * a, std::min(1.0f, tint.g * shadeK) * a,
-                    std::min(1.0f, tint.b * shadeK) * a, a});
+      c.Over(x, y,
+             {std::min(1.0f, tint.r * shadeK) * a, std::min(1.0f, tint.g * shadeK) * a,
+              std::min(1.0f, tint.b * shadeK) * a, a});
     }
   }
 }
@@ -196,7 +202,8 @@ std::optional<Canvas> RenderEmoji(const std::string& text) {
       for (int x = x0; x <= x1; ++x) {
         const uint8_t* p = at(x, y);
         float a = p[3] / 255.0f;
-        out->px[static_cast<size_t>(y - y0) * out->w + (x - x0)] = {p[0] / 255.0f * a, p[1] / 255.0f * a, p[2] / 255.0f * a, a};
+        out->px[static_cast<size_t>(y - y0) * out->w + (x - x0)] = {p[0] / 255.0f * a, p[1] / 255.0f * a,
+                                                                    p[2] / 255.0f * a, a};
       }
   }
   Sdl().UnlockSurface(rgba);

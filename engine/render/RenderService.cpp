@@ -106,9 +106,9 @@ RenderService::ContributorId RenderService::AddContributor(std::function<int64_t
 }
 
 void RenderService::RemoveContributor(ContributorId id) {
-  contributors_.erase(std::remove_if(contributors_.begin(), contributors_.end(),
-                                     [id](const ContributorRec& c) { return c.id == id; }),
-                      contributors_.end());
+  contributors_.erase(
+      std::remove_if(contributors_.begin(), contributors_.end(), [id](const ContributorRec& c) { return c.id == id; }),
+      contributors_.end());
 }
 
 void RenderService::BuildFrame() {
@@ -151,8 +151,10 @@ void RenderService::BuildFrame() {
     items.clear();
     for (auto& d : drawables) {
       if (!view.Sees(d.layer)) continue;
-      if (d.renderer) d.renderer->Emit(view, items);
-      else d.bareParticles->EmitDraw(view, items, 0, 0, nullptr);
+      if (d.renderer)
+        d.renderer->Emit(view, items);
+      else
+        d.bareParticles->EmitDraw(view, items, 0, 0, nullptr);
     }
     // Sorted through small keys (the items themselves are large), ties in the order emitted.
     keys.clear();

@@ -14,7 +14,8 @@ RenderWorkers::~RenderWorkers() {
 }
 
 void RenderWorkers::Drain() {
-  for (int i = next_.fetch_add(1, std::memory_order_relaxed); i < count_; i = next_.fetch_add(1, std::memory_order_relaxed))
+  for (int i = next_.fetch_add(1, std::memory_order_relaxed); i < count_;
+       i = next_.fetch_add(1, std::memory_order_relaxed))
     (*job_)(i);
 }
 

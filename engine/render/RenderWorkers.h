@@ -31,9 +31,9 @@ class RenderWorkers {
   std::mutex mutex_;
   std::condition_variable start_, done_;
   const std::function<void(int)>* job_ = nullptr;
-  int count_ = 0;      // tasks of the current job
-  int helpers_ = 0;    // workers that take part in the current job
-  int remaining_ = 0;  // helpers not finished
+  int count_ = 0;             // tasks of the current job
+  int helpers_ = 0;           // workers that take part in the current job
+  int remaining_ = 0;         // helpers not finished
   std::atomic<int> next_{0};  // the next task to take
   uint64_t generation_ = 0;
   bool stopping_ = false;

@@ -6,8 +6,12 @@
 namespace engine {
 
 Renderer::Renderer(const Renderer& o)
-    : Component(o), sortingLayerName(o.sortingLayerName), sortingOrder(o.sortingOrder),
-      lifeToken_(std::make_shared<int>(0)), enabled_(o.enabled_), sharedMaterial_(o.sharedMaterial_),
+    : Component(o),
+      sortingLayerName(o.sortingLayerName),
+      sortingOrder(o.sortingOrder),
+      lifeToken_(std::make_shared<int>(0)),
+      enabled_(o.enabled_),
+      sharedMaterial_(o.sharedMaterial_),
       ownMaterial_(false) {
   // A copy made while the original had its own material gets an instance of its own too.
   if (o.ownMaterial_ && o.sharedMaterial_) {

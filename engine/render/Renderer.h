@@ -70,7 +70,10 @@ class Renderer : public Component {
 
   // The shared material (may be nullptr: plain look).
   const std::shared_ptr<Material>& sharedMaterial() const { return sharedMaterial_; }
-  void SetSharedMaterial(std::shared_ptr<Material> m) { sharedMaterial_ = std::move(m); ownMaterial_ = false; }
+  void SetSharedMaterial(std::shared_ptr<Material> m) {
+    sharedMaterial_ = std::move(m);
+    ownMaterial_ = false;
+  }
   // This renderer's own instance: made on first use as a copy of the shared material (a new
   // default material when there is none), and kept.
   std::shared_ptr<Material> material();

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstring>
-#include <cctype>
-#include <limits>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <limits>
 #include <numeric>
 #include <optional>
 #include <thread>
@@ -88,9 +88,13 @@ class SteppedRuns {
  public:
   // `bound`: no value of the row (or the step) is larger in size; `longest`: the widest row.
   SteppedRuns(float step, float lo, float hi, float bound, int longest)
-      : d_(step), lo_(lo), hi_(hi), inv_(step != 0 ? 1.0 / step : 0.0),
+      : d_(step),
+        lo_(lo),
+        hi_(hi),
+        inv_(step != 0 ? 1.0 / step : 0.0),
         drift_((static_cast<double>(bound) + std::fabs(static_cast<double>(step))) * longest * 0x1p-23 + 1e-9),
-        first_(step > 0 ? lo : hi), second_(step > 0 ? hi : lo),
+        first_(step > 0 ? lo : hi),
+        second_(step > 0 ? hi : lo),
         usable_(std::isfinite(step) && std::isfinite(bound) && std::isfinite(inv_)) {}
 
   bool Runs(float start, int n, int& head, int& tail) const {
@@ -222,13 +226,20 @@ std::vector<Run> ParseRuns(const std::string& line, const Color& base) {
           std::string v = tag.substr(6);
           if (!v.empty() && (v.front() == '"' || v.front() == '\'')) v = v.substr(1, v.size() >= 2 ? v.size() - 2 : 0);
           std::optional<Color> c;
-          if (!v.empty() && v[0] == '#') c = Color::FromHex(v);
-          else if (v == "red") c = Color::Red();
-          else if (v == "green") c = Color::Green();
-          else if (v == "blue") c = Color::Blue();
-          else if (v == "white") c = Color::White();
-          else if (v == "black") c = Color::Black();
-          else if (v == "yellow") c = Color::Yellow();
+          if (!v.empty() && v[0] == '#')
+            c = Color::FromHex(v);
+          else if (v == "red")
+            c = Color::Red();
+          else if (v == "green")
+            c = Color::Green();
+          else if (v == "blue")
+            c = Color::Blue();
+          else if (v == "white")
+            c = Color::White();
+          else if (v == "black")
+            c = Color::Black();
+          else if (v == "yellow")
+            c = Color::Yellow();
           if (c) {
             flush();
             Color cc = *c;
@@ -240,7 +251,8 @@ std::vector<Run> ParseRuns(const std::string& line, const Color& base) {
           flush();
           if (stack.size() > 1) stack.pop_back();
           known = true;
-        } else if (tag == "b" || tag == "/b" || tag == "i" || tag == "/i" || tag.rfind("size=", 0) == 0 || tag == "/size") {
+        } else if (tag == "b" || tag == "/b" || tag == "i" || tag == "/i" || tag.rfind("size=", 0) == 0 ||
+                   tag == "/size") {
           known = true;
         }
         if (known) {
@@ -272,18 +284,38 @@ Color32 SoftwareRenderer::SpriteColor(const std::string& name) {
   float c = v * s, x = c * (1 - std::fabs(std::fmod(hue, 2.0f) - 1)), m = v - c;
   float r = 0, g = 0, b = 0;
   switch (static_cast<int>(hue)) {
-    case 0: r = c; g = x; break;
-    case 1: r = x; g = c; break;
-    case 2: g = c; b = x; break;
-    case 3: g = x; b = c; break;
-    case 4: r = x; b = c; break;
-    default: r = c; b = x; break;
+    case 0:
+      r = c;
+      g = x;
+      break;
+    case 1:
+      r = x;
+      g = c;
+      break;
+    case 2:
+      g = c;
+      b = x;
+      break;
+    case 3:
+      g = x;
+      b = c;
+      break;
+    case 4:
+      r = x;
+      b = c;
+      break;
+    default:
+      r = c;
+      b = x;
+      break;
   }
   return Color(r + m, g + m, b + m, 1).ToColor32();
 }
 
-SoftwareRenderer::Clip SoftwareRenderer::ClipOf(const DrawItem& item, const RasterImage& target, const Clip& band) const {
-  Clip c{std::max(0, band.x0), std::max(0, band.y0), std::min(target.width(), band.x1), std::min(target.height(), band.y1)};
+SoftwareRenderer::Clip SoftwareRenderer::ClipOf(const DrawItem& item, const RasterImage& target,
+                                                const Clip& band) const {
+  Clip c{std::max(0, band.x0), std::max(0, band.y0), std::min(target.width(), band.x1),
+         std::min(target.height(), band.y1)};
   if (item.clipMin.x <= item.clipMax.x && item.clipMin.y <= item.clipMax.y) {
     c.x0 = std::max(c.x0, static_cast<int>(std::ceil(item.clipMin.x - 0.5f)));
     c.y0 = std::max(c.y0, static_cast<int>(std::ceil(item.clipMin.y - 0.5f)));
@@ -407,7 +439,8 @@ std::optional<Color32> SoftwareRenderer::CoverColor(const DrawItem& item, const 
   const float lx = rect->lx, hx = rect->hx, ly = rect->ly, hy = rect->hy;
   if (clip.x0 > 0 || clip.y0 > 0 || clip.x1 < target.width() || clip.y1 < target.height() ||
       static_cast<int>(std::ceil(lx - 0.5f)) > 0 || static_cast<int>(std::ceil(ly - 0.5f)) > 0 ||
-      static_cast<int>(std::ceil(hx - 0.5f)) < target.width() || static_cast<int>(std::ceil(hy - 0.5f)) < target.height())
+      static_cast<int>(std::ceil(hx - 0.5f)) < target.width() ||
+      static_cast<int>(std::ceil(hy - 0.5f)) < target.height())
     return std::nullopt;
   const Color& c = item.vertices[0].color;
   return Color32{Byte(c.r), Byte(c.g), Byte(c.b), 255};
@@ -902,7 +935,9 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, 
     box = AlignedQuad(item);
   if (isSprite) {
     const bool backdrop = item.panel && box && box->lx <= 0 && box->ly <= 0 && box->hx >= W && box->hy >= H;
-    base32 = !item.panel ? SpriteColor(item.sprite) : backdrop ? PanelStyle::backdrop.ToColor32() : PanelStyle::ColorOf(item.sprite);
+    base32 = !item.panel ? SpriteColor(item.sprite)
+             : backdrop  ? PanelStyle::backdrop.ToColor32()
+                         : PanelStyle::ColorOf(item.sprite);
     base = base32.ToColor();
     if (vs.size() == 4) {
       // A quad: a rim of 2 pixels, found through the texture coordinates.
@@ -954,8 +989,10 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, 
       // Opaque runs are filled; see-through ones blended pixel by pixel.
       auto put = [&](uint8_t* d, int count, const Color& c, const uint8_t* bytes) {
         if (count <= 0) return;
-        if (c.a >= 1.0f) FillSpan(d, bytes, count);
-        else BlendRun(d, c, count);
+        if (c.a >= 1.0f)
+          FillSpan(d, bytes, count);
+        else
+          BlendRun(d, c, count);
       };
       for (int y = ry0; y < ry1; ++y) {
         float cy = y + 0.5f;
@@ -983,12 +1020,13 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, 
     th = tex->height();
     repeat = tex->wrapMode == TextureWrapMode::Repeat;
     skipClear = !hasLook && std::all_of(vs.begin(), vs.end(), [](const DrawVertex& v) {
-      return std::isfinite(v.color.r) && std::isfinite(v.color.g) && std::isfinite(v.color.b) && std::isfinite(v.color.a);
+      return std::isfinite(v.color.r) && std::isfinite(v.color.g) && std::isfinite(v.color.b) &&
+             std::isfinite(v.color.a);
     });
   }
   const bool whiteCorners = skipClear && std::all_of(vs.begin(), vs.end(), [](const DrawVertex& v) {
-    return v.color.r == 1.0f && v.color.g == 1.0f && v.color.b == 1.0f && v.color.a == 1.0f;
-  });
+                              return v.color.r == 1.0f && v.color.g == 1.0f && v.color.b == 1.0f && v.color.a == 1.0f;
+                            });
   auto wrap = [repeat](int i, int size) {
     if (repeat) {
       int m = i % size;
@@ -1044,7 +1082,8 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, 
     };
     const auto fc = pack(flatColor), rc = pack(rimColor);
     auto bytes = [](const std::array<float, 4>& k) {
-      return std::array<uint8_t, 4>{static_cast<uint8_t>(k[0] * 255.0f + 0.5f), static_cast<uint8_t>(k[1] * 255.0f + 0.5f),
+      return std::array<uint8_t, 4>{static_cast<uint8_t>(k[0] * 255.0f + 0.5f),
+                                    static_cast<uint8_t>(k[1] * 255.0f + 0.5f),
                                     static_cast<uint8_t>(k[2] * 255.0f + 0.5f), 255};
     };
     const bool opaque = fc[3] >= 1.0f;
@@ -1072,8 +1111,9 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, 
       }
 #endif
       float l0 = static_cast<float>(e0) * inv, l1 = static_cast<float>(e1) * inv, l2 = 1.0f - l0 - l1;
-      Color col{a->color.r * l0 + b->color.r * l1 + c->color.r * l2, a->color.g * l0 + b->color.g * l1 + c->color.g * l2,
-                a->color.b * l0 + b->color.b * l1 + c->color.b * l2, a->color.a * l0 + b->color.a * l1 + c->color.a * l2};
+      Color col{
+          a->color.r * l0 + b->color.r * l1 + c->color.r * l2, a->color.g * l0 + b->color.g * l1 + c->color.g * l2,
+          a->color.b * l0 + b->color.b * l1 + c->color.b * l2, a->color.a * l0 + b->color.a * l1 + c->color.a * l2};
       col = col * Color{kUnit[smp.r], kUnit[smp.g], kUnit[smp.b], kUnit[smp.a]};
       if (hasLook) col = item.look.Apply(col);
       Blend(d, col.r, col.g, col.b, col.a);
@@ -1087,8 +1127,8 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, 
       const std::array<int64_t, 6> corners{ax, ay, bx, by, cx, cy};
       const std::array<float, 6> uvs{a->uv.x, a->uv.y, b->uv.x, b->uv.y, c->uv.x, c->uv.y};
       for (auto& r : *runCache)
-        if (r.corners == corners && r.uv == uvs && r.tw == tw && r.th == th && r.repeat == repeat && r.clip.x0 == clip.x0 &&
-            r.clip.y0 == clip.y0 && r.clip.x1 == clip.x1 && r.clip.y1 == clip.y1) {
+        if (r.corners == corners && r.uv == uvs && r.tw == tw && r.th == th && r.repeat == repeat &&
+            r.clip.x0 == clip.x0 && r.clip.y0 == clip.y0 && r.clip.x1 == clip.x1 && r.clip.y1 == clip.y1) {
           runSet = &r;
           break;
         }
@@ -1113,7 +1153,8 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, 
     const float du = ((a->uv.x - c->uv.x) * ex0 + (b->uv.x - c->uv.x) * ex1) * inv;
     const float dv = ((a->uv.y - c->uv.y) * ex0 + (b->uv.y - c->uv.y) * ex1) * inv;
     const float uvBound = std::max({std::fabs(a->uv.x), std::fabs(b->uv.x), std::fabs(c->uv.x), std::fabs(a->uv.y),
-                                    std::fabs(b->uv.y), std::fabs(c->uv.y)}) + 1.0f;
+                                    std::fabs(b->uv.y), std::fabs(c->uv.y)}) +
+                          1.0f;
     const SteppedRuns uRuns(du, rimU, 1 - rimU, uvBound, x1 - x0 + 2), vRuns(dv, rimV, 1 - rimV, uvBound, x1 - x0 + 2);
     // The edge functions at each row's first pixel, and the quotients that trim the row, stepped
     // from row to row in whole numbers.
@@ -1157,8 +1198,10 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, 
       if (flat) {
         const int xa = xs + (firstIn ? 0 : 1), xb = xe - (lastIn ? 0 : 1);
         uint8_t* p = d + static_cast<size_t>(xa - xs) * 4;
-        if (opaque) FillSpan(p, fb.data(), xb - xa + 1);
-        else BlendRun(p, Color{fc[0], fc[1], fc[2], fc[3]}, xb - xa + 1);
+        if (opaque)
+          FillSpan(p, fb.data(), xb - xa + 1);
+        else
+          BlendRun(p, Color{fc[0], fc[1], fc[2], fc[3]}, xb - xa + 1);
         continue;
       }
       if (flatRim) {
@@ -1198,8 +1241,10 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, 
           }
         } else {
           for (; x <= xb; ++x, d += 4, u += du, v += dv) {
-            if (u < rimU || u > hiU || v < rimV || v > hiV) Blend(d, rc[0], rc[1], rc[2], rc[3]);
-            else Blend(d, fc[0], fc[1], fc[2], fc[3]);
+            if (u < rimU || u > hiU || v < rimV || v > hiV)
+              Blend(d, rc[0], rc[1], rc[2], rc[3]);
+            else
+              Blend(d, fc[0], fc[1], fc[2], fc[3]);
           }
         }
         continue;
@@ -1260,7 +1305,8 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, 
         // pixel by pixel, times its colour, its rim darkened.
         if (!isSprite) {
           const int skip = firstIn ? 0 : 1, n = xe - xs + 1 - skip - (lastIn || xe == xs ? 0 : 1);
-          if (n > 0) GradientRow(d + skip * 4, n, w0 + ex0 * skip, w1 + ex1 * skip, ex0, ex1, inv, a->color, b->color, c->color);
+          if (n > 0)
+            GradientRow(d + skip * 4, n, w0 + ex0 * skip, w1 + ex1 * skip, ex0, ex1, inv, a->color, b->color, c->color);
           continue;
         }
         const __m128 baseLanes = Lanes(base), rimScale = _mm_setr_ps(0.6f, 0.6f, 0.6f, 1.0f);
@@ -1283,8 +1329,9 @@ void SoftwareRenderer::DrawTriangles(const DrawItem& item, RasterImage& target, 
         float l0 = static_cast<float>(w0) * inv, l1 = static_cast<float>(w1) * inv, l2 = 1.0f - l0 - l1;
         float u = a->uv.x * l0 + b->uv.x * l1 + c->uv.x * l2;
         float v = a->uv.y * l0 + b->uv.y * l1 + c->uv.y * l2;
-        Color col{a->color.r * l0 + b->color.r * l1 + c->color.r * l2, a->color.g * l0 + b->color.g * l1 + c->color.g * l2,
-                  a->color.b * l0 + b->color.b * l1 + c->color.b * l2, a->color.a * l0 + b->color.a * l1 + c->color.a * l2};
+        Color col{
+            a->color.r * l0 + b->color.r * l1 + c->color.r * l2, a->color.g * l0 + b->color.g * l1 + c->color.g * l2,
+            a->color.b * l0 + b->color.b * l1 + c->color.b * l2, a->color.a * l0 + b->color.a * l1 + c->color.a * l2};
         if (tex) {
           Color32 smp = tex->SampleUploaded(u, v);
           col = col * smp.ToColor();
@@ -1332,8 +1379,14 @@ std::optional<SoftwareRenderer::QuadBox> SoftwareRenderer::AlignedQuad(const Dra
   // Texture coordinates at the lower-left and upper-right corners (a turned or mirrored quad
   // keeps its mapping).
   for (const auto& v : vs) {
-    if (v.position.x == b.lx) b.uvLo.x = v.uv.x; else b.uvHi.x = v.uv.x;
-    if (v.position.y == b.ly) b.uvLo.y = v.uv.y; else b.uvHi.y = v.uv.y;
+    if (v.position.x == b.lx)
+      b.uvLo.x = v.uv.x;
+    else
+      b.uvHi.x = v.uv.x;
+    if (v.position.y == b.ly)
+      b.uvLo.y = v.uv.y;
+    else
+      b.uvHi.y = v.uv.y;
   }
   // The u of the left edge must not depend on the row (and v not on the column), or the
   // mapping is turned by a quarter and the general path draws it.
@@ -1461,7 +1514,8 @@ inline void BlendTexels(const TexelWalk& w, const uint8_t tint[4], bool plain) {
     if (!plain) s = _mm_srli_epi16(_mm_mulhi_epu16(_mm_mullo_epi16(s, tints), by255), 7);
     const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
     s = _mm_or_si128(_mm_and_si128(s, colourLanes), alphaLanes);
-    const __m128i x = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(s, a), half), _mm_mullo_epi16(d, _mm_sub_epi16(all, a)));
+    const __m128i x =
+        _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(s, a), half), _mm_mullo_epi16(d, _mm_sub_epi16(all, a)));
     return _mm_srli_epi16(_mm_mulhi_epu16(x, by255), 7);
   };
   for (; k + 4 <= w.count; k += 4) {
@@ -1595,7 +1649,8 @@ void SoftwareRenderer::DrawTexturedQuad(const QuadBox& b, const Color& tint, con
           const int64_t uk = u + walk * (i + k);
           const int64_t t = uk >> 16;
           int c = count - k;
-          if (t + 1 < runEnd) c = static_cast<int>(std::min<int64_t>(c, QuotientUp(((t + 1) << 16) - uk, walk, invWalk)));
+          if (t + 1 < runEnd)
+            c = static_cast<int>(std::min<int64_t>(c, QuotientUp(((t + 1) << 16) - uk, walk, invWalk)));
           put(block(i + k, c), row[t], c);
           k += c;
         }
@@ -1631,8 +1686,10 @@ void SoftwareRenderer::DrawPanel(const QuadBox& b, const Color& color, const Dra
     float top = b.hy - in, bottom = b.ly + in;
     if (cy < bottom || cy > top) return -1.0f;
     float half = w / 2 - in, dy = 0;
-    if (cy > top - rad) dy = cy - (top - rad);
-    else if (cy < bottom + rad) dy = bottom + rad - cy;
+    if (cy > top - rad)
+      dy = cy - (top - rad);
+    else if (cy < bottom + rad)
+      dy = bottom + rad - cy;
     if (dy > 0) half -= rad - std::sqrt(std::max(0.0f, rad * rad - dy * dy));
     return half;
   };
@@ -1644,7 +1701,8 @@ void SoftwareRenderer::DrawPanel(const QuadBox& b, const Color& color, const Dra
     float inner = rim > 0 ? halfSpan(cy, rim, ri) : outer;
     float light = 1 + shade * ((cy - b.ly) / h - 0.5f);
     const uint8_t fill[3] = {Byte(color.r * light), Byte(color.g * light), Byte(color.b * light)};
-    const uint8_t edge[3] = {Byte(color.r * light * 0.72f), Byte(color.g * light * 0.72f), Byte(color.b * light * 0.72f)};
+    const uint8_t edge[3] = {Byte(color.r * light * 0.72f), Byte(color.g * light * 0.72f),
+                             Byte(color.b * light * 0.72f)};
     float left = mid - outer, right = mid + outer;
     int xl = static_cast<int>(std::floor(left)), xr = static_cast<int>(std::ceil(right)) - 1;
     // Pixels whose centres lie inside the inner outline take the fill, the others the rim.
@@ -1678,7 +1736,8 @@ void SoftwareRenderer::DrawPanel(const QuadBox& b, const Color& color, const Dra
   }
 }
 
-void SoftwareRenderer::BlitMask(const TextMask& mask, int left, int top, Color color, const Clip& clip, RasterImage& target) {
+void SoftwareRenderer::BlitMask(const TextMask& mask, int left, int top, Color color, const Clip& clip,
+                                RasterImage& target) {
   // (left, top) is the mask's top-left corner in screen pixels (origin bottom-left).
   const int H = target.height(), W = target.width();
   uint8_t* px = target.data();
@@ -1760,9 +1819,12 @@ bool SoftwareRenderer::LayOutText(const DrawItem& item) {
   int totalH = lineH * static_cast<int>(lines.size());
   int col = std::clamp(item.alignment, 0, 8) % 3, rowAlign = std::clamp(item.alignment, 0, 8) / 3;
   float top;
-  if (rowAlign == 0) top = item.rectMax.y;
-  else if (rowAlign == 1) top = (item.rectMin.y + item.rectMax.y) * 0.5f + totalH * 0.5f;
-  else top = item.rectMin.y + totalH;
+  if (rowAlign == 0)
+    top = item.rectMax.y;
+  else if (rowAlign == 1)
+    top = (item.rectMin.y + item.rectMax.y) * 0.5f + totalH * 0.5f;
+  else
+    top = item.rectMin.y + totalH;
   for (size_t li = 0; li < lines.size(); ++li) {
     auto runs = ParseRuns(lines[li], item.textColor);
     if (!item.look.identity())
@@ -1770,9 +1832,12 @@ bool SoftwareRenderer::LayOutText(const DrawItem& item) {
     int lineW = 0;
     for (auto& r : runs) lineW += fonts_.MeasureWidth(r.text, px);
     float left;
-    if (col == 0) left = item.rectMin.x;
-    else if (col == 1) left = (item.rectMin.x + item.rectMax.x) * 0.5f - lineW * 0.5f;
-    else left = item.rectMax.x - lineW;
+    if (col == 0)
+      left = item.rectMin.x;
+    else if (col == 1)
+      left = (item.rectMin.x + item.rectMax.x) * 0.5f - lineW * 0.5f;
+    else
+      left = item.rectMax.x - lineW;
     int x = static_cast<int>(std::lround(left));
     int y = static_cast<int>(std::lround(top)) - lineH * static_cast<int>(li);
     for (auto& r : runs) {

@@ -45,7 +45,9 @@ class SoftwareRenderer {
   FontCache& fonts() { return fonts_; }
 
  private:
-  struct Clip { int x0, y0, x1, y1; };  // screen pixels, inclusive-exclusive
+  struct Clip {
+    int x0, y0, x1, y1;
+  };  // screen pixels, inclusive-exclusive
   // The item's clip inside the image and the row band [band.y0, band.y1) being drawn.
   Clip ClipOf(const DrawItem& item, const RasterImage& target, const Clip& band) const;
   // A line of text laid out once per picture: its mask and the mask's top-left corner.
@@ -97,8 +99,8 @@ class SoftwareRenderer {
     int tw, th;
     bool repeat;
     Clip clip;
-    uint64_t frame;      // the last picture that drew the triangle
-    bool built = false;  // runs found (from the second picture on)
+    uint64_t frame;                                   // the last picture that drew the triangle
+    bool built = false;                               // runs found (from the second picture on)
     std::vector<std::pair<uint32_t, uint32_t>> rows;  // per row of the triangle: [begin, end) in runs
     std::vector<TexelRun> runs;
   };
@@ -116,7 +118,8 @@ class SoftwareRenderer {
   // The rectangle of an item the one-colour rectangle path fills: four corners of one colour on
   // the axes, split {0, 1, 2, 0, 2, 3}, no texture (its texture coordinates are not read).
   static std::optional<QuadBox> OneColorRect(const DrawItem& item);
-  void DrawTexturedQuad(const QuadBox& box, const Color& tint, const Texture2D& tex, const Clip& clip, RasterImage& target);
+  void DrawTexturedQuad(const QuadBox& box, const Color& tint, const Texture2D& tex, const Clip& clip,
+                        RasterImage& target);
   void DrawPanel(const QuadBox& box, const Color& color, const DrawItem& item, const Clip& clip, RasterImage& target);
   void BlitMask(const TextMask& mask, int left, int top, Color color, const Clip& clip, RasterImage& target);
   FontCache fonts_;
@@ -124,7 +127,7 @@ class SoftwareRenderer {
   // Kept between pictures so a frame allocates nothing once they have grown.
   std::vector<const DrawItem*> order_;
   std::vector<PlacedRun> placed_;
-  std::vector<size_t> placedFirst_;  // per item of order_ (and one past the last)
+  std::vector<size_t> placedFirst_;            // per item of order_ (and one past the last)
   std::vector<std::vector<uint32_t>> strips_;  // per strip, the items of order_ it may touch
   std::vector<TexelRunCache> texelRuns_;       // per strip; each strip is drawn by one thread at a time
   std::vector<std::array<int, 2>> columns_;    // per item of order_: the columns [x0, x1) it may write

@@ -16,19 +16,21 @@ class Texture2D;
 class Sprite {
  public:
   Sprite() = default;
-  Sprite(std::string name, std::string atlasName, Rect rect, Vector2 pivot = {0.5f, 0.5f},
-         float pixelsPerUnit = 100.0f)
-      : name_(std::move(name)), atlasName_(std::move(atlasName)), rect_(rect), pivot_(pivot),
+  Sprite(std::string name, std::string atlasName, Rect rect, Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f)
+      : name_(std::move(name)),
+        atlasName_(std::move(atlasName)),
+        rect_(rect),
+        pivot_(pivot),
         pixelsPerUnit_(pixelsPerUnit > 0 ? pixelsPerUnit : 100.0f) {}
   // A sprite showing a rectangle of a texture; pivot normalised (0..1).
-  static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, Rect rect,
-                                        Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f);
+  static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot = {0.5f, 0.5f},
+                                        float pixelsPerUnit = 100.0f);
 
   const std::string& name() const { return name_; }
   void SetName(const std::string& n) { name_ = n; }
   const std::string& atlasName() const { return atlasName_; }
-  const Rect& rect() const { return rect_; }     // pixels
-  const Vector2& pivot() const { return pivot_; } // normalised
+  const Rect& rect() const { return rect_; }       // pixels
+  const Vector2& pivot() const { return pivot_; }  // normalised
   float pixelsPerUnit() const { return pixelsPerUnit_; }
   // Size in world units (rect size / pixels per unit).
   Vector2 boundsSize() const { return rect_.size() / pixelsPerUnit_; }

@@ -7,7 +7,6 @@
 
 namespace engine {
 
-
 std::optional<std::string> SpritePicture::EmojiFromCodePoints(const std::string& text) {
   std::string out;
   size_t i = 0;
@@ -35,8 +34,8 @@ std::optional<std::string> SpritePicture::EmojiFromCodePoints(const std::string&
 
 std::optional<SpritePicture::Shape> SpritePicture::ShapeFromName(const std::string& name) {
   static const std::pair<const char*, Shape> shapes[] = {
-      {"disc", Shape::Disc},       {"ring", Shape::Ring},   {"rounded", Shape::Rounded},  {"diamond", Shape::Diamond},
-      {"star", Shape::Star},       {"heart", Shape::Heart}, {"triangle", Shape::Triangle}, {"bullet", Shape::Bullet},
+      {"disc", Shape::Disc}, {"ring", Shape::Ring},   {"rounded", Shape::Rounded},   {"diamond", Shape::Diamond},
+      {"star", Shape::Star}, {"heart", Shape::Heart}, {"triangle", Shape::Triangle}, {"bullet", Shape::Bullet},
   };
   for (auto& [n, s] : shapes)
     if (name == n) return s;

@@ -10,8 +10,14 @@
 namespace engine {
 
 SpriteRenderer::SpriteRenderer(const SpriteRenderer& o)
-    : Renderer(o), color(o.color), flipX(o.flipX), flipY(o.flipY), sprite_(o.sprite_), size_(o.size_),
-      pendingAtlas_(o.pendingAtlas_), pendingSprite_(o.pendingSprite_) {}
+    : Renderer(o),
+      color(o.color),
+      flipX(o.flipX),
+      flipY(o.flipY),
+      sprite_(o.sprite_),
+      size_(o.size_),
+      pendingAtlas_(o.pendingAtlas_),
+      pendingSprite_(o.pendingSprite_) {}
 
 void SpriteRenderer::Rerequest() {
   if (!pendingAtlas_.empty() && !requested_) {
@@ -63,7 +69,8 @@ Bounds SpriteRenderer::bounds() const {
   Vector3 c[4];
   Corners(c);
   Bounds b;
-  b.SetMinMax(glm::min(glm::min(c[0], c[1]), glm::min(c[2], c[3])), glm::max(glm::max(c[0], c[1]), glm::max(c[2], c[3])));
+  b.SetMinMax(glm::min(glm::min(c[0], c[1]), glm::min(c[2], c[3])),
+              glm::max(glm::max(c[0], c[1]), glm::max(c[2], c[3])));
   return b;
 }
 

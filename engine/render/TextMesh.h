@@ -9,7 +9,6 @@
 
 namespace engine {
 
-
 class TextMesh : public Renderer {
  public:
   COMPONENT_CLONEABLE(TextMesh)

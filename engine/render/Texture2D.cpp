@@ -10,9 +10,11 @@
 namespace engine {
 
 Texture2D::Texture2D(int width, int height)
-    : width_(std::clamp(width, 1, kMaxSize)), height_(std::clamp(height, 1, kMaxSize)),
+    : width_(std::clamp(width, 1, kMaxSize)),
+      height_(std::clamp(height, 1, kMaxSize)),
       pixels_(static_cast<size_t>(width_) * height_, Color(0, 0, 0, 0)),
-      uploaded_(pixels_.size(), Color32{0, 0, 0, 0}), runEnds_(pixels_.size()) {
+      uploaded_(pixels_.size(), Color32{0, 0, 0, 0}),
+      runEnds_(pixels_.size()) {
   for (int row = 0; row < height_; ++row) FindRunEnds(row, 0, width_);
   if (width != width_ || height != height_)
     Log::Warning("Texture size " + std::to_string(width) + "x" + std::to_string(height) + " clamped to " +
@@ -56,8 +58,8 @@ void Texture2D::FindRunEnds(int row, int x0, int x1) {
   // A texel's run end depends only on the texels from it rightwards: those of [x0, x1) are found
   // anew, and to the left of x0 until one comes out as it was.
   for (int x = x1 - 1; x >= 0; --x) {
-    const uint16_t end = x + 1 < width_ && AlphaKind(t[x].a) == AlphaKind(t[x + 1].a) ? ends[x + 1]
-                                                                                      : static_cast<uint16_t>(x + 1);
+    const uint16_t end =
+        x + 1 < width_ && AlphaKind(t[x].a) == AlphaKind(t[x + 1].a) ? ends[x + 1] : static_cast<uint16_t>(x + 1);
     if (x < x0 && ends[x] == end) break;
     ends[x] = end;
   }
@@ -111,7 +113,8 @@ Color32 Texture2D::SampleUploaded(float u, float v) const {
 std::vector<uint8_t> Texture2D::EncodeToPNG() const {
   RasterImage img(width_, height_);
   for (int y = 0; y < height_; ++y)
-    for (int x = 0; x < width_; ++x) img.Set(x, height_ - 1 - y, pixels_[static_cast<size_t>(y) * width_ + x].ToColor32());
+    for (int x = 0; x < width_; ++x)
+      img.Set(x, height_ - 1 - y, pixels_[static_cast<size_t>(y) * width_ + x].ToColor32());
   auto bytes = PngCodec::Encode(img);
   return bytes ? *bytes : std::vector<uint8_t>{};
 }
@@ -120,7 +123,8 @@ bool Texture2D::LoadImage(const std::vector<uint8_t>& png) {
   auto img = PngCodec::Decode(png);
   if (!img) return false;
   if (img->width() > kMaxSize || img->height() > kMaxSize) {
-    Log::Error("Picture too large for a texture: " + std::to_string(img->width()) + "x" + std::to_string(img->height()));
+    Log::Error("Picture too large for a texture: " + std::to_string(img->width()) + "x" +
+               std::to_string(img->height()));
     return false;
   }
   width_ = img->width();
@@ -129,7 +133,8 @@ bool Texture2D::LoadImage(const std::vector<uint8_t>& png) {
   uploaded_.assign(pixels_.size(), Color32{});
   runEnds_.assign(pixels_.size(), 0);
   for (int y = 0; y < height_; ++y)
-    for (int x = 0; x < width_; ++x) pixels_[static_cast<size_t>(y) * width_ + x] = img->At(x, height_ - 1 - y).ToColor();
+    for (int x = 0; x < width_; ++x)
+      pixels_[static_cast<size_t>(y) * width_ + x] = img->At(x, height_ - 1 - y).ToColor();
   Apply();
   return true;
 }

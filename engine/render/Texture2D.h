@@ -19,7 +19,7 @@ enum class FilterMode { Point, Bilinear };
 class Texture2D {
  public:
   static constexpr int kMaxSize = 4096;  // larger sizes are clamped (with a warning)
-  Texture2D(int width, int height);  // every pixel (0, 0, 0, 0)
+  Texture2D(int width, int height);      // every pixel (0, 0, 0, 0)
   static std::shared_ptr<Texture2D> Create(int width, int height) { return std::make_shared<Texture2D>(width, height); }
 
   std::string name;

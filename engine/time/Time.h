@@ -5,10 +5,10 @@
 namespace engine {
 
 struct TimeState {
-  double time = 0;              // scaled seconds since start
-  double unscaledTime = 0;      // real seconds of frames since start
-  double deltaTime = 0;         // scaled seconds of this frame
-  double unscaledDeltaTime = 0; // real seconds of this frame
+  double time = 0;               // scaled seconds since start
+  double unscaledTime = 0;       // real seconds of frames since start
+  double deltaTime = 0;          // scaled seconds of this frame
+  double unscaledDeltaTime = 0;  // real seconds of this frame
   double fixedTime = 0;
   double fixedDeltaTime = 1.0 / 60.0;
   double timeScale = 1;

@@ -36,7 +36,8 @@ CatmullRomPath::CatmullRomPath(std::vector<Vector3> waypoints, int resolution) {
     for (long span = 0; span + 1 < static_cast<long>(n); ++span) {
       for (int k = 1; k <= resolution; ++k) {
         float t = static_cast<float>(k) / static_cast<float>(resolution);
-        samples_.push_back(k == resolution ? at(span + 1) : CatmullRom(at(span - 1), at(span), at(span + 1), at(span + 2), t));
+        samples_.push_back(k == resolution ? at(span + 1)
+                                           : CatmullRom(at(span - 1), at(span), at(span + 1), at(span + 2), t));
       }
     }
   }

@@ -78,7 +78,9 @@ SequencePtr Sequence::AppendInterval(float seconds) {
   return Self();
 }
 
-SequencePtr Sequence::AppendCallback(TweenCallback fn) { return InsertCallback(static_cast<float>(duration_), std::move(fn)); }
+SequencePtr Sequence::AppendCallback(TweenCallback fn) {
+  return InsertCallback(static_cast<float>(duration_), std::move(fn));
+}
 
 SequencePtr Sequence::InsertCallback(float atSeconds, TweenCallback fn) {
   if (!fn || started_) return Self();
@@ -98,8 +100,10 @@ void Sequence::Apply(int loopIndex, double p) {
 }
 
 void Sequence::MoveTo(double pos) {
-  if (pos + kEps >= pos_) Forward(pos);
-  else Backward(pos);
+  if (pos + kEps >= pos_)
+    Forward(pos);
+  else
+    Backward(pos);
 }
 
 void Sequence::Forward(double pos) {
@@ -125,8 +129,7 @@ void Sequence::Forward(double pos) {
     const double t = it.End();
     if (t <= pos + kEps) events.emplace_back(t, i);
   }
-  std::stable_sort(events.begin(), events.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 
   for (const auto& [t, i] : events) {
     if (i >= items_.size() || items_[i].done) continue;

@@ -43,9 +43,9 @@ class Sequence : public Tween {
  private:
   struct Item {
     double at = 0;
-    TweenPtr tween;       // or
+    TweenPtr tween;  // or
     TweenCallback callback;
-    bool done = false;    // completed (tween) or called (callback) in this loop
+    bool done = false;  // completed (tween) or called (callback) in this loop
     double End() const;
   };
   SequencePtr Self();

@@ -38,7 +38,10 @@ void Tween::RunCallback(TweenCallback Callbacks::*member) {
 
 Tween::Tween() = default;
 
-TweenPtr Tween::SetEase(Ease ease) { ease_ = ease; return shared_from_this(); }
+TweenPtr Tween::SetEase(Ease ease) {
+  ease_ = ease;
+  return shared_from_this();
+}
 TweenPtr Tween::SetDelay(float seconds) {
   delay_ = std::max(0.0f, seconds);
   if (parent_) parent_->ChildChanged();
@@ -50,19 +53,40 @@ TweenPtr Tween::SetLoops(int loops, LoopType type) {
   if (parent_) parent_->ChildChanged();
   return shared_from_this();
 }
-TweenPtr Tween::SetUpdate(bool ignoreTimeScale) { unscaled_ = ignoreTimeScale; return shared_from_this(); }
-TweenPtr Tween::SetTarget(const void* target) { target_ = target; return shared_from_this(); }
+TweenPtr Tween::SetUpdate(bool ignoreTimeScale) {
+  unscaled_ = ignoreTimeScale;
+  return shared_from_this();
+}
+TweenPtr Tween::SetTarget(const void* target) {
+  target_ = target;
+  return shared_from_this();
+}
 TweenPtr Tween::SetLink(GameObject* object) {
   linkObject_ = object;
   alive_ = object ? TweenLifetime::TokenOf(object) : nullptr;
   linkCheckedAt_ = 0;
   return shared_from_this();
 }
-TweenPtr Tween::OnStart(TweenCallback fn) { MutableCallbacks().onStart = std::move(fn); return shared_from_this(); }
-TweenPtr Tween::OnUpdate(TweenCallback fn) { MutableCallbacks().onUpdate = std::move(fn); return shared_from_this(); }
-TweenPtr Tween::OnStepComplete(TweenCallback fn) { MutableCallbacks().onStepComplete = std::move(fn); return shared_from_this(); }
-TweenPtr Tween::OnComplete(TweenCallback fn) { MutableCallbacks().onComplete = std::move(fn); return shared_from_this(); }
-TweenPtr Tween::OnKill(TweenCallback fn) { MutableCallbacks().onKill = std::move(fn); return shared_from_this(); }
+TweenPtr Tween::OnStart(TweenCallback fn) {
+  MutableCallbacks().onStart = std::move(fn);
+  return shared_from_this();
+}
+TweenPtr Tween::OnUpdate(TweenCallback fn) {
+  MutableCallbacks().onUpdate = std::move(fn);
+  return shared_from_this();
+}
+TweenPtr Tween::OnStepComplete(TweenCallback fn) {
+  MutableCallbacks().onStepComplete = std::move(fn);
+  return shared_from_this();
+}
+TweenPtr Tween::OnComplete(TweenCallback fn) {
+  MutableCallbacks().onComplete = std::move(fn);
+  return shared_from_this();
+}
+TweenPtr Tween::OnKill(TweenCallback fn) {
+  MutableCallbacks().onKill = std::move(fn);
+  return shared_from_this();
+}
 
 void Tween::Pause() { playing_ = false; }
 void Tween::Play() { playing_ = true; }
@@ -71,9 +95,7 @@ void Tween::TogglePause() { playing_ = !playing_; }
 bool Tween::IsActive() const { return active_ && LinkAlive(); }
 bool Tween::IsPlaying() const { return IsActive() && playing_; }
 
-bool Tween::Matches(const void* p) const {
-  return p && LinkAlive() && (target_ == p || linkObject_ == p);
-}
+bool Tween::Matches(const void* p) const { return p && LinkAlive() && (target_ == p || linkObject_ == p); }
 
 int Tween::KillMatching(const void* p, bool complete) {
   if (!active_ || !Matches(p)) return 0;
@@ -107,7 +129,7 @@ void Tween::Goto(double newElapsed, bool callbacks) {
   const bool infinite = loops_ < 0;
   const double d = duration_;
   const double runs = d <= kEps ? 0.0 : newElapsed / d;  // loops' worth of time at newElapsed
-  int reached;  // loops finished at newElapsed
+  int reached;                                           // loops finished at newElapsed
   if (d <= kEps) {
     reached = infinite ? completedLoops_ + 1 : loops_;
   } else {

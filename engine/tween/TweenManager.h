@@ -46,8 +46,8 @@ class TweenManager : public EngineService {
   Engine* engine_ = nullptr;
   std::vector<TweenPtr> tweens_;
   size_t frameStart_ = 0;  // tweens in the list when this frame began (they come first)
-  bool dirty_ = false;  // the list may hold finished, nested or orphaned tweens
-  int busy_ = 0;  // loops over tweens_ in progress (callbacks may re-enter)
+  bool dirty_ = false;     // the list may hold finished, nested or orphaned tweens
+  int busy_ = 0;           // loops over tweens_ in progress (callbacks may re-enter)
 };
 
 }  // namespace engine

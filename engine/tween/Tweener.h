@@ -12,16 +12,14 @@
 namespace engine {
 
 // Arithmetic a value tween needs of its type.
-template <class T>
-struct TweenValue {
+template <class T> struct TweenValue {
   static T Lerp(const T& a, const T& b, float t) { return a + (b - a) * t; }
   static T Add(const T& a, const T& delta) { return a + delta; }
   static T Delta(const T& from, const T& to) { return to - from; }
   static T Times(const T& delta, int k) { return delta * static_cast<float>(k); }
 };
 
-template <>
-struct TweenValue<Color> {
+template <> struct TweenValue<Color> {
   static Color Lerp(const Color& a, const Color& b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
   }
@@ -33,8 +31,7 @@ struct TweenValue<Color> {
   }
 };
 
-template <>
-struct TweenValue<Quaternion> {
+template <> struct TweenValue<Quaternion> {
   // Shortest-path spherical interpolation; t may leave [0, 1] for overshooting eases.
   static Quaternion Lerp(const Quaternion& a, const Quaternion& b, float t) {
     Quaternion e = glm::dot(a, b) < 0 ? -b : b;
@@ -49,8 +46,7 @@ struct TweenValue<Quaternion> {
   }
 };
 
-template <class T>
-class Tweener : public Tween {
+template <class T> class Tweener : public Tween {
  public:
   using Getter = std::function<T()>;
   using Setter = std::function<void(const T&)>;
@@ -149,7 +145,6 @@ class Tweener : public Tween {
   T given_;
 };
 
-template <class T>
-using TweenerPtr = std::shared_ptr<Tweener<T>>;
+template <class T> using TweenerPtr = std::shared_ptr<Tweener<T>>;
 
 }  // namespace engine

@@ -20,22 +20,22 @@ TweenerPtr<T> Tweens::OnTransform(Transform* t, std::function<T()> getter, std::
 }
 
 TweenerPtr<Vector3> Tweens::Move(Transform* t, const Vector3& end, float duration) {
-  return OnTransform<Vector3>(t, [t] { return t->position(); }, [t](const Vector3& v) { t->SetPosition(v); }, end,
-                              duration);
+  return OnTransform<Vector3>(
+      t, [t] { return t->position(); }, [t](const Vector3& v) { t->SetPosition(v); }, end, duration);
 }
 
 namespace {
-template <int Axis>
-std::function<float()> AxisGetter(Transform* t, bool local) {
+template <int Axis> std::function<float()> AxisGetter(Transform* t, bool local) {
   return [t, local] { return (local ? t->localPosition() : t->position())[Axis]; };
 }
-template <int Axis>
-std::function<void(const float&)> AxisSetter(Transform* t, bool local) {
+template <int Axis> std::function<void(const float&)> AxisSetter(Transform* t, bool local) {
   return [t, local](const float& v) {
     Vector3 p = local ? t->localPosition() : t->position();
     p[Axis] = v;
-    if (local) t->SetLocalPosition(p);
-    else t->SetPosition(p);
+    if (local)
+      t->SetLocalPosition(p);
+    else
+      t->SetPosition(p);
   };
 }
 }  // namespace
@@ -51,8 +51,8 @@ TweenerPtr<float> Tweens::MoveZ(Transform* t, float end, float duration) {
 }
 
 TweenerPtr<Vector3> Tweens::LocalMove(Transform* t, const Vector3& end, float duration) {
-  return OnTransform<Vector3>(t, [t] { return t->localPosition(); },
-                              [t](const Vector3& v) { t->SetLocalPosition(v); }, end, duration);
+  return OnTransform<Vector3>(
+      t, [t] { return t->localPosition(); }, [t](const Vector3& v) { t->SetLocalPosition(v); }, end, duration);
 }
 TweenerPtr<float> Tweens::LocalMoveX(Transform* t, float end, float duration) {
   return OnTransform<float>(t, AxisGetter<0>(t, true), AxisSetter<0>(t, true), end, duration);
@@ -65,8 +65,8 @@ TweenerPtr<float> Tweens::LocalMoveZ(Transform* t, float end, float duration) {
 }
 
 TweenerPtr<Vector3> Tweens::Scale(Transform* t, const Vector3& end, float duration) {
-  return OnTransform<Vector3>(t, [t] { return t->localScale(); }, [t](const Vector3& v) { t->SetLocalScale(v); },
-                              end, duration);
+  return OnTransform<Vector3>(
+      t, [t] { return t->localScale(); }, [t](const Vector3& v) { t->SetLocalScale(v); }, end, duration);
 }
 TweenerPtr<Vector3> Tweens::Scale(Transform* t, float end, float duration) {
   return Scale(t, Vector3(end, end, end), duration);
@@ -74,30 +74,31 @@ TweenerPtr<Vector3> Tweens::Scale(Transform* t, float end, float duration) {
 
 TweenPtr Tweens::Rotate(Transform* t, const Vector3& eulerEnd, float duration, RotateMode mode) {
   if (mode == RotateMode::FastBeyond360)
-    return OnTransform<Vector3>(t, [t] { return t->eulerAngles(); },
-                                [t](const Vector3& v) { t->SetEulerAngles(v); }, eulerEnd, duration);
+    return OnTransform<Vector3>(
+        t, [t] { return t->eulerAngles(); }, [t](const Vector3& v) { t->SetEulerAngles(v); }, eulerEnd, duration);
   return RotateQuaternion(t, Quat::Euler(eulerEnd), duration);
 }
 
 TweenPtr Tweens::LocalRotate(Transform* t, const Vector3& eulerEnd, float duration, RotateMode mode) {
   if (mode == RotateMode::FastBeyond360)
-    return OnTransform<Vector3>(t, [t] { return t->localEulerAngles(); },
-                                [t](const Vector3& v) { t->SetLocalEulerAngles(v); }, eulerEnd, duration);
+    return OnTransform<Vector3>(
+        t, [t] { return t->localEulerAngles(); }, [t](const Vector3& v) { t->SetLocalEulerAngles(v); }, eulerEnd,
+        duration);
   return LocalRotateQuaternion(t, Quat::Euler(eulerEnd), duration);
 }
 
 TweenerPtr<Quaternion> Tweens::RotateQuaternion(Transform* t, const Quaternion& end, float duration) {
-  return OnTransform<Quaternion>(t, [t] { return t->rotation(); },
-                                 [t](const Quaternion& q) { t->SetRotation(q); }, end, duration);
+  return OnTransform<Quaternion>(
+      t, [t] { return t->rotation(); }, [t](const Quaternion& q) { t->SetRotation(q); }, end, duration);
 }
 
 TweenerPtr<Quaternion> Tweens::LocalRotateQuaternion(Transform* t, const Quaternion& end, float duration) {
-  return OnTransform<Quaternion>(t, [t] { return t->localRotation(); },
-                                 [t](const Quaternion& q) { t->SetLocalRotation(q); }, end, duration);
+  return OnTransform<Quaternion>(
+      t, [t] { return t->localRotation(); }, [t](const Quaternion& q) { t->SetLocalRotation(q); }, end, duration);
 }
 
-TweenerPtr<float> Tweens::Fade(std::function<Color()> getter, std::function<void(const Color&)> setter,
-                               float endAlpha, float duration) {
+TweenerPtr<float> Tweens::Fade(std::function<Color()> getter, std::function<void(const Color&)> setter, float endAlpha,
+                               float duration) {
   if (!getter || !setter) return To<float>(nullptr, nullptr, endAlpha, duration);
   return To<float>([getter] { return getter().a; },
                    [getter, setter](const float& a) {
@@ -108,10 +109,11 @@ TweenerPtr<float> Tweens::Fade(std::function<Color()> getter, std::function<void
                    endAlpha, duration);
 }
 
-TweenerPtr<float> Tweens::FadeAlpha(std::function<float()> getter, std::function<void(float)> setter,
-                                    float endAlpha, float duration) {
+TweenerPtr<float> Tweens::FadeAlpha(std::function<float()> getter, std::function<void(float)> setter, float endAlpha,
+                                    float duration) {
   if (!getter || !setter) return To<float>(nullptr, nullptr, endAlpha, duration);
-  return To<float>(std::move(getter), [setter](const float& a) { setter(a); }, endAlpha, duration);
+  return To<float>(
+      std::move(getter), [setter](const float& a) { setter(a); }, endAlpha, duration);
 }
 
 SequencePtr Tweens::NewSequence() {

@@ -28,8 +28,7 @@ class Tweens {
   // Any value through a getter and a setter (float, Vector2, Vector3, Color, Quaternion).
   template <class T>
   static TweenerPtr<T> To(std::type_identity_t<std::function<T()>> getter,
-                          std::type_identity_t<std::function<void(const T&)>> setter, const T& end,
-                          float duration) {
+                          std::type_identity_t<std::function<void(const T&)>> setter, const T& end, float duration) {
     auto t = Tweener<T>::Make(std::move(getter), std::move(setter), end, duration);
     TweenManager::Get().Add(t);
     return t;
@@ -54,17 +53,19 @@ class Tweens {
   static TweenerPtr<Quaternion> LocalRotateQuaternion(Transform* t, const Quaternion& end, float duration);
 
   // The alpha of a colour or of a plain alpha value, through a getter and a setter.
-  static TweenerPtr<float> Fade(std::function<Color()> getter, std::function<void(const Color&)> setter,
-                                float endAlpha, float duration);
-  static TweenerPtr<float> FadeAlpha(std::function<float()> getter, std::function<void(float)> setter,
-                                     float endAlpha, float duration);
+  static TweenerPtr<float> Fade(std::function<Color()> getter, std::function<void(const Color&)> setter, float endAlpha,
+                                float duration);
+  static TweenerPtr<float> FadeAlpha(std::function<float()> getter, std::function<void(float)> setter, float endAlpha,
+                                     float duration);
   // The alpha of anything with color() and SetColor(Color) (sprites, images, texts), or with
   // alpha() and SetAlpha(float) (canvas groups). Targets that object and, for a component, is
   // tied to its game object.
-  template <class G>
-  static TweenerPtr<float> Fade(G* graphic, float endAlpha, float duration) {
+  template <class G> static TweenerPtr<float> Fade(G* graphic, float endAlpha, float duration) {
     TweenerPtr<float> t;
-    if constexpr (requires(G* g) { g->SetAlpha(1.0f); g->alpha(); }) {
+    if constexpr (requires(G * g) {
+                    g->SetAlpha(1.0f);
+                    g->alpha();
+                  }) {
       t = FadeAlpha([graphic] { return static_cast<float>(graphic->alpha()); },
                     [graphic](float a) { graphic->SetAlpha(a); }, endAlpha, duration);
     } else {
@@ -76,8 +77,7 @@ class Tweens {
   }
   // The anchored position of a UI rect (anything with anchoredPosition() and
   // SetAnchoredPosition(Vector2)).
-  template <class R>
-  static TweenerPtr<Vector2> AnchorPos(R* rect, const Vector2& end, float duration) {
+  template <class R> static TweenerPtr<Vector2> AnchorPos(R* rect, const Vector2& end, float duration) {
     auto t = To<Vector2>([rect] { return Vector2(rect->anchoredPosition()); },
                          [rect](const Vector2& v) { rect->SetAnchoredPosition(v); }, end, duration);
     Bind(t, rect);
@@ -101,15 +101,16 @@ class Tweens {
  private:
   // Sets the target and, when `target` is a component or an object, the link to its object. A
   // missing target kills the tween at once (a later step would have nothing to move).
-  template <class X>
-  static void Bind(const TweenPtr& t, X* target) {
+  template <class X> static void Bind(const TweenPtr& t, X* target) {
     if (!target) {
       t->Kill();
       return;
     }
     t->SetTarget(target);
-    if constexpr (std::is_base_of_v<Component, X>) t->SetLink(target->gameObject());
-    else if constexpr (std::is_same_v<GameObject, X>) t->SetLink(target);
+    if constexpr (std::is_base_of_v<Component, X>)
+      t->SetLink(target->gameObject());
+    else if constexpr (std::is_same_v<GameObject, X>)
+      t->SetLink(target);
   }
   template <class T>
   static TweenerPtr<T> OnTransform(Transform* t, std::function<T()> getter, std::function<void(const T&)> setter,

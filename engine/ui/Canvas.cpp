@@ -87,7 +87,8 @@ void Canvas::UpdateRootPlacement() {
   Vector2 size = screen / f;
   if (rt->sizeDelta() != size) rt->SetSizeDelta(size);
   Vector2 centre = screen * 0.5f;
-  if (rt->anchoredPosition() != centre || rt->localPosition().z != 0) rt->SetAnchoredPosition3D({centre.x, centre.y, 0});
+  if (rt->anchoredPosition() != centre || rt->localPosition().z != 0)
+    rt->SetAnchoredPosition3D({centre.x, centre.y, 0});
 }
 
 void Canvas::EnsureRegistered() {

@@ -19,7 +19,12 @@ enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpac
 
 // Extra vertex channels a canvas passes to its materials.
 enum class AdditionalCanvasShaderChannels : uint32_t {
-  None = 0, TexCoord1 = 1, TexCoord2 = 2, TexCoord3 = 4, Normal = 8, Tangent = 16
+  None = 0,
+  TexCoord1 = 1,
+  TexCoord2 = 2,
+  TexCoord3 = 4,
+  Normal = 8,
+  Tangent = 16
 };
 
 class Canvas : public Behaviour {

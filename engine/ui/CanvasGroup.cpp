@@ -25,19 +25,28 @@ template <class Fn> void ForGroups(const GameObject* object, Fn fn) {
 
 float CanvasGroup::EffectiveAlpha(const GameObject* object) {
   float a = 1;
-  ForGroups(object, [&](CanvasGroup& g) { a *= g.alpha(); return true; });
+  ForGroups(object, [&](CanvasGroup& g) {
+    a *= g.alpha();
+    return true;
+  });
   return a;
 }
 
 bool CanvasGroup::AllowsInteraction(const GameObject* object) {
   bool ok = true;
-  ForGroups(object, [&](CanvasGroup& g) { ok = g.interactable(); return ok; });
+  ForGroups(object, [&](CanvasGroup& g) {
+    ok = g.interactable();
+    return ok;
+  });
   return ok;
 }
 
 bool CanvasGroup::AllowsRaycasts(const GameObject* object) {
   bool ok = true;
-  ForGroups(object, [&](CanvasGroup& g) { ok = g.blocksRaycasts(); return ok; });
+  ForGroups(object, [&](CanvasGroup& g) {
+    ok = g.blocksRaycasts();
+    return ok;
+  });
   return ok;
 }
 

@@ -33,7 +33,9 @@ CanvasManager* CanvasManager::Find() {
 void CanvasManager::Register(Canvas* c) {
   if (std::find(canvases_.begin(), canvases_.end(), c) == canvases_.end()) canvases_.push_back(c);
 }
-void CanvasManager::Unregister(Canvas* c) { canvases_.erase(std::remove(canvases_.begin(), canvases_.end(), c), canvases_.end()); }
+void CanvasManager::Unregister(Canvas* c) {
+  canvases_.erase(std::remove(canvases_.begin(), canvases_.end(), c), canvases_.end());
+}
 
 CanvasManager::CanvasCache& CanvasManager::CacheOf(Canvas* c) {
   if (cacheVersion_ != SceneShape::version()) {
@@ -63,9 +65,12 @@ namespace {
 
 int ModeRank(RenderMode m) {
   switch (m) {
-    case RenderMode::WorldSpace: return 0;
-    case RenderMode::ScreenSpaceCamera: return 1;
-    default: return 2;
+    case RenderMode::WorldSpace:
+      return 0;
+    case RenderMode::ScreenSpaceCamera:
+      return 1;
+    default:
+      return 2;
   }
 }
 

@@ -58,8 +58,8 @@ class CanvasManager : public EngineService {
  private:
   // What the walks found under one canvas, kept until the hierarchy changes shape.
   struct CanvasCache {
-    KindIndex graphics;  // the objects the drawing walk visits (a sorting canvas)
-    KindIndex layout;    // the objects with layout groups or size fitters (a root canvas)
+    KindIndex graphics;    // the objects the drawing walk visits (a sorting canvas)
+    KindIndex layout;      // the objects with layout groups or size fitters (a root canvas)
     std::vector<int> key;  // its place in the hierarchy
     bool graphicsBuilt = false, layoutBuilt = false, keyBuilt = false;
   };

@@ -15,8 +15,10 @@ float CanvasScaler::ComputeScaleFactor(const Vector2& screen) const {
   if (followScreenOrientation && (screen.x > screen.y) != (ref.x > ref.y) && ref.x != ref.y) ref = {ref.y, ref.x};
   float rw = screen.x / ref.x, rh = screen.y / ref.y;
   switch (screenMatchMode) {
-    case ScreenMatchMode::Expand: return std::min(rw, rh);
-    case ScreenMatchMode::Shrink: return std::max(rw, rh);
+    case ScreenMatchMode::Expand:
+      return std::min(rw, rh);
+    case ScreenMatchMode::Shrink:
+      return std::max(rw, rh);
     case ScreenMatchMode::MatchWidthOrHeight:
     default: {
       float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);

@@ -23,14 +23,14 @@ Dropdown::Dropdown(const Dropdown& o)
       value_(o.value_),
       captionTextPath_(o.captionText_ && o.gameObject() ? UiRefPath::Of(o.transform(), o.captionText_->transform())
                                                         : std::nullopt),
-      captionImagePath_(o.captionImage_ && o.gameObject()
-                            ? UiRefPath::Of(o.transform(), o.captionImage_->transform())
-                            : std::nullopt) {}
+      captionImagePath_(o.captionImage_ && o.gameObject() ? UiRefPath::Of(o.transform(), o.captionImage_->transform())
+                                                          : std::nullopt) {}
 
 void Dropdown::ResolveCopiedRefs() {
   Selectable::ResolveCopiedRefs();
   if (!captionText_ && captionTextPath_)
-    if (Transform* t = UiRefPath::Resolve(transform(), captionTextPath_)) captionText_ = t->gameObject()->GetComponent<Text>();
+    if (Transform* t = UiRefPath::Resolve(transform(), captionTextPath_))
+      captionText_ = t->gameObject()->GetComponent<Text>();
   if (!captionImage_ && captionImagePath_)
     if (Transform* t = UiRefPath::Resolve(transform(), captionImagePath_))
       captionImage_ = t->gameObject()->GetComponent<Image>();
@@ -155,8 +155,10 @@ void Dropdown::Hide() {
 }
 
 void Dropdown::OnPointerClick(PointerEventData&) {
-  if (IsExpanded()) Hide();
-  else Show();
+  if (IsExpanded())
+    Hide();
+  else
+    Show();
 }
 
 void Dropdown::OnDisable() {

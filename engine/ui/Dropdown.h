@@ -40,9 +40,15 @@ class Dropdown : public Selectable, public IPointerClickHandler {
   UiEvent<int>& onValueChanged() { return onValueChanged_; }
 
   Text* captionText() const { return captionText_; }
-  void SetCaptionText(Text* t) { captionText_ = t; RefreshShownValue(); }
+  void SetCaptionText(Text* t) {
+    captionText_ = t;
+    RefreshShownValue();
+  }
   Image* captionImage() const { return captionImage_; }
-  void SetCaptionImage(Image* i) { captionImage_ = i; RefreshShownValue(); }
+  void SetCaptionImage(Image* i) {
+    captionImage_ = i;
+    RefreshShownValue();
+  }
   // Height of one row of the open list, in UI units.
   float itemHeight = 40;
   int listSortingOrder = 30000;

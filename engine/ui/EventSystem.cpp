@@ -197,12 +197,13 @@ void EventSystem::Press(PointerRecord& r, const Vector2& pos) {
   GameObject* go = hit.gameObject;
   UpdateEnter(d, go);
 
-  GameObject* pressed =
-      ExecuteHierarchy<IPointerDownHandler>(go, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
+  GameObject* pressed = ExecuteHierarchy<IPointerDownHandler>(go, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
   if (!pressed) pressed = GetEventHandler<IPointerClickHandler>(go);
   double now = Time::unscaledTimeAsDouble();
-  if (pressed && pressed == d.lastPress && now - d.clickTime < 0.3) ++d.clickCount;
-  else d.clickCount = 1;
+  if (pressed && pressed == d.lastPress && now - d.clickTime < 0.3)
+    ++d.clickCount;
+  else
+    d.clickCount = 1;
   d.clickTime = now;
   d.pointerPress = pressed;
   d.rawPointerPress = go;
@@ -248,8 +249,7 @@ void EventSystem::Release(PointerRecord& r, const Vector2& pos, bool click) {
   GameObject* clickHandler = GetEventHandler<IPointerClickHandler>(hit.gameObject);
   if (click && d.pointerPress && d.pointerPress == clickHandler && d.eligibleForClick)
     Execute<IPointerClickHandler>(d.pointerPress, [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
-  if (d.pointerDrag && d.dragging)
-    Execute<IEndDragHandler>(d.pointerDrag, [&](IEndDragHandler& h) { h.OnEndDrag(d); });
+  if (d.pointerDrag && d.dragging) Execute<IEndDragHandler>(d.pointerDrag, [&](IEndDragHandler& h) { h.OnEndDrag(d); });
   d.eligibleForClick = false;
   d.lastPress = d.pointerPress;
   d.pointerPress = nullptr;

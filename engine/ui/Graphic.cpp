@@ -47,7 +47,8 @@ void Graphic::EmitDraw(DrawList& list, const UiDrawState& state) {
   EmitMesh(list, state, vh, "");
 }
 
-DrawItem* Graphic::EmitMesh(DrawList& list, const UiDrawState& state, const VertexHelper& vh, const std::string& sprite) {
+DrawItem* Graphic::EmitMesh(DrawList& list, const UiDrawState& state, const VertexHelper& vh,
+                            const std::string& sprite) {
   if (vh.currentIndexCount() == 0) return nullptr;
   float a = state.alpha * rendererAlpha_;
   if (a <= 0) return nullptr;

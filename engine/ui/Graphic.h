@@ -28,12 +28,18 @@ class Graphic : public Behaviour, public ICanvasRaycastFilter {
   ~Graphic() override = default;
 
   const Color& color() const { return color_; }
-  virtual void SetColor(const Color& c) { color_ = c; SetVerticesDirty(); }
+  virtual void SetColor(const Color& c) {
+    color_ = c;
+    SetVerticesDirty();
+  }
   bool raycastTarget() const { return raycastTarget_; }
   void SetRaycastTarget(bool v) { raycastTarget_ = v; }
   // Non-owning; nullptr is the default material.
   Material* material() const { return material_; }
-  void SetMaterial(Material* m) { material_ = m; SetMaterialDirty(); }
+  void SetMaterial(Material* m) {
+    material_ = m;
+    SetMaterialDirty();
+  }
   // The alpha the renderer multiplies in (toggles fade their checkmark with it).
   float rendererAlpha() const { return rendererAlpha_; }
   void SetRendererAlpha(float a) { rendererAlpha_ = a; }
@@ -49,7 +55,11 @@ class Graphic : public Behaviour, public ICanvasRaycastFilter {
   virtual void SetVerticesDirty() { ++dirtyCount_; }
   virtual void SetMaterialDirty() { ++dirtyCount_; }
   virtual void SetLayoutDirty() { ++dirtyCount_; }
-  virtual void SetAllDirty() { SetLayoutDirty(); SetVerticesDirty(); SetMaterialDirty(); }
+  virtual void SetAllDirty() {
+    SetLayoutDirty();
+    SetVerticesDirty();
+    SetMaterialDirty();
+  }
   uint64_t dirtyCount() const { return dirtyCount_; }
   virtual void SetNativeSize() {}
 

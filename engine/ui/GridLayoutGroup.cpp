@@ -37,7 +37,7 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
     RectTransform* self = Self();
     float width = self ? self->rect().width : 0;
     int cellCountX = std::max(1, static_cast<int>(std::floor((width - padding.horizontal() + spacing.x + 0.001f) /
-                                                              (cellSize.x + spacing.x))));
+                                                             (cellSize.x + spacing.x))));
     minRows = static_cast<int>(std::ceil(n / static_cast<float>(cellCountX)));
   }
   float space = padding.vertical() + (cellSize.y + spacing.y) * minRows - spacing.y;

@@ -82,8 +82,10 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
   float flexMul = 0;
   float surplus = size - totalPreferred_[axis];
   if (surplus > 0) {
-    if (totalFlexible_[axis] == 0) pos = GetStartOffset(axis, totalPreferred_[axis] - pad);
-    else if (totalFlexible_[axis] > 0) flexMul = surplus / totalFlexible_[axis];
+    if (totalFlexible_[axis] == 0)
+      pos = GetStartOffset(axis, totalPreferred_[axis] - pad);
+    else if (totalFlexible_[axis] > 0)
+      flexMul = surplus / totalFlexible_[axis];
   }
   float lerp = 0;
   if (totalMin_[axis] != totalPreferred_[axis])

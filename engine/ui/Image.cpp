@@ -4,11 +4,11 @@
 #include <cmath>
 #include <vector>
 
+#include <glm/geometric.hpp>
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/PanelStyle.h"
-#include <glm/geometric.hpp>
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -92,8 +92,10 @@ void Image::OnPopulateMesh(VertexHelper& vh) {
       r.width > 0 && r.height > 0) {
     float aspect = sprite_->size.x / sprite_->size.y;
     Vector2 size(r.width, r.height);
-    if (r.width / r.height > aspect) size.x = r.height * aspect;
-    else size.y = r.width / aspect;
+    if (r.width / r.height > aspect)
+      size.x = r.height * aspect;
+    else
+      size.y = r.width / aspect;
     Vector2 piv = rt->pivot();
     r = Rect(r.x + (r.width - size.x) * piv.x, r.y + (r.height - size.y) * piv.y, size.x, size.y);
   }

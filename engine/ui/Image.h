@@ -9,8 +9,8 @@
 #include <string>
 
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Rect.h"
 #include "engine/ui/ILayoutElement.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/SpriteInfo.h"
 
 namespace engine {
@@ -32,25 +32,43 @@ class Image : public Graphic, public ILayoutElement {
   bool hasSprite() const { return sprite_.has_value(); }
   // The sprite's name, or "" without one.
   const std::string& spriteName() const;
-  void SetSprite(const SpriteInfo& s) { sprite_ = s; SetAllDirty(); }
+  void SetSprite(const SpriteInfo& s) {
+    sprite_ = s;
+    SetAllDirty();
+  }
   // A sprite known only by name (100 x 100 pixels at 100 pixels per unit).
   void SetSprite(const std::string& name);
-  void ClearSprite() { sprite_.reset(); SetAllDirty(); }
+  void ClearSprite() {
+    sprite_.reset();
+    SetAllDirty();
+  }
 
   Type type() const { return type_; }
-  void SetType(Type t) { type_ = t; SetVerticesDirty(); }
+  void SetType(Type t) {
+    type_ = t;
+    SetVerticesDirty();
+  }
   FillMethod fillMethod() const { return fillMethod_; }
   void SetFillMethod(FillMethod m);
   float fillAmount() const { return fillAmount_; }
   void SetFillAmount(float v);  // clamped to [0, 1]
   int fillOrigin() const { return fillOrigin_; }
-  void SetFillOrigin(int o) { fillOrigin_ = o; SetVerticesDirty(); }
+  void SetFillOrigin(int o) {
+    fillOrigin_ = o;
+    SetVerticesDirty();
+  }
   bool fillClockwise() const { return fillClockwise_; }
-  void SetFillClockwise(bool v) { fillClockwise_ = v; SetVerticesDirty(); }
+  void SetFillClockwise(bool v) {
+    fillClockwise_ = v;
+    SetVerticesDirty();
+  }
   bool fillCenter() const { return fillCenter_; }
   void SetFillCenter(bool v) { fillCenter_ = v; }
   bool preserveAspect() const { return preserveAspect_; }
-  void SetPreserveAspect(bool v) { preserveAspect_ = v; SetVerticesDirty(); }
+  void SetPreserveAspect(bool v) {
+    preserveAspect_ = v;
+    SetVerticesDirty();
+  }
   // Pointer hits count only where the sprite's alpha is at least this (0: everywhere).
   float alphaHitTestMinimumThreshold() const { return alphaHitThreshold_; }
   void SetAlphaHitTestMinimumThreshold(float v) { alphaHitThreshold_ = v; }

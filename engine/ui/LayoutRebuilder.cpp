@@ -47,7 +47,8 @@ void LayoutRebuilder::Rebuild(const KindIndex& subtree) {
   if (nodes.empty()) return;
   for (int axis = 0; axis < 2; ++axis) {
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
-      for (LayoutGroup* g : it->groups) axis == 0 ? g->CalculateLayoutInputHorizontal() : g->CalculateLayoutInputVertical();
+      for (LayoutGroup* g : it->groups)
+        axis == 0 ? g->CalculateLayoutInputHorizontal() : g->CalculateLayoutInputVertical();
     for (Node& n : nodes) {
       for (ContentSizeFitter* f : n.fitters) axis == 0 ? f->SetLayoutHorizontal() : f->SetLayoutVertical();
       for (LayoutGroup* g : n.groups) axis == 0 ? g->SetLayoutHorizontal() : g->SetLayoutVertical();

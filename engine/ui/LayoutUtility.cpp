@@ -36,19 +36,25 @@ template <class Get> float Property(const RectTransform* rect, Get get, float fa
 }  // namespace
 
 float LayoutUtility::GetMinSize(const RectTransform* rect, int axis) {
-  return axis == 0 ? Property(rect, [](ILayoutElement& e) { return e.minWidth(); }, 0)
-                   : Property(rect, [](ILayoutElement& e) { return e.minHeight(); }, 0);
+  return axis == 0 ? Property(
+                         rect, [](ILayoutElement& e) { return e.minWidth(); }, 0)
+                   : Property(
+                         rect, [](ILayoutElement& e) { return e.minHeight(); }, 0);
 }
 
 float LayoutUtility::GetPreferredSize(const RectTransform* rect, int axis) {
-  float pref = axis == 0 ? Property(rect, [](ILayoutElement& e) { return e.preferredWidth(); }, 0)
-                         : Property(rect, [](ILayoutElement& e) { return e.preferredHeight(); }, 0);
+  float pref = axis == 0 ? Property(
+                               rect, [](ILayoutElement& e) { return e.preferredWidth(); }, 0)
+                         : Property(
+                               rect, [](ILayoutElement& e) { return e.preferredHeight(); }, 0);
   return std::max(GetMinSize(rect, axis), pref);
 }
 
 float LayoutUtility::GetFlexibleSize(const RectTransform* rect, int axis) {
-  return axis == 0 ? Property(rect, [](ILayoutElement& e) { return e.flexibleWidth(); }, 0)
-                   : Property(rect, [](ILayoutElement& e) { return e.flexibleHeight(); }, 0);
+  return axis == 0 ? Property(
+                         rect, [](ILayoutElement& e) { return e.flexibleWidth(); }, 0)
+                   : Property(
+                         rect, [](ILayoutElement& e) { return e.flexibleHeight(); }, 0);
 }
 
 bool LayoutUtility::IgnoresLayout(const RectTransform* rect) {

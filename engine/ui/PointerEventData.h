@@ -45,11 +45,11 @@ class PointerEventData : public BaseEventData {
   bool dragging = false;
   bool useDragThreshold = true;
 
-  GameObject* pointerEnter = nullptr;       // the handler object the pointer is over
-  GameObject* pointerPress = nullptr;       // the object that took the press (down or click)
-  GameObject* rawPointerPress = nullptr;    // the object hit at the press
+  GameObject* pointerEnter = nullptr;     // the handler object the pointer is over
+  GameObject* pointerPress = nullptr;     // the object that took the press (down or click)
+  GameObject* rawPointerPress = nullptr;  // the object hit at the press
   GameObject* lastPress = nullptr;
-  GameObject* pointerDrag = nullptr;        // the object that takes the drag
+  GameObject* pointerDrag = nullptr;  // the object that takes the drag
   RaycastResult pointerCurrentRaycast;
   RaycastResult pointerPressRaycast;
 

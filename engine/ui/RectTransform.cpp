@@ -27,9 +27,7 @@ RectTransform* RectTransform::CreateObject(const std::string& name, Transform* p
   return rt;
 }
 
-RectTransform* RectTransform::Of(const GameObject* object) {
-  return object ? Of(object->transform()) : nullptr;
-}
+RectTransform* RectTransform::Of(const GameObject* object) { return object ? Of(object->transform()) : nullptr; }
 
 Rect RectTransform::parentRect() const {
   // The parent's rectangle as its last placement left it: every change it depends on (its own

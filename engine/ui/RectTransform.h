@@ -35,7 +35,9 @@ class RectTransform : public Transform {
   // The object's RectTransform, or nullptr when its transform is a plain one.
   static RectTransform* Of(const GameObject* object);
   // The transform as a RectTransform, or nullptr.
-  static RectTransform* Of(Transform* t) { return t && (t->kinds() & kKindRectTransform) ? static_cast<RectTransform*>(t) : nullptr; }
+  static RectTransform* Of(Transform* t) {
+    return t && (t->kinds() & kKindRectTransform) ? static_cast<RectTransform*>(t) : nullptr;
+  }
   static const RectTransform* Of(const Transform* t) {
     return t && (t->kinds() & kKindRectTransform) ? static_cast<const RectTransform*>(t) : nullptr;
   }
@@ -96,7 +98,7 @@ class RectTransform : public Transform {
   // The local x/y last written from the anchored values; a different local position means the
   // object was moved through the Transform and the anchored position follows it.
   mutable Vector2 lastWritten_{0, 0};
-  Rect lastRect_{};  // rect() as of the last placement; always current (see parentRect)
+  Rect lastRect_{};                      // rect() as of the last placement; always current (see parentRect)
   const Transform* placedIn_ = nullptr;  // the parent lastRect_ was placed in
   bool writing_ = false;
 };

@@ -92,7 +92,8 @@ ScreenTap::Probe ScreenTap::Check(GameObject* target) {
     probe.error = "a tap on " + where + " is taken by " + PathOf(Receiver(probe.hit));
     return probe;
   }
-  if (auto* control = receiver ? receiver->GetComponent<Selectable>() : nullptr; control && !control->IsInteractable()) {
+  if (auto* control = receiver ? receiver->GetComponent<Selectable>() : nullptr;
+      control && !control->IsInteractable()) {
     probe.error = where + " does not take taps now";
     return probe;
   }

@@ -17,9 +17,9 @@ class ScreenTap {
  public:
   struct Probe {
     bool ok = false;
-    Vector2 point{0, 0};      // screen pixels, origin bottom-left
+    Vector2 point{0, 0};        // screen pixels, origin bottom-left
     GameObject* hit = nullptr;  // the topmost graphic at the point, or nullptr
-    std::string error;        // why a tap there would not land on the object
+    std::string error;          // why a tap there would not land on the object
   };
 
   struct Box {

@@ -73,8 +73,10 @@ Vector2 ScrollRect::CalculateOffset(const Vector2& delta) const {
   for (int a = 0; a < 2; ++a) {
     if ((a == 0 && !horizontal) || (a == 1 && !vertical)) continue;
     float lo = mn[a] + delta[a], hi = mx[a] + delta[a];
-    if (lo > viewBounds_.min[a] + 0.001f) offset[a] = viewBounds_.min[a] - lo;
-    else if (hi < viewBounds_.max[a] - 0.001f) offset[a] = viewBounds_.max[a] - hi;
+    if (lo > viewBounds_.min[a] + 0.001f)
+      offset[a] = viewBounds_.min[a] - lo;
+    else if (hi < viewBounds_.max[a] - 0.001f)
+      offset[a] = viewBounds_.max[a] - hi;
   }
   return offset;
 }
@@ -199,7 +201,8 @@ void ScrollRect::LateUpdate() {
   }
   Vector2 pos = content_->anchoredPosition();
   auto same = [](const Bounds& a, const Bounds& b) { return a.min == b.min && a.max == b.max; };
-  if (!hasPrev_ || pos != prevPosition_ || !same(viewBounds_, prevViewBounds_) || !same(contentBounds_, prevContentBounds_)) {
+  if (!hasPrev_ || pos != prevPosition_ || !same(viewBounds_, prevViewBounds_) ||
+      !same(contentBounds_, prevContentBounds_)) {
     if (hasPrev_) onValueChanged_.Invoke(normalizedPosition());
     prevPosition_ = pos;
     prevViewBounds_ = viewBounds_;

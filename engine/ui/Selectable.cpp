@@ -23,7 +23,8 @@ Selectable::Selectable(const Selectable& o)
 
 void Selectable::ResolveCopiedRefs() {
   if (!targetGraphic_ && targetPath_)
-    if (Transform* t = UiRefPath::Resolve(transform(), targetPath_)) targetGraphic_ = t->gameObject()->GetComponent<Graphic>();
+    if (Transform* t = UiRefPath::Resolve(transform(), targetPath_))
+      targetGraphic_ = t->gameObject()->GetComponent<Graphic>();
   targetPath_.reset();
   if (!targetGraphic_) targetGraphic_ = GetComponent<Graphic>();
 }
@@ -62,9 +63,12 @@ bool Selectable::IsInteractable() const {
 void Selectable::UpdateTint() {
   if (transition_ != Transition::ColorTint || !targetGraphic_) return;
   Color c = colors.normalColor;
-  if (!IsInteractable()) c = colors.disabledColor;
-  else if (isPointerDown()) c = colors.pressedColor;
-  else if (isPointerInside()) c = colors.highlightedColor;
+  if (!IsInteractable())
+    c = colors.disabledColor;
+  else if (isPointerDown())
+    c = colors.pressedColor;
+  else if (isPointerInside())
+    c = colors.highlightedColor;
   Color m = c;
   m.r *= colors.colorMultiplier;
   m.g *= colors.colorMultiplier;

@@ -41,7 +41,10 @@ class Selectable : public Behaviour,
   void SetTransition(Transition t);
   ColorBlock colors;
   Graphic* targetGraphic() const { return targetGraphic_; }
-  void SetTargetGraphic(Graphic* g) { targetGraphic_ = g; UpdateTint(); }
+  void SetTargetGraphic(Graphic* g) {
+    targetGraphic_ = g;
+    UpdateTint();
+  }
 
   bool isPointerDown() const { return pointerDownCount_ > 0; }
   bool isPointerInside() const { return pointerInside_ > 0; }
@@ -65,7 +68,7 @@ class Selectable : public Behaviour,
   Transition transition_ = Transition::ColorTint;
   Graphic* targetGraphic_ = nullptr;
   std::optional<std::string> targetPath_;  // of a copy, resolved on waking
-  int pointerDownCount_ = 0;  // several pointers may hold one control
+  int pointerDownCount_ = 0;               // several pointers may hold one control
   int pointerInside_ = 0;
 };
 

@@ -98,8 +98,10 @@ void Slider::UpdateVisuals() {
     Vector2 mn = fillRect_->anchorMin(), mx = fillRect_->anchorMax();
     mn[a] = 0;
     mx[a] = 1;
-    if (reverse()) mn[a] = 1 - n;
-    else mx[a] = n;
+    if (reverse())
+      mn[a] = 1 - n;
+    else
+      mx[a] = n;
     fillRect_->SetAnchors(mn, mx);
   }
   if (handleRect_) {
@@ -132,7 +134,8 @@ void Slider::OnPointerDown(PointerEventData& e) {
   Selectable::OnPointerDown(e);
   if (!IsActive() || !IsInteractable()) return;
   offset_ = {0, 0};
-  if (handleRect_ && RectTransformUtility::RectangleContainsScreenPoint(handleRect_, e.position, e.enterEventCamera())) {
+  if (handleRect_ &&
+      RectTransformUtility::RectangleContainsScreenPoint(handleRect_, e.position, e.enterEventCamera())) {
     Vector2 local;
     if (RectTransformUtility::ScreenPointToLocalPointInRectangle(handleRect_, e.position, e.pressEventCamera(), local))
       offset_ = local;

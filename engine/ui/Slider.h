@@ -61,7 +61,7 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
   RectTransform* fillRect_ = nullptr;
   RectTransform* handleRect_ = nullptr;
   std::optional<std::string> fillPath_, handlePath_;  // of a copy, resolved on waking
-  Vector2 offset_{0, 0};  // where the handle was grabbed
+  Vector2 offset_{0, 0};                              // where the handle was grabbed
   UiEvent<float> onValueChanged_;
 };
 

@@ -10,9 +10,9 @@ namespace engine {
 
 struct SpriteInfo {
   std::string name;
-  Vector2 size{100, 100};          // pixels
+  Vector2 size{100, 100};  // pixels
   float pixelsPerUnit = 100;
-  Vector4 border{0, 0, 0, 0};      // left, bottom, right, top in pixels
+  Vector4 border{0, 0, 0, 0};  // left, bottom, right, top in pixels
   // Alpha at a texture coordinate in [0, 1]^2; none means opaque everywhere.
   std::function<float(const Vector2& uv)> alphaAt;
 };

@@ -39,13 +39,13 @@ std::optional<Color> NamedColor(std::string v) {
   for (auto& ch : v) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
   if (!v.empty() && v[0] == '#') return Color::FromHex(v);
   static const std::pair<const char*, Color> names[] = {
-      {"red", {1, 0, 0, 1}}, {"green", {0, 0.5f, 0, 1}}, {"blue", {0, 0, 1, 1}}, {"white", {1, 1, 1, 1}},
-      {"black", {0, 0, 0, 1}}, {"yellow", {1, 1, 0, 1}}, {"cyan", {0, 1, 1, 1}}, {"aqua", {0, 1, 1, 1}},
-      {"magenta", {1, 0, 1, 1}}, {"fuchsia", {1, 0, 1, 1}}, {"grey", {0.5f, 0.5f, 0.5f, 1}},
-      {"gray", {0.5f, 0.5f, 0.5f, 1}}, {"orange", {1, 0.647f, 0, 1}}, {"purple", {0.5f, 0, 0.5f, 1}},
-      {"brown", {0.647f, 0.165f, 0.165f, 1}}, {"lime", {0, 1, 0, 1}}, {"navy", {0, 0, 0.5f, 1}},
-      {"teal", {0, 0.5f, 0.5f, 1}}, {"olive", {0.5f, 0.5f, 0, 1}}, {"maroon", {0.5f, 0, 0, 1}},
-      {"silver", {0.75f, 0.75f, 0.75f, 1}}};
+      {"red", {1, 0, 0, 1}},         {"green", {0, 0.5f, 0, 1}},      {"blue", {0, 0, 1, 1}},
+      {"white", {1, 1, 1, 1}},       {"black", {0, 0, 0, 1}},         {"yellow", {1, 1, 0, 1}},
+      {"cyan", {0, 1, 1, 1}},        {"aqua", {0, 1, 1, 1}},          {"magenta", {1, 0, 1, 1}},
+      {"fuchsia", {1, 0, 1, 1}},     {"grey", {0.5f, 0.5f, 0.5f, 1}}, {"gray", {0.5f, 0.5f, 0.5f, 1}},
+      {"orange", {1, 0.647f, 0, 1}}, {"purple", {0.5f, 0, 0.5f, 1}},  {"brown", {0.647f, 0.165f, 0.165f, 1}},
+      {"lime", {0, 1, 0, 1}},        {"navy", {0, 0, 0.5f, 1}},       {"teal", {0, 0.5f, 0.5f, 1}},
+      {"olive", {0.5f, 0.5f, 0, 1}}, {"maroon", {0.5f, 0, 0, 1}},     {"silver", {0.75f, 0.75f, 0.75f, 1}}};
   for (auto& [n, c] : names)
     if (v == n) return c;
   return std::nullopt;
@@ -85,16 +85,20 @@ std::vector<Text::Char> Text::Parse(const std::string& text) const {
         for (auto& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
         if (lower.rfind("color=", 0) == 0) {
           auto c = NamedColor(Unquote(tag.substr(6)));
-          if (c) colors.push_back(*c);
-          else known = false;
+          if (c)
+            colors.push_back(*c);
+          else
+            known = false;
         } else if (lower == "/color") {
           if (!colors.empty()) colors.pop_back();
         } else if (lower.rfind("size=", 0) == 0) {
           char* end = nullptr;
           std::string v = Unquote(tag.substr(5));
           float s = std::strtof(v.c_str(), &end);
-          if (end != v.c_str() && s > 0) sizes.push_back(s);
-          else known = false;
+          if (end != v.c_str() && s > 0)
+            sizes.push_back(s);
+          else
+            known = false;
         } else if (lower == "/size") {
           if (!sizes.empty()) sizes.pop_back();
         } else if (lower == "b" || lower == "/b" || lower == "i" || lower == "/i") {
@@ -166,7 +170,9 @@ std::vector<Text::Glyph> Text::LayoutChars(const std::vector<Char>& chars, float
   }
   lines.push_back({lineStart, n});
 
-  struct LineInfo { float width, height; };
+  struct LineInfo {
+    float width, height;
+  };
   std::vector<LineInfo> info;
   float total = 0, widest = 0;
   for (auto& [s, e] : lines) {
@@ -217,8 +223,7 @@ std::vector<Text::Glyph> Text::LayoutChars(const std::vector<Char>& chars, float
 std::vector<Text::Glyph> Text::LayoutText(const std::string& text, bool clipToRect) const {
   Rect r;
   if (RectTransform* rt = rectTransform()) r = rt->rect();
-  return LayoutChars(Parse(text), r.width, r.height, hWrap_ == HorizontalWrapMode::Wrap, clipToRect, nullptr,
-                     nullptr);
+  return LayoutChars(Parse(text), r.width, r.height, hWrap_ == HorizontalWrapMode::Wrap, clipToRect, nullptr, nullptr);
 }
 
 float Text::PreferredWidthOf(const std::string& text) const {
@@ -272,8 +277,8 @@ void Text::OnPopulateMesh(VertexHelper& vh) {
 
 const std::vector<Text::Run>& Text::Runs() {
   RectTransform* rt = rectTransform();
-  RunsKey key{text_,   fontSize_, alignment_, richText_, lineSpacing_, hWrap_, vWrap_,
-              color(), rt->rect(), MetricsVersion()};
+  RunsKey key{text_,  fontSize_, alignment_, richText_,  lineSpacing_,
+              hWrap_, vWrap_,    color(),    rt->rect(), MetricsVersion()};
   if (key == runsKey_) return runs_;
   runsKey_ = std::move(key);
   runs_.clear();
@@ -285,14 +290,18 @@ const std::vector<Text::Run>& Text::Runs() {
     std::string plain;
     for (const Char& c : chars)
       if (!c.tag) AppendUtf8(plain, c.cp);
-    runs_.push_back({plain, r.min(), r.max(), color(), static_cast<int>(alignment_), static_cast<float>(fontSize_), true});
+    runs_.push_back(
+        {plain, r.min(), r.max(), color(), static_cast<int>(alignment_), static_cast<float>(fontSize_), true});
     return runs_;
   }
   // Runs of one colour and size per line, each placed where the layout put it.
   auto glyphs = Layout();
   size_t i = 0;
   while (i < glyphs.size()) {
-    if (!glyphs[i].visible || glyphs[i].codePoint == ' ') { ++i; continue; }
+    if (!glyphs[i].visible || glyphs[i].codePoint == ' ') {
+      ++i;
+      continue;
+    }
     size_t j = i;
     std::string run;
     Vector2 mn = glyphs[i].min, mx = glyphs[i].max;

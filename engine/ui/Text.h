@@ -35,7 +35,7 @@ class Text : public Graphic, public ILayoutElement {
   // One character of the laid-out text.
   struct Glyph {
     uint32_t codePoint = 0;
-    bool visible = false;      // false for tag characters, line breaks and characters cut off
+    bool visible = false;          // false for tag characters, line breaks and characters cut off
     Vector2 min{0, 0}, max{0, 0};  // box in local space
     Color color = Color::White();
     int line = 0;
@@ -44,15 +44,30 @@ class Text : public Graphic, public ILayoutElement {
   COMPONENT_CLONEABLE(Text)
 
   const std::string& text() const { return text_; }
-  void SetText(const std::string& t) { text_ = t; SetVerticesDirty(); }
+  void SetText(const std::string& t) {
+    text_ = t;
+    SetVerticesDirty();
+  }
   int fontSize() const { return fontSize_; }
-  void SetFontSize(int s) { fontSize_ = s; SetVerticesDirty(); }
+  void SetFontSize(int s) {
+    fontSize_ = s;
+    SetVerticesDirty();
+  }
   TextAnchor alignment() const { return alignment_; }
-  void SetAlignment(TextAnchor a) { alignment_ = a; SetVerticesDirty(); }
+  void SetAlignment(TextAnchor a) {
+    alignment_ = a;
+    SetVerticesDirty();
+  }
   bool supportRichText() const { return richText_; }
-  void SetSupportRichText(bool v) { richText_ = v; SetVerticesDirty(); }
+  void SetSupportRichText(bool v) {
+    richText_ = v;
+    SetVerticesDirty();
+  }
   float lineSpacing() const { return lineSpacing_; }
-  void SetLineSpacing(float v) { lineSpacing_ = v; SetVerticesDirty(); }
+  void SetLineSpacing(float v) {
+    lineSpacing_ = v;
+    SetVerticesDirty();
+  }
   HorizontalWrapMode horizontalOverflow() const { return hWrap_; }
   void SetHorizontalOverflow(HorizontalWrapMode m) { hWrap_ = m; }
   VerticalWrapMode verticalOverflow() const { return vWrap_; }
@@ -61,7 +76,10 @@ class Text : public Graphic, public ILayoutElement {
   void SetFontStyle(FontStyle s) { fontStyle_ = s; }
   // The font asset's name; empty is the packaged font.
   const std::string& font() const { return font_; }
-  void SetFont(const std::string& name) { font_ = name; SetAllDirty(); }
+  void SetFont(const std::string& name) {
+    font_ = name;
+    SetAllDirty();
+  }
   // Layout units per pixel of the metrics; the metrics here work in UI units.
   float pixelsPerUnit() const { return 1; }
 
@@ -90,8 +108,8 @@ class Text : public Graphic, public ILayoutElement {
     float size;
   };
   std::vector<Char> Parse(const std::string& text) const;
-  std::vector<Glyph> LayoutChars(const std::vector<Char>& chars, float width, float height, bool wrap,
-                                 bool clip, int* lineCount, float* maxLineWidth) const;
+  std::vector<Glyph> LayoutChars(const std::vector<Char>& chars, float width, float height, bool wrap, bool clip,
+                                 int* lineCount, float* maxLineWidth) const;
 
   // The runs EmitDraw draws (in local space), kept with what they were laid out from: a label
   // is laid out again only when its text, settings, colour, rectangle or the metrics changed.

@@ -9,15 +9,20 @@
 namespace engine {
 
 Toggle::Toggle(const Toggle& o)
-    : IEventSystemHandler(o), Selectable(o), IPointerClickHandler(o), isOn_(o.isOn_),
+    : IEventSystemHandler(o),
+      Selectable(o),
+      IPointerClickHandler(o),
+      isOn_(o.isOn_),
       group_(nullptr),
       graphic_(nullptr),
-      graphicPath_(o.graphic_ && o.gameObject() ? UiRefPath::Of(o.transform(), o.graphic_->transform()) : std::nullopt) {}
+      graphicPath_(o.graphic_ && o.gameObject() ? UiRefPath::Of(o.transform(), o.graphic_->transform())
+                                                : std::nullopt) {}
 
 void Toggle::ResolveCopiedRefs() {
   Selectable::ResolveCopiedRefs();
   if (!graphic_ && graphicPath_)
-    if (Transform* t = UiRefPath::Resolve(transform(), graphicPath_)) graphic_ = t->gameObject()->GetComponent<Graphic>();
+    if (Transform* t = UiRefPath::Resolve(transform(), graphicPath_))
+      graphic_ = t->gameObject()->GetComponent<Graphic>();
   graphicPath_.reset();
   ShowGraphic();
 }
@@ -57,8 +62,10 @@ void Toggle::Set(bool on, bool notify) {
   if (isOn_ == on) return;
   isOn_ = on;
   if (group_ && isActiveAndEnabled()) {
-    if (isOn_) group_->NotifyToggleOn(this, notify);
-    else if (!group_->allowSwitchOff && !group_->AnyTogglesOn()) isOn_ = true;  // the last one stays on
+    if (isOn_)
+      group_->NotifyToggleOn(this, notify);
+    else if (!group_->allowSwitchOff && !group_->AnyTogglesOn())
+      isOn_ = true;  // the last one stays on
   }
   ShowGraphic();
   if (notify && isOn_ == on) onValueChanged_.Invoke(isOn_);

@@ -8,8 +8,7 @@
 
 namespace engine {
 
-template <class... Args>
-class UiEvent {
+template <class... Args> class UiEvent {
  public:
   using Listener = std::function<void(Args...)>;
   using ListenerId = uint64_t;
@@ -21,7 +20,10 @@ class UiEvent {
   }
   void RemoveListener(ListenerId id) {
     for (auto it = listeners_.begin(); it != listeners_.end(); ++it)
-      if (it->first == id) { listeners_.erase(it); return; }
+      if (it->first == id) {
+        listeners_.erase(it);
+        return;
+      }
   }
   void RemoveAllListeners() { listeners_.clear(); }
   size_t listenerCount() const { return listeners_.size(); }

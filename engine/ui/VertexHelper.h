@@ -21,7 +21,10 @@ struct UIVertex {
 
 class VertexHelper {
  public:
-  void Clear() { vertices_.clear(); indices_.clear(); }
+  void Clear() {
+    vertices_.clear();
+    indices_.clear();
+  }
   int currentVertCount() const { return static_cast<int>(vertices_.size()); }
   int currentIndexCount() const { return static_cast<int>(indices_.size()); }
 

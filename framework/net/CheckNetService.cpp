@@ -32,9 +32,8 @@ void CheckNetService::DoAddCommand() {
     return;
   }
   const unsigned check = mCheck;
-  auto nd = NetData::Make("CheckConnectService", {}, [this, check](CallBackStatus status, const std::any&) {
-    OnProbeAnswer(check, status);
-  });
+  auto nd = NetData::Make("CheckConnectService", {},
+                          [this, check](CallBackStatus status, const std::any&) { OnProbeAnswer(check, status); });
   nd->UrlStr = mCheckUrls[static_cast<size_t>(mUrlIndex)];
   nd->ThirdPartyUrl = true;
   CommandService::Instance()->AddExecuteCommand(nd);

@@ -31,9 +31,7 @@ namespace {
 // compressing a small command.
 class Deflater {
  public:
-  Deflater() {
-    ok_ = deflateInit2(&zs_, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) == Z_OK;
-  }
+  Deflater() { ok_ = deflateInit2(&zs_, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) == Z_OK; }
   ~Deflater() {
     if (ok_) deflateEnd(&zs_);
   }
@@ -72,14 +70,16 @@ std::optional<std::string> CommandCodec::Gunzip(const uint8_t* data, size_t size
   return StringUtils::GzipDecompress(data, size, maxBytes);
 }
 
-std::string CommandCodec::Base64Encode(const uint8_t* data, size_t size) { return StringUtils::Base64Encode(data, size); }
+std::string CommandCodec::Base64Encode(const uint8_t* data, size_t size) {
+  return StringUtils::Base64Encode(data, size);
+}
 
 std::optional<std::vector<uint8_t>> CommandCodec::Base64Decode(std::string_view text) {
   std::vector<uint8_t> out;
   out.reserve(text.size() / 4 * 3);
   uint32_t acc = 0;
-  int bits = 0;      // characters in the current quantum
-  int padding = 0;   // "=" seen so far
+  int bits = 0;     // characters in the current quantum
+  int padding = 0;  // "=" seen so far
   for (char c : text) {
     if (IsSpace(c)) continue;
     if (c == '=') {

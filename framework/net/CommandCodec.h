@@ -21,13 +21,10 @@ class CommandCodec {
   static std::vector<uint8_t> Gzip(std::string_view data);
   // The payload of the first gzip member of `data`; std::nullopt when it is not a complete,
   // CRC-correct gzip member or when it would inflate beyond `maxBytes`.
-  static std::optional<std::string> Gunzip(const uint8_t* data, size_t size,
-                                           size_t maxBytes = kMaxInflatedBytes);
+  static std::optional<std::string> Gunzip(const uint8_t* data, size_t size, size_t maxBytes = kMaxInflatedBytes);
 
   static std::string Base64Encode(const uint8_t* data, size_t size);
-  static std::string Base64Encode(const std::vector<uint8_t>& data) {
-    return Base64Encode(data.data(), data.size());
-  }
+  static std::string Base64Encode(const std::vector<uint8_t>& data) { return Base64Encode(data.data(), data.size()); }
   // Standard alphabet with "=" padding; white space between characters is skipped.
   static std::optional<std::vector<uint8_t>> Base64Decode(std::string_view text);
 };

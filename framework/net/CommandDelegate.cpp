@@ -17,8 +17,7 @@ namespace {
 
 // The decoded value as a shared object (ResponseData must be copyable); empty when the text is
 // not a JSON object.
-template <class T>
-std::any Decode(const std::string& data) {
+template <class T> std::any Decode(const std::string& data) {
   std::unique_ptr<T> value = ClassFactory::GetClassByName<T>(data);
   if (!value) return {};
   return std::shared_ptr<T>(std::move(value));
@@ -48,7 +47,9 @@ void CommandDelegate::ExecuteCommand(const std::shared_ptr<NetData>& nd, const s
   }
 }
 
-void CommandDelegate::AddCommand(const std::shared_ptr<NetData>& nd) { CommandService::Instance()->AddExecuteCommand(nd); }
+void CommandDelegate::AddCommand(const std::shared_ptr<NetData>& nd) {
+  CommandService::Instance()->AddExecuteCommand(nd);
+}
 
 void CommandDelegate::ErrorCommand(const std::shared_ptr<NetData>& netData) { (void)netData; }
 

@@ -16,9 +16,30 @@ using ordered_json = nlohmann::ordered_json;
 // Bytes that the form body sends as "%xx" besides controls and non-ASCII.
 constexpr bool IsReserved(uint8_t b) {
   switch (b) {
-    case 0x21: case 0x22: case 0x23: case 0x24: case 0x25: case 0x26: case 0x27: case 0x2B:
-    case 0x2C: case 0x2F: case 0x3A: case 0x3B: case 0x3C: case 0x3D: case 0x3E: case 0x3F:
-    case 0x40: case 0x5B: case 0x5C: case 0x5D: case 0x5E: case 0x60: case 0x7B: case 0x7C:
+    case 0x21:
+    case 0x22:
+    case 0x23:
+    case 0x24:
+    case 0x25:
+    case 0x26:
+    case 0x27:
+    case 0x2B:
+    case 0x2C:
+    case 0x2F:
+    case 0x3A:
+    case 0x3B:
+    case 0x3C:
+    case 0x3D:
+    case 0x3E:
+    case 0x3F:
+    case 0x40:
+    case 0x5B:
+    case 0x5C:
+    case 0x5D:
+    case 0x5E:
+    case 0x60:
+    case 0x7B:
+    case 0x7C:
     case 0x7D:
       return true;
     default:
@@ -26,9 +47,7 @@ constexpr bool IsReserved(uint8_t b) {
   }
 }
 
-std::string Dump(const ordered_json& j) {
-  return j.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
-}
+std::string Dump(const ordered_json& j) { return j.dump(-1, ' ', false, ordered_json::error_handler_t::replace); }
 
 std::string ClientReply(const std::string& command, const std::string& timestamp, ordered_json data) {
   ordered_json msg = ordered_json::object();
@@ -42,9 +61,7 @@ std::string ClientReply(const std::string& command, const std::string& timestamp
 
 }  // namespace
 
-std::string CommandProtocol::JsonString(std::string_view text) {
-  return Dump(ordered_json(std::string(text)));
-}
+std::string CommandProtocol::JsonString(std::string_view text) { return Dump(ordered_json(std::string(text))); }
 
 bool CommandProtocol::DepthWithin(std::string_view json, int maxDepth) {
   int depth = 0;
@@ -72,8 +89,7 @@ bool CommandProtocol::DepthWithin(std::string_view json, int maxDepth) {
   return true;
 }
 
-std::string CommandProtocol::RequestUrl(const std::string& baseUrl, const std::string& command,
-                                        bool thirdPartyUrl) {
+std::string CommandProtocol::RequestUrl(const std::string& baseUrl, const std::string& command, bool thirdPartyUrl) {
   if (thirdPartyUrl) return baseUrl;
   return baseUrl + command + ".action";
 }
@@ -223,8 +239,7 @@ std::string CommandProtocol::WrapReply(const std::string& text) {
 
 std::optional<std::string> CommandProtocol::DecodeReply(const uint8_t* data, size_t size) {
   if (data == nullptr || size == 0) return std::nullopt;
-  auto gz = CommandCodec::Base64Decode(
-      std::string_view(reinterpret_cast<const char*>(data), size));
+  auto gz = CommandCodec::Base64Decode(std::string_view(reinterpret_cast<const char*>(data), size));
   if (!gz || gz->empty()) return std::nullopt;
   auto text = CommandCodec::Gunzip(gz->data(), gz->size());
   if (!text) return std::nullopt;
@@ -240,8 +255,7 @@ std::string CommandProtocol::MakeSuccessReply(const std::string& command, const 
   return ClientReply(command, timestamp, std::move(data));
 }
 
-std::string CommandProtocol::MakeErrorReply(const std::string& command, const std::string& timestamp,
-                                            int error) {
+std::string CommandProtocol::MakeErrorReply(const std::string& command, const std::string& timestamp, int error) {
   ordered_json data = ordered_json::object();
   data["mError"] = error;
   return ClientReply(command, timestamp, std::move(data));

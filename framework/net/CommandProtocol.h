@@ -27,7 +27,7 @@ class CommandProtocol {
 
   struct Envelope {
     std::string command;
-    int timestamp = 0;      // the request's sequence number
+    int timestamp = 0;  // the request's sequence number
     std::string channelId;
     std::string data = "{}";  // raw JSON
     std::string deviceId;

@@ -19,7 +19,7 @@ struct CommandTransportRequest {
   std::vector<std::pair<std::string, std::string>> headers;
   double timeoutSeconds = 30;
   size_t maxResponseBytes = 16u << 20;  // a longer reply ends the request as failed
-  std::string userData;  // the request's user-data text, handed back with its result
+  std::string userData;                 // the request's user-data text, handed back with its result
 };
 
 struct CommandTransportResult {

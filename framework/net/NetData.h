@@ -28,8 +28,7 @@ class NetData : public VornModelBase {
 
   static std::shared_ptr<NetData> Make(std::string command, std::any data = {}, NetCallBack callBackFc = {},
                                        bool queue = false, bool asyn = true, bool isToJson = true) {
-    return std::make_shared<NetData>(std::move(command), std::move(data), std::move(callBackFc), queue, asyn,
-                                     isToJson);
+    return std::make_shared<NetData>(std::move(command), std::move(data), std::move(callBackFc), queue, asyn, isToJson);
   }
 
   int Id() const override { return mId; }

@@ -47,7 +47,8 @@ void NetService::HttpUrl(const std::shared_ptr<NetData>& nd) {
     }
     body = CommandProtocol::BuildBody(envelope);
     // The body is the encoded envelope, which no mask can read into: only its size is logged.
-    if (log) NetEnvironment::LogDebug("postData: command '" + nd->Command + "', " + std::to_string(body.size()) + " bytes");
+    if (log)
+      NetEnvironment::LogDebug("postData: command '" + nd->Command + "', " + std::to_string(body.size()) + " bytes");
   }
   const std::string userData = CommandProtocol::BuildUserData(nd->Command, nd->Index, nd->ThirdPartyUrl);
   ICommandTransport* transport = Transport();

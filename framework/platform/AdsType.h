@@ -29,8 +29,8 @@ enum class AdsType : int {
 
 // Full-screen kinds: showing one sets the ad-showing lock.
 inline bool IsLockingAdsType(AdsType type) {
-  return type == AdsType::AT_Interstitial || type == AdsType::AT_RewardVideo ||
-         type == AdsType::AT_FullScreenVideo || type == AdsType::AT_Reward_IntVideo;
+  return type == AdsType::AT_Interstitial || type == AdsType::AT_RewardVideo || type == AdsType::AT_FullScreenVideo ||
+         type == AdsType::AT_Reward_IntVideo;
 }
 
 }  // namespace Vorn

@@ -30,8 +30,8 @@ class AnalyticsBase {
 
  private:
   // Sets the property in the pending map of a kind and, with isUpdate, sends the map.
-  void Batch(std::optional<ParamMap>& pending, const char* kind, const std::string& property,
-             const std::string& value, bool isUpdate);
+  void Batch(std::optional<ParamMap>& pending, const char* kind, const std::string& property, const std::string& value,
+             bool isUpdate);
 
   std::optional<ParamMap> userSetDic;
   std::optional<ParamMap> userSetOnceDic;

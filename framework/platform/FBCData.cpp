@@ -17,8 +17,7 @@ std::string Trimmed(const std::string& text) {
   return text.substr(b, e - b);
 }
 
-template <class T>
-std::optional<T> ParseIntegral(const std::string& text) {
+template <class T> std::optional<T> ParseIntegral(const std::string& text) {
   std::string t = Trimmed(text);
   const char* begin = t.data();
   const char* end = t.data() + t.size();
@@ -70,8 +69,9 @@ void FBCData::LogUnparsed(const char* type) const {
   }                                                     \
   return cache;
 
-int32_t FBCData::Int() { VORN_FBC_READ(int32_t, ParseInt, mIsAssignInt, mInt, "32-bit integer") }
-int64_t FBCData::Long() { VORN_FBC_READ(int64_t, ParseLong, mIsAssignLong, mLong, "64-bit integer") }
+int32_t FBCData::Int(){VORN_FBC_READ(int32_t, ParseInt, mIsAssignInt, mInt, "32-bit integer")} int64_t FBCData::Long() {
+  VORN_FBC_READ(int64_t, ParseLong, mIsAssignLong, mLong, "64-bit integer")
+}
 double FBCData::Double() { VORN_FBC_READ(double, ParseDouble, mIsAssignDouble, mDouble, "number") }
 bool FBCData::Bool() { VORN_FBC_READ(bool, ParseBool, mIsAssignBool, mBool, "flag") }
 

@@ -99,8 +99,8 @@ std::string PlatformComponentBase::ParamJson(const ParamMap& param) {
 std::string PlatformComponentBase::MakeCallBackName(const std::string& actionName) {
   static int64_t lastTicks = 0;
   int64_t utcMs = engine::Clock::NowUtcMs();
-  int64_t ticks = engine::Clock::UtcTicks() +
-                  int64_t(engine::Clock::Current().LocalOffsetMinutes(utcMs)) * 60 * 10'000'000LL;
+  int64_t ticks =
+      engine::Clock::UtcTicks() + int64_t(engine::Clock::Current().LocalOffsetMinutes(utcMs)) * 60 * 10'000'000LL;
   if (ticks <= lastTicks) ticks = lastTicks + 1;
   lastTicks = ticks;
   return actionName + "_" + std::to_string(ticks);
@@ -149,8 +149,7 @@ std::string PlatformComponentBase::CustomMethodByString(const std::string& event
 void PlatformComponentBase::PlatformCallBack(const std::string& param) {
   OrderedJson j;
   if (!VornJson::Parse(param, j) || !j.is_object()) {
-    VornDebug::Error("PlatformCallBack: the answer is not a JSON object (" + std::to_string(param.size()) +
-                     " bytes).");
+    VornDebug::Error("PlatformCallBack: the answer is not a JSON object (" + std::to_string(param.size()) + " bytes).");
     return;
   }
   auto it = j.find("callBackName");
@@ -184,8 +183,8 @@ void PlatformComponentBase::DrainNativeMessages() {
 
 void PlatformComponentBase::HandleNativeMessage(const std::string& name, const std::string& text) {
   static const std::map<std::string, void (PlatformComponentBase::*)(const std::string&)> kHandlers = {
-      {"AdStatusListen", static_cast<void (PlatformComponentBase::*)(const std::string&)>(
-                             &PlatformComponentBase::AdStatusListen)},
+      {"AdStatusListen",
+       static_cast<void (PlatformComponentBase::*)(const std::string&)>(&PlatformComponentBase::AdStatusListen)},
       {"OnVideoAdReward", &PlatformComponentBase::OnVideoAdReward},
       {"PaymentDataList", &PlatformComponentBase::PaymentDataList},
       {"PaymentReturnData", &PlatformComponentBase::PaymentReturnData},
@@ -469,9 +468,7 @@ void PlatformComponentBase::SetAdBlockingStatus(bool isAdBlocking) {
   CustomMethod(AN::AdBlocking, std::string(isAdBlocking ? "true" : "false"));
 }
 
-void PlatformComponentBase::ShowSplashStatus(bool isShow) {
-  CustomMethod("ShowSplashStatus", TrueFalse(isShow));
-}
+void PlatformComponentBase::ShowSplashStatus(bool isShow) { CustomMethod("ShowSplashStatus", TrueFalse(isShow)); }
 
 // ================================================================ leaderboards
 
@@ -516,8 +513,8 @@ void PlatformComponentBase::LoadTopScores(int type, const std::string& timeSpan,
   RequestWithAnswer(AN::LoadTopScores, std::move(p), std::move(callBack));
 }
 
-void PlatformComponentBase::LoadCurrentPlayerScore(int type, const std::string& timeSpan,
-                                                   const std::string& collection, TextCallBack callBack) {
+void PlatformComponentBase::LoadCurrentPlayerScore(int type, const std::string& timeSpan, const std::string& collection,
+                                                   TextCallBack callBack) {
   ParamMap p = ParamDic();
   p["type_int"] = std::to_string(type);
   p["timeSpan"] = timeSpan;
@@ -675,7 +672,9 @@ int64_t PlatformComponentBase::GetConfigOldLong(const std::string& key) {
 
 void PlatformComponentBase::ShowSavedGamesUI() { Platform()->CustomMethod(AN::ShowSavedGamesUI, std::nullopt); }
 
-void PlatformComponentBase::OnGetSnapshot(const std::string& json) { GPSaveGameService::Instance()->OnGetSnapshot(json); }
+void PlatformComponentBase::OnGetSnapshot(const std::string& json) {
+  GPSaveGameService::Instance()->OnGetSnapshot(json);
+}
 
 void PlatformComponentBase::OnGetMultipleSnapshots(const std::string& json) {
   GPSaveGameService::Instance()->OnGetMultipleSnapshots(json);
@@ -808,9 +807,12 @@ void PlatformComponentBase::RecoveryCheckNetWork() { UpdateNetWork(); }
 Vorn::EnumNetWorkState PlatformComponentBase::GetNetWorkState() {
   using R = PlatformEnvironment::Reachability;
   switch (PlatformEnvironment::InternetReachability()) {
-    case R::NotReachable: return Vorn::EnumNetWorkState::No;
-    case R::ReachableViaLocalAreaNetwork: return Vorn::EnumNetWorkState::Wifi;
-    case R::ReachableViaCarrierDataNetwork: return Vorn::EnumNetWorkState::Mobile;
+    case R::NotReachable:
+      return Vorn::EnumNetWorkState::No;
+    case R::ReachableViaLocalAreaNetwork:
+      return Vorn::EnumNetWorkState::Wifi;
+    case R::ReachableViaCarrierDataNetwork:
+      return Vorn::EnumNetWorkState::Mobile;
   }
   return Vorn::EnumNetWorkState::None;
 }

@@ -23,21 +23,36 @@ namespace Vorn {
 namespace {
 std::string TypeName(AdsType type) {
   switch (type) {
-    case AdsType::None: return "None";
-    case AdsType::AT_Banner_Top: return "AT_Banner_Top";
-    case AdsType::AT_Banner_Bottom: return "AT_Banner_Bottom";
-    case AdsType::AT_Interstitial: return "AT_Interstitial";
-    case AdsType::AT_RewardVideo: return "AT_RewardVideo";
-    case AdsType::AT_Native: return "AT_Native";
-    case AdsType::AT_FullScreenVideo: return "AT_FullScreenVideo";
-    case AdsType::AT_SplashAd: return "AT_SplashAd";
-    case AdsType::AT_NativeBanner: return "AT_NativeBanner";
-    case AdsType::AT_Banner_Native_Top: return "AT_Banner_Native_Top";
-    case AdsType::AT_Interstitial_Graphic: return "AT_Interstitial_Graphic";
-    case AdsType::AT_Interactive: return "AT_Interactive";
-    case AdsType::AT_Reward_IntVideo: return "AT_Reward_IntVideo";
-    case AdsType::AT_Native_Int: return "AT_Native_Int";
-    default: return std::to_string(int(type));
+    case AdsType::None:
+      return "None";
+    case AdsType::AT_Banner_Top:
+      return "AT_Banner_Top";
+    case AdsType::AT_Banner_Bottom:
+      return "AT_Banner_Bottom";
+    case AdsType::AT_Interstitial:
+      return "AT_Interstitial";
+    case AdsType::AT_RewardVideo:
+      return "AT_RewardVideo";
+    case AdsType::AT_Native:
+      return "AT_Native";
+    case AdsType::AT_FullScreenVideo:
+      return "AT_FullScreenVideo";
+    case AdsType::AT_SplashAd:
+      return "AT_SplashAd";
+    case AdsType::AT_NativeBanner:
+      return "AT_NativeBanner";
+    case AdsType::AT_Banner_Native_Top:
+      return "AT_Banner_Native_Top";
+    case AdsType::AT_Interstitial_Graphic:
+      return "AT_Interstitial_Graphic";
+    case AdsType::AT_Interactive:
+      return "AT_Interactive";
+    case AdsType::AT_Reward_IntVideo:
+      return "AT_Reward_IntVideo";
+    case AdsType::AT_Native_Int:
+      return "AT_Native_Int";
+    default:
+      return std::to_string(int(type));
   }
 }
 
@@ -135,10 +150,12 @@ void PlatformInterface::InitSdk(int type) {
   engine::GameObject* root =
       engine::Engine::Current() ? engine::GameObject::Find("Builtin/UI/UI Form Instances") : nullptr;
   if (CanShowBannerView && engine::Engine::Current()) {
-    if (!Live(mBottomBannerNode)) mBottomBannerNode = MakePlaceholder("BottomBannerNode", "BottomBannerNode", false, root);
+    if (!Live(mBottomBannerNode))
+      mBottomBannerNode = MakePlaceholder("BottomBannerNode", "BottomBannerNode", false, root);
     if (!Live(mTopBannerNode)) mTopBannerNode = MakePlaceholder("TopBannerNode", "TopBannerNode", false, root);
   }
-  if (CanShowVideoView && engine::Engine::Current() && !Live(mVideoNode)) mVideoNode = MakePlaceholder("AdVideoViewNode", "VideoNode", true, root);
+  if (CanShowVideoView && engine::Engine::Current() && !Live(mVideoNode))
+    mVideoNode = MakePlaceholder("AdVideoViewNode", "VideoNode", true, root);
   After(mBannerDelayInit, [this] {
     mBottomBannerIsReady = true;
     mTopBannerIsReady = true;
@@ -170,13 +187,18 @@ void PlatformInterface::ToPay(int payId, VornPayType payType) {
 bool PlatformInterface::CheckAd(AdsType type, const std::string& placeId) {
   (void)placeId;
   switch (type) {
-    case AdsType::AT_Banner_Top: return mTopBannerIsReady;
-    case AdsType::AT_Banner_Bottom: return mBottomBannerIsReady;
-    case AdsType::AT_NativeBanner: return mBottomNativeBannerIsReady;
+    case AdsType::AT_Banner_Top:
+      return mTopBannerIsReady;
+    case AdsType::AT_Banner_Bottom:
+      return mBottomBannerIsReady;
+    case AdsType::AT_NativeBanner:
+      return mBottomNativeBannerIsReady;
     case AdsType::AT_Interstitial:
     case AdsType::AT_RewardVideo:
-    case AdsType::AT_Reward_IntVideo: return CanShowVideoView ? Live(mVideoNode) != nullptr : true;
-    default: return true;
+    case AdsType::AT_Reward_IntVideo:
+      return CanShowVideoView ? Live(mVideoNode) != nullptr : true;
+    default:
+      return true;
   }
 }
 
@@ -259,7 +281,8 @@ void PlatformInterface::Present(AdsType type, const std::string& placeId) {
         SetLabel(mTopBannerNode, TypeName(type));
       }
       return;
-    default: return;
+    default:
+      return;
   }
 }
 

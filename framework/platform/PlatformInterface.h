@@ -47,8 +47,12 @@ class PlatformInterface {
   virtual void ToShare(const std::string& title, const std::string& content, const std::string& url) {
     (void)title, (void)content, (void)url;
   }
-  virtual void OnEventCount(const std::string& eventName, const std::string& paramJson) { (void)eventName, (void)paramJson; }
-  virtual void OnEventUserProperty(const std::string& eventName, const std::string& param) { (void)eventName, (void)param; }
+  virtual void OnEventCount(const std::string& eventName, const std::string& paramJson) {
+    (void)eventName, (void)paramJson;
+  }
+  virtual void OnEventUserProperty(const std::string& eventName, const std::string& param) {
+    (void)eventName, (void)param;
+  }
   virtual void OnUserProperty(const std::string& eventName, const std::string& param) { (void)eventName, (void)param; }
   virtual void Rate(int Star) { (void)Star; }
   virtual void CopyToClipboard(const std::string& input) { (void)input; }

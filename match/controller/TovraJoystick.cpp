@@ -49,7 +49,8 @@ void TovraJoystick::OnDrag(engine::PointerEventData& eventData) {
   engine::Vector2 radius = background->sizeDelta() / 2.0f;
   const float scale = canvas->scaleFactor();
   engine::Vector2 delta = eventData.position - _downPosition;
-  input = engine::Vector2(radius.x > 0 ? delta.x / (radius.x * scale) : 0, radius.y > 0 ? delta.y / (radius.y * scale) : 0);
+  input =
+      engine::Vector2(radius.x > 0 ? delta.x / (radius.x * scale) : 0, radius.y > 0 ? delta.y / (radius.y * scale) : 0);
   FormatInput();
   const float magnitude = engine::Mathf::Magnitude(input);
   const engine::Vector2 normalised = magnitude > 0.00001f ? input / magnitude : engine::Vector2(0, 0);
@@ -67,8 +68,10 @@ void TovraJoystick::HandleInput(float magnitude, const engine::Vector2& normalis
 }
 
 void TovraJoystick::FormatInput() {
-  if (axisOptions == AxisOptions::Horizontal) input.y = 0;
-  else if (axisOptions == AxisOptions::Vertical) input.x = 0;
+  if (axisOptions == AxisOptions::Horizontal)
+    input.y = 0;
+  else if (axisOptions == AxisOptions::Vertical)
+    input.x = 0;
 }
 
 float TovraJoystick::SnapFloat(float value, AxisOptions snapAxis) const {

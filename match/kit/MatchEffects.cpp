@@ -10,7 +10,8 @@ namespace Vorn::Main {
 namespace {
 
 engine::GameObject* BuildBloodSplat(engine::Transform* parent) {
-  return MatchEffects::BuildBurst(MatchEffects::bloodSplat, parent, {0.5f, 0.4f, 2, 0.15f, {0.7f, 0.05f, 0.05f, 1}, 12});
+  return MatchEffects::BuildBurst(MatchEffects::bloodSplat, parent,
+                                  {0.5f, 0.4f, 2, 0.15f, {0.7f, 0.05f, 0.05f, 1}, 12});
 }
 
 }  // namespace

@@ -138,8 +138,7 @@ void TuningReader::Ranges(const char* key, std::vector<engine::Vector2>& out, si
 
 namespace {
 
-template <class T>
-bool ReadNumbers(const json& v, size_t minCount, size_t maxCount, std::vector<T>& out) {
+template <class T> bool ReadNumbers(const json& v, size_t minCount, size_t maxCount, std::vector<T>& out) {
   if (!v.is_array() || v.size() < minCount || v.size() > maxCount) return false;
   std::vector<T> read;
   for (const json& item : v) {
@@ -161,7 +160,8 @@ std::string NumbersWhat(size_t minCount, size_t maxCount, bool whole) {
   if (minCount == maxCount) return "needs " + std::to_string(minCount) + " " + kind;
   std::string what = "needs a list of";
   if (minCount > 0) what += " at least " + std::to_string(minCount);
-  if (maxCount != TuningReader::kAnyLength) what += (minCount > 0 ? " and" : "") + std::string(" at most ") + std::to_string(maxCount);
+  if (maxCount != TuningReader::kAnyLength)
+    what += (minCount > 0 ? " and" : "") + std::string(" at most ") + std::to_string(maxCount);
   return what + " " + kind;
 }
 

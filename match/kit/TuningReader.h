@@ -14,8 +14,8 @@
 //   XTuning tuning = TuningReader::Load<XTuning>(assetPath);
 //
 // Every member is optional: one absent from the file keeps its default. A member present with the
-// wrong shape (numbers must be finite as floats) is an error naming its JSON path ("/obstacleSpawnList/2/position: needs 3 numbers");
-// the file is then not used at all (Parse returns false, Load logs the error and keeps every
+// wrong shape (numbers must be finite as floats) is an error naming its JSON path ("/obstacleSpawnList/2/position:
+// needs 3 numbers"); the file is then not used at all (Parse returns false, Load logs the error and keeps every
 // default), so a half-read file never mixes with the defaults.
 #include <functional>
 #include <memory>

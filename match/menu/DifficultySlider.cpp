@@ -19,7 +19,7 @@ engine::Color Rgb(int r, int g, int b) { return engine::Color(r / 255.0f, g / 25
 }  // namespace
 
 const std::array<engine::Color, 4> DifficultySlider::difficultyColors = {Rgb(69, 212, 93), Rgb(253, 137, 0),
-                                                                        Rgb(237, 53, 39), Rgb(53, 3, 61)};
+                                                                         Rgb(237, 53, 39), Rgb(53, 3, 61)};
 
 GameAIType DifficultySlider::GetAIType(float normalizedValue, int totalLevels) {
   if (totalLevels < 2) return GameAIType::Medium;
@@ -65,8 +65,8 @@ void DifficultySlider::Snap(engine::Slider* slider, float maxValue, int levels, 
   Kill();
   if (slider == nullptr) return;
   const float target = SnapTarget(slider->value(), maxValue, levels);
-  tween_ = engine::Tweens::To<float>([slider] { return slider->value(); }, [slider](const float& v) { slider->SetValue(v); },
-                                     target, 0.2f);
+  tween_ = engine::Tweens::To<float>([slider] { return slider->value(); },
+                                     [slider](const float& v) { slider->SetValue(v); }, target, 0.2f);
   tween_->SetEase(engine::Ease::OutQuad)->SetUpdate(unscaled)->OnComplete([this, done] {
     tween_ = nullptr;
     if (done) done();

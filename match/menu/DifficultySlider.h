@@ -12,7 +12,7 @@
 namespace engine {
 class Slider;
 class Text;
-}
+}  // namespace engine
 
 namespace Vorn::Main {
 

@@ -63,8 +63,12 @@ bool FormClickVerb::Locate(const char* formId, const char* path) {
   }
   // Forms draw on screen-space canvases, so the rectangle's corners are screen pixels.
   UIUtils::ScreenRect r = UIUtils::GetScreenCoordinates(rect, nullptr);
-  engine::Trace::Emit("locate", {{"form", std::atoi(formId)}, {"path", path}, {"x", r.x + r.width / 2},
-                                 {"y", r.y + r.height / 2}, {"width", r.width}, {"height", r.height},
+  engine::Trace::Emit("locate", {{"form", std::atoi(formId)},
+                                 {"path", path},
+                                 {"x", r.x + r.width / 2},
+                                 {"y", r.y + r.height / 2},
+                                 {"width", r.width},
+                                 {"height", r.height},
                                  {"active", rect->gameObject()->activeInHierarchy()}});
   return true;
 }

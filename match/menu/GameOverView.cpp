@@ -114,7 +114,9 @@ void GameOverView::PlayTitleImgAni() {
   if (_titleimgs.empty()) return;
   auto seq = engine::Tweens::NewSequence();
   for (size_t i = 0; i < _titleimgs.size() && i < _titleimgsAniPos.size(); ++i) {
-    seq->Insert(0, engine::Tweens::LocalMove(_titleimgs[i]->transform(), _titleimgsAniPos[i], 2)->SetEase(engine::Ease::Linear));
+    seq->Insert(
+        0,
+        engine::Tweens::LocalMove(_titleimgs[i]->transform(), _titleimgsAniPos[i], 2)->SetEase(engine::Ease::Linear));
   }
   seq->SetLoops(-1, engine::LoopType::Yoyo);
   _titleImgSeq = seq;
@@ -148,8 +150,10 @@ void GameOverView::OnContinueBtnClick() {
   if (gaming != nullptr) gaming->GameStartType = gaming->GameStartType == 3 ? 6 : (gaming->IsRandomGame() ? 5 : 4);
   ShowInterstitial();
   if (gaming != nullptr) {
-    if (gaming->IsRandomGame()) gaming->StartRandomGame();
-    else gaming->GameRestart();
+    if (gaming->IsRandomGame())
+      gaming->StartRandomGame();
+    else
+      gaming->GameRestart();
   }
   CloseNow();
 }
@@ -163,7 +167,8 @@ void GameOverView::OnQuitBtnClick() {
 
 void GameOverView::OnAchievementButtonClick() {
   MenuServices::SetIsGotoReward(true);
-  if (MatchContext::Gaming != nullptr) MatchContext::Gaming->ProcedureMainOpenUIList.push_back(MenuFormId::AchievementView);
+  if (MatchContext::Gaming != nullptr)
+    MatchContext::Gaming->ProcedureMainOpenUIList.push_back(MenuFormId::AchievementView);
   OnQuitBtnClick();
 }
 

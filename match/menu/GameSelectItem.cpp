@@ -21,12 +21,18 @@ namespace {
 
 const char* ClickEvent(PlayerCountType t) {
   switch (t) {
-    case PlayerCountType::OnePlayer: return "gameclick_1P";
-    case PlayerCountType::TwoPlayer: return "gameclick_2P";
-    case PlayerCountType::ThreePlayer: return "gameclick_3P";
-    case PlayerCountType::FourPlayer: return "gameclick_4P";
-    case PlayerCountType::TwoPlayerVsTwoPlayer: return "gameclick_2v2";
-    default: return nullptr;
+    case PlayerCountType::OnePlayer:
+      return "gameclick_1P";
+    case PlayerCountType::TwoPlayer:
+      return "gameclick_2P";
+    case PlayerCountType::ThreePlayer:
+      return "gameclick_3P";
+    case PlayerCountType::FourPlayer:
+      return "gameclick_4P";
+    case PlayerCountType::TwoPlayerVsTwoPlayer:
+      return "gameclick_2v2";
+    default:
+      return nullptr;
   }
 }
 

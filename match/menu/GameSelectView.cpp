@@ -15,12 +15,18 @@ namespace Vorn::Main {
 
 const char* GameSelectView::TitleKey(PlayerCountType type) {
   switch (type) {
-    case PlayerCountType::OnePlayer: return "UI/Title/1P";
-    case PlayerCountType::TwoPlayer: return "UI/Title/2P";
-    case PlayerCountType::ThreePlayer: return "UI/Title/3P";
-    case PlayerCountType::FourPlayer: return "UI/Title/4P";
-    case PlayerCountType::TwoPlayerVsTwoPlayer: return "UI/Title/2v2";
-    default: return "";
+    case PlayerCountType::OnePlayer:
+      return "UI/Title/1P";
+    case PlayerCountType::TwoPlayer:
+      return "UI/Title/2P";
+    case PlayerCountType::ThreePlayer:
+      return "UI/Title/3P";
+    case PlayerCountType::FourPlayer:
+      return "UI/Title/4P";
+    case PlayerCountType::TwoPlayerVsTwoPlayer:
+      return "UI/Title/2v2";
+    default:
+      return "";
   }
 }
 

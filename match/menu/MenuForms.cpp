@@ -50,7 +50,8 @@ void MenuForms::Register() {
 }
 
 void MenuForms::Unregister() {
-  for (const Entry& e : Entries()) engine::AssetRegistry::Get().UnregisterBuilder(Vorn::AssetUtility::GetUIFormAsset(e.name));
+  for (const Entry& e : Entries())
+    engine::AssetRegistry::Get().UnregisterBuilder(Vorn::AssetUtility::GetUIFormAsset(e.name));
   for (const char* verb : {"click", "touch", "stick", "release"}) engine::ScriptRunner::UnregisterVerb(verb);
 }
 

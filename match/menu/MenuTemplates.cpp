@@ -10,9 +10,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "match/ControllerUI.h"
+#include "match/controller/GamingPackageButton.h"
 #include "match/controller/JoyStickControllerItem.h"
 #include "match/controller/JoyStickControllerView.h"
-#include "match/controller/GamingPackageButton.h"
 #include "match/controller/PauseButton.h"
 #include "match/controller/TouchControllerItem.h"
 #include "match/controller/TouchControllerView.h"
@@ -83,8 +83,7 @@ void BuildGameSelectItem(engine::Transform* root) {
   L::Picture(item, "Tip", "", {0, 1}, {40, -30}, {56, 56})->gameObject()->SetActive(false);
   L::Label(item, "Name", "", {0, 0.5f}, {432, 40}, {448, 56}, L::ButtonSize + 2, TextAnchor::MiddleLeft);
   L::Button(item, "ExplainBtn", "Rules", {1, 0.5f}, {-258, -42}, {130, 64}, L::Palette::PanelDark, L::SmallSize);
-  L::Button(item, "DifficultyBtn", "Difficulty", {1, 0.5f}, {-95, -42}, {170, 64}, L::Palette::Secondary,
-            L::SmallSize);
+  L::Button(item, "DifficultyBtn", "Difficulty", {1, 0.5f}, {-95, -42}, {170, 64}, L::Palette::Secondary, L::SmallSize);
   item->gameObject()->AddComponent<GameSelectItem>();
   item->gameObject()->SetActive(false);
 }

@@ -28,12 +28,18 @@ std::string S(int v) { return std::to_string(v); }
 
 const char* ModeSuffix(PlayerCountType t) {
   switch (t) {
-    case PlayerCountType::OnePlayer: return "1P";
-    case PlayerCountType::TwoPlayer: return "2P";
-    case PlayerCountType::ThreePlayer: return "3P";
-    case PlayerCountType::FourPlayer: return "4P";
-    case PlayerCountType::TwoPlayerVsTwoPlayer: return "2v2";
-    default: return nullptr;
+    case PlayerCountType::OnePlayer:
+      return "1P";
+    case PlayerCountType::TwoPlayer:
+      return "2P";
+    case PlayerCountType::ThreePlayer:
+      return "3P";
+    case PlayerCountType::FourPlayer:
+      return "4P";
+    case PlayerCountType::TwoPlayerVsTwoPlayer:
+      return "2v2";
+    default:
+      return nullptr;
   }
 }
 
@@ -167,7 +173,8 @@ void PauseView::Restart() {
     _gameData->gameAIType = _aiType;
   }
   if (_aiNum != _ainumItem->gameAINum && MatchContext::Setting != nullptr) {
-    MatchContext::Setting->SetInt(GameSelectManager::AINumKey(gameID, _gameData->playerCountType), _ainumItem->gameAINum);
+    MatchContext::Setting->SetInt(GameSelectManager::AINumKey(gameID, _gameData->playerCountType),
+                                  _ainumItem->gameAINum);
   }
   if (gaming != nullptr) {
     gaming->ResumeGame();
@@ -208,7 +215,8 @@ void PauseView::OnQuitBtnClick() {
   }
   CloseNow();
   MenuServices::Analytics("OnInsightGameQuitEvent game_quit " + S(gameID) + " " + S(static_cast<int>(data.gameAIType)) +
-                          " " + S(static_cast<int>(data.playerCountType)) + " " + S(gameTime) + " " + S(data.gameAINum));
+                          " " + S(static_cast<int>(data.playerCountType)) + " " + S(gameTime) + " " +
+                          S(data.gameAINum));
   MenuServices::ShowConfigAd("cp_001", MenuServices::AT_Interstitial, AdCallback(data, gameTime, 2));
 }
 

@@ -20,7 +20,7 @@ engine::Color Rgb(int r, int g, int b) { return engine::Color(r / 255.0f, g / 25
 }  // namespace
 
 const std::array<engine::Color, 4> RankItem::playerColor = {Rgb(255, 40, 62), Rgb(0, 231, 233), Rgb(255, 198, 24),
-                                                           Rgb(69, 212, 93)};
+                                                            Rgb(69, 212, 93)};
 
 void RankItem::Awake() {
   if (_rankidImg == nullptr) _rankidImg = MenuFormBuilder::Picture(transform(), "RankImg");

@@ -34,9 +34,8 @@ bool GameSelectTableLoader::LoadFrom(const engine::DataTableComponent* dataTable
   }
   if (const auto* sort = dataTables->GetDataTable<VornSortinfo>()) {
     if (const VornSortinfo* s = sort->GetDataRow(1)) {
-      GameSelectTables::Sortinfo = GameSelectTables::SortinfoRow{s->MaxIndex, s->FirstAdd, s->GameAdd, s->ContinueAdd,
-                                                                 s->MinMinus, s->Minus,    s->SameAdd, s->TypeAdd,
-                                                                 s->Hot};
+      GameSelectTables::Sortinfo = GameSelectTables::SortinfoRow{
+          s->MaxIndex, s->FirstAdd, s->GameAdd, s->ContinueAdd, s->MinMinus, s->Minus, s->SameAdd, s->TypeAdd, s->Hot};
     }
   }
   if (const auto* ai = dataTables->GetDataTable<VornAIinfo>()) {

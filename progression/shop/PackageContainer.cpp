@@ -63,7 +63,8 @@ void PackageContainer::SelectGameItem(ShopPackageIconItem* iconItem) {
 void PackageContainer::RefreshPackageItem() {
   if (!selectedIcon) return;
   const int game = selectedIcon->gameID;
-  const auto* table = ProgressionEntry::GamePackage ? ProgressionEntry::GamePackage->GetGamePackageInfos(game) : nullptr;
+  const auto* table =
+      ProgressionEntry::GamePackage ? ProgressionEntry::GamePackage->GetGamePackageInfos(game) : nullptr;
   if (_txtPackage && table && !table->empty()) {
     _txtPackage->SetText(ProgressionText::Get(table->front()->PackageText));
   }

@@ -11,11 +11,11 @@
 #include "framework/platform/VornPayType.h"
 #include "progression/AdComponent.h"
 #include "progression/CurrencyComponent.h"
+#include "progression/IAPManager.h"
 #include "progression/ProgressionEntry.h"
 #include "progression/RewardComponent.h"
 #include "progression/ShopItemInfo.h"
 #include "progression/shop/GrayableText.h"
-#include "progression/IAPManager.h"
 #include "progression/shop/ShopPurchase.h"
 #include "shell/Constant.h"
 #include "shell/TovraAnalytics.h"
@@ -37,12 +37,14 @@ void ShopGoldItem::Init(const ShopItemInfo* itemInfo) {
   if (_purchaseState) _purchaseState->SetActive(paid);
   if (_imgIcon && !_itemInfo->Icon.empty()) _imgIcon->SetSprite("ShopView/" + _itemInfo->Icon);
   if (paid) {
-    if (txtGold) txtGold->SetText(_itemInfo->RewardNum.empty() ? std::string() : std::to_string(_itemInfo->RewardNum[0]));
+    if (txtGold)
+      txtGold->SetText(_itemInfo->RewardNum.empty() ? std::string() : std::to_string(_itemInfo->RewardNum[0]));
     if (txtPrice) txtPrice->SetText(_itemInfo->Price);
     return;
   }
   // The day check resets a count left from an earlier day.
-  if (ProgressionEntry::Ad) ProgressionEntry::Ad->IsVideoCountOverLimit(AdVideoScene::ShopFreeGold, Constant::Shop::FreeGoldLimitDaily);
+  if (ProgressionEntry::Ad)
+    ProgressionEntry::Ad->IsVideoCountOverLimit(AdVideoScene::ShopFreeGold, Constant::Shop::FreeGoldLimitDaily);
   UpdateFreeRewardGold();
   RenderFreeGold();
 }
@@ -54,8 +56,8 @@ void ShopGoldItem::UpdateFreeRewardGold() {
 
 void ShopGoldItem::RenderFreeGold() {
   if (txtGold) txtGold->SetText(std::to_string(_freeRewardGold));
-  const bool over = ProgressionEntry::Ad &&
-                    ProgressionEntry::Ad->IsVideoCountOverLimit(AdVideoScene::ShopFreeGold, Constant::Shop::FreeGoldLimitDaily);
+  const bool over = ProgressionEntry::Ad && ProgressionEntry::Ad->IsVideoCountOverLimit(
+                                                AdVideoScene::ShopFreeGold, Constant::Shop::FreeGoldLimitDaily);
   if (redPoint) redPoint->SetActive(!over);
   if (!over && txtVideoCount) {
     const int watched = ProgressionEntry::Ad ? ProgressionEntry::Ad->GetVideoCountDaily(AdVideoScene::ShopFreeGold) : 0;
@@ -109,8 +111,9 @@ void ShopGoldItem::OnFreeGoldRewarded() {
 
 void ShopGoldItem::PurchaseItem() {
   _IAPLoadingViewForm = ShopPurchase::OpenWaitForm();
-  IAPManager::ToPay(_itemInfo->PayId, Vorn::VornPayType::InApp,
-                    ShopPurchase::Bind(this, *_itemInfo, _IAPLoadingViewForm, [this](bool success) { OnPaid(success); }));
+  IAPManager::ToPay(
+      _itemInfo->PayId, Vorn::VornPayType::InApp,
+      ShopPurchase::Bind(this, *_itemInfo, _IAPLoadingViewForm, [this](bool success) { OnPaid(success); }));
   ShopPurchase::SendClick(_itemInfo->PayId);
 }
 

@@ -36,7 +36,8 @@ ShopItemContainer::Template* ShopItemContainer::Find(const std::string& name) {
 engine::Routine ShopItemContainer::Fill() {
   if (!collected_) {
     collected_ = true;
-    const std::vector<ShopItemInfo*>* items = ProgressionEntry::Shop ? ProgressionEntry::Shop->GetItemList(kind_) : nullptr;
+    const std::vector<ShopItemInfo*>* items =
+        ProgressionEntry::Shop ? ProgressionEntry::Shop->GetItemList(kind_) : nullptr;
     if (items) _itemList = *items;
     for (ShopItemInfo* item : _itemList)
       if (item && !Find(item->Prefab)) templates.push_back({item->Prefab, false, Load::Waiting, {}});

@@ -49,7 +49,6 @@ class ShopItemContainer : public engine::Behaviour {
   virtual void InitCell(engine::GameObject* cell, ShopItemInfo* item) = 0;
 
  private:
-
   engine::Routine Fill();
   void Request(Template& entry);
   Template* Find(const std::string& name);

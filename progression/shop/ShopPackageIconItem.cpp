@@ -10,7 +10,9 @@ namespace Vorn::Main {
 
 void ShopPackageIconItem::SetData(int game) {
   gameID = game;
-  if (_imgIcon) _imgIcon->SetSprite(game <= 0 ? std::string("GameSelectView/gameIcon") : "GameSelectView/Icon" + std::to_string(game));
+  if (_imgIcon)
+    _imgIcon->SetSprite(game <= 0 ? std::string("GameSelectView/gameIcon")
+                                  : "GameSelectView/Icon" + std::to_string(game));
 }
 
 void ShopPackageIconItem::SetSelect(bool select) {

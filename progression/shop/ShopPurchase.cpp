@@ -30,10 +30,11 @@ void ShopPurchase::GrantRewards(const ShopItemInfo& item, void* sender) {
   for (size_t i = 0; i < item.RewardType.size() && i < item.RewardNum.size(); ++i) {
     if (item.RewardType[i] == static_cast<int>(RewardType::Gold) && ProgressionEntry::Analytics)
       ProgressionEntry::Analytics->OnInsightGoldGetEvent("gold_get", 1, 0, item.PayId, item.RewardNum[i]);
-    if (ProgressionEntry::Reward) ProgressionEntry::Reward->Get(static_cast<RewardType>(item.RewardType[i]), item.RewardNum[i]);
+    if (ProgressionEntry::Reward)
+      ProgressionEntry::Reward->Get(static_cast<RewardType>(item.RewardType[i]), item.RewardNum[i]);
   }
-  ProgressionEvents::FireNow(sender,
-                             ShopItemPurchasedEventArgs::Create(item.PayId, item.ShopItemType, item.Price, item.PriceUnit));
+  ProgressionEvents::FireNow(
+      sender, ShopItemPurchasedEventArgs::Create(item.PayId, item.ShopItemType, item.Price, item.PriceUnit));
 }
 
 void ShopPurchase::SendResult(int payId, bool success) {
@@ -43,7 +44,8 @@ void ShopPurchase::SendResult(int payId, bool success) {
 }
 
 void ShopPurchase::SendClick(int payId) {
-  if (ProgressionEntry::Analytics) ProgressionEntry::Analytics->OnInsightPurchaseEvent("purchase_click", payId, ShopSource);
+  if (ProgressionEntry::Analytics)
+    ProgressionEntry::Analytics->OnInsightPurchaseEvent("purchase_click", payId, ShopSource);
 }
 
 void ShopPurchase::Settle(const ShopItemInfo& item, bool success, std::optional<int>& waitForm, void* sender) {

@@ -5,8 +5,8 @@
 #include <functional>
 #include <optional>
 
-#include "progression/ShopItemInfo.h"
 #include "progression/IAPManager.h"
+#include "progression/ShopItemInfo.h"
 
 namespace engine {
 class Component;

@@ -29,13 +29,13 @@
 #include "progression/shop/PackageContainer.h"
 #include "progression/shop/ShopGoldItem.h"
 #include "progression/shop/ShopItemContainer.h"
-#include "shell/FormLayout.h"
 #include "progression/shop/ShopNoAdOfferItem.h"
 #include "progression/shop/ShopPackageIconItem.h"
 #include "progression/shop/ShopPackageItem.h"
 #include "progression/shop/ShopPackageSelectedItem.h"
 #include "progression/shop/ShopTab.h"
 #include "progression/shop/ShopView.h"
+#include "shell/FormLayout.h"
 
 namespace Vorn::Main {
 
@@ -80,7 +80,8 @@ engine::RectTransform* Root(engine::Transform* parent, const std::string& name, 
 }
 
 // A column of rows hung by its top edge from the top of `parent`, `spacing` apart.
-engine::RectTransform* Column(engine::Transform* parent, const std::string& name, float top, float width, float spacing) {
+engine::RectTransform* Column(engine::Transform* parent, const std::string& name, float top, float width,
+                              float spacing) {
   engine::RectTransform* column = L::Place(parent, name, L::Top, {0, -top}, {width, 0});
   column->SetPivot({0.5f, 1});
   column->SetAnchoredPosition({0, -top});
@@ -93,8 +94,8 @@ engine::RectTransform* Column(engine::Transform* parent, const std::string& name
 }
 
 // A row of children centred in a rectangle.
-engine::RectTransform* Row(engine::Transform* parent, const std::string& name, Vector2 anchor, Vector2 pos, Vector2 size,
-                           float spacing) {
+engine::RectTransform* Row(engine::Transform* parent, const std::string& name, Vector2 anchor, Vector2 pos,
+                           Vector2 size, float spacing) {
   engine::RectTransform* row = L::Place(parent, name, anchor, pos, size);
   auto* layout = row->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
   layout->spacing = spacing;
@@ -105,8 +106,8 @@ engine::RectTransform* Row(engine::Transform* parent, const std::string& name, V
 }
 
 // A grid of package cells, three a row, hung from the top of its rectangle.
-engine::RectTransform* Grid(engine::Transform* parent, const std::string& name, Vector2 anchor, Vector2 pos, Vector2 size,
-                            Vector2 cell, float spacing) {
+engine::RectTransform* Grid(engine::Transform* parent, const std::string& name, Vector2 anchor, Vector2 pos,
+                            Vector2 size, Vector2 cell, float spacing) {
   engine::RectTransform* grid = L::Place(parent, name, anchor, pos, size);
   auto* layout = grid->gameObject()->AddComponent<engine::GridLayoutGroup>();
   layout->cellSize = cell;
@@ -126,7 +127,8 @@ engine::RectTransform* GoldRow(engine::Transform* parent, const std::string& nam
   L::Paint(row, L::Palette::Panel, true);
   *icon = L::Picture(row, "Icon", "", kLeft, {85, 0}, {120, 120});
   L::Picture(row, "Coin", "Widgets/gold", kLeft, {180, 20}, {44, 44});
-  *gold = L::Label(row, "Gold", "", kLeft, {305, 20}, {190, 64}, L::TitleSize, TextAnchor::MiddleLeft, L::Palette::Gold);
+  *gold =
+      L::Label(row, "Gold", "", kLeft, {305, 20}, {190, 64}, L::TitleSize, TextAnchor::MiddleLeft, L::Palette::Gold);
   return row;
 }
 
@@ -229,8 +231,8 @@ template <class Cell> Cell* MakePackageCell(engine::Transform* parent, Vector2 s
   engine::Image* picture = L::Picture(t, "Icon", "", L::Centre, {0, 24}, {96, 96});
   engine::GameObject* mark = L::Picture(t, "Selected", "ShopView/check", kTopRight, {-22, -22}, {40, 40})->gameObject();
   engine::GameObject* coin = L::Picture(t, "PriceIcon", "Widgets/gold", L::Bottom, {-44, 36}, {36, 36})->gameObject();
-  engine::Text* price = L::Label(t, "Price", "", L::Bottom, {28, 36}, {100, 40}, L::BodySize, TextAnchor::MiddleLeft,
-                                 L::Palette::Gold);
+  engine::Text* price =
+      L::Label(t, "Price", "", L::Bottom, {28, 36}, {100, 40}, L::BodySize, TextAnchor::MiddleLeft, L::Palette::Gold);
   engine::Button* detail = L::Button(t, "DetailButton", "", kTopLeft, {30, -30}, {48, 48}, L::Palette::Secondary);
   L::Picture(detail->transform(), "Glass", "ShopView/detail", L::Centre, {0, 0}, {36, 36});
   auto* cell = button->gameObject()->AddComponent<Cell>();
@@ -261,7 +263,8 @@ ShopPackageIconItem* MakeGameIcon(engine::Transform* parent) {
   engine::Button* button =
       L::Button(parent, "GameIcon", "", L::Centre, {0, 0}, ShopPackageIconItem::_unSelectSize, {0, 0, 0, 0});
   engine::Image* highlight = L::Paint(L::Fill(button->transform(), "BG"), L::Palette::Gold, false);
-  engine::Image* icon = L::Picture(button->transform(), "Icon", "", L::Centre, {0, 0}, ShopPackageIconItem::_unSelectSizeIcon);
+  engine::Image* icon =
+      L::Picture(button->transform(), "Icon", "", L::Centre, {0, 0}, ShopPackageIconItem::_unSelectSizeIcon);
   auto* item = button->gameObject()->AddComponent<ShopPackageIconItem>();
   item->_imgBG = highlight;
   item->_imgIcon = icon;
@@ -301,12 +304,12 @@ void AddTab(engine::Transform* tabs, engine::ToggleGroup* group, int index, cons
 void BuildPackageSection(engine::RectTransform* section) {
   engine::RectTransform* icons = Row(section, "GameIcons", L::Top, {0, -80}, {660, 140}, 24);
   engine::Text* caption = L::Label(section, "Caption", "", L::Top, {0, -185}, {640, 50}, L::ButtonSize);
-  Localize(L::Label(section, "SelectedCaption", "", L::Top, {0, -235}, {640, 40}, L::SmallSize, TextAnchor::MiddleCenter,
-                    L::Palette::TextDim),
+  Localize(L::Label(section, "SelectedCaption", "", L::Top, {0, -235}, {640, 40}, L::SmallSize,
+                    TextAnchor::MiddleCenter, L::Palette::TextDim),
            "Shop/Selected");
   engine::RectTransform* slots = Row(section, "Selected", L::Top, {0, -320}, {660, 120}, 16);
-  Localize(L::Label(section, "PackagesCaption", "", L::Top, {0, -410}, {640, 40}, L::SmallSize, TextAnchor::MiddleCenter,
-                    L::Palette::TextDim),
+  Localize(L::Label(section, "PackagesCaption", "", L::Top, {0, -410}, {640, 40}, L::SmallSize,
+                    TextAnchor::MiddleCenter, L::Palette::TextDim),
            "Shop/TapToChoose");
   engine::RectTransform* cells = Grid(section, "Packages", L::Top, {0, -660}, {620, 440}, kCellSize, 20);
   auto* container = section->gameObject()->AddComponent<PackageContainer>();
@@ -368,14 +371,16 @@ engine::GameObject* BuildPicker(engine::Transform* parent, const std::string& na
   // The captions sit on a dark strip, so they read on every game's colour.
   L::Panel(p, "Header", L::Top, {0, -60}, {680, 120}, L::Rgb(16, 20, 36, 0.85f))->SetRaycastTarget(false);
   engine::Image* icon = L::Picture(p, "Icon", "", kTopLeft, {70, -60}, {96, 96});
-  engine::Text* title = L::Label(p, "Package", "", kTopLeft, {350, -38}, {440, 66}, L::SmallSize + 2, TextAnchor::MiddleLeft);
+  engine::Text* title =
+      L::Label(p, "Package", "", kTopLeft, {350, -38}, {440, 66}, L::SmallSize + 2, TextAnchor::MiddleLeft);
   engine::Text* equip = L::Label(p, "Equip", "", kTopLeft, {340, -90}, {420, 36}, L::SmallSize, TextAnchor::MiddleLeft,
                                  L::Palette::TextDim);
   L::Button(p, "CloseButton", "X", kTopRight, {-60, -60}, {80, 80}, L::Palette::Danger);
   engine::Image* slotsBack = L::Panel(p, "SlotsBG", L::Top, {0, -200}, {640, 130}, engine::Color::White());
   engine::RectTransform* slots = Row(slotsBack->transform(), "Slots", L::Centre, {0, 0}, {620, 120}, 14);
   engine::Image* cellsBack = L::Panel(p, "CellsBG", L::Bottom, {0, 205}, {640, 390}, engine::Color::White());
-  engine::RectTransform* cells = Grid(cellsBack->transform(), "Cells", L::Centre, {0, 0}, {600, 370}, kPickerCellSize, 10);
+  engine::RectTransform* cells =
+      Grid(cellsBack->transform(), "Cells", L::Centre, {0, 0}, {600, 370}, kPickerCellSize, 10);
   auto* view = root->gameObject()->AddComponent<GamingPackageView>();
   view->_imgBG = panel;
   view->_imgPropBG = {slotsBack, cellsBack};
@@ -384,7 +389,9 @@ engine::GameObject* BuildPicker(engine::Transform* parent, const std::string& na
   view->_txtPackage = title;
   view->rows.slotParent = slots;
   view->rows.cellParent = cells;
-  view->rows.slotTemplate = [slotSize](engine::Transform* t) { return MakePackageSlot<GamingPackageSelectedItem>(t, slotSize); };
+  view->rows.slotTemplate = [slotSize](engine::Transform* t) {
+    return MakePackageSlot<GamingPackageSelectedItem>(t, slotSize);
+  };
   view->rows.cellTemplate = [](engine::Transform* t) { return MakePackageCell<GamingPackageItem>(t, kPickerCellSize); };
   return root->gameObject();
 }
@@ -416,8 +423,8 @@ engine::RectTransform* ShopTemplates::AddGoldBar(engine::Transform* formRoot) {
   engine::RectTransform* bar = L::Place(formRoot, "GoldBar", kTopLeft, {115, -64}, {190, 64});
   L::Paint(bar, L::Palette::PanelDark, false);
   L::Picture(bar, "Coin", "Widgets/gold", kLeft, {32, 0}, {44, 44});
-  engine::Text* amount = L::Label(bar, "Text", "0", kLeft, {128, 0}, {120, 56}, L::ButtonSize, TextAnchor::MiddleLeft,
-                                  L::Palette::Gold);
+  engine::Text* amount =
+      L::Label(bar, "Text", "0", kLeft, {128, 0}, {120, 56}, L::ButtonSize, TextAnchor::MiddleLeft, L::Palette::Gold);
   bar->gameObject()->AddComponent<CurrencyBar>()->_txtCurrency = amount;
   return bar;
 }

@@ -34,8 +34,10 @@ void BinaryRowFields::Int(int, const char* name, int32_t& value) {
     Fail(std::string("Row ends before column '") + name + "'.");
     return;
   }
-  if (auto v = DataRowCodec::Read7BitEncodedInt(data_, size_, pos_)) value = *v;
-  else Fail(std::string("Invalid 7-bit encoded integer in column '") + name + "'.");
+  if (auto v = DataRowCodec::Read7BitEncodedInt(data_, size_, pos_))
+    value = *v;
+  else
+    Fail(std::string("Invalid 7-bit encoded integer in column '") + name + "'.");
 }
 
 void BinaryRowFields::Real(int, const char* name, float& value) {
@@ -63,15 +65,19 @@ void BinaryRowFields::Text(int, const char* name, std::string& value) { ReadStri
 void BinaryRowFields::IntList(int, const char* name, std::vector<int32_t>& value, ListPieces) {
   std::string text;
   if (!ReadString(name, text)) return;
-  if (auto v = DataRowCodec::ParseIntList(text, ListPieces::ParseEvery)) value = std::move(*v);
-  else Fail(std::string("Column '") + name + "' '" + text + "' is not a list of integers.");
+  if (auto v = DataRowCodec::ParseIntList(text, ListPieces::ParseEvery))
+    value = std::move(*v);
+  else
+    Fail(std::string("Column '") + name + "' '" + text + "' is not a list of integers.");
 }
 
 void BinaryRowFields::FloatList(int, const char* name, std::vector<float>& value, ListPieces) {
   std::string text;
   if (!ReadString(name, text)) return;
-  if (auto v = DataRowCodec::ParseFloatList(text, ListPieces::ParseEvery)) value = std::move(*v);
-  else Fail(std::string("Column '") + name + "' '" + text + "' is not a list of numbers.");
+  if (auto v = DataRowCodec::ParseFloatList(text, ListPieces::ParseEvery))
+    value = std::move(*v);
+  else
+    Fail(std::string("Column '") + name + "' '" + text + "' is not a list of numbers.");
 }
 
 void BinaryRowFields::TextList(int, const char* name, std::vector<std::string>& value) {

@@ -68,13 +68,11 @@ std::optional<int32_t> PartsToInt(const NumberParts& parts) {
     if (value > int64_t(std::numeric_limits<int32_t>::max()) + 1) return std::nullopt;
   }
   if (parts.negative) value = -value;
-  if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
-    return std::nullopt;
+  if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) return std::nullopt;
   return int32_t(value);
 }
 
-template <typename T>
-std::optional<T> PartsToReal(const NumberParts& parts) {
+template <typename T> std::optional<T> PartsToReal(const NumberParts& parts) {
   std::string clean = parts.integer.empty() ? "0" : parts.integer;
   if (!parts.fraction.empty()) clean += "." + parts.fraction;
   T value{};
@@ -110,8 +108,7 @@ std::optional<std::vector<T>> ParseList(std::string_view text, ListPieces rule, 
   return values;
 }
 
-template <typename T>
-std::string ShortestText(T value) {
+template <typename T> std::string ShortestText(T value) {
   char buffer[64];
   auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
   if (ec != std::errc()) return "0";

@@ -1,7 +1,9 @@
 #include "shell/datatable/DataRowRegistry.h"
 
-#include "shell/datatable/VornAchievementInfo.h"
+#include "engine/app/DataTableComponent.h"
+#include "shell/datatable/DataTableExtension.h"
 #include "shell/datatable/VornAIinfo.h"
+#include "shell/datatable/VornAchievementInfo.h"
 #include "shell/datatable/VornBioInfo.h"
 #include "shell/datatable/VornDailyTaskInfo.h"
 #include "shell/datatable/VornEntityInfo.h"
@@ -14,8 +16,6 @@
 #include "shell/datatable/VornLocalPiggyBankInfo.h"
 #include "shell/datatable/VornLocalStrategyInfo.h"
 #include "shell/datatable/VornLocalWithdrawalInfo.h"
-#include "shell/datatable/VornVovOrIdavudorLevelInfo.h"
-#include "shell/datatable/VornVovOrIdavudorSplitInfo.h"
 #include "shell/datatable/VornPlayerDataInfo.h"
 #include "shell/datatable/VornSceneInfo.h"
 #include "shell/datatable/VornShop.h"
@@ -25,18 +25,17 @@
 #include "shell/datatable/VornTaskSystemInfo.h"
 #include "shell/datatable/VornTypeinfo.h"
 #include "shell/datatable/VornUIFormInfo.h"
+#include "shell/datatable/VornVovOrIdavudorLevelInfo.h"
+#include "shell/datatable/VornVovOrIdavudorSplitInfo.h"
 #include "shell/datatable/VornZombieBossSkillInfo.h"
 #include "shell/datatable/VornZombieInfo.h"
 #include "shell/datatable/VornZombieShootWeaponInfo.h"
-#include "engine/app/DataTableComponent.h"
-#include "shell/datatable/DataTableExtension.h"
 
 namespace Vorn::Main {
 
 namespace {
 
-template <typename T>
-DataRowType Make(const char* tableName) {
+template <typename T> DataRowType Make(const char* tableName) {
   DataRowType type;
   type.tableName = tableName;
   type.fullName = std::string(DataTableExtension::DataRowClassPrefixName) + tableName;

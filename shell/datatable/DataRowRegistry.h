@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/app/DataRowBase.h"
 #include "engine/app/DataTableBase.h"
 #include "shell/datatable/DataRowColumns.h"
-#include "engine/app/DataRowBase.h"
 
 namespace engine {
 class DataTableComponent;

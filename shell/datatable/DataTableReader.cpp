@@ -10,8 +10,8 @@ bool Add(const DataRowType& type, std::unique_ptr<engine::DataRowBase> row, size
          DataTableReader::Rows& rows, std::string* error) {
   if (!ids.insert(row->Id()).second) {
     if (error)
-      *error = type.tableName + ": row " + std::to_string(index + 1) + " repeats the id " +
-               std::to_string(row->Id()) + ".";
+      *error =
+          type.tableName + ": row " + std::to_string(index + 1) + " repeats the id " + std::to_string(row->Id()) + ".";
     return false;
   }
   rows.push_back(std::move(row));

@@ -50,7 +50,9 @@ std::optional<int> VornGameInfo::GetIndex2V(int id, std::string* error) const {
 std::optional<int> VornGameInfo::GetIndex2VAt(int index, std::string* error) const {
   return ByIndex(m_Index2V, index, "GetIndex2VAt", error);
 }
-std::optional<int> VornGameInfo::GetType(int id, std::string* error) const { return ById(m_Type, id, "GetType", error); }
+std::optional<int> VornGameInfo::GetType(int id, std::string* error) const {
+  return ById(m_Type, id, "GetType", error);
+}
 std::optional<int> VornGameInfo::GetTypeAt(int index, std::string* error) const {
   return ByIndex(m_Type, index, "GetTypeAt", error);
 }

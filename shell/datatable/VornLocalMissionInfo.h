@@ -1,5 +1,6 @@
 #pragma once
-// Row of the table "LocalMissionInfo". One mission of the offline reward service; list columns hold a value per strategy.
+// Row of the table "LocalMissionInfo". One mission of the offline reward service; list columns hold a value per
+// strategy.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -20,8 +20,7 @@ engine::Transform* FormRoot() {
   return root ? root->transform() : nullptr;
 }
 
-template <class T>
-T* Make(const BuiltinDataComponentGame::Template& tpl, const char* name) {
+template <class T> T* Make(const BuiltinDataComponentGame::Template& tpl, const char* name) {
   engine::GameObject* go = tpl ? tpl(FormRoot()) : nullptr;
   T* form = go ? go->GetComponent<T>() : nullptr;
   if (!form) {

@@ -48,16 +48,12 @@ namespace Vorn::Main {
 
 namespace {
 
-template <class T>
-T* Find(engine::GameObject* root) {
-  return root->GetComponentInChildren<T>(true);
-}
+template <class T> T* Find(engine::GameObject* root) { return root->GetComponentInChildren<T>(true); }
 
 // The form id whose row names this asset (0 when none does).
 int FormIdOf(const std::string& assetPath) {
   for (VornUIFormInfo* row : DataTableRows<VornUIFormInfo>::All())
-    if (row && row->AssetPath() == assetPath)
-      return row->Id();
+    if (row && row->AssetPath() == assetPath) return row->Id();
   return 0;
 }
 
@@ -121,12 +117,12 @@ void GameEntry::FillGame() {
                        const std::string asset = a.UIForm ? a.UIForm->UIFormAssetName() : std::string();
                        engine::Trace::Emit("form_open", {{"id", FormIdOf(asset)}, {"asset", asset}});
                      });
-    Event->Subscribe(engine::CloseUIFormCompleteEventArgs::EventId(), this, kTraceCloseKey,
-                     [](void*, const engine::GameEventArgs& e) {
-                       const auto& a = static_cast<const engine::CloseUIFormCompleteEventArgs&>(e);
-                       engine::Trace::Emit("form_close",
-                                           {{"id", FormIdOf(a.UIFormAssetName)}, {"asset", a.UIFormAssetName}});
-                     });
+    Event->Subscribe(
+        engine::CloseUIFormCompleteEventArgs::EventId(), this, kTraceCloseKey,
+        [](void*, const engine::GameEventArgs& e) {
+          const auto& a = static_cast<const engine::CloseUIFormCompleteEventArgs&>(e);
+          engine::Trace::Emit("form_close", {{"id", FormIdOf(a.UIFormAssetName)}, {"asset", a.UIFormAssetName}});
+        });
   }
 }
 

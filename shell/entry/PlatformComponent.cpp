@@ -5,6 +5,7 @@
 #include "engine/app/EventComponent.h"
 #include "engine/app/SettingComponent.h"
 #include "engine/core/Log.h"
+#include "framework/CloudRemoteConfigEventArgs.h"
 #include "framework/GameEntryBase.h"
 #include "framework/VornDebug.h"
 #include "framework/VornDictionaryData.h"
@@ -14,7 +15,6 @@
 #include "framework/platform/VornAdData.h"
 #include "framework/platform/VornPayList.h"
 #include "shell/Constant.h"
-#include "framework/CloudRemoteConfigEventArgs.h"
 
 namespace Vorn::Main {
 
@@ -37,8 +37,7 @@ void PlatformComponent::Refuse(const ModelCallBack& callBack, Vorn::AdsType type
   callBack(&data);
 }
 
-void PlatformComponent::ShowAd(Vorn::AdsType type, const std::string& placeId, ModelCallBack callBack, int px,
-                               int py) {
+void PlatformComponent::ShowAd(Vorn::AdsType type, const std::string& placeId, ModelCallBack callBack, int px, int py) {
   if (mIsShowingAd || NoAd()) {
     Vorn::VornDebug::Log("Ad is playing!", kColor);
     Refuse(callBack, type, "");

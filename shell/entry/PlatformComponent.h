@@ -27,8 +27,7 @@ class PlatformComponent : public Vorn::PlatformComponentBase {
   bool IsCloudRemoteConfigInit() const { return isCloudRemoteConfigInit_; }
   void SetIsCloudRemoteConfigInit(bool on) { isCloudRemoteConfigInit_ = on; }
 
-  void ShowAd(Vorn::AdsType type, const std::string& placeId, ModelCallBack callBack, int px = 0,
-              int py = 0) override;
+  void ShowAd(Vorn::AdsType type, const std::string& placeId, ModelCallBack callBack, int px = 0, int py = 0) override;
   void AdStatusListen(const std::string& dataStr) override;
   void OnVideoAdReward(const std::string& dataStr) override;
   void ShowConfigAd(Vorn::AdParamStruct adParamStruct, ModelCallBack callBack) override;

@@ -55,8 +55,7 @@ constexpr const char* kVersionInfo =
     R"("VersionListZipLength":0,"VersionListZipHashCode":0})";
 constexpr const char* kDefaultDictionaryAsset = "Assets/GameMain/VResources/Localization/DefaultDictionary.json";
 
-template <class T>
-T* Add(engine::GameObject* go, engine::EventComponent* events) {
+template <class T> T* Add(engine::GameObject* go, engine::EventComponent* events) {
   T* c = go->AddComponent<T>();
   c->SetEventComponent(events);
   return c;

@@ -40,8 +40,7 @@ std::string StorePage(const Vorn::BuildInfo& info) {
 }
 }  // namespace
 
-std::string ProcedureCheckVersion::GetResourceVersionName(const std::string& versionName,
-                                                          int internalResourceVersion) {
+std::string ProcedureCheckVersion::GetResourceVersionName(const std::string& versionName, int internalResourceVersion) {
   std::vector<std::string> parts;
   std::string part;
   std::istringstream in(versionName);
@@ -216,8 +215,7 @@ void ProcedureCheckVersion::OnWebRequestSuccess(void*, const engine::GameEventAr
   }
   m_RetryTime = 0;
   m_VersionInfo = std::move(info);
-  Vorn::VornDebug::Info("Latest game version is '" + m_VersionInfo->LatestGameVersion +
-                        "', local game version is '" +
+  Vorn::VornDebug::Info("Latest game version is '" + m_VersionInfo->LatestGameVersion + "', local game version is '" +
                         (GameEntry::VornConfig ? GameEntry::VornConfig->VersionName : std::string()) +
                         "', local vorn version is '" + kVornVersion + "'.");
   if (m_VersionInfo->ForceGameUpdate) {

@@ -111,10 +111,9 @@ void ProcedureLaunch::InitSoundSettings() {
     const char* muted;
     const char* volume;
   };
-  for (const Group& g : {Group{SoundExtension::MusicGroupName, Constant::Setting::MusicMuted,
-                               Constant::Setting::MusicVolume},
-                         Group{SoundExtension::SoundGroupName, Constant::Setting::SoundMuted,
-                               Constant::Setting::SoundVolume}}) {
+  for (const Group& g :
+       {Group{SoundExtension::MusicGroupName, Constant::Setting::MusicMuted, Constant::Setting::MusicVolume},
+        Group{SoundExtension::SoundGroupName, Constant::Setting::SoundMuted, Constant::Setting::SoundVolume}}) {
     SoundExtension::Mute(sound, g.name, setting->GetBool(g.muted, false));
     if (engine::SoundGroup* group = sound->GetSoundGroup(g.name)) group->SetVolume(setting->GetFloat(g.volume, 0.7f));
   }
@@ -126,7 +125,8 @@ void ProcedureLaunch::MarkFirstStart() {
   if (!setting || setting->GetBool(Constant::AnalyticsID::FIRST_START_TIME, false)) return;
   // Written to disk at the next save point (the preload saves the store when it starts).
   setting->SetBool(Constant::AnalyticsID::FIRST_START_TIME, true);
-  if (GameEntry::Analytics) GameEntry::Analytics->OnInsightUserSetOnce(Constant::AnalyticsID::FIRST_START_TIME, LocalGeneralTime());
+  if (GameEntry::Analytics)
+    GameEntry::Analytics->OnInsightUserSetOnce(Constant::AnalyticsID::FIRST_START_TIME, LocalGeneralTime());
 }
 
 }  // namespace Vorn::Main

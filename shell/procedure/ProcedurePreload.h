@@ -36,14 +36,26 @@ class ProcedurePreload : public ProcedureBase {
   static constexpr const char* RetryCancel = "取消";
 
   // The forms the menus and the match flow open: each needs its UIFormInfo row.
-  static inline const std::vector<UIFormId> RequiredForms = {
-      UIFormId::HomeView,           UIFormId::GameSelectView,  UIFormId::PauseView,
-      UIFormId::DifficultySelectView, UIFormId::SettingView,   UIFormId::GameOverView,
-      UIFormId::GameExplainView,    UIFormId::GameUpdateView,  UIFormId::IAPLoadingView,
-      UIFormId::ShopView,           UIFormId::MessageView,     UIFormId::GameReviewView,
-      UIFormId::AchievementView,    UIFormId::ShareView,       UIFormId::TouchControllerView,
-      UIFormId::JoyStickControllerView, UIFormId::GameWinView, UIFormId::GameCountDownView,
-      UIFormId::GameDiceView,       UIFormId::GameTurnView};
+  static inline const std::vector<UIFormId> RequiredForms = {UIFormId::HomeView,
+                                                             UIFormId::GameSelectView,
+                                                             UIFormId::PauseView,
+                                                             UIFormId::DifficultySelectView,
+                                                             UIFormId::SettingView,
+                                                             UIFormId::GameOverView,
+                                                             UIFormId::GameExplainView,
+                                                             UIFormId::GameUpdateView,
+                                                             UIFormId::IAPLoadingView,
+                                                             UIFormId::ShopView,
+                                                             UIFormId::MessageView,
+                                                             UIFormId::GameReviewView,
+                                                             UIFormId::AchievementView,
+                                                             UIFormId::ShareView,
+                                                             UIFormId::TouchControllerView,
+                                                             UIFormId::JoyStickControllerView,
+                                                             UIFormId::GameWinView,
+                                                             UIFormId::GameCountDownView,
+                                                             UIFormId::GameDiceView,
+                                                             UIFormId::GameTurnView};
   // Game ids run from 1 to this; each needs its GameInfo row.
   static constexpr int GameCount = 21;
 

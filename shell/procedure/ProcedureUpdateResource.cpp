@@ -52,10 +52,10 @@ void ProcedureUpdateResource::OnEnter(engine::ProcedureFsm& procedureOwner) {
   }
   auto generation = generation_;
   const int mine = *generation;
-  GameEntry::Resource->CheckResources([this, generation, mine](int moved, int removed, int count, int64_t length,
-                                                               int64_t zipLength) {
-    if (*generation == mine) OnCheckResourcesComplete(moved, removed, count, length, zipLength);
-  });
+  GameEntry::Resource->CheckResources(
+      [this, generation, mine](int moved, int removed, int count, int64_t length, int64_t zipLength) {
+        if (*generation == mine) OnCheckResourcesComplete(moved, removed, count, length, zipLength);
+      });
 }
 
 void ProcedureUpdateResource::OnUpdate(engine::ProcedureFsm& procedureOwner, float elapseSeconds,
@@ -142,10 +142,9 @@ void ProcedureUpdateResource::OnUpdateResourcesComplete(const std::string& group
     return;
   }
   RetryTime = 0;
-  ConfirmForm::Show("网络状态不佳", "重试", "取消", true,
-                    [this, generation = generation_, mine = *generation_](bool) {
-                      if (*generation == mine) StartUpdateResources();
-                    });
+  ConfirmForm::Show("网络状态不佳", "重试", "取消", true, [this, generation = generation_, mine = *generation_](bool) {
+    if (*generation == mine) StartUpdateResources();
+  });
 }
 
 ProcedureUpdateResource::UpdateLengthData* ProcedureUpdateResource::Entry(const std::string& name) {

@@ -24,9 +24,9 @@ void LoadingLayer::Start() {
   // component is then found above it.
   events_ = GameEntryBase::Event ? GameEntryBase::Event : GetComponentInParent<engine::EventComponent>();
   if (events_ && !subscribed_) {
-    subscribed_ = events_->Subscribe(
-        UpdateResourceEventArgs::EventId(), this, kHandlerKey,
-        [this](void* sender, const engine::GameEventArgs& e) { OnEventHandle(sender, e); });
+    subscribed_ =
+        events_->Subscribe(UpdateResourceEventArgs::EventId(), this, kHandlerKey,
+                           [this](void* sender, const engine::GameEventArgs& e) { OnEventHandle(sender, e); });
   }
   if (engine::GameObject* node = gameObject()->FindChild("LoadSlider")) {
     LoadNode = node;

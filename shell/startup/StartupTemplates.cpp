@@ -43,8 +43,7 @@ engine::GameObject* StartupTemplates::BuildConfirmForm(engine::Transform* parent
   auto* form = go->AddComponent<ConfirmForm>();
   engine::RectTransform* panel = L::Panel(root, "Panel", {0.5f, 0.5f}, {0, 0}, {620, 420})->rectTransform();
   form->MessageText = L::Label(panel, "Message", "", {0.5f, 1}, {0, -130}, {560, 220}, L::BodySize);
-  engine::Button* confirm =
-      L::Button(panel, "ConfirmButton", "", {0.5f, 0}, {140, 80}, {260, 90}, L::Palette::Primary);
+  engine::Button* confirm = L::Button(panel, "ConfirmButton", "", {0.5f, 0}, {140, 80}, {260, 90}, L::Palette::Primary);
   confirm->onClick().AddListener([form] { form->OnClick(true); });
   form->ConfirmText = L::Caption(confirm->transform(), "Text", "", L::ButtonSize);
   engine::Button* cancel = L::Button(panel, "CancelButton", "", {0.5f, 0}, {-140, 80}, {260, 90});

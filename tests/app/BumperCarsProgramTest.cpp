@@ -45,8 +45,8 @@ TEST_F(BumperCarsProgram, BumperCarsEndsTheMomentTheIdleHumanIsOutWithTheSameRow
 TEST_F(BumperCarsProgram, ABumperCarsPictureShowsTheArenaTheCarsAndTheControls) {
   // Two humans drive at each other through the middle, where the computers join them.
   const std::string script = Script("3.5 stick 1 -0.517 0.856\n3.5 stick 2 0.517 -0.856\n");
-  auto image = Picture("--play 12 --mode TwoPlayer --difficulty 2 --opponents 2 --seconds 5.5 --script '" + script + "'",
-                       "bumper.png");
+  auto image = Picture(
+      "--play 12 --mode TwoPlayer --difficulty 2 --opponents 2 --seconds 5.5 --script '" + script + "'", "bumper.png");
   ASSERT_TRUE(image.has_value());
   ASSERT_EQ(image->width(), 720);
   ASSERT_EQ(image->height(), 1280);

@@ -69,15 +69,17 @@ TEST_F(ColoringProgram, EveryModeEndsAfterItsTimeWithItsHumansOnTheirSticks) {
     const char* mode;
     int humans, opponents;
   };
-  const Road roads[] = {{"OnePlayer", 1, 1},   {"OnePlayer", 1, 3},   {"TwoPlayer", 2, 0},  {"TwoPlayer", 2, 2},
+  const Road roads[] = {{"OnePlayer", 1, 1},   {"OnePlayer", 1, 3},   {"TwoPlayer", 2, 0}, {"TwoPlayer", 2, 2},
                         {"ThreePlayer", 3, 0}, {"ThreePlayer", 3, 1}, {"FourPlayer", 4, 0}};
   for (const Road& road : roads) {
     SCOPED_TRACE(std::string(road.mode) + " with " + std::to_string(road.opponents));
     // Each human steers all match long as a person would: from its corner towards the floor's
     // middle, across, back, letting go now and then.
     std::string text;
-    const char* ways[4][3] = {{"-0.5 1", "-1 0", "0.5 -1"}, {"0.5 -1", "1 0", "-0.5 1"},
-                              {"0.5 1", "1 0", "-0.5 -1"}, {"-0.5 -1", "-1 0", "0.5 1"}};
+    const char* ways[4][3] = {{"-0.5 1", "-1 0", "0.5 -1"},
+                              {"0.5 -1", "1 0", "-0.5 1"},
+                              {"0.5 1", "1 0", "-0.5 -1"},
+                              {"-0.5 -1", "-1 0", "0.5 1"}};
     for (int seat = 1; seat <= road.humans; ++seat) {
       for (int k = 0; k < 18; ++k) {
         double t = 4 + 3.2 * k;
@@ -117,7 +119,8 @@ TEST_F(ColoringProgram, AMatchPictureShowsSeatColouredStripesThePaintersTheBadge
   for (int seat = 2; seat <= 4; ++seat) {
     int painted = 0;
     for (int y = 177; y < 1103; y += 2)
-      for (int x = 65; x < 655; x += 2) painted += near(image->At(x, y), seats[seat - 1][0], seats[seat - 1][1], seats[seat - 1][2], 6);
+      for (int x = 65; x < 655; x += 2)
+        painted += near(image->At(x, y), seats[seat - 1][0], seats[seat - 1][1], seats[seat - 1][2], 6);
     EXPECT_GT(painted, 2000) << "seat " << seat;
   }
   // The painters: seat 1 waits at its spawn point (its disc's rim in its colour), and four painters'

@@ -109,7 +109,8 @@ TEST_F(Program, EveryPlayerCountPlaysFromTheHomeFormThroughAMatchToTheGameList) 
     const double end = probe.Of("match_end")[0]["t"];
     // Taps go on while the win banner shows; the results open two seconds after the end.
     fs::remove_all(dir_ / "save");
-    ProgramRun run = Start("--seconds " + std::to_string(end + 7) + " --seed 3 --script '" + script(end + 1, end + 4) + "'");
+    ProgramRun run =
+        Start("--seconds " + std::to_string(end + 7) + " --seed 3 --script '" + script(end + 1, end + 4) + "'");
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.Of("error").empty()) << run.Of("error")[0].dump();
     ASSERT_EQ(run.Of("match_start").size(), 1u);
@@ -267,13 +268,18 @@ TEST_F(Program, ASlapTheFacePictureShowsTheSlappersTheirBarsAndThePauseButton) {
     int otherX = -1;
   };
   const Spot spots[] = {
-      {"slapper 1", 517, 808, 255, 40, 62, 60},  {"slapper 2", 202, 472, 0, 176, 202, 60},
-      {"slapper 3", 202, 808, 251, 136, 0, 60},  {"slapper 4", 517, 472, 143, 227, 86, 60},
-      {"hit points 1", 455, 912, 255, 40, 62, 70}, {"hit points 2", 265, 368, 0, 176, 202, 70},
-      {"hit points 3", 265, 912, 251, 136, 0, 70}, {"hit points 4", 455, 368, 143, 227, 86, 70},
+      {"slapper 1", 517, 808, 255, 40, 62, 60},
+      {"slapper 2", 202, 472, 0, 176, 202, 60},
+      {"slapper 3", 202, 808, 251, 136, 0, 60},
+      {"slapper 4", 517, 472, 143, 227, 86, 60},
+      {"hit points 1", 455, 912, 255, 40, 62, 70},
+      {"hit points 2", 265, 368, 0, 176, 202, 70},
+      {"hit points 3", 265, 912, 251, 136, 0, 70},
+      {"hit points 4", 455, 368, 143, 227, 86, 70},
       {"bar 1, its Red end", 373, 878, 230, 56, 54, 40, 383},
       {"bar 3, its Green middle", 259, 878, 66, 189, 77, 40, 270},
-      {"the table", 360, 640, 138, 90, 50, 40},   {"the pause button", 360, 1180, 255, 152, 0, 10},
+      {"the table", 360, 640, 138, 90, 50, 40},
+      {"the pause button", 360, 1180, 255, 152, 0, 10},
   };
   for (const Spot& spot : spots) {
     engine::Color32 c = image->At(spot.x, spot.y);
@@ -293,9 +299,10 @@ TEST_F(Program, ASlapTheFacePictureShowsTheSlappersTheirBarsAndThePauseButton) {
 // form opens with the rows; all of it the same for the same seed.
 TEST_F(Program, ArcheryMasterAgainstTheHardComputerPlaysToADeathTheSameForTheSameSeed) {
   std::string lines;
-  for (double t = 5; t < 300; t += 4) lines += std::to_string(t) + " stick 1 -0.7 -0.5\n" + std::to_string(t + 0.5) + " release 1\n";
-  const std::string args = "--play 2 --mode OnePlayer --difficulty 3 --opponents 1 --seconds 300 --seed 7 --script '" +
-                           Script(lines) + "'";
+  for (double t = 5; t < 300; t += 4)
+    lines += std::to_string(t) + " stick 1 -0.7 -0.5\n" + std::to_string(t + 0.5) + " release 1\n";
+  const std::string args =
+      "--play 2 --mode OnePlayer --difficulty 3 --opponents 1 --seconds 300 --seed 7 --script '" + Script(lines) + "'";
   auto [first, second] = StartTwice(args);
   EXPECT_EQ(first.status, 0);
   EXPECT_TRUE(first.Of("error").empty());
@@ -330,7 +337,8 @@ TEST_F(Program, ArcheryMasterTwoPlayerAndExtraDuelsPlayToTheirEnd) {
   auto stick = [](std::pair<double, double> from, std::pair<double, double> to, double side) {
     double bx = 0, by = 0;
     for (double t = 0.8; t <= 6; t += 0.05) {
-      const double vx = (to.first - from.first - side * 0.45) / t, vy = (to.second + 0.05 - from.second - 0.3 + 4 * t * t) / t;
+      const double vx = (to.first - from.first - side * 0.45) / t,
+                   vy = (to.second + 0.05 - from.second - 0.3 + 4 * t * t) / t;
       if ((bx == 0 && by == 0) || vx * vx + vy * vy < bx * bx + by * by) bx = vx, by = vy;
     }
     return std::to_string(-bx / 31.5) + " " + std::to_string(-by / 31.5);
@@ -352,7 +360,8 @@ TEST_F(Program, ArcheryMasterTwoPlayerAndExtraDuelsPlayToTheirEnd) {
   EXPECT_GT(bySeat[2], 0);
 
   std::string pulls;
-  for (double t = 5; t < 200; t += 4) pulls += std::to_string(t) + " stick 1 -0.7 -0.5\n" + std::to_string(t + 0.5) + " release 1\n";
+  for (double t = 5; t < 200; t += 4)
+    pulls += std::to_string(t) + " stick 1 -0.7 -0.5\n" + std::to_string(t + 0.5) + " release 1\n";
   fs::remove_all(dir_ / "save");
   ProgramRun extra = Start("--play 2 --mode OnePlayer --difficulty 4 --opponents 1 --seconds 200 --seed 3 --script '" +
                            Script(pulls) + "'");
@@ -430,7 +439,8 @@ TEST_F(Program, VovOridavudorMatchesEndWithTheKingsScriptedByTheirPads) {
   const std::string script = Script(text);
   for (const char* mode : {"OnePlayer --difficulty 2 --opponents 1", "TwoPlayer"}) {
     fs::remove_all(dir_ / "save");
-    ProgramRun run = Start("--play 3 --mode " + std::string(mode) + " --seconds 160 --seed 1 --script '" + script + "'");
+    ProgramRun run =
+        Start("--play 3 --mode " + std::string(mode) + " --seconds 160 --seed 1 --script '" + script + "'");
     EXPECT_EQ(run.status, 0) << mode << run.err;
     EXPECT_TRUE(run.Of("error").empty()) << mode;
     ASSERT_EQ(run.Of("match_end").size(), 1u) << mode;
@@ -461,15 +471,15 @@ TEST_F(Program, AVovOridavudorPictureShowsTheFieldItsPiecesAndThePauseButton) {
     return n;
   };
   auto colour = [&](int r, int g, int b) { return [&near, r, g, b](engine::Color32 c) { return near(c, r, g, b); }; };
-  EXPECT_TRUE(near(image->At(20, 640), 193, 216, 193));                       // theme 1's background beside the field
-  EXPECT_TRUE(near(image->At(58, 1222), 255, 152, 0));                        // the pause button's tile
-  EXPECT_GT(count(0, 720, 1150, 1280, colour(255, 40, 62)), 300);             // side 1's king (and its badge)
-  EXPECT_GT(count(0, 720, 0, 120, colour(0, 176, 202)), 300);                 // side 2's king (and its badge)
-  EXPECT_GT(count(0, 720, 150, 1130, colour(255, 213, 79)), 150);             // the princess
-  EXPECT_GT(count(0, 720, 150, 1130, colour(255, 40, 62)), 100);              // side 1's soldiers
+  EXPECT_TRUE(near(image->At(20, 640), 193, 216, 193));            // theme 1's background beside the field
+  EXPECT_TRUE(near(image->At(58, 1222), 255, 152, 0));             // the pause button's tile
+  EXPECT_GT(count(0, 720, 1150, 1280, colour(255, 40, 62)), 300);  // side 1's king (and its badge)
+  EXPECT_GT(count(0, 720, 0, 120, colour(0, 176, 202)), 300);      // side 2's king (and its badge)
+  EXPECT_GT(count(0, 720, 150, 1130, colour(255, 213, 79)), 150);  // the princess
+  EXPECT_GT(count(0, 720, 150, 1130, colour(255, 40, 62)), 100);   // side 1's soldiers
   EXPECT_GT(count(0, 720, 0, 1280, colour(102, 187, 106)) + count(0, 720, 0, 1280, colour(66, 165, 245)),
-            2000);                                                            // "X2" and "X3" gates
-  EXPECT_GT(count(0, 720, 150, 1130, colour(141, 110, 99)), 100);             // the level's bars
+            2000);                                                 // "X2" and "X3" gates
+  EXPECT_GT(count(0, 720, 150, 1130, colour(141, 110, 99)), 100);  // the level's bars
   // Side 2's aim line, down and a little left from its king.
   EXPECT_GT(count(250, 400, 110, 300, [](engine::Color32 c) { return c.r < 150 && c.b > 150 && c.b - c.r > 60; }), 200);
 }
@@ -519,9 +529,10 @@ TEST_F(Program, FreeGoldAndAGoldPackFromTheShopReachTheWallet) {
   std::vector<std::pair<std::string, int>> forms;
   for (auto& l : run.lines)
     if (l.value("ev", "") == "form_open" || l.value("ev", "") == "form_close") forms.push_back({l["ev"], l["id"]});
-  EXPECT_EQ(forms, (std::vector<std::pair<std::string, int>>{
-                       {"form_open", 1001}, {"form_open", 1010}, {"form_open", 1009}, {"form_close", 1009},
-                       {"form_close", 1010}}));
+  EXPECT_EQ(
+      forms,
+      (std::vector<std::pair<std::string, int>>{
+          {"form_open", 1001}, {"form_open", 1010}, {"form_open", 1009}, {"form_close", 1009}, {"form_close", 1010}}));
   Vorn::DefaultSettingHelper store((dir_ / "save").string());
   store.Load();
   EXPECT_EQ(store.GetInt("currency_1", 0), 550);
@@ -609,9 +620,9 @@ TEST_F(Program, QuittingAMatchAsksForAReviewAndReachesTheAdsAndTheAnalytics) {
       if (c["method"] == method && c["args"].dump().find(text) != std::string::npos) ++n;
     return n;
   };
-  EXPECT_EQ(native("ShowConfigAd", "ba_003"), 1);   // the pause form's banner
+  EXPECT_EQ(native("ShowConfigAd", "ba_003"), 1);  // the pause form's banner
   EXPECT_EQ(native("CloseConfigAd", "ba_003"), 1);
-  EXPECT_EQ(native("ShowConfigAd", "cp_001"), 1);   // the interstitial of the quit
+  EXPECT_EQ(native("ShowConfigAd", "cp_001"), 1);  // the interstitial of the quit
   EXPECT_EQ(native("onEventCount", "gamequit_1P"), 1);
   EXPECT_EQ(native("onEventCount", "game_quit"), 1);
   EXPECT_GE(native("onEventCount", "AD_int_show"), 1);
@@ -732,7 +743,8 @@ void ArenaProgram::PlayModesWithScriptedSticks(int game, const std::vector<const
     std::string text;
     for (int p = 1; p <= humans; ++p) {
       for (int leg = 0; leg < 8; ++leg) {
-        text += std::to_string(3.5 + 1.2 * leg + 0.1 * p) + " stick " + std::to_string(p) + " " + round[(leg + p) % 4] + "\n";
+        text += std::to_string(3.5 + 1.2 * leg + 0.1 * p) + " stick " + std::to_string(p) + " " + round[(leg + p) % 4] +
+                "\n";
       }
       text += std::to_string(13.5 + 0.1 * p) + " release " + std::to_string(p) + "\n";
     }
@@ -775,7 +787,8 @@ TEST_F(Program, ArenaMatchPicturesShowTheFieldTheBadgesTheSticksAndThePauseButto
     return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance && std::abs(c.b - b) <= tolerance;
   };
   // Pixels of that colour in a rectangle given from the top left, as a picture is seen.
-  auto count = [&](const engine::RasterImage& image, int x0, int y0, int x1, int y1, int r, int g, int b, int tolerance) {
+  auto count = [&](const engine::RasterImage& image, int x0, int y0, int x1, int y1, int r, int g, int b,
+                   int tolerance) {
     int n = 0;
     for (int y = y0; y < y1; ++y)
       for (int x = x0; x < x1; ++x) n += near(image.At(x, y), r, g, b, tolerance);
@@ -819,8 +832,8 @@ TEST_F(Program, ArenaMatchPicturesShowTheFieldTheBadgesTheSticksAndThePauseButto
   // Four humans stand where they start; the first monsters stand at the walls.
   auto rush = Picture("--play 5 --mode FourPlayer --difficulty 3 --seconds 5.5 --seed 7", "rush.png");
   ASSERT_TRUE(rush.has_value());
-  EXPECT_TRUE(near(rush->At(360, 380), 91, 95, 102, 20));  // the top wall
-  EXPECT_TRUE(near(rush->At(100, 640), 91, 95, 102, 20));  // the left wall
+  EXPECT_TRUE(near(rush->At(360, 380), 91, 95, 102, 20));            // the top wall
+  EXPECT_TRUE(near(rush->At(100, 640), 91, 95, 102, 20));            // the left wall
   EXPECT_GT(count(*rush, 0, 200, 720, 1080, 240, 78, 62, 20), 300);  // monsters at the arena's sides
   for (int s = 1; s <= 4; ++s) {
     EXPECT_GT(count(*rush, 110, 390, 610, 890, seat[s][0], seat[s][1], seat[s][2], 45), 800) << "hero " << s;

@@ -71,8 +71,9 @@ TEST_F(WindowInput, RealClicksOnTheHomeFormAndTheGameListOpenTheDifficultyForm) 
   }
   std::string shot = (dir / "shot.png").string();
   // The display libraries keep a few allocations until exit; leak checks are for our code.
-  std::string cmd = std::string("ASAN_OPTIONS=detect_leaks=0 '") + program + "' --trace --seconds 12 --save-dir '" + (dir / "save").string() +
-                    "' --script '" + (dir / "script.txt").string() + "' --screenshot '" + shot + "' 2>/dev/null";
+  std::string cmd = std::string("ASAN_OPTIONS=detect_leaks=0 '") + program + "' --trace --seconds 12 --save-dir '" +
+                    (dir / "save").string() + "' --script '" + (dir / "script.txt").string() + "' --screenshot '" +
+                    shot + "' 2>/dev/null";
   FILE* pipe = popen(cmd.c_str(), "r");
   ASSERT_NE(pipe, nullptr);
   std::string window, notLaidOut;
@@ -129,7 +130,8 @@ TEST_F(WindowInput, ARealPressOnTheRealtyDieRollsItAndThePictureShowsTheBoard) {
   std::string shot = (dir / "shot.png").string();
   std::string cmd = std::string("ASAN_OPTIONS=detect_leaks=0 '") + program +
                     "' --trace --seconds 14 --seed 7 --play 16 --mode OnePlayer --difficulty 3 --opponents 3"
-                    " --save-dir '" + (dir / "save").string() + "' --screenshot '" + shot + "' 2>/dev/null";
+                    " --save-dir '" +
+                    (dir / "save").string() + "' --screenshot '" + shot + "' 2>/dev/null";
   FILE* pipe = popen(cmd.c_str(), "r");
   ASSERT_NE(pipe, nullptr);
   std::string window;
@@ -160,9 +162,7 @@ TEST_F(WindowInput, ARealPressOnTheRealtyDieRollsItAndThePictureShowsTheBoard) {
   EXPECT_GT(turnsAfterPress, 0) << "the press on the die did not roll it: seat 1's turn never ended";
   auto picture = engine::PngCodec::ReadFile(shot);
   ASSERT_TRUE(picture);
-  auto vivid = [](engine::Color32 c) {
-    return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 80;
-  };
+  auto vivid = [](engine::Color32 c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 80; };
   auto same = [](engine::Color32 a, engine::Color32 b) {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 40;
   };

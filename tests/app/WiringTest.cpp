@@ -7,11 +7,11 @@
 
 #include "app/GameWiring.h"
 #include "engine/app/SettingComponent.h"
-#include "engine/native/NativeBridge.h"
-#include "engine/ui/Toggle.h"
 #include "engine/app/UIFormLogic.h"
+#include "engine/native/NativeBridge.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScreenTap.h"
+#include "engine/ui/Toggle.h"
 #include "match/EntityExtension.h"
 #include "match/GamingComponent.h"
 #include "match/MatchContext.h"

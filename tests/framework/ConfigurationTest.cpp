@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "LogCapture.h"
+#include "TempDir.h"
 #include "engine/app/SettingComponent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -15,8 +17,6 @@
 #include "framework/VornJson.h"
 #include "framework/VornLogHelper.h"
 #include "framework/VornSetting.h"
-#include "LogCapture.h"
-#include "TempDir.h"
 
 namespace Vorn {
 namespace {
@@ -83,7 +83,8 @@ TEST(VornConfig, AnOverrideOfManyMembersAppliesInLinearTime) {
   // first frame (every member and every dictionary key checked against all earlier ones).
   auto members = [](const char* prefix, const char* value) {
     std::string text;
-    for (int i = 0; i < 80000; ++i) text += std::string(i ? "," : "") + "\"" + prefix + std::to_string(i) + "\":" + value;
+    for (int i = 0; i < 80000; ++i)
+      text += std::string(i ? "," : "") + "\"" + prefix + std::to_string(i) + "\":" + value;
     return text;
   };
   const std::string text = "{" + members("x", "0") + R"(,"netConfigs":{)" + members("Url", R"("u")") +

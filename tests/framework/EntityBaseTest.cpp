@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "LogCapture.h"
 #include "engine/anim/Animator.h"
 #include "engine/app/EntityComponent.h"
 #include "engine/app/EntityGroup.h"
@@ -12,7 +13,6 @@
 #include "framework/Entity.h"
 #include "framework/EntityDataAutoId.h"
 #include "framework/EntityExtensionBase.h"
-#include "LogCapture.h"
 
 namespace Vorn {
 namespace {

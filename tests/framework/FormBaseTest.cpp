@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "LogCapture.h"
 #include "engine/app/EventComponent.h"
 #include "engine/app/LocalizationComponent.h"
 #include "engine/app/UIComponent.h"
@@ -16,7 +17,6 @@
 #include "framework/UiFormBase.h"
 #include "framework/VornNotification.h"
 #include "framework/VornUIFormInfoBase.h"
-#include "LogCapture.h"
 
 namespace Vorn {
 namespace {
@@ -166,14 +166,19 @@ TEST_F(FormBaseTest, ListenersByChildPath) {
   TestForm* form = Open();
   ASSERT_NE(form, nullptr);
   int clicks = 0;
-  EXPECT_EQ(form->AddButtonListener("Panel", [&] { ++clicks; }, false), nullptr);
-  engine::Button* b = form->AddButtonListener("Panel", [&] { ++clicks; }, true);
+  EXPECT_EQ(form->AddButtonListener(
+                "Panel", [&] { ++clicks; }, false),
+            nullptr);
+  engine::Button* b = form->AddButtonListener(
+      "Panel", [&] { ++clicks; }, true);
   ASSERT_NE(b, nullptr);
   EXPECT_EQ(b->transition(), engine::Selectable::Transition::None);
   b->onClick().Invoke();
   EXPECT_EQ(clicks, 1);
   Testing::LogCapture log;
-  EXPECT_EQ(form->AddButtonListener("Nope", [] {}, true), nullptr);
+  EXPECT_EQ(form->AddButtonListener(
+                "Nope", [] {}, true),
+            nullptr);
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
 }
 

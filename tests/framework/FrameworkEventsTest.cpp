@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "LogCapture.h"
+#include "TempDir.h"
 #include "engine/app/EventComponent.h"
 #include "engine/app/LoadDictionarySuccessEventArgs.h"
 #include "engine/app/LocalizationComponent.h"
@@ -14,8 +16,6 @@
 #include "framework/VornConfigComponent.h"
 #include "framework/VornEventArgs.h"
 #include "framework/VornNotification.h"
-#include "LogCapture.h"
-#include "TempDir.h"
 
 namespace Vorn {
 namespace {
@@ -135,7 +135,8 @@ TEST_F(LoadDictionaryTest, FailureLogsAndFiresNothing) {
   config->LoadDictionary("Default");  // no file
   engine.StepFrames(4);
   EXPECT_TRUE(listener.types.empty());
-  EXPECT_TRUE(log.Contains("Can not load dictionary 'Assets/GameMain/VResources/Localization/English/Dictionaries/Default.json'"));
+  EXPECT_TRUE(log.Contains(
+      "Can not load dictionary 'Assets/GameMain/VResources/Localization/English/Dictionaries/Default.json'"));
   EXPECT_EQ(events->Count(engine::LoadDictionarySuccessEventArgs::EventId()), 0);
 }
 

@@ -33,4 +33,4 @@ struct LogCapture {
   }
 };
 
-}  // namespace Vorn::Testinging
+}  // namespace Vorn::Testing

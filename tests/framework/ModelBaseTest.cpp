@@ -4,13 +4,13 @@
 
 #include <map>
 
+#include "LogCapture.h"
 #include "framework/ClassFactory.h"
 #include "framework/DictionaryConvert.h"
 #include "framework/ListPool.h"
 #include "framework/ObjectConvert.h"
 #include "framework/VornArray.h"
 #include "framework/VornInstance.h"
-#include "LogCapture.h"
 
 namespace Vorn {
 namespace {
@@ -48,7 +48,8 @@ class ShopModel : public VornModelBase {
     m.Field("mGold", mGold);
     m.Field("mPrice", mPrice);
     m.Field("mRate", mRate);
-    m.Property("Level", [this] { return Level(); }, [this](int v) { SetLevel(v); });
+    m.Property(
+        "Level", [this] { return Level(); }, [this](int v) { SetLevel(v); });
     m.Field("mItems", mItems);
   }
 
@@ -72,10 +73,12 @@ ShopModel Sample() {
 
 TEST(ModelJson, EachConversionSeesItsMembersInOrder) {
   ShopModel s = Sample();
-  EXPECT_EQ(s.Serialization(),
-            R"({"mId":7,"mTitle":"","mSecret":"k","mGold":5000000000,"mPrice":2.0,"mRate":0.1,"mItems":[{"mName":"gem","mCount":2}]})");
-  EXPECT_EQ(s.Serialization2(),
-            R"({"mId":7,"mTitle":"","mGold":5000000000,"mPrice":2.0,"mRate":0.1,"Level":3,"mItems":[{"mName":"gem","mCount":2}]})");
+  EXPECT_EQ(
+      s.Serialization(),
+      R"({"mId":7,"mTitle":"","mSecret":"k","mGold":5000000000,"mPrice":2.0,"mRate":0.1,"mItems":[{"mName":"gem","mCount":2}]})");
+  EXPECT_EQ(
+      s.Serialization2(),
+      R"({"mId":7,"mTitle":"","mGold":5000000000,"mPrice":2.0,"mRate":0.1,"Level":3,"mItems":[{"mName":"gem","mCount":2}]})");
 }
 
 TEST(ModelJson, ReadingRoundTripsPerConversion) {
@@ -129,7 +132,8 @@ TEST(ModelJson, LenientReading) {
 
 TEST(ModelJson, MalformedTextIsRefusedWithALoggedError) {
   Testing::LogCapture log;
-  for (std::string bad : {std::string(), std::string("{"), std::string("[1,2]"), std::string("\"text\""), std::string("{\"mId\":1,}"), std::string(500, '[') + std::string(500, ']')}) {
+  for (std::string bad : {std::string(), std::string("{"), std::string("[1,2]"), std::string("\"text\""),
+                          std::string("{\"mId\":1,}"), std::string(500, '[') + std::string(500, ']')}) {
     EXPECT_EQ(VornModelBase::Create<ShopModel>(bad), nullptr) << bad;
     EXPECT_EQ(ClassFactory::GetClassByName<ShopModel>(bad), nullptr);
   }

@@ -5,14 +5,14 @@
 #include <fstream>
 #include <iterator>
 
+#include "LogCapture.h"
+#include "TempDir.h"
 #include "engine/core/Random.h"
 #include "framework/DefaultSettingHelper.h"
 #include "framework/DefaultSettingJsonHelper.h"
 #include "framework/PreferencesSettingHelper.h"
 #include "framework/VornDictionaryData.h"
 #include "framework/VornSetting.h"
-#include "LogCapture.h"
-#include "TempDir.h"
 
 namespace Vorn {
 namespace {
@@ -34,9 +34,9 @@ TEST(SettingsFile, ExactBytesOfASmallSet) {
   s.SetBool("a", true);
   s.SetInt("c", -5);
   ASSERT_TRUE(s.Save());
-  std::vector<uint8_t> expected = {'G', 'F', 'S', 0, 3,          //
-                                   1,   'a', 1,   '1',           //
-                                   1,   'b', 2,   'h', 'i',      //
+  std::vector<uint8_t> expected = {'G', 'F', 'S', 0,   3,    //
+                                   1,   'a', 1,   '1',       //
+                                   1,   'b', 2,   'h', 'i',  //
                                    1,   'c', 2,   '-', '5'};
   EXPECT_EQ(ReadAll(dir.path / "FrameworkSetting.dat"), expected);
   EXPECT_FALSE(std::filesystem::exists(dir.path / "FrameworkSetting.dat.tmp"));
@@ -110,7 +110,12 @@ TEST(SettingsFile, ASaveWritesOnlyWhenAValueChanged) {
   };
   const Case cases[] = {
       {"nothing", [](DefaultSettingHelper&) {}, false},
-      {"the same values", [](DefaultSettingHelper& s) { s.SetInt("Count", 3); s.SetString("Name", "a"); }, false},
+      {"the same values",
+       [](DefaultSettingHelper& s) {
+         s.SetInt("Count", 3);
+         s.SetString("Name", "a");
+       },
+       false},
       {"a missing name removed", [](DefaultSettingHelper& s) { s.RemoveSetting("Other"); }, false},
       {"a new value", [](DefaultSettingHelper& s) { s.SetInt("Count", 4); }, true},
       {"a new name", [](DefaultSettingHelper& s) { s.SetBool("Sound", true); }, true},

@@ -24,8 +24,10 @@ TEST(ShakeCameraTest, DefaultShakeDecaysAndEndsAtTheStartPose) {
   for (int frame = 1; frame <= 71; ++frame) {
     engine.Step();
     float dx = std::abs(go->transform()->localPosition().x - 1.0f);
-    if (frame <= 12) maxFirst = std::max(maxFirst, dx);
-    else if (frame <= 24) maxSecond = std::max(maxSecond, dx);
+    if (frame <= 12)
+      maxFirst = std::max(maxFirst, dx);
+    else if (frame <= 24)
+      maxSecond = std::max(maxSecond, dx);
   }
   EXPECT_NEAR(maxFirst, 0.5f, 0.02f);
   EXPECT_NEAR(maxSecond, 0.5f * 5 / 6, 0.02f);

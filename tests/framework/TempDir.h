@@ -2,9 +2,9 @@
 // A fresh folder under the system's temporary folder, removed at the end of the test.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace Vorn::Testing {
 

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "LogCapture.h"
+#include "TempDir.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -18,8 +20,6 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/AssetUtility.h"
 #include "framework/GameEntryBase.h"
-#include "LogCapture.h"
-#include "TempDir.h"
 
 namespace Vorn {
 namespace {
@@ -32,7 +32,8 @@ class UIUtilsTest : public ::testing::Test {
     canvas->AddComponent<engine::Canvas>();
     auto atlas = std::make_shared<engine::SpriteAtlas>("Icons", false);
     atlas->Add(std::make_shared<engine::Sprite>("coin", "Icons", engine::Rect{0, 0, 40, 20}));
-    atlas->Add(std::make_shared<engine::Sprite>("gem", "Icons", engine::Rect{0, 0, 64, 32}, engine::Vector2(0.5f, 0.5f), 200.0f));
+    atlas->Add(std::make_shared<engine::Sprite>("gem", "Icons", engine::Rect{0, 0, 64, 32}, engine::Vector2(0.5f, 0.5f),
+                                                200.0f));
     engine::AtlasRegistry::Get().Define(atlas);
   }
   void TearDown() override { UIUtils::CleanCache(); }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "LogCapture.h"
 #include "engine/core/Random.h"
 #include "engine/time/Clock.h"
 #include "framework/ColorUtils.h"
@@ -11,7 +12,6 @@
 #include "framework/VornMath.h"
 #include "framework/VornStringExt.h"
 #include "framework/VornTimeUtils.h"
-#include "LogCapture.h"
 
 namespace Vorn {
 namespace {
@@ -33,7 +33,8 @@ TEST(StringUtilsTest, LengthTexts) {
 }
 
 TEST(StringUtilsTest, CompressionRoundTrips) {
-  for (std::string text : {std::string(), std::string("hello"), std::string("键值 ünïcödé ✓"), std::string(100000, 'x')}) {
+  for (std::string text :
+       {std::string(), std::string("hello"), std::string("键值 ünïcödé ✓"), std::string(100000, 'x')}) {
     std::string packed = StringUtils::CompressString(text);
     EXPECT_EQ(packed.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/="),
               std::string::npos);
@@ -43,7 +44,8 @@ TEST(StringUtilsTest, CompressionRoundTrips) {
   }
   std::string bytes;
   for (int i = 0; i < 256; ++i) bytes += char(i);
-  auto decoded = StringUtils::Base64Decode(StringUtils::Base64Encode(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+  auto decoded = StringUtils::Base64Decode(
+      StringUtils::Base64Encode(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
   ASSERT_TRUE(decoded);
   EXPECT_EQ(std::string(decoded->begin(), decoded->end()), bytes);
   EXPECT_EQ(StringUtils::Base64Encode(reinterpret_cast<const uint8_t*>("ab"), 2), "YWI=");

@@ -6,11 +6,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "LogCapture.h"
 #include "framework/GameEntryBase.h"
 #include "framework/VornApplication.h"
 #include "framework/VornConfigComponent.h"
 #include "framework/VornLogHelper.h"
-#include "LogCapture.h"
 
 namespace Vorn {
 namespace {
@@ -114,12 +114,15 @@ TEST_F(VornDebugTest, PersonalDataIsMaskedInLines) {
   Testing::LogCapture log;
   VornDebug::Error(R"(login {"mOpenId":"u-778","mUserName":"Ann Lee","code":0,"uid":12345} ok)");
   VornDebug::Error("post mDeviceId=abc123&gameId=7&token=t0k");
-  EXPECT_EQ(log.lines[0].message, "[Vorn] login {\"mOpenId\":\"***\",\"mUserName\":\"***\",\"code\":0,\"uid\":***} ok \n \n");
+  EXPECT_EQ(log.lines[0].message,
+            "[Vorn] login {\"mOpenId\":\"***\",\"mUserName\":\"***\",\"code\":0,\"uid\":***} ok \n \n");
   EXPECT_EQ(log.lines[1].message, "[Vorn] post mDeviceId=***&gameId=7&token=*** \n \n");
 }
 
 TEST_F(VornDebugTest, LocalLogFileOnlyWithTheFlag) {
-  auto dir = std::filesystem::temp_directory_path() / ("vorn_log_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+  auto dir = std::filesystem::temp_directory_path() /
+             ("vorn_log_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+              std::to_string(reinterpret_cast<uintptr_t>(this)));
   std::filesystem::remove_all(dir);
   VornApplication::SetPersistentDataPath(dir.string());
 

@@ -14,20 +14,13 @@ TEST(VornStringFormat, CompositeFormats) {
     std::string expected;
   };
   const std::vector<Case> cases = {
-      {"{0}-{1}", {1, "a"}, "1-a"},
-      {"{1:D2}:{0:D3}", {7, 5}, "05:007"},
-      {"{0:D2}", {-3}, "-03"},
-      {"{0:F2} KB", {1.5f}, "1.50 KB"},
-      {"{0:F1}", {2.25}, "2.2"},
-      {"{0:N0}", {1234567}, "1,234,567"},
-      {"{0:X4}", {255}, "00FF"},
-      {"{0:0.00}", {3.14159}, "3.14"},
-      {"{0:00}", {7}, "07"},
-      {"[{0,4}|{1,-3}]", {"ab", "c"}, "[  ab|c  ]"},
-      {"{{{0}}}", {"x"}, "{x}"},
-      {"{0} {1} {2}", {true, nullptr, 0.1f}, "True  0.1"},
-      {"{0}", {1e21}, "1E+21"},
-      {"{0}", {2.0}, "2"},
+      {"{0}-{1}", {1, "a"}, "1-a"}, {"{1:D2}:{0:D3}", {7, 5}, "05:007"},
+      {"{0:D2}", {-3}, "-03"},      {"{0:F2} KB", {1.5f}, "1.50 KB"},
+      {"{0:F1}", {2.25}, "2.2"},    {"{0:N0}", {1234567}, "1,234,567"},
+      {"{0:X4}", {255}, "00FF"},    {"{0:0.00}", {3.14159}, "3.14"},
+      {"{0:00}", {7}, "07"},        {"[{0,4}|{1,-3}]", {"ab", "c"}, "[  ab|c  ]"},
+      {"{{{0}}}", {"x"}, "{x}"},    {"{0} {1} {2}", {true, nullptr, 0.1f}, "True  0.1"},
+      {"{0}", {1e21}, "1E+21"},     {"{0}", {2.0}, "2"},
   };
   for (const auto& c : cases) EXPECT_EQ(VornString::Format(c.format, c.args), c.expected) << c.format;
 }
@@ -41,9 +34,7 @@ TEST(VornStringFormat, MalformedFormatIsReturnedUnchanged) {
   }
 }
 
-TEST(VornStringFormat, BracesInArgumentsAreNotFormatted) {
-  EXPECT_EQ(VornString::Format("[{0}]", "{1}{"), "[{1}{]");
-}
+TEST(VornStringFormat, BracesInArgumentsAreNotFormatted) { EXPECT_EQ(VornString::Format("[{0}]", "{1}{"), "[{1}{]"); }
 
 TEST(VornStringMessageParts, SplitsAtFirstColonAndTrims) {
   EXPECT_EQ(VornString::GetMessageParts("NullReference: object missing"),

@@ -38,13 +38,13 @@
 #include "shell/datatable/VornUIFormInfo.h"
 #include "shell/entry/BuiltinDataComponentGame.h"
 #include "shell/entry/GameEntry.h"
+#include "shell/procedure/UpdateResourceEventArgs.h"
 #include "shell/startup/ConfirmForm.h"
 #include "shell/startup/LoadWaitForm.h"
 #include "shell/startup/LoadingLayer.h"
 #include "shell/startup/LoadingView.h"
 #include "shell/startup/StartupTemplates.h"
 #include "shell/startup/UpdateResourceForm.h"
-#include "shell/procedure/UpdateResourceEventArgs.h"
 
 namespace layout {
 namespace {
@@ -69,7 +69,8 @@ class FormsLayout : public ::testing::Test {
     ASSERT_NE(form, nullptr) << name;
     for (engine::Vector2Int size : sizes) {
       scene_->SetScreen(size);
-      for (const std::string& issue : CheckScrolling(form)) ADD_FAILURE() << name << " at " << SizeName(size) << ": " << issue;
+      for (const std::string& issue : CheckScrolling(form))
+        ADD_FAILURE() << name << " at " << SizeName(size) << ": " << issue;
       if (size == sizes.front()) scene_->Snapshot(name);
     }
     scene_->SetScreen(sizes.front());
@@ -105,8 +106,9 @@ class FormsLayout : public ::testing::Test {
 ProgramScene* FormsLayout::scene_ = nullptr;
 
 // The forms the tests above open with their own data.
-const std::set<int> kWithData = {1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011, 1012, 1013,
-                                 200001, 200002, 200003, 200011, 200012, 200013, 301001, 302001, 303001, 309001, 317001, 400001, 400002};
+const std::set<int> kWithData = {1001,   1002,   1003,   1004,   1005,   1006,   1007,   1008,   1009,
+                                 1010,   1011,   1012,   1013,   200001, 200002, 200003, 200011, 200012,
+                                 200013, 301001, 302001, 303001, 309001, 317001, 400001, 400002};
 
 TEST_F(FormsLayout, MenusAndTheirDialogs) {
   Expect(scene_->Form(1001), "home", kPortrait);
@@ -127,7 +129,11 @@ TEST_F(FormsLayout, MenusAndTheirDialogs) {
   engine::GameObject* achievements = scene_->Open(1013);
   ASSERT_NE(achievements, nullptr);
   for (int tab = 0; tab < 3; ++tab) {
-    achievements->transform()->Find("Tabs/Tab" + std::to_string(tab))->gameObject()->GetComponent<engine::Toggle>()->SetIsOn(true);
+    achievements->transform()
+        ->Find("Tabs/Tab" + std::to_string(tab))
+        ->gameObject()
+        ->GetComponent<engine::Toggle>()
+        ->SetIsOn(true);
     scene_->StepSeconds(0.1);
     Expect(achievements, "achievements_tab" + std::to_string(tab), kPortrait);
   }
@@ -223,7 +229,10 @@ TEST_F(FormsLayout, MatchFormsInEveryMode) {
   };
   const ArenaHud arenaHuds[] = {
       {7, 307001, "whack_a_mole_hud_", {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer"}},
-      {5, 305001, "monster_rush_hud_", {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer", "TwoPlayerVsTwoPlayer"}}};
+      {5,
+       305001,
+       "monster_rush_hud_",
+       {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer", "TwoPlayerVsTwoPlayer"}}};
   for (const ArenaHud& hud : arenaHuds) {
     for (const char* mode : hud.modes) {
       std::string error;
@@ -240,10 +249,12 @@ TEST_F(FormsLayout, MatchFormsInEveryMode) {
 
   // The seat forms at every seat count: winners' badges, dice, turns and sticks.
   using CUI = ControllerUI;
-  const std::pair<const char*, const CUI::List*> wins[] = {
-      {"touch2", &CUI::touchTwoPlayerWinPositionData},       {"touch4", &CUI::touchFourPlayerWinPositionData},
-      {"joystick2", &CUI::joystickTwoPlayerWinPositionData}, {"joystick4", &CUI::joystickFourPlayerWinPositionData},
-      {"clockwise2", &CUI::clockwiseTwoPlayerWinPositionData}, {"clockwise4", &CUI::clockwiseFourPlayerWinPositionData}};
+  const std::pair<const char*, const CUI::List*> wins[] = {{"touch2", &CUI::touchTwoPlayerWinPositionData},
+                                                           {"touch4", &CUI::touchFourPlayerWinPositionData},
+                                                           {"joystick2", &CUI::joystickTwoPlayerWinPositionData},
+                                                           {"joystick4", &CUI::joystickFourPlayerWinPositionData},
+                                                           {"clockwise2", &CUI::clockwiseTwoPlayerWinPositionData},
+                                                           {"clockwise4", &CUI::clockwiseFourPlayerWinPositionData}};
   for (const auto& [name, list] : wins) {
     GameWinViewData data;
     data.showPositions = *list;

@@ -26,8 +26,7 @@ using engine::Vector2;
 struct Box {
   Vector2 min{0, 0}, max{0, 0};
   bool Inside(const Box& o, float slack) const {
-    return min.x >= o.min.x - slack && min.y >= o.min.y - slack && max.x <= o.max.x + slack &&
-           max.y <= o.max.y + slack;
+    return min.x >= o.min.x - slack && min.y >= o.min.y - slack && max.x <= o.max.x + slack && max.y <= o.max.y + slack;
   }
   bool Overlaps(const Box& o, float slack) const {
     return min.x < o.max.x - slack && o.min.x < max.x - slack && min.y < o.max.y - slack && o.min.y < max.y - slack;

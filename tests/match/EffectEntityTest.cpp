@@ -2,13 +2,17 @@
 
 #include "engine/app/EntityComponent.h"
 #include "engine/app/EventComponent.h"
+#include "engine/app/UIComponent.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/Entity.h"
+#include "match/AttachEntityUI.h"
 #include "match/EffectCreater.h"
 #include "match/EntityExtension.h"
 #include "match/MatchContext.h"
@@ -16,11 +20,6 @@
 #include "match/ParticleEntityData.h"
 #include "match/UIEntity.h"
 #include "match/UIEntityData.h"
-#include "match/AttachEntityUI.h"
-#include "engine/app/UIComponent.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 
 namespace Vorn::Main {
 namespace {
@@ -82,16 +81,15 @@ TEST_F(EffectEntityTest, EffectsTakeDecreasingIdsAndAShortOneHidesItselfWhenItSt
 
 TEST_F(EffectEntityTest, ScaledEffectWithoutGravityClearsTheTemplatesGravity) {
   int plain = EntityExtension::ShowEffect(entities, "Hit", {0, 0, 0}, engine::Quat::Identity(), {2, 2, 2}, true);
-  int heavy =
-      EntityExtension::ShowEffect(entities, "Hit", {0, 0, 0}, engine::Quat::Identity(), {1, 1, 1}, 0.5f, true);
+  int heavy = EntityExtension::ShowEffect(entities, "Hit", {0, 0, 0}, engine::Quat::Identity(), {1, 1, 1}, 0.5f, true);
   EXPECT_FLOAT_EQ(ParticlesOf(plain)->main.gravityModifier, 0);
   EXPECT_EQ(entities->GetEntity(plain)->CachedTransform()->localScale(), engine::Vector3(2, 2, 2));
   EXPECT_FLOAT_EQ(ParticlesOf(heavy)->main.gravityModifier, 0.5f);
 }
 
 TEST_F(EffectEntityTest, DelayedEffectAppearsOnceItsDelayHasPassed) {
-  int id = EntityExtension::ShowDelayEffect(entities, "Hit", {0, 0, 0}, engine::Quat::Identity(), {1, 1, 1}, 0.5f,
-                                            true);
+  int id =
+      EntityExtension::ShowDelayEffect(entities, "Hit", {0, 0, 0}, engine::Quat::Identity(), {1, 1, 1}, 0.5f, true);
   engine::GameObject* go = entities->GetEntity(id)->gameObject();
   EXPECT_FALSE(go->activeSelf());
   double shownAt = eng.time().time;
@@ -104,8 +102,8 @@ TEST_F(EffectEntityTest, DelayedEffectAppearsOnceItsDelayHasPassed) {
 }
 
 TEST_F(EffectEntityTest, ChildEffectMovesWithItsParent) {
-  ASSERT_TRUE(entities->ShowEntity<Vorn::Entity>(100, kOwner, "Game",
-                                                   EntityData::Of(std::make_shared<ParticleEntityData>())));
+  ASSERT_TRUE(
+      entities->ShowEntity<Vorn::Entity>(100, kOwner, "Game", EntityData::Of(std::make_shared<ParticleEntityData>())));
   int id = EntityExtension::ShowChildEffect(entities, "Hit", 100, {0, 1, 0}, engine::Quat::Identity(), true);
   EXPECT_EQ(entities->GetParentEntity(id), entities->GetEntity(100));
   entities->GetEntity(100)->CachedTransform()->SetPosition({5, 0, 0});
@@ -117,19 +115,19 @@ TEST_F(EffectEntityTest, ShowEntityWithoutDataOrRowWarnsAndGivesZero) {
   int sub = engine::Log::Subscribe([&](engine::LogLevel level, const std::string& message, const std::string&) {
     if (level == engine::LogLevel::Warning) warnings.push_back(message);
   });
-  EXPECT_EQ(EntityExtension::ShowEntity(entities, typeid(Vorn::Entity), engine::EntityComponent::FactoryOf<Vorn::Entity>(),
-                                        "Game", 0, nullptr),
+  EXPECT_EQ(EntityExtension::ShowEntity(entities, typeid(Vorn::Entity),
+                                        engine::EntityComponent::FactoryOf<Vorn::Entity>(), "Game", 0, nullptr),
             0);
   auto data = std::make_shared<ParticleEntityData>();
   data->SetEntityId(7);
-  EXPECT_EQ(EntityExtension::ShowEntity(entities, typeid(Vorn::Entity), engine::EntityComponent::FactoryOf<Vorn::Entity>(),
-                                        "Game", 0, data),
+  EXPECT_EQ(EntityExtension::ShowEntity(entities, typeid(Vorn::Entity),
+                                        engine::EntityComponent::FactoryOf<Vorn::Entity>(), "Game", 0, data),
             0);
   engine::Log::Unsubscribe(sub);
   EXPECT_EQ(warnings, (std::vector<std::string>{"Data is invalid.", "Can not load entity id '0' from data table."}));
   EntityExtension::EntityAssetNameHook = [](int) { return std::optional<std::string>("Entity/TestOwner"); };
-  EXPECT_EQ(EntityExtension::ShowEntity(entities, typeid(Vorn::Entity), engine::EntityComponent::FactoryOf<Vorn::Entity>(),
-                                        "Game", 0, data),
+  EXPECT_EQ(EntityExtension::ShowEntity(entities, typeid(Vorn::Entity),
+                                        engine::EntityComponent::FactoryOf<Vorn::Entity>(), "Game", 0, data),
             7);
   EXPECT_NE(EntityExtension::GetGameEntity(entities, 7), nullptr);
   EXPECT_EQ(EntityExtension::GetGameEntity(entities, 8), nullptr);

@@ -42,12 +42,18 @@ TEST(MatchData, EnterEventCarriesFreshMatchDataWithDefaults) {
 }
 
 TEST(MatchData, EventIdsDifferPerClassAndStayFixed) {
-  std::set<int> ids = {GameEnterEventArgs::EventId(),          GameExitEventArgs::EventId(),
-                       GameStartEventArgs::EventId(),          GameEndEventArgs::EventId(),
-                       GamePauseEventArgs::EventId(),          GamePlayerDeathEventArgs::EventId(),
-                       SetControllerViewEventArgs::EventId(),  ControllerUIEffectEventArgs::EventId(),
-                       ScoreChangeEventArgs::EventId(),        SetCountDownTimeEventArgs::EventId(),
-                       SetControllerViewPauseBtnEventArgs::EventId(), PlayerTouchEventArgs::EventId()};
+  std::set<int> ids = {GameEnterEventArgs::EventId(),
+                       GameExitEventArgs::EventId(),
+                       GameStartEventArgs::EventId(),
+                       GameEndEventArgs::EventId(),
+                       GamePauseEventArgs::EventId(),
+                       GamePlayerDeathEventArgs::EventId(),
+                       SetControllerViewEventArgs::EventId(),
+                       ControllerUIEffectEventArgs::EventId(),
+                       ScoreChangeEventArgs::EventId(),
+                       SetCountDownTimeEventArgs::EventId(),
+                       SetControllerViewPauseBtnEventArgs::EventId(),
+                       PlayerTouchEventArgs::EventId()};
   EXPECT_EQ(ids.size(), 12u);
   EXPECT_EQ(ids.count(90000), 0u);  // the framework's own pooled event id
   EXPECT_EQ(GameEndEventArgs::EventId(), GameEndEventArgs::EventId());
@@ -125,9 +131,9 @@ TEST(MatchData, AnalyticsAdapterForwardsEveryCall) {
   a.OnInsightGameEndEvent("game_end", 1, 2, 3, 4, 5, 6);
   a.OnInsightUserAddDic("total_game", 1);
   a.OnInsightRewardVedioEvent("ad_reward_show", 2, 40);
-  EXPECT_EQ(target.calls, (std::vector<std::string>{"gamestart_1P/5", "gamestart_2P/4", "gameover_1P",
-                                                    "gameover_2P r2_1_2", "game_start", "game_end",
-                                                    "total_game 1", "ad_reward_show 2"}));
+  EXPECT_EQ(target.calls,
+            (std::vector<std::string>{"gamestart_1P/5", "gamestart_2P/4", "gameover_1P", "gameover_2P r2_1_2",
+                                      "game_start", "game_end", "total_game 1", "ad_reward_show 2"}));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/GameEntryBase.h"
+#include "framework/LogCapture.h"
 #include "framework/VornConfigComponent.h"
 #include "framework/platform/PlatformComponentBase.h"
 #include "match/ControllerUI.h"
@@ -28,7 +29,6 @@
 #include "match/MatchFormId.h"
 #include "match/ProcedureGaming.h"
 #include "shell/TovraAnalytics.h"
-#include "framework/LogCapture.h"
 #include "support/GameFixture.h"
 #include "support/StubGame.h"
 

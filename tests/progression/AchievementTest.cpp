@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "progression/AchievementGetRewardEventArgs.h"
 #include "match/GameStartEventArgs.h"
+#include "progression/AchievementGetRewardEventArgs.h"
 #include "progression/AchievementUpdateEventArgs.h"
 #include "tests/progression/ProgressionFixture.h"
 
@@ -41,7 +41,7 @@ struct StageCase {
   const char* times;
   int gain;
   int count;
-  int paid;          // stages a claim of everything pays
+  int paid;  // stages a claim of everything pays
   int stageAfter;
   int targetAfter;
   bool allFinish;
@@ -49,11 +49,11 @@ struct StageCase {
 
 TEST_F(AchievementTest, ClaimOfEverythingWalksTheStageTable) {
   const StageCase cases[] = {
-      {"5,10,20", 0, 25, 3, 3, 20, true},   // list used up, no gain: ends
-      {"5,10,20", 10, 25, 3, 3, 30, false}, // gain: the next target grows
-      {"5", 3, 20, 6, 6, 23, false},        // one entry with gain: 5, 8, 11, 14, 17, 20
-      {"5", 0, 20, 1, 1, 5, true},          // one entry, no gain: pays once
-      {"5,10,20", 0, 9, 1, 1, 10, false},   // count short of the second stage
+      {"5,10,20", 0, 25, 3, 3, 20, true},    // list used up, no gain: ends
+      {"5,10,20", 10, 25, 3, 3, 30, false},  // gain: the next target grows
+      {"5", 3, 20, 6, 6, 23, false},         // one entry with gain: 5, 8, 11, 14, 17, 20
+      {"5", 0, 20, 1, 1, 5, true},           // one entry, no gain: pays once
+      {"5,10,20", 0, 9, 1, 1, 10, false},    // count short of the second stage
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.times) + " gain " + std::to_string(c.gain));
@@ -91,7 +91,7 @@ TEST_F(AchievementTest, SingleClaimPaysOneStageAndAlwaysReportsAKnownId) {
   EXPECT_EQ(setting->GetInt("AllFinishCountKey1"), 1);
   EXPECT_EQ(achievements->GetAllFinishCount(2), 1);
 
-  achievements->GetStageReward(2);  // known, not claimable: event without pay
+  achievements->GetStageReward(2);   // known, not claimable: event without pay
   achievements->GetStageReward(99);  // unknown: nothing
   EXPECT_EQ(Gold(), 10);
   Pump();

@@ -74,7 +74,8 @@ TEST_F(DailyTaskTest, FirstStartDrawsThreeTasksOfDifferentGamesAndDifficulties) 
   }
   const auto& tasks = daily->CurDailyTaskDic();
   std::string expected;
-  for (int slot = 0; slot < 3; ++slot) expected += std::to_string(slot) + "|" + std::to_string(tasks[slot]->dailyTaskID) + "|";
+  for (int slot = 0; slot < 3; ++slot)
+    expected += std::to_string(slot) + "|" + std::to_string(tasks[slot]->dailyTaskID) + "|";
   EXPECT_EQ(setting->GetString("DailyTaskListKey"), expected);
   EXPECT_EQ(setting->GetInt("NextDailyTaskTime"), 69);  // 10 March
   EXPECT_EQ(setting->GetInt("DailyLoginCountKey"), 1);
@@ -137,8 +138,10 @@ TEST_F(DailyTaskTest, ProgressFollowsModesDifficultyAndTodaysTasks) {
 TEST_F(DailyTaskTest, ReplacementIsFreeThreeTimesThenCostsFiveGold) {
   Start();
   int refreshes = 0, rewards = 0;
-  events->Subscribe(DailyTaskRefreshEventArgs::EventId(), this, "r", [&](void*, const engine::GameEventArgs&) { ++refreshes; });
-  events->Subscribe(DailyTaskGetRewardEventArgs::EventId(), this, "g", [&](void*, const engine::GameEventArgs&) { ++rewards; });
+  events->Subscribe(DailyTaskRefreshEventArgs::EventId(), this, "r",
+                    [&](void*, const engine::GameEventArgs&) { ++refreshes; });
+  events->Subscribe(DailyTaskGetRewardEventArgs::EventId(), this, "g",
+                    [&](void*, const engine::GameEventArgs&) { ++rewards; });
   SetGold(100);
   for (int i = 0; i < 3; ++i) {
     int replaced = Ids()[0];
@@ -175,7 +178,8 @@ TEST_F(DailyTaskTest, MidnightWhileRunningDrawsANewSet) {
   daily->UpdateData({{ids[0], 1}}, 4, 1);
   daily->RefreshDailyTask(ids[1]);
   int refreshes = 0;
-  events->Subscribe(DailyTaskRefreshEventArgs::EventId(), this, "r", [&](void*, const engine::GameEventArgs&) { ++refreshes; });
+  events->Subscribe(DailyTaskRefreshEventArgs::EventId(), this, "r",
+                    [&](void*, const engine::GameEventArgs&) { ++refreshes; });
   Pump();
   refreshes = 0;
 

@@ -6,9 +6,8 @@
 #include <vector>
 
 #include "engine/app/SoundComponent.h"
-#include "engine/assets/AssetRegistry.h"
-#include "framework/AssetUtility.h"
 #include "engine/app/UIComponent.h"
+#include "engine/assets/AssetRegistry.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "framework/AssetUtility.h"
 #include "framework/platform/PlatformComponentBase.h"
 #include "progression/AchievementContainer.h"
 #include "progression/AchievementGameIconItem.h"
@@ -199,7 +199,8 @@ TEST_F(FormsTest, AfterTheGameOverButtonTheViewOpensAtTheFirstClaimableGame) {
   EXPECT_TRUE(view->tabToggles[1]->isOn());
   EXPECT_TRUE(Shown(view, "AchievementContainer"));
   EXPECT_TRUE(Shown(view, "Tabs/Tab1/RedDot"));
-  auto* icon = At(view, "AchievementContainer/GameIcons")->children()[1]->gameObject()->GetComponent<AchievementGameIconItem>();
+  auto* icon =
+      At(view, "AchievementContainer/GameIcons")->children()[1]->gameObject()->GetComponent<AchievementGameIconItem>();
   EXPECT_EQ(icon->gameID, 14);
   EXPECT_TRUE(icon->isSelected);
   EXPECT_EQ(icon->_rect->sizeDelta(), engine::Vector2(136, 135));

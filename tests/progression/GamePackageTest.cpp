@@ -51,7 +51,8 @@ TEST_F(GamePackageTest, AFreshInstallationUnlocksDefaultsAndSelectsUpToTheMaximu
 TEST_F(GamePackageTest, UnlockingNeedsTheGoldAndSavesTheState) {
   Start();
   int unlocks = 0;
-  events->Subscribe(GamePackageUnlockEventArgs::EventId(), this, "u", [&](void*, const engine::GameEventArgs&) { ++unlocks; });
+  events->Subscribe(GamePackageUnlockEventArgs::EventId(), this, "u",
+                    [&](void*, const engine::GameEventArgs&) { ++unlocks; });
   localization->AddRawString("Shop/warn2", "Not enough gold");
   SetGold(99);
   packages->UnlockPackage(1, 1);
@@ -100,14 +101,16 @@ TEST_F(GamePackageTest, SelectionStopsAtTheGamesMaximumWithAWarning) {
 }
 
 TEST_F(GamePackageTest, NothingSelectedFallsBackToTheUnlockedList) {
-  setting->SetString("GamePackageDataKey1", R"({"gameID":1,"gameSelectedPackageList":[],"gameUnloclPackageList":[3,5]})");
+  setting->SetString("GamePackageDataKey1",
+                     R"({"gameID":1,"gameSelectedPackageList":[],"gameUnloclPackageList":[3,5]})");
   Start();
   EXPECT_EQ(Selected(1, true), (std::vector<int32_t>{3, 5}));
   EXPECT_EQ(Selected(1, false), (std::vector<int32_t>{}));
 }
 
 TEST_F(GamePackageTest, AStoredStateKeepsItsOrderAndGainsNewDefaultsUnselected) {
-  setting->SetString("GamePackageDataKey1", R"({"gameID":1,"gameSelectedPackageList":[5,2],"gameUnloclPackageList":[5,2]})");
+  setting->SetString("GamePackageDataKey1",
+                     R"({"gameID":1,"gameSelectedPackageList":[5,2],"gameUnloclPackageList":[5,2]})");
   Start(kRows + Row(105, 1, 7, true, 0));
   EXPECT_EQ(Selected(1, false), (std::vector<int32_t>{5, 2}));
   EXPECT_EQ(packages->GetGamePackageData(1)->gameUnloclPackageList, (std::vector<int32_t>{5, 2, 7}));

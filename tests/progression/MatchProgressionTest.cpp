@@ -17,8 +17,9 @@ class MatchProgressionTest : public ProgressionFixture {
 
 TEST_F(MatchProgressionTest, TheMatchFlowReachesTheInstalledComponents) {
   SetRows<VornAchievementInfo>("\t1\t3\t1\t0\tN\tT\t1\t0\t2\t5\t10\t1\t0\n");
-  SetRows<VornDailyTaskInfo>("\t1\t1\t0\tN\tT\t1\t1\t1\t3\t20\n\t2\t2\t0\tN\tT\t1\t2\t1\t3\t20\n"
-                             "\t3\t3\t0\tN\tT\t1\t3\t1\t3\t20\n");
+  SetRows<VornDailyTaskInfo>(
+      "\t1\t1\t0\tN\tT\t1\t1\t1\t3\t20\n\t2\t2\t0\tN\tT\t1\t2\t1\t3\t20\n"
+      "\t3\t3\t0\tN\tT\t1\t3\t1\t3\t20\n");
   SetRows<VornGamePackageInfo>("\t301\tp\t3\t1\t1\tTrue\t0\tE\tP\n");
   engine::GameObject* root = engine::GameObject::Create("Progression");
   ProgressionInstaller::Install(root, nullptr, {{CurrencyType::Gold, 250}});

@@ -38,13 +38,12 @@ std::string Row(int id, int payId, int type, const std::string& rewardTypes, con
          "\tCell\tIcon\tText\t" + rewardTypes + "\t" + rewardNums + "\t" + price + "\tUSD\t" + micros + "\n";
 }
 
-const std::string kShop = Row(1, 1, 1, "3,2", "100,0", "$2.99", "2990000") +   // gold and no ads
-                          Row(2, 2, 1, "1,1", "3,4", "$4.99", "4990000") +     // bundle of 3 and 4
-                          Row(3, 3, 2, "3", "500", "$4.99", "4990000") +
-                          Row(4, 4, 2, "3", "900", "$4.99", "4990000") +
-                          Row(5, 0, 2, "1,3", "1,5", "", "0") +                // nests a shop item
-                          Row(6, 6, 1, "1", "9", "4,99 €", "4990000") +        // bundle of a missing row
-                          Row(7, 7, 1, "1,1", "3,4", "4,99 €", "4990000");     // price written otherwise
+const std::string kShop = Row(1, 1, 1, "3,2", "100,0", "$2.99", "2990000") +  // gold and no ads
+                          Row(2, 2, 1, "1,1", "3,4", "$4.99", "4990000") +    // bundle of 3 and 4
+                          Row(3, 3, 2, "3", "500", "$4.99", "4990000") + Row(4, 4, 2, "3", "900", "$4.99", "4990000") +
+                          Row(5, 0, 2, "1,3", "1,5", "", "0") +             // nests a shop item
+                          Row(6, 6, 1, "1", "9", "4,99 €", "4990000") +     // bundle of a missing row
+                          Row(7, 7, 1, "1,1", "3,4", "4,99 €", "4990000");  // price written otherwise
 
 class RewardAndAdTest : public ProgressionFixture {
  protected:

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "match/GameEndEventArgs.h"
 #include "engine/time/Time.h"
+#include "match/GameEndEventArgs.h"
 #include "tests/progression/ProgressionFixture.h"
 
 namespace Vorn::Main::Testing {
@@ -21,9 +21,7 @@ class StatisticTest : public ProgressionFixture {
     statistic = progression->AddComponent<StatisticComponent>();
     statistic->Init();
   }
-  void EndMatch() {
-    events->FireNow(nullptr, GameEndEventArgs::Create(1));
-  }
+  void EndMatch() { events->FireNow(nullptr, GameEndEventArgs::Create(1)); }
   StatisticComponent* statistic = nullptr;
 };
 

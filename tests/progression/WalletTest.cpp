@@ -21,10 +21,11 @@ class WalletTest : public ProgressionFixture {
   void SetUp() override {
     ProgressionFixture::SetUp();
     AddWallet();
-    events->Subscribe(CurrencyChangedEventArgs::EventId(), this, "changed", [this](void*, const engine::GameEventArgs& e) {
-      auto& c = static_cast<const CurrencyChangedEventArgs&>(e);
-      changed.push_back({c.Offset, c.Result});
-    });
+    events->Subscribe(CurrencyChangedEventArgs::EventId(), this, "changed",
+                      [this](void*, const engine::GameEventArgs& e) {
+                        auto& c = static_cast<const CurrencyChangedEventArgs&>(e);
+                        changed.push_back({c.Offset, c.Result});
+                      });
     events->Subscribe(CurrencyChangedNowEventArgs::EventId(), this, "now",
                       [this](void*, const engine::GameEventArgs&) { ++nowCount; });
   }

@@ -44,7 +44,8 @@ class DictionaryTest : public ::testing::Test {
 };
 
 TEST_F(DictionaryTest, AddsOnlyTheCurrentLanguagesStrings) {
-  const std::string text = R"([{"Language":"English","a":"A"},{"Language":"Korean","a":"B"},{"Language":"English","b":"B"}])";
+  const std::string text =
+      R"([{"Language":"English","a":"A"},{"Language":"Korean","a":"B"},{"Language":"English","b":"B"}])";
   EXPECT_TRUE(Parse(engine::Language::English, text));
   EXPECT_EQ(loc->DictionaryCount(), 2);
   EXPECT_EQ(loc->GetRawString("a"), "A");
@@ -59,8 +60,9 @@ TEST_F(DictionaryTest, AddsOnlyTheCurrentLanguagesStrings) {
 }
 
 TEST_F(DictionaryTest, ValuesBecomeTextsByTheirKind) {
-  ASSERT_TRUE(Parse(engine::Language::ChineseSimplified,
-                    R"([{"Language":"ChineseSimplified","s":"开始","n":5,"r":1.5,"t":true,"f":false,"o":{"x":1},"l":[1]}])"));
+  ASSERT_TRUE(
+      Parse(engine::Language::ChineseSimplified,
+            R"([{"Language":"ChineseSimplified","s":"开始","n":5,"r":1.5,"t":true,"f":false,"o":{"x":1},"l":[1]}])"));
   EXPECT_EQ(loc->GetRawString("s"), "开始");
   EXPECT_EQ(loc->GetRawString("n"), "5");
   EXPECT_EQ(loc->GetRawString("r"), "1.5");
@@ -109,11 +111,8 @@ TEST_F(DictionaryTest, ADuplicateKeyFailsAtThatKeyAndKeepsWhatCameBefore) {
 
 TEST_F(DictionaryTest, MalformedDocumentsFailWithTheExceptionWarning) {
   const char* bad[] = {
-      "not json",
-      R"({"Language":"English","a":"A"})",
-      R"([{"a":"A"},{"Language":"English","b":"B"}])",
-      R"(["English"])",
-      R"([{"Language":"English","":"empty key"}])",
+      "not json",       R"({"Language":"English","a":"A"})",          R"([{"a":"A"},{"Language":"English","b":"B"}])",
+      R"(["English"])", R"([{"Language":"English","":"empty key"}])",
   };
   for (const char* text : bad) {
     EXPECT_FALSE(Parse(engine::Language::English, text)) << text;
@@ -137,7 +136,10 @@ TEST_F(DictionaryTest, EscapesMarksAndBadBytesReadAsJsonHasThem) {
   const Case cases[] = {
       {"escapes", R"([{"Language":"English","a":"x\ny\u00e9\"q\""}])", true, "x\nyé\"q\""},
       {"the language after the keys", R"([{"a":"A","Language":"English"}])", true, "A"},
-      {"a byte-order mark", "\xEF\xBB\xBF" R"([{"Language":"English","a":"A"}])", true, "A"},
+      {"a byte-order mark",
+       "\xEF\xBB\xBF"
+       R"([{"Language":"English","a":"A"}])",
+       true, "A"},
       {"many scripts", R"([{"Language":"English","a":"开始 ñ 😀"}])", true, "开始 ñ 😀"},
       {"a broken UTF-8 sequence", "[{\"Language\":\"English\",\"a\":\"\xE5\xBC\"}]", false, ""},
       {"a surrogate in UTF-8", "[{\"Language\":\"Korean\",\"a\":\"\xED\xA0\x80\"}]", false, ""},
@@ -146,8 +148,10 @@ TEST_F(DictionaryTest, EscapesMarksAndBadBytesReadAsJsonHasThem) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Parse(engine::Language::English, c.text), c.ok) << c.what;
-    if (c.ok) EXPECT_EQ(loc->GetRawString("a"), c.a) << c.what;
-    else EXPECT_TRUE(Logged("Can not parse dictionary data with exception '")) << c.what;
+    if (c.ok)
+      EXPECT_EQ(loc->GetRawString("a"), c.a) << c.what;
+    else
+      EXPECT_TRUE(Logged("Can not parse dictionary data with exception '")) << c.what;
   }
 }
 

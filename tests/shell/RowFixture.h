@@ -10,8 +10,7 @@
 
 namespace Vorn::Main {
 
-template <class Row>
-std::vector<std::unique_ptr<Row>> ReadRows(const std::string& text) {
+template <class Row> std::vector<std::unique_ptr<Row>> ReadRows(const std::string& text) {
   std::vector<std::unique_ptr<Row>> rows;
   std::istringstream in(text);
   std::string line;
@@ -24,8 +23,7 @@ std::vector<std::unique_ptr<Row>> ReadRows(const std::string& text) {
   return rows;
 }
 
-template <class Row>
-std::vector<Row*> Pointers(const std::vector<std::unique_ptr<Row>>& rows) {
+template <class Row> std::vector<Row*> Pointers(const std::vector<std::unique_ptr<Row>>& rows) {
   std::vector<Row*> out;
   for (auto& r : rows) out.push_back(r.get());
   return out;

@@ -120,8 +120,9 @@ TEST_F(AnalyticsTest, CreateTagsEventsWithTheApplicationsVersion) {
 
 TEST_F(AnalyticsTest, UserPropertiesAreSentAtOnce) {
   analytics.OnInsightUserSetOnce(ID::FIRST_START_TIME, "2026-12-26 04:00:00");
-  EXPECT_EQ(Last().args, (std::vector<engine::NativeValue>{
-                             std::string("userSetOnce"), std::string(R"({"first_start_time":"2026-12-26 04:00:00"})")}));
+  EXPECT_EQ(Last().args,
+            (std::vector<engine::NativeValue>{std::string("userSetOnce"),
+                                              std::string(R"({"first_start_time":"2026-12-26 04:00:00"})")}));
   analytics.OnInsightUserAddDic(ID::TOTAL_GAME, 1);
   EXPECT_EQ(S(Last().args.at(1)), R"({"total_game":"1"})");
   analytics.OnInsightUserSet(ID::REALTIME_GOLD_NUM, 5000000000L);

@@ -208,10 +208,7 @@ TEST_F(FormTest, DepthIsTemplateOrderPlusGroupDepthAndPlaceAndNestedCanvasesFoll
   EXPECT_EQ(form->OriginalDepth, 5);
   struct Case {
     int group, place, form, inner, sprite;
-  } cases[] = {{1, 2, 10205, 10203, 10207},
-               {2, 3, 20305, 20303, 20307},
-               {0, 0, 5, 3, 7},
-               {1, 1, 10105, 10103, 10107}};
+  } cases[] = {{1, 2, 10205, 10203, 10207}, {2, 3, 20305, 20303, 20307}, {0, 0, 5, 3, 7}, {1, 1, 10105, 10103, 10107}};
   for (const auto& c : cases) {
     form->OnDepthChanged(c.group, c.place);
     EXPECT_EQ(form->Depth(), c.form) << c.group << "/" << c.place;
@@ -335,7 +332,8 @@ TEST_F(FormTest, TimedRoutinesReachTheirTargetExactly) {
   eng->StepSeconds(0.5);
   EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
 
-  auto* slider = engine::RectTransform::CreateObject("Slider", form->transform())->gameObject()->AddComponent<engine::Slider>();
+  auto* slider =
+      engine::RectTransform::CreateObject("Slider", form->transform())->gameObject()->AddComponent<engine::Slider>();
   slider->SetValue(0.2f);
   form->StartCoroutine(UIExtension::SmoothValue(slider, 0.8f, 0.3f));
   eng->StepSeconds(0.5);

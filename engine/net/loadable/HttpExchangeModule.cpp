@@ -127,7 +127,8 @@ class HttplibExchange : public HttpExchange {
       result.error = "TLS is not available for '" + target_->host + "'.";
       return false;
     }
-    timeout_ = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::duration<double>(info.timeoutSeconds));
+    timeout_ =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::duration<double>(info.timeoutSeconds));
     // Connecting (and the TLS handshake) gets at most 10 s, so a destruction never waits long
     // on an address that does not answer.
     client_->set_connection_timeout(std::min(timeout_, std::chrono::microseconds(10'000'000)));
@@ -187,15 +188,15 @@ class HttplibExchange : public HttpExchange {
       result.error = fmt::format("Response is larger than the limit of {} bytes.", info.maxResponseBytes);
     } else if (!ok && tls_ && (err == httplib::Error::SSLServerVerification || verifyResult != X509_V_OK)) {
       result.certificateRejected = true;
-      result.error = fmt::format("Certificate of {} rejected: {}.", host,
-                                 verifyResult != X509_V_OK ? X509_verify_cert_error_string(verifyResult)
-                                                           : "it does not name this host");
+      result.error = fmt::format(
+          "Certificate of {} rejected: {}.", host,
+          verifyResult != X509_V_OK ? X509_verify_cert_error_string(verifyResult) : "it does not name this host");
     } else if (!ok && err == httplib::Error::SSLLoadingCerts) {
       result.certificateRejected = true;
-      result.error =
-          fmt::format("Certificate of {} not checked: the trusted certificates could not be loaded.", host);
-    } else if (timedOut || (!ok && (err == httplib::Error::Read || err == httplib::Error::Write ||
-                                    err == httplib::Error::ConnectionTimeout || err == httplib::Error::SSLConnection) &&
+      result.error = fmt::format("Certificate of {} not checked: the trusted certificates could not be loaded.", host);
+    } else if (timedOut || (!ok &&
+                            (err == httplib::Error::Read || err == httplib::Error::Write ||
+                             err == httplib::Error::ConnectionTimeout || err == httplib::Error::SSLConnection) &&
                             nearDeadline)) {
       result.error = fmt::format("Request timed out after {} seconds.", info.timeoutSeconds);
     } else if (!ok && err == httplib::Error::SSLConnection) {

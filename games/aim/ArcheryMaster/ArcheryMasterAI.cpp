@@ -166,8 +166,8 @@ engine::Vector2 ArcheryMasterAI::ChooseTarget() {
 void ArcheryMasterAI::SetTarget(engine::Vector2 firePoint) {
   if (!isGaming || _playerEntity == nullptr) return;
   const engine::Vector2 target = ChooseTarget();
-  engine::Trace::Emit("archery_aim", {{"seat", Seat()}, {"level", static_cast<int>(aiType)}, {"row", _rowName},
-                                      {"aim", _aimName}});
+  engine::Trace::Emit("archery_aim",
+                      {{"seat", Seat()}, {"level", static_cast<int>(aiType)}, {"row", _rowName}, {"aim", _aimName}});
   _playerEntity->SetPushSpeed(CalculateInitialVelocity(firePoint, target, timeToTarget));
 }
 
@@ -209,7 +209,7 @@ void ArcheryMasterAI::PlanStandIn() {
   // A person aims at the middle of the other archer.
   ArcheryMasterPlayerEntity* opponent = Target();
   const engine::Vector3 body = opponent->GetPlayerPart()[1] != nullptr ? opponent->GetPlayerPart()[1]->position()
-                                                                        : opponent->transform()->position();
+                                                                       : opponent->transform()->position();
   const engine::Vector2 target{body.x, body.y};
   const engine::Vector2 fire = archer->GetFirePoint();
   const Unsteadiness hand = HandOf(aiType);
@@ -251,8 +251,8 @@ void ArcheryMasterAI::DragStandIn() {
     manager->OnPlayerDrag(_standInSeat, archer->ScreenOf(a + offset));
     const engine::Vector2 got = archer->GetPushSpeed();
     if (IsZero(got)) break;
-    const float miss = std::remainder(std::atan2(_standInSpeed.y, _standInSpeed.x) - std::atan2(got.y, got.x),
-                                      2 * 3.14159265f);
+    const float miss =
+        std::remainder(std::atan2(_standInSpeed.y, _standInSpeed.x) - std::atan2(got.y, got.x), 2 * 3.14159265f);
     if (std::fabs(miss) < 1e-4f) break;
     offset = Rotated(offset, miss);
   }

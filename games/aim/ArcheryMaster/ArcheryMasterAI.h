@@ -74,7 +74,7 @@ class ArcheryMasterAI : public ComputerSeat {
   int _standInSeat = 0;
   float _standInDelay = -1;  // seconds until it drags; below 0 when nothing is planned
   engine::Vector2 _standInSpeed{0, 0};
-  float _standInPull = 1;         // how much harder than the reckoning it pulls, learnt from its arrows
+  float _standInPull = 1;              // how much harder than the reckoning it pulls, learnt from its arrows
   engine::Vector2 _standInAim{0, 0};   // the point of its last aimed shot (zero after a fumble)
   engine::Vector2 _standInFrom{0, 0};  // and where that shot started
   engine::Vector2 _standInFell{0, 0};  // where its last arrow stopped

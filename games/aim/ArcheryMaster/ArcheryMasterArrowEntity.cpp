@@ -112,8 +112,8 @@ void ArcheryMasterArrowEntity::OnTriggerEnter2D(engine::Collider2D* other) {
   DesActivateRb(stuckDelay);
   if (manager != nullptr) manager->AddShootPlayerPart(playerIndex, zone->part);
   static constexpr const char* kPartNames[] = {"None", "Head", "Body", "Leg"};
-  engine::Trace::Emit("archery_hit", {{"seat", playerIndex}, {"part", kPartNames[static_cast<int>(zone->part)]},
-                                      {"what", name}});
+  engine::Trace::Emit("archery_hit",
+                      {{"seat", playerIndex}, {"part", kPartNames[static_cast<int>(zone->part)]}, {"what", name}});
   gameObject()->SetActive(false);  // the arrow skin on the archer shows it now
 }
 

@@ -53,8 +53,8 @@ void ArcheryMasterCameraFollow::LateUpdate() {
   if (!_startFollow || _followTarget == nullptr) return;
   const engine::Vector3 target = _followTarget->transform()->position();
   const engine::Vector3 own = transform()->position();
-  transform()->SetPosition({std::clamp(target.x, _minPositionx, _maxPositionx),
-                            std::clamp(target.y, minPositiony, maxPositiony), own.z});
+  transform()->SetPosition(
+      {std::clamp(target.x, _minPositionx, _maxPositionx), std::clamp(target.y, minPositiony, maxPositiony), own.z});
   if (ArcheryMasterManager* manager = ArcheryMasterManager::Instance()) manager->SetCueItemDis(_playerIndex);
 }
 

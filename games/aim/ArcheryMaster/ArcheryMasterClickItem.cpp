@@ -42,7 +42,8 @@ void ArcheryMasterClickItem::ResetHint() {
 
 void ArcheryMasterClickItem::OnPointerDown(engine::PointerEventData& eventData) {
   if (hint != nullptr) hint->SetActive(false);
-  if (ArcheryMasterManager* manager = ArcheryMasterManager::Instance()) manager->OnPointerDown(playerIndex, eventData.position);
+  if (ArcheryMasterManager* manager = ArcheryMasterManager::Instance())
+    manager->OnPointerDown(playerIndex, eventData.position);
 }
 
 void ArcheryMasterClickItem::OnInitializePotentialDrag(engine::PointerEventData& eventData) {
@@ -50,7 +51,8 @@ void ArcheryMasterClickItem::OnInitializePotentialDrag(engine::PointerEventData&
 }
 
 void ArcheryMasterClickItem::OnDrag(engine::PointerEventData& eventData) {
-  if (ArcheryMasterManager* manager = ArcheryMasterManager::Instance()) manager->OnPlayerDrag(playerIndex, eventData.position);
+  if (ArcheryMasterManager* manager = ArcheryMasterManager::Instance())
+    manager->OnPlayerDrag(playerIndex, eventData.position);
 }
 
 void ArcheryMasterClickItem::OnPointerUp(engine::PointerEventData&) {

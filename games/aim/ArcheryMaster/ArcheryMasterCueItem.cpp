@@ -15,9 +15,7 @@ void ArcheryMasterCueItem::Init(int playerindex) {
       false);
 }
 
-std::string ArcheryMasterCueItem::Format(float dis) {
-  return Vorn::VornString::Format("{0:0.0}m", dis);
-}
+std::string ArcheryMasterCueItem::Format(float dis) { return Vorn::VornString::Format("{0:0.0}m", dis); }
 
 void ArcheryMasterCueItem::SetDis(float dis) {
   const bool shown = dis >= shownFrom;

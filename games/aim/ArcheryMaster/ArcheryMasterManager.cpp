@@ -102,7 +102,8 @@ void ArcheryMasterManager::InitCreatePoint() {
 
 std::vector<engine::Vector3> ArcheryMasterManager::GetPlayerPoint() const {
   std::vector<engine::Vector3> points;
-  for (engine::Transform* point : _playerPoint) points.push_back(point != nullptr ? point->position() : engine::Vector3(0));
+  for (engine::Transform* point : _playerPoint)
+    points.push_back(point != nullptr ? point->position() : engine::Vector3(0));
   return points;
 }
 
@@ -116,8 +117,8 @@ void ArcheryMasterManager::CreatePlayer() {
     }
     auto data = std::make_shared<ArcheryMasterPlayerEntityData>();
     data->playerIndex = playerIndex;
-    const bool computer = cacheGamingData != nullptr && cacheGamingData->playerCountType == PlayerCountType::OnePlayer &&
-                          playerIndex == 2;
+    const bool computer = cacheGamingData != nullptr &&
+                          cacheGamingData->playerCountType == PlayerCountType::OnePlayer && playerIndex == 2;
     data->aiType = computer ? cacheGamingData->gameAIType : GameAIType::NotAI;
     data->playerType = static_cast<ArcheryMasterPlayerType>(s);
     data->startPos = points[s];

@@ -48,9 +48,8 @@ struct PartHit {
 };
 
 // Damage, sound and the arrow skin left in the archer, by part (head, body, leg).
-constexpr PartHit kPartHits[] = {{60, SoundID::Head, "arrow/arrow1"},
-                                 {30, SoundID::Body, "arrow/arrow2"},
-                                 {10, SoundID::Foot, "arrow/arrow3"}};
+constexpr PartHit kPartHits[] = {
+    {60, SoundID::Head, "arrow/arrow1"}, {30, SoundID::Body, "arrow/arrow2"}, {10, SoundID::Foot, "arrow/arrow3"}};
 
 }  // namespace
 
@@ -61,15 +60,18 @@ void ArcheryMasterPlayerEntity::OnInit(const std::any& userData) {
   _playerUpBody = find(upBodyPath);
   _firePoint = find(firePointPath);
   _bow = find(bowPath);
-  if (engine::Transform* ani = find(aniPath)) _skeletonAnimator = ani->gameObject()->GetComponent<engine::SkeletonAnimator>();
+  if (engine::Transform* ani = find(aniPath))
+    _skeletonAnimator = ani->gameObject()->GetComponent<engine::SkeletonAnimator>();
   for (int k = 0; k < 3; ++k) {
     _playerPart[static_cast<size_t>(k)] = find("PlayerPart" + std::to_string(k + 1));
     if (engine::Transform* stuck = find(stuckPrefix + std::to_string(k + 1)))
       _stuckArrows[static_cast<size_t>(k)] = stuck->gameObject();
   }
-  if (engine::Transform* slider = find(hpSliderPath)) _hpSlider = slider->gameObject()->GetComponent<engine::SpriteRenderer>();
+  if (engine::Transform* slider = find(hpSliderPath))
+    _hpSlider = slider->gameObject()->GetComponent<engine::SpriteRenderer>();
   if (engine::Transform* legs = find(legPath)) _legImg = legs->gameObject()->GetComponent<engine::SpriteRenderer>();
-  if (engine::Transform* figure = find(figurePath)) _figure = figure->gameObject()->GetComponent<engine::SpriteRenderer>();
+  if (engine::Transform* figure = find(figurePath))
+    _figure = figure->gameObject()->GetComponent<engine::SpriteRenderer>();
   _trajectory = gameObject()->GetComponentInChildren<ArcheryMasterTrajectory>(true);
 }
 
@@ -101,12 +103,11 @@ void ArcheryMasterPlayerEntity::InitPlayer(ArcheryMasterPlayerEntityData& data) 
   _rightAbgle = warrior ? -10.0f : 200.0f;
   _skinName.clear();
   _skinName.push_back(warrior ? "warrior" : "ninja");
-  Vorn::UIUtils::ReplaceSpriteRendererInAtlas(_legImg, atlasName,
-                                              warrior ? "archery-wushi-shenti-jiao" : "archery-ninja-shenti-jiao", true,
-                                              "Modules");
+  Vorn::UIUtils::ReplaceSpriteRendererInAtlas(
+      _legImg, atlasName, warrior ? "archery-wushi-shenti-jiao" : "archery-ninja-shenti-jiao", true, "Modules");
   if (_figure != nullptr) {
-    Vorn::UIUtils::ReplaceSpriteRendererInAtlas(_figure, atlasName, warrior ? "archerymaster_wushi" : "archerymaster_renzhe",
-                                                true, "Modules");
+    Vorn::UIUtils::ReplaceSpriteRendererInAtlas(
+        _figure, atlasName, warrior ? "archerymaster_wushi" : "archerymaster_renzhe", true, "Modules");
     _figure->transform()->SetLocalRotation(engine::Quaternion(1, 0, 0, 0));
   }
   // The kinds hold their bows 30 degrees apart (their aim offsets); the dots object turns the
@@ -385,7 +386,8 @@ void ArcheryMasterPlayerEntity::SetTrajectoryCopy() {
       _trajectory->m_dotsParent != nullptr ? copy->transform()->Find(_trajectory->m_dotsParent->name()) : nullptr;
   if (copiedDots != nullptr) {
     const std::vector<engine::Transform*>& children = copiedDots->children();
-    for (size_t i = 0; i < dots.size() && i < children.size(); ++i) children[i]->SetPosition(dots[i]->transform()->position());
+    for (size_t i = 0; i < dots.size() && i < children.size(); ++i)
+      children[i]->SetPosition(dots[i]->transform()->position());
   }
   for (engine::SpriteRenderer* sprite : copy->GetComponentsInChildren<engine::SpriteRenderer>(true))
     sprite->color = engine::Color(1, 1, 1, 0.5f);

@@ -61,7 +61,8 @@ engine::GameObject* Child(engine::GameObject* parent, const std::string& name, e
 }
 
 // A sprite of the game's atlas drawn at `size` world units.
-engine::SpriteRenderer* AddSprite(engine::GameObject* object, const std::string& sprite, engine::Vector2 size, int order) {
+engine::SpriteRenderer* AddSprite(engine::GameObject* object, const std::string& sprite, engine::Vector2 size,
+                                  int order) {
   auto* renderer = object->AddComponent<engine::SpriteRenderer>();
   renderer->SetSize(size);
   renderer->sortingOrder = order;
@@ -127,10 +128,9 @@ engine::GameObject* BuildManager(const ArcheryMasterTuning& tuning, engine::Tran
     box->SetIsTrigger(true);
     map->_walls[side] = wall;
     // A marker in the seat's colour beside each archer.
-    map->_tags[side] =
-        AddSprite(Child(mapObject, "Tag" + std::to_string(side + 1)), "archerymaster_flag" + std::to_string(side + 1),
-                  {0.9f, 0.9f}, kMarkerOrder)
-            ->gameObject();
+    map->_tags[side] = AddSprite(Child(mapObject, "Tag" + std::to_string(side + 1)),
+                                 "archerymaster_flag" + std::to_string(side + 1), {0.9f, 0.9f}, kMarkerOrder)
+                           ->gameObject();
   }
   manager->_map = map;
   return root;
@@ -177,7 +177,7 @@ engine::GameObject* BuildPlayer(const ArcheryMasterTuning& tuning, engine::Trans
       part->AddComponent<engine::CircleCollider2D>()->SetRadius(tuning.headRadius);
     } else {
       part->AddComponent<engine::BoxCollider2D>()->SetSize(zone.part == ArcheryMasterPlayerPart::Body ? tuning.bodySize
-                                                                                                    : tuning.legSize);
+                                                                                                      : tuning.legSize);
     }
     part->GetComponent<engine::Collider2D>()->SetIsTrigger(true);
     part->AddComponent<ArcheryMasterPlayerTrigger>()->part = zone.part;
@@ -214,8 +214,8 @@ engine::GameObject* BuildArrow(const ArcheryMasterTuning& tuning, engine::Transf
 void BuildCue(engine::Transform* root, int seat) {
   const bool first = seat == 1;
   engine::RectTransform* cue =
-      L::Place(root, "Cue" + std::to_string(seat), {first ? 1.0f : 0.0f, first ? 0.25f : 0.75f}, {first ? -92.0f : 92.0f, 0},
-               {164, 176});
+      L::Place(root, "Cue" + std::to_string(seat), {first ? 1.0f : 0.0f, first ? 0.25f : 0.75f},
+               {first ? -92.0f : 92.0f, 0}, {164, 176});
   auto* item = cue->gameObject()->AddComponent<ArcheryMasterCueItem>();
   engine::RectTransform* content = L::Fill(cue, "Content");
   L::Paint(content, L::Rgb(20, 24, 40, 0.55f), false);

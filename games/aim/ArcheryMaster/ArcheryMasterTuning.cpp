@@ -12,8 +12,7 @@ void ReadRow(TuningReader& table, const char* name, ArcheryMasterSingleAIData& r
     r.Number("head", row.head);
     r.Number("body", row.body);
     r.Number("leg", row.leg);
-    r.Check(row.none >= 0 && row.head >= 0 && row.body >= 0 && row.leg >= 0, "none",
-            "needs chances of at least 0");
+    r.Check(row.none >= 0 && row.head >= 0 && row.body >= 0 && row.leg >= 0, "none", "needs chances of at least 0");
   });
   table.Check(row.Sum() <= 100.0001f, name, "needs chances that add up to at most 100");
 }

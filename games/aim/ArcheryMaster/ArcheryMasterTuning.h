@@ -17,13 +17,12 @@
 namespace Vorn::Main {
 
 struct ArcheryMasterTuning {
-  static constexpr const char* assetPath =
-      "Assets/GameMain/VResources/Modules/ArcheryMaster/ArcheryMasterTuning.json";
+  static constexpr const char* assetPath = "Assets/GameMain/VResources/Modules/ArcheryMaster/ArcheryMasterTuning.json";
 
   struct SeatCamera {
     engine::Vector2 viewportOrigin{0, 0};  // normalised screen rectangle of the seat's view
     engine::Vector2 viewportSize{1, 0.5f};
-    float orthographicSize = 5;  // half the view's height in world units
+    float orthographicSize = 5;                // half the view's height in world units
     engine::Vector3 sky{0.55f, 0.78f, 0.95f};  // clear colour behind the sky picture
   };
 

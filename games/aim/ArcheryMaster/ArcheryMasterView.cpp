@@ -15,7 +15,8 @@ namespace Vorn::Main {
 void ArcheryMasterView::OnInit(const std::any& userData) {
   MatchUiForm::OnInit(userData);
   for (ArcheryMasterClickItem* item : gameObject()->GetComponentsInChildren<ArcheryMasterClickItem>(true)) {
-    if (item->playerIndex >= 1 && item->playerIndex <= 2) _playerClick[static_cast<size_t>(item->playerIndex - 1)] = item;
+    if (item->playerIndex >= 1 && item->playerIndex <= 2)
+      _playerClick[static_cast<size_t>(item->playerIndex - 1)] = item;
   }
   std::vector<ArcheryMasterCueItem*> cues = gameObject()->GetComponentsInChildren<ArcheryMasterCueItem>(true);
   for (size_t i = 0; i < cues.size() && i < _archeryMasterCueItem.size(); ++i) _archeryMasterCueItem[i] = cues[i];

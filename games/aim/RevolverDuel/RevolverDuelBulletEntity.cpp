@@ -9,9 +9,9 @@
 #include "games/aim/RevolverDuel/RevolverDuelBuffEntity.h"
 #include "games/aim/RevolverDuel/RevolverDuelBulletEntityData.h"
 #include "games/aim/RevolverDuel/RevolverDuelManager.h"
-#include "games/aim/RevolverDuel/RevolverDuelSprite.h"
 #include "games/aim/RevolverDuel/RevolverDuelObstacleEntity.h"
 #include "games/aim/RevolverDuel/RevolverDuelPlayerEntity.h"
+#include "games/aim/RevolverDuel/RevolverDuelSprite.h"
 #include "match/GameCommonUtils.h"
 
 namespace Vorn::Main {
@@ -30,7 +30,8 @@ void RevolverDuelBulletEntity::OnShow(const std::any& userData) {
     teamIndex = data->teamIndex;
   }
   _tempTime = lifeTime;
-  if (_spriteIcon != nullptr) RevolverDuelSprite::Set(_spriteIcon, "revolverduel_" + std::to_string(playerIndex) + "pzidan");
+  if (_spriteIcon != nullptr)
+    RevolverDuelSprite::Set(_spriteIcon, "revolverduel_" + std::to_string(playerIndex) + "pzidan");
   if (_bulletParticle != nullptr) {
     _bulletParticle->main.startColor = GameCommonUtils::GetPlayerNoAlphaColor(playerIndex);
     _bulletParticle->Clear();

@@ -3,8 +3,8 @@
 // then a cowboy of another team, then a pickup; it passes its own cowboy, teammates and bullets.
 #include <any>
 
-#include "framework/Entity.h"
 #include "engine/physics3d/ICollisionHandler.h"
+#include "framework/Entity.h"
 
 namespace engine {
 class SpriteRenderer;

@@ -8,8 +8,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "games/aim/RevolverDuel/RevolverDuelManager.h"
-#include "games/aim/RevolverDuel/RevolverDuelSprite.h"
 #include "games/aim/RevolverDuel/RevolverDuelObstacleEntityData.h"
+#include "games/aim/RevolverDuel/RevolverDuelSprite.h"
 
 namespace Vorn::Main {
 
@@ -39,8 +39,8 @@ void RevolverDuelObstacleEntity::OnHit() {
   }
   RevolverDuelSprite::Set(_spriteRenderer, "huo");
   engine::SpriteRenderer* sprite = _spriteRenderer;
-  engine::Tweens::Fade([sprite] { return sprite->color; }, [sprite](const engine::Color& c) { sprite->color = c; }, 0.0f,
-                       burnTime)
+  engine::Tweens::Fade([sprite] { return sprite->color; }, [sprite](const engine::Color& c) { sprite->color = c; },
+                       0.0f, burnTime)
       ->SetTarget(sprite)
       ->SetLink(gameObject())
       ->OnComplete([this] { HideEntity(); });

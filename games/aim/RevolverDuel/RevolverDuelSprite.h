@@ -11,7 +11,8 @@ class RevolverDuelSprite {
   static constexpr const char* atlasName = "RevolverDuel";
 
   static void Set(engine::SpriteRenderer* renderer, const std::string& spriteName) {
-    if (renderer != nullptr) Vorn::UIUtils::ReplaceSpriteRendererInAtlas(renderer, atlasName, spriteName, true, "Modules");
+    if (renderer != nullptr)
+      Vorn::UIUtils::ReplaceSpriteRendererInAtlas(renderer, atlasName, spriteName, true, "Modules");
   }
 };
 

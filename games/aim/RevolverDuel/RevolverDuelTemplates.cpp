@@ -29,10 +29,10 @@
 #include "games/aim/RevolverDuel/RevolverDuelUIItem.h"
 #include "games/aim/RevolverDuel/RevolverDuelView.h"
 #include "match/GameCommonUtils.h"
+#include "match/kit/FlatSprite.h"
 #include "match/kit/GameModule.h"
 #include "match/kit/MatchEffects.h"
 #include "shell/UIFormId.h"
-#include "match/kit/FlatSprite.h"
 
 namespace Vorn::Main {
 

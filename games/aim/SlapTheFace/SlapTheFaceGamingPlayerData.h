@@ -8,9 +8,9 @@ struct SlapTheFaceGamingPlayerData {
   int hp = 50;
   SlapTheFacePlayerStateType playerState = SlapTheFacePlayerStateType::Healthy;
   int playerIndex = 0;
-  float point = 0;           // pointer position, -1 to 1
-  float pointSpeed = 0;      // of the current state, bar units per second
-  float tempMoveSpeed = 0;   // signed speed now
+  float point = 0;          // pointer position, -1 to 1
+  float pointSpeed = 0;     // of the current state, bar units per second
+  float tempMoveSpeed = 0;  // signed speed now
   int targetPlayerIndex = 0;
 };
 

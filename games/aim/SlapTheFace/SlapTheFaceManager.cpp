@@ -69,8 +69,8 @@ void SlapTheFaceManager::ResetSeat(int seat) {
   SlapTheFaceGamingPlayerData* data = FindData(seat);
   if (data == nullptr) return;
   float speed0 = _tuning.slapTheFaceStateDatas.front().pointSpeed;
-  *data = SlapTheFaceGamingPlayerData{_maxHP, SlapTheFacePlayerStateType::Healthy, seat, 0, speed0, speed0,
-                                      GetTargetPlayerIndex(seat, false)};
+  *data = SlapTheFaceGamingPlayerData{_maxHP, SlapTheFacePlayerStateType::Healthy, seat, 0, speed0,
+                                      speed0, GetTargetPlayerIndex(seat, false)};
 }
 
 void SlapTheFaceManager::CreatePlayer(const GamingData& gamingData) {

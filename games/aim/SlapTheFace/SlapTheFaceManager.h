@@ -32,7 +32,7 @@ class SlapTheFaceManager : public GamingManager<SlapTheFaceManager> {
   static constexpr std::array<int, 4> _playerPosList{1, 3, 2, 4};
   // The hit effect of each attack type, Red first.
   static constexpr const char* effectNames[kSlapTheFaceAttackTypeCount] = {"SwordHitRed", "SwordHitYellow",
-                                                                            "SwordHitBlue", "SwordHitBlueCritical"};
+                                                                           "SwordHitBlue", "SwordHitBlueCritical"};
 
   void InitGame(const std::any& userData) override;
   void ExitGame() override;

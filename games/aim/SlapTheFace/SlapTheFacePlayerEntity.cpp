@@ -119,10 +119,7 @@ void SlapTheFacePlayerEntity::DoAttack() {
 void SlapTheFacePlayerEntity::BeAttacked(const SlapTheFaceStateData& stateData) {
   using S = SlapTheFacePlayerStateType;
   S state = stateData.playerStateType;
-  int swelling = state == S::Healthy           ? 1
-                 : state == S::SlightlySwollen ? 2
-                 : state == S::VerySwollen     ? 3
-                                               : 4;
+  int swelling = state == S::Healthy ? 1 : state == S::SlightlySwollen ? 2 : state == S::VerySwollen ? 3 : 4;
   if (_headSkeletonAnimation != nullptr) _headSkeletonAnimation->SetSkin(HeadSkin(swelling));
   if (_objEffect != nullptr && state == S::NearFainting) _objEffect->SetActive(true);
   if (_objEffect != nullptr && state == S::Dead) _objEffect->SetActive(false);

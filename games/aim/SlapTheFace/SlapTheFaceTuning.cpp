@@ -23,8 +23,9 @@ std::string CheckRanges(const std::vector<SlapTheFacrPointData>& ranges) {
       return std::string("needs a range of each kind (no ") + kSlapTheFaceAttackTypeNames[kind] + ")";
   }
   std::vector<SlapTheFacrPointData> sorted = ranges;
-  std::stable_sort(sorted.begin(), sorted.end(),
-                   [](const SlapTheFacrPointData& a, const SlapTheFacrPointData& b) { return a.minPoint < b.minPoint; });
+  std::stable_sort(sorted.begin(), sorted.end(), [](const SlapTheFacrPointData& a, const SlapTheFacrPointData& b) {
+    return a.minPoint < b.minPoint;
+  });
   if (sorted.front().minPoint > -1) return "needs to cover -1";
   float covered = sorted.front().maxPoint;
   for (const SlapTheFacrPointData& range : sorted) {
@@ -100,15 +101,16 @@ void SlapTheFaceTuning::Read(TuningReader& r) {
     ReadName(item, "attackType", range.attackType, ParseSlapTheFaceAttackType, "needs Red, Orange, Yellow or Green");
   });
   CheckRules(r, "slapPointDatas", [this] { return CheckRanges(slapPointDatas); });
-  r.List<SlapTheFaceStateData>(
-      "slapTheFaceStateDatas", slapTheFaceStateDatas, [](TuningReader& item, SlapTheFaceStateData& state) {
-        for (const char* key : {"minHp", "maxHp", "pointSpeed", "playerStateType"}) item.Require(key);
-        item.Number("minHp", state.minHp);
-        item.Number("maxHp", state.maxHp);
-        item.Number("pointSpeed", state.pointSpeed);
-        ReadName(item, "playerStateType", state.playerStateType, ParseSlapTheFacePlayerStateType,
-                 "needs a swelling state's name");
-      });
+  r.List<SlapTheFaceStateData>("slapTheFaceStateDatas", slapTheFaceStateDatas,
+                               [](TuningReader& item, SlapTheFaceStateData& state) {
+                                 for (const char* key : {"minHp", "maxHp", "pointSpeed", "playerStateType"})
+                                   item.Require(key);
+                                 item.Number("minHp", state.minHp);
+                                 item.Number("maxHp", state.maxHp);
+                                 item.Number("pointSpeed", state.pointSpeed);
+                                 ReadName(item, "playerStateType", state.playerStateType,
+                                          ParseSlapTheFacePlayerStateType, "needs a swelling state's name");
+                               });
   CheckRules(r, "slapTheFaceStateDatas", [this] { return CheckStates(slapTheFaceStateDatas); });
   ReadTable(r, "easyAISlapTheFaceProbability", easyAISlapTheFaceProbability);
   ReadTable(r, "mediumAISlapTheFaceProbability", mediumAISlapTheFaceProbability);

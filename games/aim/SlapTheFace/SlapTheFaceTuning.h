@@ -36,16 +36,18 @@ struct SlapTheFaceTuning {
       {-0.45f, -0.1f, SlapTheFaceAttackType::Yellow, 6}, {-0.1f, 0.1f, SlapTheFaceAttackType::Green, 9},
       {0.1f, 0.45f, SlapTheFaceAttackType::Yellow, 6},   {0.45f, 0.8f, SlapTheFaceAttackType::Orange, 5},
       {0.8f, 1.01f, SlapTheFaceAttackType::Red, 4}};
-  std::vector<SlapTheFaceStateData> slapTheFaceStateDatas{
-      {40, 51, 1.2f, SlapTheFacePlayerStateType::Healthy},    {30, 40, 1.5f, SlapTheFacePlayerStateType::SlightlySwollen},
-      {20, 30, 1.8f, SlapTheFacePlayerStateType::VerySwollen}, {10, 20, 2.1f, SlapTheFacePlayerStateType::Disfigured},
-      {1, 10, 2.6f, SlapTheFacePlayerStateType::NearFainting}, {0, 1, 2.6f, SlapTheFacePlayerStateType::Dead}};
+  std::vector<SlapTheFaceStateData> slapTheFaceStateDatas{{40, 51, 1.2f, SlapTheFacePlayerStateType::Healthy},
+                                                          {30, 40, 1.5f, SlapTheFacePlayerStateType::SlightlySwollen},
+                                                          {20, 30, 1.8f, SlapTheFacePlayerStateType::VerySwollen},
+                                                          {10, 20, 2.1f, SlapTheFacePlayerStateType::Disfigured},
+                                                          {1, 10, 2.6f, SlapTheFacePlayerStateType::NearFainting},
+                                                          {0, 1, 2.6f, SlapTheFacePlayerStateType::Dead}};
   Table easyAISlapTheFaceProbability{{{50, 80, 95, 100}}, {{50, 80, 95, 100}}, {{45, 75, 92, 100}},
                                      {{45, 75, 92, 100}}, {{40, 70, 90, 100}}, {{50, 80, 95, 100}}};
   Table mediumAISlapTheFaceProbability{{{20, 45, 70, 100}}, {{20, 45, 70, 100}}, {{15, 40, 65, 100}},
                                        {{15, 35, 60, 100}}, {{10, 30, 55, 100}}, {{20, 45, 70, 100}}};
   Table hardAISlapTheFaceProbability{{{5, 10, 25, 100}}, {{5, 10, 25, 100}}, {{0, 10, 20, 100}},
-                                     {{0, 5, 15, 100}},   {{0, 5, 10, 100}},   {{5, 10, 25, 100}}};
+                                     {{0, 5, 15, 100}},  {{0, 5, 10, 100}},  {{5, 10, 25, 100}}};
   // Seconds: the body's "idle", "slap" and "slap2", the head's "idle" and "slap".
   std::vector<std::pair<std::string, float>> bodyAnimations{{"idle", 1.0f}, {"slap", 0.15f}, {"slap2", 0.2f}};
   std::vector<std::pair<std::string, float>> headAnimations{{"idle", 1.0f}, {"slap", 0.3f}};

@@ -37,8 +37,10 @@ void SlapTheFaceUIItem::ShowShadow() {
   rectPointShadow->SetAnchoredPosition(rectPoint->anchoredPosition());
   rectPointShadow->SetLocalScale({1, 1, 0});
   rectPointShadow->gameObject()->SetActive(true);
-  _shadowTween = engine::Tweens::Scale(rectPointShadow, {_shadowSize.x, _shadowSize.y, 0}, shadowTime)
-                     ->OnComplete([this] { HideShadow(); });
+  _shadowTween =
+      engine::Tweens::Scale(rectPointShadow, {_shadowSize.x, _shadowSize.y, 0}, shadowTime)->OnComplete([this] {
+        HideShadow();
+      });
 }
 
 void SlapTheFaceUIItem::HideShadow() {

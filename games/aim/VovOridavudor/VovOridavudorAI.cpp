@@ -81,7 +81,8 @@ void VovOridavudorAI::Aim() {
     engine::Vector3 target{0, 0, 0};
     const std::vector<int>& gates = manager->GetPlayerSplitList(aiPlayerIndex);
     if (!gates.empty()) {
-      if (auto* gate = MatchEntities::Get<VovOridavudorSplitEntity>(gates.front())) target = gate->transform()->position();
+      if (auto* gate = MatchEntities::Get<VovOridavudorSplitEntity>(gates.front()))
+        target = gate->transform()->position();
     }
     const engine::Vector3 v = target - manager->GetPlayerTransfomPosition(aiPlayerIndex);
     const float length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);

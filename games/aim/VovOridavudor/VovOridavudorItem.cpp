@@ -69,7 +69,8 @@ void VovOridavudorItem::BindPad() {
                         // Screen pixels of padReach world units across the field at the king.
                         const engine::Vector3 at = manager->GetPlayerTransfomPosition(seat);
                         const engine::Vector3 a = camera->WorldToScreenPoint(at);
-                        const engine::Vector3 b = camera->WorldToScreenPoint(at + engine::Vector3(manager->tuning().padReach, 0, 0));
+                        const engine::Vector3 b =
+                            camera->WorldToScreenPoint(at + engine::Vector3(manager->tuning().padReach, 0, 0));
                         return std::fabs(b.x - a.x);
                       }});
 }

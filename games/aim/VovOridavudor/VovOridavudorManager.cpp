@@ -316,9 +316,8 @@ void VovOridavudorManager::PlayerShoot(int playerIndex) {
   king->ExitAim();
   const float yaw = GetPlayerYaw(playerIndex);
   if (engine::Trace::enabled()) {
-    engine::Trace::Emit("volley", {{"side", playerIndex},
-                                   {"yaw", yaw},
-                                   {"delivered", {soldierCountList[0], soldierCountList[1]}}});
+    engine::Trace::Emit(
+        "volley", {{"side", playerIndex}, {"yaw", yaw}, {"delivered", {soldierCountList[0], soldierCountList[1]}}});
   }
   CreateShootSolider(playerIndex, king->SoldierStart(), {0, yaw, 0});
   // Only a person's shots count as playing the match.
@@ -400,7 +399,7 @@ void VovOridavudorManager::OnPrincessAddSolider(int playerIndex) {
 }
 
 std::optional<std::vector<int>> VovOridavudorManager::OnSplitTigger(VovOridavudorSoldierEntity* soldierEntity,
-                                                                   int splitIndex, int splitID) {
+                                                                    int splitIndex, int splitID) {
   if (soldierEntity == nullptr || !soldierEntity->Available()) return std::nullopt;
   const int side = soldierEntity->playerIndex;
   if (!ValidSide(side) || splitIndex < 0 || splitIndex >= static_cast<int>(_tuning.splitDatas.size()))
@@ -522,8 +521,8 @@ void VovOridavudorManager::CreateLevelObstacle() {
       continue;
     }
     auto data = std::make_shared<VovOridavudorObstacleEntityData>();
-    data->SetPosition({static_cast<float>(c) * _tuning.rowSizeMultiple, 0,
-                       static_cast<float>(r) * _tuning.columnSizeMultiple});
+    data->SetPosition(
+        {static_cast<float>(c) * _tuning.rowSizeMultiple, 0, static_cast<float>(r) * _tuning.columnSizeMultiple});
     data->Size = static_cast<float>(s) * _tuning.columnSizeMultiple;
     _obstacleIDs.Show<VovOridavudorObstacleEntity>(vovOridavudorObstaclePath, data);
     const int h = s / 2;  // rows on each side of the centre: ceil((s - 1) / 2)

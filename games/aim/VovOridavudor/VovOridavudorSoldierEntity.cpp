@@ -56,7 +56,8 @@ void VovOridavudorSoldierEntity::CheckCount() {
   VovOridavudorManager* manager = VovOridavudorManager::Instance();
   if (manager == nullptr) return;
   const engine::Vector3 p = transform()->position();
-  bool delivered = std::fabs(p.x) > VovOridavudorManager::soldierBoxX || std::fabs(p.z) > VovOridavudorManager::soldierBoxZ;
+  bool delivered =
+      std::fabs(p.x) > VovOridavudorManager::soldierBoxX || std::fabs(p.z) > VovOridavudorManager::soldierBoxZ;
   if (!delivered && manager->princessEntity != nullptr) {
     const float princessZ = manager->princessEntity->transform()->position().z;
     delivered = (playerIndex == 1 && p.z > princessZ) || (playerIndex == 2 && p.z < princessZ);

@@ -31,10 +31,10 @@
 #include "match/CommonScoreItem.h"
 #include "match/GameCommonUtils.h"
 #include "match/controller/PauseButton.h"
+#include "match/kit/FlatSprite.h"
 #include "match/kit/GameModule.h"
 #include "shell/FormLayout.h"
 #include "shell/UIFormId.h"
-#include "match/kit/FlatSprite.h"
 
 namespace Vorn::Main {
 
@@ -69,7 +69,8 @@ std::shared_ptr<engine::Sprite> PlainSprite() {
 }
 
 // A sprite renderer lying on the ground, seen from the camera above.
-engine::SpriteRenderer* AddSprite(engine::GameObject* parent, const std::string& name, engine::Vector2 size, int order) {
+engine::SpriteRenderer* AddSprite(engine::GameObject* parent, const std::string& name, engine::Vector2 size,
+                                  int order) {
   return AddFlatSprite(parent->transform(), name, size, order);
 }
 
@@ -89,7 +90,8 @@ engine::GameObject* BuildManager(const VovOridavudorTuning& tuning, engine::Tran
   // The theme's colour under everything, then the theme's picture of the field.
   manager->_spriteColorBG = AddPlain(root, "SpriteColorBG", {60, 60}, kBackdrop, VovOridavudorManager::PackageColor(1));
   manager->_spriteColorBG->transform()->SetLocalPosition({0, -0.2f, 0});
-  manager->_spriteBG = AddSprite(root, "SpriteBG", {2 * tuning.wallX + 0.4f, 2 * VovOridavudorManager::soldierBoxZ + 0.6f}, kField);
+  manager->_spriteBG =
+      AddSprite(root, "SpriteBG", {2 * tuning.wallX + 0.4f, 2 * VovOridavudorManager::soldierBoxZ + 0.6f}, kField);
   manager->_spriteBG->transform()->SetLocalPosition({0, -0.1f, 0});
   for (bool left : {true, false}) {
     engine::GameObject* wall = engine::GameObject::Create(left ? "WallLeft" : "WallRight", root->transform());
@@ -180,8 +182,8 @@ void BuildPad(engine::RectTransform* root, int side) {
   auto* item = pad->gameObject()->AddComponent<VovOridavudorItem>();
   item->playerIndex = side;
   // Beside the king, outside the field, turned to face that side's player.
-  engine::RectTransform* hint =
-      side == 1 ? L::Place(pad, "Hint", L::Bottom, {205, 40}, {290, 60}) : L::Place(pad, "Hint", L::Top, {-205, -40}, {290, 60});
+  engine::RectTransform* hint = side == 1 ? L::Place(pad, "Hint", L::Bottom, {205, 40}, {290, 60})
+                                          : L::Place(pad, "Hint", L::Top, {-205, -40}, {290, 60});
   L::Paint(hint, engine::Color(0, 0, 0, 0.35f), false)->SetCornerRadius(18);
   L::Caption(hint, "Text", "", L::SmallSize);
   if (side == 2) hint->SetLocalEulerAngles({0, 0, 180});

@@ -18,8 +18,7 @@
 namespace Vorn::Main {
 
 struct VovOridavudorTuning {
-  static constexpr const char* assetPath =
-      "Assets/GameMain/VResources/Modules/VovOridavudor/VovOridavudorTuning.json";
+  static constexpr const char* assetPath = "Assets/GameMain/VResources/Modules/VovOridavudor/VovOridavudorTuning.json";
 
   // The kings at the ends of the field: side 1 at -z facing +z, side 2 at +z facing -z.
   SeatLayout kings{2, {{{0, 0, -7.4f}, 0}, {{0, 0, 7.4f}, 180}}};

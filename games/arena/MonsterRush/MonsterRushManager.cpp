@@ -4,13 +4,13 @@
 
 #include "engine/math/Quat.h"
 #include "engine/time/Time.h"
-#include "games/arena/common/ArenaTime.h"
 #include "games/arena/MonsterRush/MonsterRushAI.h"
 #include "games/arena/MonsterRush/MonsterRushMonsterEntity.h"
 #include "games/arena/MonsterRush/MonsterRushMonsterEntityData.h"
 #include "games/arena/MonsterRush/MonsterRushPlayerEntity.h"
 #include "games/arena/MonsterRush/MonsterRushPlayerEntityData.h"
 #include "games/arena/MonsterRush/MonsterRushView.h"
+#include "games/arena/common/ArenaTime.h"
 #include "match/GameCommonUtils.h"
 #include "match/GamePlayerDeathEventArgs.h"
 #include "match/MatchContext.h"
@@ -51,8 +51,8 @@ ArenaHero* MonsterRushManager::Hero(int playerIndex) const { return GetHero(play
 void MonsterRushManager::InitGame(const std::any& userData) {
   ArenaGamingManager::InitGame(userData);
   if (cacheGamingData == nullptr) return;
-  monsterRushWaves = WaveScheduler::Choose(cacheGamingData->gameAIType, _easyMonsterRushWaves,
-                                           _mediumMonsterRushWaves, _hardMonsterRushWaves);
+  monsterRushWaves = WaveScheduler::Choose(cacheGamingData->gameAIType, _easyMonsterRushWaves, _mediumMonsterRushWaves,
+                                           _hardMonsterRushWaves);
   MatchContext::OpenUIForm(kViewFormId, cacheGamingData);
   CreatePlayer(*cacheGamingData);
 }
@@ -61,8 +61,9 @@ void MonsterRushManager::CreatePlayer(const GamingData& gamingData) {
   const int humans = GameCommonUtils::GetRealPlayerCount(gamingData.playerCountType);
   const bool teams = gamingData.playerCountType == PlayerCountType::TwoPlayerVsTwoPlayer;
   for (int i = 0; i < HeroCount(); ++i) {
-    engine::Vector3 point = static_cast<size_t>(i) < _playerSpawnPoints.size() ? _playerSpawnPoints[static_cast<size_t>(i)]
-                                                                               : engine::Vector3(0, 0, 0);
+    engine::Vector3 point = static_cast<size_t>(i) < _playerSpawnPoints.size()
+                                ? _playerSpawnPoints[static_cast<size_t>(i)]
+                                : engine::Vector3(0, 0, 0);
     if (MonsterRushPlayerEntity* hero = GetHero(i + 1)) {
       hero->ResetPlayer();
       hero->transform()->SetPositionAndRotation(point, engine::Quat::Identity());
@@ -143,7 +144,8 @@ void MonsterRushManager::CreateMonster(const MonsterRushWave& waveData) {
       data->waitTime = _monsterWaitTime;
       data->pushSpeed = _monsterPushSpeed;
       data->pushTime = _monsterPushTime;
-      if (int id = monsterEntityID.Show<MonsterRushMonsterEntity>(monsterRushMonsterPath, data)) newMonsters.push_back(id);
+      if (int id = monsterEntityID.Show<MonsterRushMonsterEntity>(monsterRushMonsterPath, data))
+        newMonsters.push_back(id);
     }
   }
   if (!_monsterRushAIs) return;
@@ -176,7 +178,8 @@ void MonsterRushManager::PlayerDie(int playerIndex) {
   scoring.now = now;
   scoring.winAddTime = _winAddTime;
   scoring.seatCount = static_cast<int>(_survival.seats().size());
-  scoring.teams = cacheGamingData != nullptr && cacheGamingData->playerCountType == PlayerCountType::TwoPlayerVsTwoPlayer;
+  scoring.teams =
+      cacheGamingData != nullptr && cacheGamingData->playerCountType == PlayerCountType::TwoPlayerVsTwoPlayer;
   scoring.winTeam = winTeam;
   for (const GameResultData& row : _survival.Results(scoring)) {
     if (row.isWin) ShowBadge(row.playerIndex, _score + 1);

@@ -17,7 +17,8 @@ void MonsterRushTuning::Read(TuningReader& r) {
   r.Number("playerMoveSpeedScale", playerMoveSpeedScale);
   r.List<engine::Vector3>("playerSpawnPoints", playerSpawnPoints,
                           [](TuningReader& item, engine::Vector3& p) { item.Vector("position", p); });
-  if (r.ok() && playerSpawnPoints.size() != 4) r.Reject("playerSpawnPoints", "needs a point for each of the four heroes");
+  if (r.ok() && playerSpawnPoints.size() != 4)
+    r.Reject("playerSpawnPoints", "needs a point for each of the four heroes");
   r.Number("arenaHalfSize", arenaHalfSize);
   r.Number("heroBodyRadius", heroBodyRadius);
   auto readRow = [](TuningReader& item, MonsterRushWave& row) {

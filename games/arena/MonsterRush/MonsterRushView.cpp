@@ -37,7 +37,8 @@ void MonsterRushView::SetPlayerScore(int playerIndex, int score) {
 }
 
 void MonsterRushView::OnClose(bool isShutdown, const std::any& userData) {
-  if (MonsterRushManager* manager = MonsterRushManager::Instance(); manager != nullptr && manager->_monsterRushView == this)
+  if (MonsterRushManager* manager = MonsterRushManager::Instance();
+      manager != nullptr && manager->_monsterRushView == this)
     manager->_monsterRushView = nullptr;
   engine::UIFormLogic::OnClose(isShutdown, userData);
 }

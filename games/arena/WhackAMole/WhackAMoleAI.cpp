@@ -4,10 +4,10 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/time/Time.h"
-#include "games/arena/common/ArenaTime.h"
 #include "games/arena/WhackAMole/WhackAMoleManager.h"
 #include "games/arena/WhackAMole/WhackAMolePlayerEntity.h"
 #include "games/arena/WhackAMole/WhackAMoleRatEntity.h"
+#include "games/arena/common/ArenaTime.h"
 #include "match/kit/MatchEntities.h"
 
 namespace Vorn::Main {

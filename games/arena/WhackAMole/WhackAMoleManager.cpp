@@ -96,7 +96,8 @@ void WhackAMoleManager::CreatePlayer() {
 }
 
 void WhackAMoleManager::AddPlayer(WhackAMolePlayerEntity* player) {
-  if (player != nullptr && _playerDic.Get(player->playerIndex) == nullptr) _playerDic.Register(player->playerIndex, player);
+  if (player != nullptr && _playerDic.Get(player->playerIndex) == nullptr)
+    _playerDic.Register(player->playerIndex, player);
 }
 
 void WhackAMoleManager::AddRatEntity(WhackAMoleRatEntity* rat) {
@@ -119,7 +120,8 @@ WhackAMoleMapHole* WhackAMoleManager::TakeFreeHole() {
   if (std::none_of(createPos.begin(), createPos.end(), [](const WhackAMoleMapHole* h) { return !h->hasRat(); }))
     return nullptr;
   for (;;) {
-    WhackAMoleMapHole* hole = createPos[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(createPos.size())))];
+    WhackAMoleMapHole* hole =
+        createPos[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(createPos.size())))];
     if (hole->hasRat()) continue;
     hole->SetHasRat(true);
     return hole;

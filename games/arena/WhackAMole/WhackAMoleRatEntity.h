@@ -28,8 +28,8 @@ class WhackAMoleRatEntity : public Vorn::Entity {
  public:
   enum class RatState { wait = 0, Show = 1, Hide = 2 };
 
-  static constexpr float scaleTime = 0.5f;   // the rise and the shrink
-  static constexpr float hitShowTime = 1;    // a whacked rat stays this long
+  static constexpr float scaleTime = 0.5f;  // the rise and the shrink
+  static constexpr float hitShowTime = 1;   // a whacked rat stays this long
 
   void OnInit(const std::any& userData) override;
   void OnShow(const std::any& userData) override;

@@ -16,7 +16,8 @@ class WhackAMoleSprite {
   static constexpr const char* wall = "wall";
 
   static void Set(engine::SpriteRenderer* renderer, const std::string& spriteName) {
-    if (renderer != nullptr) Vorn::UIUtils::ReplaceSpriteRendererInAtlas(renderer, atlasName, spriteName, false, "Modules");
+    if (renderer != nullptr)
+      Vorn::UIUtils::ReplaceSpriteRendererInAtlas(renderer, atlasName, spriteName, false, "Modules");
   }
 };
 

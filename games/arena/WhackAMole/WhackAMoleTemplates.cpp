@@ -152,8 +152,8 @@ engine::GameObject* BuildView(engine::Transform* parent) {
     BadgeContent(clock, std::string(kAtlas) + "/clock", top, "Time");
     clock->gameObject()->AddComponent<CountDownItem>();
   }
-  engine::Image* star = L::Picture(root, WhackAMoleView::starName, std::string(kAtlas) + "/star", L::Centre, {0, 0},
-                                   {56, 56});
+  engine::Image* star =
+      L::Picture(root, WhackAMoleView::starName, std::string(kAtlas) + "/star", L::Centre, {0, 0}, {56, 56});
   star->gameObject()->SetActive(false);
   root->gameObject()->AddComponent<WhackAMoleView>();
   return root->gameObject();
@@ -164,7 +164,9 @@ engine::GameObject* BuildView(engine::Transform* parent) {
 std::string WhackAMoleTemplates::ManagerPath() {
   return GameModule::Of(GameID::WhackAMole).TemplatePath("WhackAMoleManager");
 }
-std::string WhackAMoleTemplates::ViewPath() { return GameModule::Of(GameID::WhackAMole).TemplatePath("WhackAMoleView"); }
+std::string WhackAMoleTemplates::ViewPath() {
+  return GameModule::Of(GameID::WhackAMole).TemplatePath("WhackAMoleView");
+}
 
 void WhackAMoleTemplates::Register() { Register(WhackAMoleTuning::Load()); }
 

@@ -107,8 +107,7 @@ void WhackAMoleView::OnScoreChange(int playerIndex, int score, engine::Vector3 p
                                      : nullptr;
   if (camera != nullptr) {
     engine::Vector3 screen = camera->WorldToScreenPoint(pos);
-    engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(_parentTf, {screen.x, screen.y}, _uiCamera,
-                                                                     local);
+    engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(_parentTf, {screen.x, screen.y}, _uiCamera, local);
   }
   star->SetActive(true);
   star->transform()->SetLocalPosition({local.x, local.y, 0});
@@ -133,7 +132,8 @@ void WhackAMoleView::OnClose(bool isShutdown, const std::any& userData) {
   _starTweens.clear();
   for (engine::GameObject* star : _stars) engine::GameObject::Destroy(star);
   _stars.clear();
-  if (WhackAMoleManager* manager = WhackAMoleManager::Instance(); manager != nullptr && manager->_whackAMoleView == this)
+  if (WhackAMoleManager* manager = WhackAMoleManager::Instance();
+      manager != nullptr && manager->_whackAMoleView == this)
     manager->_whackAMoleView = nullptr;
   engine::UIFormLogic::OnClose(isShutdown, userData);
 }

@@ -24,8 +24,7 @@ class ArenaTemplates {
   // The hero's figure: a child "Skeleton" with the skins "hero1" to "hero4" and these animations
   // (name, seconds), drawn as the skin's sprite of `atlas`, `size` world units across.
   static engine::GameObject* AddFigure(engine::GameObject* hero, const std::string& atlas, float size,
-                                       const std::vector<std::pair<std::string, float>>& animations,
-                                       int sortingOrder);
+                                       const std::vector<std::pair<std::string, float>>& animations, int sortingOrder);
   // A hero's body: a dynamic rigid body that neither falls nor tips over (it turns only as its
   // transform is turned) with a solid sphere, so walls stop it and heroes bump one another.
   static void AddHeroBody(engine::GameObject* hero, float radius);

@@ -27,9 +27,12 @@ void ReadWaveList(TuningReader& r, const char* key, std::vector<Row>& rows,
   }
   for (size_t i = 0; i < rows.size(); ++i) {
     std::string error;
-    if (rows[i].waveCount < 0) error = "needs a waveCount of 0 or more";
-    else if (rows[i].intervalTime < 1) error = "needs an intervalTime of at least 1 second";
-    else error = rowError(rows[i], i);
+    if (rows[i].waveCount < 0)
+      error = "needs a waveCount of 0 or more";
+    else if (rows[i].intervalTime < 1)
+      error = "needs an intervalTime of at least 1 second";
+    else
+      error = rowError(rows[i], i);
     if (!error.empty()) {
       r.Reject((std::string(key) + "/" + std::to_string(i)).c_str(), error);
       return;

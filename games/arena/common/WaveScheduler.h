@@ -43,16 +43,16 @@ class WaveScheduler {
 
   // The list of a match difficulty: Easy the first, Medium the second, any other the third.
   template <class Row>
-  static const std::vector<Row>& Choose(GameAIType aiType, const std::vector<Row>& easy,
-                                        const std::vector<Row>& normal, const std::vector<Row>& hard) {
+  static const std::vector<Row>& Choose(GameAIType aiType, const std::vector<Row>& easy, const std::vector<Row>& normal,
+                                        const std::vector<Row>& hard) {
     if (aiType == GameAIType::Easy) return easy;
     if (aiType == GameAIType::Medium) return normal;
     return hard;
   }
 
-  int _curWaveIndex = 0;    // the current row
-  float _curWaveTime = 0;   // seconds to the next spawn
-  int _curWaveCount = 0;    // spawns counted in the current row
+  int _curWaveIndex = 0;   // the current row
+  float _curWaveTime = 0;  // seconds to the next spawn
+  int _curWaveCount = 0;   // spawns counted in the current row
 };
 
 }  // namespace Vorn::Main

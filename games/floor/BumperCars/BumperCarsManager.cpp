@@ -177,7 +177,8 @@ void BumperCarsManager::CheckResult() {
 }
 
 void BumperCarsManager::AddUpdateAchievementData() {
-  if (winPlayerIndex != 1 || cacheGamingData == nullptr || cacheGamingData->playerCountType != PlayerCountType::OnePlayer)
+  if (winPlayerIndex != 1 || cacheGamingData == nullptr ||
+      cacheGamingData->playerCountType != PlayerCountType::OnePlayer)
     return;
   if (BumperCarsPlayerEntity* car = GetPlayer(1); car != nullptr && _maxHp > 0) {
     // ceil(HP / maximum x 100), in whole numbers.

@@ -59,7 +59,8 @@ class BumperCarsManager : public GamingManager<BumperCarsManager> {
   BumperCarsView* view() const { return _bumperCarsView; }
   // From the computer drivers: the nearest living opponent within range other than `targetCar`,
   // else `targetCar` itself (which may be null or out).
-  BumperCarsPlayerEntity* GetNearCar(const BumperCarsPlayerEntity* playerEntity, BumperCarsPlayerEntity* targetCar) const;
+  BumperCarsPlayerEntity* GetNearCar(const BumperCarsPlayerEntity* playerEntity,
+                                     BumperCarsPlayerEntity* targetCar) const;
 
   // Read-only views for the cars, the HUD, tests and tools.
   BumperCarsPlayerEntity* GetPlayer(int playerIndex) const { return _playerDic.Get(playerIndex); }
@@ -72,7 +73,7 @@ class BumperCarsManager : public GamingManager<BumperCarsManager> {
 
   // Template values (the tuning).
   std::vector<engine::Transform*> playerPoint;  // start pose of seat i at index i - 1
-  std::vector<int> _aiRunAwayHp{10, 7, 4};     // Easy, Medium, Hard
+  std::vector<int> _aiRunAwayHp{10, 7, 4};      // Easy, Medium, Hard
   int _maxHp = 20;
   int _attackBody = 6;
   int _attackTail = 3;

@@ -24,9 +24,9 @@
 #include "games/floor/BumperCars/BumperCarsTuning.h"
 #include "games/floor/BumperCars/BumperCarsView.h"
 #include "match/EntityExtension.h"
+#include "match/kit/FlatSprite.h"
 #include "match/kit/GameModule.h"
 #include "shell/UIFormId.h"
-#include "match/kit/FlatSprite.h"
 
 namespace Vorn::Main {
 
@@ -73,14 +73,16 @@ void BuildArena(const BumperCarsTuning& tuning, engine::GameObject* root) {
   engine::GameObject* arena = engine::GameObject::Create("Arena", root->transform());
   const float w = tuning.arenaHalfWidth, l = tuning.arenaHalfLength, t = tuning.wallThickness;
   // The floor lies just below the cars' colliders, so it never touches them.
-  engine::BoxCollider* floor = AddBox(arena, BumperCarsPlayerEntity::floorName, {0, -kCarHeight / 2 - 0.15f, 0},
-                                      {2 * w, 0.2f, 2 * l});
+  engine::BoxCollider* floor =
+      AddBox(arena, BumperCarsPlayerEntity::floorName, {0, -kCarHeight / 2 - 0.15f, 0}, {2 * w, 0.2f, 2 * l});
   // Drawn as a checker of floor tiles about a unit across.
-  const int columns = std::max(1, static_cast<int>(std::lround(2 * w))), rows = std::max(1, static_cast<int>(std::lround(2 * l)));
+  const int columns = std::max(1, static_cast<int>(std::lround(2 * w))),
+            rows = std::max(1, static_cast<int>(std::lround(2 * l)));
   const engine::Vector2 tile{2 * w / static_cast<float>(columns), 2 * l / static_cast<float>(rows)};
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) {
-      engine::SpriteRenderer* picture = AddSprite(floor->gameObject(), "Tile", (row + column) % 2 == 0 ? "arena_tile_a" : "arena_tile_b", tile, kFloorOrder);
+      engine::SpriteRenderer* picture = AddSprite(
+          floor->gameObject(), "Tile", (row + column) % 2 == 0 ? "arena_tile_a" : "arena_tile_b", tile, kFloorOrder);
       picture->transform()->SetLocalPosition(
           {-w + tile.x * (static_cast<float>(column) + 0.5f), 0, -l + tile.y * (static_cast<float>(row) + 0.5f)});
     }
@@ -135,7 +137,8 @@ engine::GameObject* BuildPlayer(const BumperCarsTuning& tuning, engine::Transfor
   AddBox(root, "Head", {0, 0, (l + b) / 2}, {2 * e, h, l - b});
   AddBox(root, "Tail", {0, 0, -(l + b) / 2}, {2 * e, h, l - b});
   // From inside the head to the reach beyond it.
-  engine::BoxCollider* strike = AddBox(root, "Bumper", {0, 0, l + kStrikeReach / 2 - 0.04f}, {2 * e, h, kStrikeReach + 0.08f});
+  engine::BoxCollider* strike =
+      AddBox(root, "Bumper", {0, 0, l + kStrikeReach / 2 - 0.04f}, {2 * e, h, kStrikeReach + 0.08f});
   strike->SetIsTrigger(true);
   strike->gameObject()->AddComponent<BumperCarsPlayerTrigger>();
   // The car's picture, at its atlas size (the looks are swapped at that size).
@@ -151,7 +154,8 @@ engine::GameObject* BuildPlayer(const BumperCarsTuning& tuning, engine::Transfor
   dust->emission.rateOverTime = 14;
   dust->shape.shapeType = engine::ParticleSystemShapeType::Sphere;
   dust->shape.radius = 0.2f;
-  if (auto* dustRenderer = dustObject->GetComponent<engine::ParticleSystemRenderer>()) dustRenderer->sortingOrder = kDustOrder;
+  if (auto* dustRenderer = dustObject->GetComponent<engine::ParticleSystemRenderer>())
+    dustRenderer->sortingOrder = kDustOrder;
   auto* car = root->AddComponent<BumperCarsPlayerEntity>();
   car->steering().maxSpeed = tuning.maxSpeed;
   car->steering().acceleration = tuning.acceleration;
@@ -222,7 +226,9 @@ engine::GameObject* BuildExplosion(engine::Transform* parent) {
 std::string BumperCarsTemplates::ManagerPath() {
   return GameModule::Of(GameID::BumperCars).TemplatePath("BumperCarsManager");
 }
-std::string BumperCarsTemplates::ViewPath() { return GameModule::Of(GameID::BumperCars).TemplatePath("BumperCarsView"); }
+std::string BumperCarsTemplates::ViewPath() {
+  return GameModule::Of(GameID::BumperCars).TemplatePath("BumperCarsView");
+}
 
 void BumperCarsTemplates::Register() { Register(BumperCarsTuning::Load()); }
 

@@ -22,8 +22,9 @@ struct BumperCarsTuning {
   float arenaHalfLength = 5.9f;
   float wallThickness = 0.3f;
   // Start points of seats 1 to 4, each facing the centre.
-  SeatLayout playerPoint{static_cast<size_t>(maxCars),
-                         {{{2.09f, 0, -3.46f}, -30}, {{-2.09f, 0, 3.46f}, 150}, {{-2.09f, 0, -3.46f}, 30}, {{2.09f, 0, 3.46f}, -150}}};
+  SeatLayout playerPoint{
+      static_cast<size_t>(maxCars),
+      {{{2.09f, 0, -3.46f}, -30}, {{-2.09f, 0, 3.46f}, 150}, {{-2.09f, 0, -3.46f}, 30}, {{2.09f, 0, 3.46f}, -150}}};
   int maxHp = 20;
   int attackBody = 6;
   int attackTail = 3;

@@ -13,7 +13,8 @@ namespace Vorn::Main {
 void BumperCarsView::OnInit(const std::any& userData) {
   UiForm::OnInit(userData);
   _hpItems = gameObject()->GetComponentsInChildren<BumperCarsHpItem>(true);
-  if (engine::GameObject* camera = engine::GameObject::Find("UICamera")) _uiCamera = camera->GetComponent<engine::Camera>();
+  if (engine::GameObject* camera = engine::GameObject::Find("UICamera"))
+    _uiCamera = camera->GetComponent<engine::Camera>();
   // The bars' own parent: the form's rectangle, stretched over the screen.
   _parentTf = engine::RectTransform::Of(gameObject());
 }

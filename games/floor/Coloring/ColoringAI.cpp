@@ -49,8 +49,8 @@ void ColoringAI::SetRandomWeight(const std::vector<int>* weights) {
 void ColoringAI::InitAI(ColoringPlayerEntity* entity, GameAIType gameAIType) {
   _entity = entity;
   ColoringManager* manager = ColoringManager::Instance();
-  if (manager != nullptr && (gameAIType == GameAIType::Easy || gameAIType == GameAIType::Medium ||
-                             gameAIType == GameAIType::Hard)) {
+  if (manager != nullptr &&
+      (gameAIType == GameAIType::Easy || gameAIType == GameAIType::Medium || gameAIType == GameAIType::Hard)) {
     _switchTime = 3;
     if (gameAIType == GameAIType::Easy) SetRandomWeight(&manager->easyAiBehaviourRandomWeight);
     if (gameAIType == GameAIType::Medium) SetRandomWeight(&manager->mediumAiBehaviourRandomWeight);

@@ -11,7 +11,7 @@ class ColoringArea {
  public:
   engine::Vector3 Position{0, 0, 0};
   int TotalCount = 0;
-  int PlayerIndex = 0;  // 0: no owner
+  int PlayerIndex = 0;                         // 0: no owner
   std::array<int, 4> ColorCounts{0, 0, 0, 0};  // seats 1 to 4
 
   void Reset() {

@@ -28,7 +28,8 @@ class ColoringManager : public GamingManager<ColoringManager> {
  public:
   static constexpr const char* TAG = "Coloring";
   static constexpr int AreaCellCount = 5;
-  static constexpr const char* coloringMapPath = "Assets/GameMain/VResources/Modules/Coloring/Templates/ColoringMap.tpl";
+  static constexpr const char* coloringMapPath =
+      "Assets/GameMain/VResources/Modules/Coloring/Templates/ColoringMap.tpl";
   static constexpr const char* coloringPlayerPath =
       "Assets/GameMain/VResources/Modules/Coloring/Templates/ColoringPlayer.tpl";
   // The score grid: 30 x 47 cells of 0.2 over the 6 x 9.4 canvas.

@@ -12,7 +12,8 @@ class ColoringSprite {
 
   // Sprite renderers keep the size the template gave them.
   static void Set(engine::SpriteRenderer* renderer, const std::string& spriteName) {
-    if (renderer != nullptr) Vorn::UIUtils::ReplaceSpriteRendererInAtlas(renderer, atlasName, spriteName, false, "Modules");
+    if (renderer != nullptr)
+      Vorn::UIUtils::ReplaceSpriteRendererInAtlas(renderer, atlasName, spriteName, false, "Modules");
   }
   static std::string Path(const std::string& spriteName) { return std::string(atlasName) + "/" + spriteName; }
 };

@@ -38,10 +38,10 @@
 #include "games/floor/Coloring/paint/PaintableCanvas.h"
 #include "match/CountDownItem.h"
 #include "match/GameCommonUtils.h"
+#include "match/kit/FlatSprite.h"
 #include "match/kit/GameModule.h"
 #include "shell/FormLayout.h"
 #include "shell/UIFormId.h"
-#include "match/kit/FlatSprite.h"
 
 namespace Vorn::Main {
 
@@ -65,8 +65,8 @@ constexpr int kBodyOrder = 6;
 // A quad of one colour lying on the floor (the x-z plane), appended to `mesh`.
 void AddFloorQuad(engine::Mesh& mesh, Vector2 min, Vector2 max, float y, const Color& colour) {
   int first = mesh.vertexCount();
-  for (Vector3 v : {Vector3(min.x, y, min.y), Vector3(min.x, y, max.y), Vector3(max.x, y, max.y),
-                    Vector3(max.x, y, min.y)}) {
+  for (Vector3 v :
+       {Vector3(min.x, y, min.y), Vector3(min.x, y, max.y), Vector3(max.x, y, max.y), Vector3(max.x, y, min.y)}) {
     mesh.vertices.push_back(v);
     mesh.colors.push_back(colour);
   }
@@ -107,14 +107,17 @@ engine::GameObject* BuildMap(const ColoringTuning& tuning, engine::Transform* pa
   checker->filterMode = engine::FilterMode::Point;
   const Color light = FormLayout::Rgb(238, 232, 220), dark = FormLayout::Rgb(222, 214, 200);
   for (int row = 0; row < rows; ++row)
-    for (int column = 0; column < columns; ++column) checker->SetPixel(column, row, (row + column) % 2 == 0 ? light : dark);
+    for (int column = 0; column < columns; ++column)
+      checker->SetPixel(column, row, (row + column) % 2 == 0 ? light : dark);
   checker->Apply();
   auto tiles = std::make_shared<engine::Mesh>();
   AddFloorQuad(*tiles, -half, half, 0, Color::White());
   const Vector2 uvMax{kCanvasSize.x / (area * static_cast<float>(columns)),
                       kCanvasSize.y / (area * static_cast<float>(rows))};
   tiles->SetUVs({{0, 0}, {0, uvMax.y}, {uvMax.x, uvMax.y}, {uvMax.x, 0}});
-  AddMesh(engine::GameObject::Create("Tiles", root->transform()), tiles, kTilesOrder)->material()->SetMainTexture(checker);
+  AddMesh(engine::GameObject::Create("Tiles", root->transform()), tiles, kTilesOrder)
+      ->material()
+      ->SetMainTexture(checker);
 
   // Walls: solid boxes a unit high round the canvas, drawn as dark borders.
   const float t = tuning.wallThickness;
@@ -261,13 +264,13 @@ engine::GameObject* BuildView(engine::Transform* parent) {
 
 }  // namespace
 
-std::string ColoringTemplates::ManagerPath() { return GameModule::Of(GameID::Coloring).TemplatePath("ColoringManager"); }
+std::string ColoringTemplates::ManagerPath() {
+  return GameModule::Of(GameID::Coloring).TemplatePath("ColoringManager");
+}
 std::string ColoringTemplates::CanvasPath() { return GameModule::Of(GameID::Coloring).TemplatePath("ColoringCanvas"); }
 std::string ColoringTemplates::ViewPath() { return GameModule::Of(GameID::Coloring).TemplatePath("ColoringView"); }
 
 int ColoringTemplates::CanvasLayer() { return engine::LayerTable::Get().AddLayer(canvasLayerName); }
-
-
 
 std::shared_ptr<Brush> ColoringTemplates::LoadBrush(const std::string& assetPath) {
   auto picture = std::make_shared<engine::Texture2D>(1, 1);

@@ -6,7 +6,10 @@
 namespace Vorn::Main {
 
 XZGrid::XZGrid(int width, int height, float cellSize, engine::Vector3 originPosition)
-    : _width(std::max(width, 0)), _height(std::max(height, 0)), _cellSize(cellSize), _originPosition(originPosition),
+    : _width(std::max(width, 0)),
+      _height(std::max(height, 0)),
+      _cellSize(cellSize),
+      _originPosition(originPosition),
       _gridArray(static_cast<size_t>(_width) * static_cast<size_t>(_height), 0) {}
 
 int XZGrid::IndexOf(float offset) const {

@@ -47,7 +47,9 @@ class XZGrid {
   void Reset();
 
  private:
-  size_t Slot(int i, int j) const { return static_cast<size_t>(j) * static_cast<size_t>(_width) + static_cast<size_t>(i); }
+  size_t Slot(int i, int j) const {
+    return static_cast<size_t>(j) * static_cast<size_t>(_width) + static_cast<size_t>(i);
+  }
   int IndexOf(float offset) const;
 
   int _width;

@@ -49,7 +49,9 @@ int RealtyAI::ChooseFace(const std::vector<RealtyMapPlotItem*>& ahead, int playe
   auto own = [playerIndex](const RealtyMapPlotItem* s) {
     return s->PlotType() == RealtyPlotType::Empty && s->OwnPlayerIndex == playerIndex;
   };
-  auto free = [](const RealtyMapPlotItem* s) { return s->PlotType() == RealtyPlotType::Empty && s->OwnPlayerIndex == -1; };
+  auto free = [](const RealtyMapPlotItem* s) {
+    return s->PlotType() == RealtyPlotType::Empty && s->OwnPlayerIndex == -1;
+  };
   int face = first(kind(RealtyPlotType::Random1Point));
   if (face == 0) face = first(kind(RealtyPlotType::PlayerStartPoint));
   if (face == 0 && score < plotPrice) face = first(own);

@@ -35,8 +35,8 @@ void RealtyDiceSelectView::OnOpen(const std::any& userData) {
   bool across = _data->PlayerIndex == 2 || _data->PlayerIndex == 4;
   RealtyFacing::Face(_containerTf, across);
   RealtyManager* manager = RealtyManager::Instance();
-  engine::Color colour =
-      manager != nullptr ? manager->GetDiceColor(_data->PlayerIndex) : RealtyManager::DefaultSeatColor(_data->PlayerIndex);
+  engine::Color colour = manager != nullptr ? manager->GetDiceColor(_data->PlayerIndex)
+                                            : RealtyManager::DefaultSeatColor(_data->PlayerIndex);
   for (engine::Image* bg : _diceBg) bg->SetColor(colour);
 }
 

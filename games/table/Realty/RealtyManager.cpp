@@ -217,7 +217,8 @@ void RealtyManager::RoundPlay() {
   turn.countType = PlayerCountType::FourPlayer;
   turn.uiType = cacheGamingData->controllerUIType;
   turn.trunPlayerIndex = seat;
-  turn.trunPlayerCount = GameCommonUtils::GetRealPlayerCount(cacheGamingData->playerCountType) + cacheGamingData->gameAINum;
+  turn.trunPlayerCount =
+      GameCommonUtils::GetRealPlayerCount(cacheGamingData->playerCountType) + cacheGamingData->gameAINum;
   MatchContext::OpenUIForm(MatchFormId::GameTurnView, turn);
   _dicePoints = RandomDiceNumber();
   MatchContext::Fire(this, RealtyShowPropsEventArgs::Create(seat, true));
@@ -414,7 +415,8 @@ void RealtyManager::CheckPlayersPos() {
   }
   for (int id : order) {
     const std::vector<RealtyPlayerEntity*>& group = bySquare[id];
-    std::vector<engine::Transform*> slots = group.front()->CurrentPlotItem()->GetPlayersPos(static_cast<int>(group.size()));
+    std::vector<engine::Transform*> slots =
+        group.front()->CurrentPlotItem()->GetPlayersPos(static_cast<int>(group.size()));
     for (size_t k = 0; k < group.size() && k < slots.size(); ++k) {
       if (slots[k] != nullptr) group[k]->transform()->SetPosition(slots[k]->position());
     }
@@ -729,9 +731,7 @@ void RealtyManager::OpenRewardTips(RealtyRewardTipsType type, const std::vector<
   }
 }
 
-RealtyManager::Seats RealtyManager::Others() const {
-  return _playerEntityDic.Others(CurrentPlayerIndex());
-}
+RealtyManager::Seats RealtyManager::Others() const { return _playerEntityDic.Others(CurrentPlayerIndex()); }
 
 std::vector<int> RealtyManager::SeatsOf(const Seats& players) {
   std::vector<int> seats;
@@ -772,7 +772,8 @@ void RealtyManager::OnGoodLuck(RealtyRandom1RewardType event) {
     case RealtyRandom1RewardType::TurnAround:
       return OpenRewardTips(T::Random1TurnAround, {seat}, [this] { TurnAroundPlayer(); });
     case RealtyRandom1RewardType::RewardVideo:
-      return OpenRewardTips(T::Random1RewardVideo, {}, [this] { PlayRewardVideo(); }, [this] { RoundPlay(); });
+      return OpenRewardTips(
+          T::Random1RewardVideo, {}, [this] { PlayRewardVideo(); }, [this] { RoundPlay(); });
   }
 }
 
@@ -818,7 +819,8 @@ void RealtyManager::TPToPlotItem() {
     if (square->PlotType() != RealtyPlotType::Random1Point) targets.push_back(square);
   }
   if (targets.empty()) return RoundPlay();
-  _currentPlayer->TPToPlotItem(targets[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(targets.size())))]);
+  _currentPlayer->TPToPlotItem(
+      targets[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(targets.size())))]);
   CheckPlayersPos();
   Invoke("CheckReward", teleportWaitTime, [this] { CheckReward(); });
 }
@@ -1025,11 +1027,10 @@ engine::Routine RealtyManager::IEAmbulanceMove(RealtyPlayerEntity* player) {
   const engine::Vector3 stop = player->transform()->position();
   _ambulance->SetPosition(from);
   _ambulance->gameObject()->SetActive(true);
-  engine::CatmullRomPath::Move(_ambulance, {from, FlightMiddle(from, stop, 0), stop}, flightTime)
-      ->OnComplete([player] {
-        player->SetPlayerSafeState(true);
-        player->gameObject()->SetActive(false);
-      });
+  engine::CatmullRomPath::Move(_ambulance, {from, FlightMiddle(from, stop, 0), stop}, flightTime)->OnComplete([player] {
+    player->SetPlayerSafeState(true);
+    player->gameObject()->SetActive(false);
+  });
   co_await engine::WaitForSeconds(2);
   engine::CatmullRomPath::Move(_ambulance, {stop, FlightMiddle(stop, to, 0), to}, flightTime)
       ->OnComplete([this, player] {

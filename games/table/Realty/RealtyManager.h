@@ -52,7 +52,7 @@ class RealtyManager : public GamingManager<RealtyManager> {
   static constexpr int AT_Interstitial = 3;
   static constexpr int AT_RewardVideo = 4;
   // Timings the rules fix, in seconds of game time.
-  static constexpr float flyWaitTime = 1;        // the board form's flight before the next turn
+  static constexpr float flyWaitTime = 1;         // the board form's flight before the next turn
   static constexpr float computerRevealTime = 2;  // a computer's roll shows this long into its turn
   static constexpr float faceShowTime = 1;        // the face shows before the walk
   static constexpr float teleportWaitTime = 2;
@@ -207,7 +207,7 @@ class RealtyManager : public GamingManager<RealtyManager> {
 
   RealtyTuning _tuning;
   std::array<engine::Color, 4> _playerPlotItemColors{DefaultSeatColor(1), DefaultSeatColor(2), DefaultSeatColor(3),
-                                                      DefaultSeatColor(4)};
+                                                     DefaultSeatColor(4)};
   int _playerCount = 4;
   RealtyPlayerEntity* _currentPlayer = nullptr;
   bool _isGamePause = false;

@@ -56,7 +56,8 @@ void RealtyPlotBuyView::OnOpen(const std::any& userData) {
   RealtyManager* manager = RealtyManager::Instance();
   if (manager == nullptr) return;
   RealtyPlayerEntity* current = manager->CurrentPlayer();
-  int level = current != nullptr && current->CurrentPlotItem() != nullptr ? current->CurrentPlotItem()->PlotItemLevel() : 0;
+  int level =
+      current != nullptr && current->CurrentPlotItem() != nullptr ? current->CurrentPlotItem()->PlotItemLevel() : 0;
   const std::vector<int>& tolls = manager->PlotItemToll();
   if (level > 0 && level < static_cast<int>(tolls.size())) {
     if (_levelToll != nullptr) _levelToll->SetText(std::to_string(tolls[static_cast<size_t>(level - 1)]));

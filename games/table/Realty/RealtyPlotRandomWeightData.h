@@ -24,8 +24,8 @@ struct RealtyPlotRandomWeightData {
     r.Number("Own", Own);
   }
   bool HasNegative() const {
-    return StartPoint < 0 || TreasureBox < 0 || Random1Point < 0 || Random2Point < 0 || Empty < 0 ||
-           OtherPlayer < 0 || Own < 0;
+    return StartPoint < 0 || TreasureBox < 0 || Random1Point < 0 || Random2Point < 0 || Empty < 0 || OtherPlayer < 0 ||
+           Own < 0;
   }
 };
 

@@ -89,7 +89,8 @@ void RealtyRewardTipsView::OnOpen(const std::any& userData) {
   // Turned to a human at the far side; a computer's turn shows upright.
   RealtyManager* manager = RealtyManager::Instance();
   RealtyPlayerEntity* current = manager != nullptr ? manager->CurrentPlayer() : nullptr;
-  bool across = current != nullptr && !current->IsComputer() && (current->PlayerIndex() == 2 || current->PlayerIndex() == 4);
+  bool across =
+      current != nullptr && !current->IsComputer() && (current->PlayerIndex() == 2 || current->PlayerIndex() == 4);
   RealtyFacing::Face(_containerTf, across);
   InitUI();
   HideRewardVideo();
@@ -136,9 +137,10 @@ void RealtyRewardTipsView::OnClose(bool isShutdown, const std::any& userData) {
 }
 
 void RealtyRewardTipsView::InitUI() {
-  for (auto [picture, figures] : {std::pair{_tpObj, &_tpPlayerObjs}, std::pair{_playerRewardScoreObj, &_rewardScorePlayers},
-                                  std::pair{_turnAroundObj, &_turnAroundPlayerObjs}, std::pair{_subPlotObj, &_subPlotPlayerObjs},
-                                  std::pair{_ufoObj, &_ufoPlayerObjs}}) {
+  for (auto [picture, figures] :
+       {std::pair{_tpObj, &_tpPlayerObjs}, std::pair{_playerRewardScoreObj, &_rewardScorePlayers},
+        std::pair{_turnAroundObj, &_turnAroundPlayerObjs}, std::pair{_subPlotObj, &_subPlotPlayerObjs},
+        std::pair{_ufoObj, &_ufoPlayerObjs}}) {
     if (picture != nullptr) picture->SetActive(false);
     for (engine::GameObject* figure : *figures) {
       if (figure != nullptr) figure->SetActive(false);

@@ -15,7 +15,8 @@ class RealtySprite {
   static constexpr const char* atlasName = "Realty";
 
   static void Set(engine::SpriteRenderer* renderer, const std::string& spriteName) {
-    if (renderer != nullptr) Vorn::UIUtils::ReplaceSpriteRendererInAtlas(renderer, atlasName, spriteName, false, "Modules");
+    if (renderer != nullptr)
+      Vorn::UIUtils::ReplaceSpriteRendererInAtlas(renderer, atlasName, spriteName, false, "Modules");
   }
   // The animator's skin, and the renderer beside it showing the skin's picture.
   static void Skin(engine::SkeletonAnimator* animator, const std::string& skin) {

@@ -35,10 +35,10 @@
 #include "match/EntityExtension.h"
 #include "match/GameCommonUtils.h"
 #include "match/controller/PauseButton.h"
+#include "match/kit/FlatSprite.h"
 #include "match/kit/GameModule.h"
 #include "shell/FormLayout.h"
 #include "shell/UIFormId.h"
-#include "match/kit/FlatSprite.h"
 
 namespace Vorn::Main {
 
@@ -102,7 +102,8 @@ std::string SquareSprite(const RealtyTuning::Square& square) {
   return "plot";
 }
 
-RealtyMapPlotItem* BuildSquare(const RealtyTuning& tuning, const RealtyTuning::Square& square, engine::Transform* board) {
+RealtyMapPlotItem* BuildSquare(const RealtyTuning& tuning, const RealtyTuning::Square& square,
+                               engine::Transform* board) {
   engine::GameObject* object = engine::GameObject::Create("Square" + std::to_string(square.id), board);
   object->transform()->SetLocalPosition(tuning.CellPosition(square.cell));
   engine::Transform* t = object->transform();
@@ -138,7 +139,8 @@ RealtyMapPlotItem* BuildSquare(const RealtyTuning& tuning, const RealtyTuning::S
   item->_playerIndicator->gameObject()->SetActive(false);
   // Props lie in the square's upper half, above the tokens.
   item->_onePropTf = Point(t, "OneProp", {0, 0.08f, s * 0.22f});
-  item->_towPropTfs = {Point(t, "TwoProp0", {-s * 0.22f, 0.08f, s * 0.22f}), Point(t, "TwoProp1", {s * 0.22f, 0.08f, s * 0.22f})};
+  item->_towPropTfs = {Point(t, "TwoProp0", {-s * 0.22f, 0.08f, s * 0.22f}),
+                       Point(t, "TwoProp1", {s * 0.22f, 0.08f, s * 0.22f})};
   item->_roadblockpropItem = Flat(t, "Roadblock", "roadblock", s * 0.42f, kMarkerOrder)->gameObject();
   item->_boompropItem = Flat(t, "Boom", "boom", s * 0.42f, kMarkerOrder)->gameObject();
   item->_roadblockpropItem->SetActive(false);
@@ -190,7 +192,8 @@ engine::GameObject* BuildManager(const RealtyTuning& tuning, engine::Transform* 
   // The beam reaches down the screen from the saucer to the token under it.
   manager->_ufoLight = Flat(ufo->transform(), "Light", "light", 0.9f, kFlyerOrder, {0, -0.55f, 0})->gameObject();
   manager->_ufoLight->transform()->SetLocalEulerAngles({0, 0, 180});
-  manager->_ufoPos = {Point(root->transform(), "UfoFrom", tuning.ufoFrom), Point(root->transform(), "UfoTo", tuning.ufoTo)};
+  manager->_ufoPos = {Point(root->transform(), "UfoFrom", tuning.ufoFrom),
+                      Point(root->transform(), "UfoTo", tuning.ufoTo)};
   return root;
 }
 
@@ -238,13 +241,13 @@ engine::GameObject* BuildView(engine::Transform* parent) {
     scoreItem->_scoreBg = L::Paint(score, GameCommonUtils::GetPlayerColor(seat), true);
     engine::RectTransform* content = L::Fill(score, "Content");
     if (across) content->SetLocalEulerAngles({0, 0, 180});
-    scoreItem->_scoreText = L::Label(content, "Score", "0", {0, 0.5f}, {62, 0}, {110, 56}, 32, engine::TextAnchor::MiddleCenter);
+    scoreItem->_scoreText =
+        L::Label(content, "Score", "0", {0, 0.5f}, {62, 0}, {110, 56}, 32, engine::TextAnchor::MiddleCenter);
     scoreItem->_scoreText->SetFontStyle(engine::FontStyle::Bold);
     for (int c = 0; c < 10; ++c) {
-      scoreItem->_moneyObjs.push_back(
-          L::Picture(content, "Coin" + std::to_string(c), RealtySprite::Path("coin"), {0, 0.5f},
-                     {134 + 11.0f * static_cast<float>(c), 0}, {26, 26})
-              ->gameObject());
+      scoreItem->_moneyObjs.push_back(L::Picture(content, "Coin" + std::to_string(c), RealtySprite::Path("coin"),
+                                                 {0, 0.5f}, {134 + 11.0f * static_cast<float>(c), 0}, {26, 26})
+                                          ->gameObject());
     }
 
     engine::RectTransform* props = L::Place(root, "Prop" + k, {0.5f, 0.5f}, {0, 0}, {250, 86});
@@ -270,8 +273,8 @@ engine::GameObject* BuildView(engine::Transform* parent) {
       (*p.count)->SetFontStyle(engine::FontStyle::Bold);
     }
   }
-  engine::Button* pause = PictureButton(root, "PauseBtn", "Widgets/pause", L::Bottom, {0, 65.5f}, {100, 100},
-                                        L::Rgb(255, 152, 0));
+  engine::Button* pause =
+      PictureButton(root, "PauseBtn", "Widgets/pause", L::Bottom, {0, 65.5f}, {100, 100}, L::Rgb(255, 152, 0));
   pause->gameObject()->AddComponent<PauseButton>();
   root->gameObject()->AddComponent<RealtyView>();
   return root->gameObject();
@@ -286,7 +289,8 @@ engine::GameObject* BuildDiceSelectView(engine::Transform* parent) {
     float y = n <= 3 ? 70.0f : -80.0f;
     engine::Button* face = L::Button(root, "Dice" + std::to_string(n), "", L::Centre, {x, y}, {130, 130},
                                      RealtyManager::DefaultSeatColor(1));
-    L::Picture(face->transform(), "Point", RealtySprite::Path("point" + std::to_string(n)), L::Centre, {0, 0}, {96, 96});
+    L::Picture(face->transform(), "Point", RealtySprite::Path("point" + std::to_string(n)), L::Centre, {0, 0},
+               {96, 96});
   }
   L::Button(root, "CloseBtn", "Cancel", L::Centre, {0, -195}, {240, 80}, L::Palette::Danger);
   root->gameObject()->AddComponent<RealtyDiceSelectView>();
@@ -341,8 +345,8 @@ engine::GameObject* BuildTipsView(engine::Transform* parent) {
   engine::RectTransform* money = L::Place(root, "RewardScore", L::Centre, {0, -40}, {560, 220});
   L::Picture(money, "Picture", RealtySprite::Path("money"), L::Centre, {0, 60}, {90, 90});
   for (int seat = 1; seat <= 4; ++seat) {
-    engine::RectTransform* badge =
-        L::Place(money, "Player" + std::to_string(seat), L::Centre, {-195 + 130.0f * static_cast<float>(seat - 1), -50}, {120, 110});
+    engine::RectTransform* badge = L::Place(money, "Player" + std::to_string(seat), L::Centre,
+                                            {-195 + 130.0f * static_cast<float>(seat - 1), -50}, {120, 110});
     L::Paint(badge, L::Palette::PanelDark, false);
     L::Picture(badge, "Figure", RealtySprite::Path("hero" + std::to_string(seat)), L::Top, {0, -30}, {52, 52});
     L::Label(badge, "Amount", "+0", L::Bottom, {0, 24}, {112, 40}, L::BodySize);
@@ -370,8 +374,9 @@ void RealtyTemplates::Register(const RealtyTuning& tuning) {
   for (const auto& [name, seat] : portals) {
     std::string effect = name;
     engine::Color colour = RealtyManager::DefaultSeatColor(seat);
-    module.Template(EntityExtension::EffectAssetPath(effect),
-                    [effect, colour](engine::Transform* p) { return BuildPortal(effect, colour, p); }, true);
+    module.Template(
+        EntityExtension::EffectAssetPath(effect),
+        [effect, colour](engine::Transform* p) { return BuildPortal(effect, colour, p); }, true);
   }
   module.Form(static_cast<int>(UIFormId::RealtyView), module.TemplatePath("RealtyView"), "First", BuildView);
   module.Form(static_cast<int>(UIFormId::RealtyDiceSelectView), module.TemplatePath("RealtyDiceSelectView"), "Second",

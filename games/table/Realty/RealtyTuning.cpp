@@ -7,9 +7,9 @@ namespace Vorn::Main {
 
 namespace {
 
-constexpr RealtyPlotType kKinds[] = {RealtyPlotType::PlayerStartPoint, RealtyPlotType::TreasureBox,
-                                     RealtyPlotType::Random1Point,     RealtyPlotType::Random2Point,
-                                     RealtyPlotType::Empty,            RealtyPlotType::Hospital};
+constexpr RealtyPlotType kKinds[] = {
+    RealtyPlotType::PlayerStartPoint, RealtyPlotType::TreasureBox, RealtyPlotType::Random1Point,
+    RealtyPlotType::Random2Point,     RealtyPlotType::Empty,       RealtyPlotType::Hospital};
 
 }  // namespace
 
@@ -42,14 +42,14 @@ std::vector<RealtyTuning::Square> RealtyTuning::BuiltInBoard() {
     float col, row;
   };
   const Row rows[] = {
-      {K::PlayerStartPoint, 1, 6, 0}, {K::Empty, -1, 6, 1},          {K::Empty, -1, 6, 2},
-      {K::TreasureBox, -1, 6, 3},     {K::Empty, -1, 6, 4},          {K::Random1Point, -1, 6, 5},
-      {K::PlayerStartPoint, 4, 6, 6}, {K::Empty, -1, 5, 6},          {K::Random2Point, -1, 4, 6},
-      {K::Empty, -1, 3, 6},           {K::Hospital, -1, 2, 6},       {K::Empty, -1, 1, 6},
-      {K::PlayerStartPoint, 2, 0, 6}, {K::Empty, -1, 0, 5},          {K::Empty, -1, 0, 4},
-      {K::TreasureBox, -1, 0, 3},     {K::Empty, -1, 0, 2},          {K::Random1Point, -1, 0, 1},
-      {K::PlayerStartPoint, 3, 0, 0}, {K::Empty, -1, 1, 0},          {K::Random2Point, -1, 2, 0},
-      {K::Empty, -1, 3, 0},           {K::Empty, -1, 4, 0},          {K::Empty, -1, 5, 0},
+      {K::PlayerStartPoint, 1, 6, 0}, {K::Empty, -1, 6, 1},    {K::Empty, -1, 6, 2},
+      {K::TreasureBox, -1, 6, 3},     {K::Empty, -1, 6, 4},    {K::Random1Point, -1, 6, 5},
+      {K::PlayerStartPoint, 4, 6, 6}, {K::Empty, -1, 5, 6},    {K::Random2Point, -1, 4, 6},
+      {K::Empty, -1, 3, 6},           {K::Hospital, -1, 2, 6}, {K::Empty, -1, 1, 6},
+      {K::PlayerStartPoint, 2, 0, 6}, {K::Empty, -1, 0, 5},    {K::Empty, -1, 0, 4},
+      {K::TreasureBox, -1, 0, 3},     {K::Empty, -1, 0, 2},    {K::Random1Point, -1, 0, 1},
+      {K::PlayerStartPoint, 3, 0, 0}, {K::Empty, -1, 1, 0},    {K::Random2Point, -1, 2, 0},
+      {K::Empty, -1, 3, 0},           {K::Empty, -1, 4, 0},    {K::Empty, -1, 5, 0},
   };
   std::vector<Square> board;
   int id = 1;
@@ -67,10 +67,13 @@ void RealtyTuning::Read(TuningReader& r) {
       item.Number("id", square.id);
       std::string kind;
       item.Text("kind", kind);
-      auto known = std::find_if(std::begin(kKinds), std::end(kKinds), [&](RealtyPlotType k) { return kind == KindName(k); });
+      auto known =
+          std::find_if(std::begin(kKinds), std::end(kKinds), [&](RealtyPlotType k) { return kind == KindName(k); });
       if (known == std::end(kKinds)) {
-        if (item.ok()) item.Reject("kind", "needs a square kind (PlayerStartPoint, TreasureBox, Random1Point, "
-                                           "Random2Point, Empty or Hospital)");
+        if (item.ok())
+          item.Reject("kind",
+                      "needs a square kind (PlayerStartPoint, TreasureBox, Random1Point, "
+                      "Random2Point, Empty or Hospital)");
       } else {
         square.kind = *known;
       }

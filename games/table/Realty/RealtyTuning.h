@@ -22,7 +22,7 @@ struct RealtyTuning {
   struct Square {
     int id = -1;
     RealtyPlotType kind = RealtyPlotType::Empty;
-    int seat = -1;                // the seat of a start square
+    int seat = -1;               // the seat of a start square
     engine::Vector2 cell{0, 0};  // column (left to right) and row (bottom to top) on the board's grid
   };
 

@@ -38,7 +38,8 @@ void RealtyView::OnInit(const std::any& userData) {
   _scoreItems = gameObject()->GetComponentsInChildren<RealtyUIScoreItem>(true);
   _propItems = gameObject()->GetComponentsInChildren<RealtyUIPropItem>(true);
   for (RealtyUIPropItem* item : _propItems) item->BindButtons();
-  if (engine::Transform* flights = transform()->Find(flightsName)) _flights = engine::RectTransform::Of(flights->gameObject());
+  if (engine::Transform* flights = transform()->Find(flightsName))
+    _flights = engine::RectTransform::Of(flights->gameObject());
   _scoreSeats.BindChildren<RealtyUIScoreItem>(gameObject(), {SeatHud::Corners::Oblique, panelOffsetX, scoreOffsetY});
   _propSeats.BindChildren<RealtyUIPropItem>(gameObject(), {SeatHud::Corners::Oblique, panelOffsetX, propOffsetY});
   _scoreSeats.onShowSeat = [this](int seat) {
@@ -137,7 +138,9 @@ engine::RectTransform* RealtyView::MakeFlyItem(RealtyFlyItemType type, int amoun
     fly->SetScore(amount, type == RealtyFlyItemType::FloatScore);
     return item;
   }
-  const char* sprite = type == RealtyFlyItemType::Dice ? "daoju_3" : type == RealtyFlyItemType::Boom ? "daoju_1" : "daoju_2";
+  const char* sprite = type == RealtyFlyItemType::Dice   ? "daoju_3"
+                       : type == RealtyFlyItemType::Boom ? "daoju_1"
+                                                         : "daoju_2";
   return L::Picture(_flights, "FlyProp", RealtySprite::Path(sprite), L::Centre, {0, 0}, {70, 70})->rectTransform();
 }
 
@@ -172,7 +175,7 @@ void RealtyView::OnFlyItem(const RealtyFlyItemEventArgs& e) {
   if (e.FlyType == RealtyFlyItemType::Score) {
     if (RealtyUIScoreItem* panel = ScoreItem(e.EndPlayerIndex)) end = panel->gameObject();
   } else if (RealtyUIPropItem* props = PropItem(e.EndPlayerIndex)) {
-    end = props->GetPropPos(e.FlyType == RealtyFlyItemType::Dice  ? RealtyPropType::Dice
+    end = props->GetPropPos(e.FlyType == RealtyFlyItemType::Dice   ? RealtyPropType::Dice
                             : e.FlyType == RealtyFlyItemType::Boom ? RealtyPropType::Boom
                                                                    : RealtyPropType::Roadblock);
   }

@@ -10,7 +10,9 @@ namespace {
 
 struct Ticker : engine::Behaviour {
   int calls = 0;
-  void Awake() override { InvokeRepeating("tick", 0.5f, 0.5f, [this] { ++calls; }); }
+  void Awake() override {
+    InvokeRepeating("tick", 0.5f, 0.5f, [this] { ++calls; });
+  }
 };
 
 TEST(BaseComponent, PauseStopsGameTimersAndResumeRestoresTheSpeed) {

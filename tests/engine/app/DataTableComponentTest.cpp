@@ -45,7 +45,9 @@ class DataTableTest : public ::testing::Test {
  protected:
   void SetUp() override {
     oldRoot = AssetRegistry::Get().dataRoot();
-    dir = fs::temp_directory_path() / ("appcomp_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" + std::to_string(::getpid()));
+    dir = fs::temp_directory_path() /
+          ("appcomp_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+           std::to_string(::getpid()));
     fs::create_directories(dir / "DataTables");
     AssetRegistry::Get().SetDataRoot(dir.string());
     GameObject* fw = GameObject::Create("Framework");
@@ -117,7 +119,7 @@ TEST_F(DataTableTest, BadInputFailsTheLoadWithTheUserDataAndAddsNoRows) {
       {"DataTables/Missing.txt", ""},
       {"DataTables/BadCell.txt", "\t1\tA\n\tx\tB\n"},
       {"DataTables/Dup.txt", "\t1\tA\n\t1\tB\n"},
-      {"DataTables/Short.bytes", std::string("\x09\x01", 2)},        // row longer than the file
+      {"DataTables/Short.bytes", std::string("\x09\x01", 2)},                  // row longer than the file
       {"DataTables/BadLength.bytes", std::string("\xff\xff\xff\xff\xff", 5)},  // fifth byte still continues
   };
   int n = 0;

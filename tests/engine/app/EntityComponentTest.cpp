@@ -36,7 +36,9 @@ struct CountingEntity : EntityLogic {
   }
   void OnHide(bool, const std::any&) override { ++hides; }
   void OnUpdate(float, float) override { ++updates; }
-  void OnAttached(EntityLogic* c, Transform*, const std::any&) override { log.push_back("attached " + std::to_string(c->Id())); }
+  void OnAttached(EntityLogic* c, Transform*, const std::any&) override {
+    log.push_back("attached " + std::to_string(c->Id()));
+  }
   void OnDetached(EntityLogic* c, const std::any&) override { log.push_back("detached " + std::to_string(c->Id())); }
   void OnAttachTo(EntityLogic* p, Transform* t, const std::any&) override {
     log.push_back("attachTo " + std::to_string(p->Id()) + " " + t->gameObject()->name());

@@ -29,12 +29,9 @@ TEST(TextFormat, PositionalArgumentsPaddingDecimalsAndBraces) {
     bool ok;
   };
   const Case cases[] = {
-      {"{0}/{1} {0}", {"3", "10"}, "3/10 3", true},
-      {"{0:D2}:{1:D2}", {"5", "-7"}, "05:-07", true},
-      {"{0:F1}%", {"12.345"}, "12.3%", true},
-      {"{{literal}} {0}", {"x"}, "{literal} x", true},
-      {"missing {1}", {"x"}, "missing {1}", false},
-      {"open {0", {"x"}, "open {0", false},
+      {"{0}/{1} {0}", {"3", "10"}, "3/10 3", true}, {"{0:D2}:{1:D2}", {"5", "-7"}, "05:-07", true},
+      {"{0:F1}%", {"12.345"}, "12.3%", true},       {"{{literal}} {0}", {"x"}, "{literal} x", true},
+      {"missing {1}", {"x"}, "missing {1}", false}, {"open {0", {"x"}, "open {0", false},
   };
   for (const Case& c : cases) {
     bool ok = !c.ok;
@@ -56,17 +53,21 @@ class LocalizationTest : public ::testing::Test {
  protected:
   void SetUp() override {
     oldRoot = AssetRegistry::Get().dataRoot();
-    dir = fs::temp_directory_path() / ("appcomp_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" + std::to_string(::getpid()));
+    dir = fs::temp_directory_path() /
+          ("appcomp_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+           std::to_string(::getpid()));
     fs::create_directories(dir);
     AssetRegistry::Get().SetDataRoot(dir.string());
     GameObject* fw = GameObject::Create("Framework");
     events = fw->AddComponent<EventComponent>();
     loc = fw->AddComponent<LocalizationComponent>();
     events->Subscribe(LoadDictionarySuccessEventArgs::EventId(), this, "ok", [this](void*, const GameEventArgs& e) {
-      outcomes.push_back("ok " + std::any_cast<std::string>(static_cast<const LoadDictionarySuccessEventArgs&>(e).UserData));
+      outcomes.push_back("ok " +
+                         std::any_cast<std::string>(static_cast<const LoadDictionarySuccessEventArgs&>(e).UserData));
     });
     events->Subscribe(LoadDictionaryFailureEventArgs::EventId(), this, "fail", [this](void*, const GameEventArgs& e) {
-      outcomes.push_back("fail " + std::any_cast<std::string>(static_cast<const LoadDictionaryFailureEventArgs&>(e).UserData));
+      outcomes.push_back("fail " +
+                         std::any_cast<std::string>(static_cast<const LoadDictionaryFailureEventArgs&>(e).UserData));
     });
   }
   void TearDown() override {

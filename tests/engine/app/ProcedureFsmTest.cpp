@@ -53,9 +53,9 @@ TEST(ProcedureFsm, ChangeFromInsideEnterThenFromUpdateWithDataAndShutdown) {
     ASSERT_TRUE(fsm.Initialize(std::move(ps)));
     ASSERT_TRUE(fsm.Start<ProcedureLaunch>());
     EXPECT_EQ(fsm.CurrentProcedure(), fsm.GetProcedure<ProcedureSplash>());
-    EXPECT_EQ(gCalls, (std::vector<std::string>{"ProcedureLaunch:Init", "ProcedureSplash:Init", "ProcedureMain:Init",
-                                                "ProcedureLaunch:Enter", "ProcedureLaunch:Leave",
-                                                "ProcedureSplash:Enter"}));
+    EXPECT_EQ(gCalls,
+              (std::vector<std::string>{"ProcedureLaunch:Init", "ProcedureSplash:Init", "ProcedureMain:Init",
+                                        "ProcedureLaunch:Enter", "ProcedureLaunch:Leave", "ProcedureSplash:Enter"}));
     fsm.Update(0.016f, 0.016f);
     EXPECT_EQ(fsm.CurrentProcedure()->Name(), "ProcedureMain");
     EXPECT_EQ(fsm.GetProcedure<ProcedureMain>()->updates, 0);

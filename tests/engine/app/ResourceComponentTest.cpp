@@ -19,8 +19,8 @@
 #include "engine/app/ResourceUpdateSuccessEventArgs.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Transform.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/net/WebRequestComponent.h"
 
 using namespace engine;
@@ -135,8 +135,8 @@ class ResourceTest : public ::testing::Test {
       lastError = error;
     };
     res->UpdateVersionList(static_cast<int>(plain.size()), ResourceVersionList::Hash(Bytes(plain)) + hashDelta,
-                           static_cast<int>(sent.size()), ResourceVersionList::Hash(Bytes(sent)) + (zip ? 0 : hashDelta),
-                           cb);
+                           static_cast<int>(sent.size()),
+                           ResourceVersionList::Hash(Bytes(sent)) + (zip ? 0 : hashDelta), cb);
     Pump([&] { return done; });
     return ok;
   }
@@ -260,8 +260,8 @@ TEST_F(ResourceTest, LoadAssetFindsTemplatesAndDataFilesInALaterFrame) {
   res->LoadAsset("Assets/GameMain/VResources/Nothing.bytes", cb, std::string("b"));
   EXPECT_TRUE(got.empty());
   eng.Step();
-  EXPECT_EQ(got, (std::vector<std::string>{"ok " + tpl + " template a",
-                                           "fail Assets/GameMain/VResources/Nothing.bytes b"}));
+  EXPECT_EQ(got,
+            (std::vector<std::string>{"ok " + tpl + " template a", "fail Assets/GameMain/VResources/Nothing.bytes b"}));
   AssetRegistry::Get().UnregisterBuilder(tpl);
 }
 

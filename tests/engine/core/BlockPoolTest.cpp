@@ -21,8 +21,8 @@ TEST(BlockPool, BlocksKeepTheirAlignmentAndAFreedOneGoesToTheNextOfItsSize) {
     size_t size, alignment;
   };
   std::vector<void*> blocks;
-  for (Ask a : {Ask{1, 16}, Ask{24, 16}, Ask{56, 16}, Ask{100, 64}, Ask{250, 64}, Ask{1024, 16}, Ask{5000, 16},
-                Ask{64, 128}}) {
+  for (Ask a :
+       {Ask{1, 16}, Ask{24, 16}, Ask{56, 16}, Ask{100, 64}, Ask{250, 64}, Ask{1024, 16}, Ask{5000, 16}, Ask{64, 128}}) {
     for (int i = 0; i < 3; ++i) {
       void* p = BlockPool::Allocate(a.size, a.alignment);
       EXPECT_EQ(reinterpret_cast<uintptr_t>(p) % a.alignment, 0u) << a.size << " aligned to " << a.alignment;
@@ -82,8 +82,8 @@ TEST(BlockPool, AnObjectMadeInADestroyedOnesPlaceStartsFreshAndRunsAfterTheOlder
     EXPECT_EQ(Tweens::ActiveTweenCount(), 0);
     eng.StepFrames(2);
     EXPECT_EQ(d->transform()->localPosition(), Vector3(0));
-    EXPECT_EQ(calls, (std::vector<std::string>{"d:Awake", "d:Start", "a:Update4", "c:Update4", "d:Update1",
-                                               "a:Update5", "c:Update5", "d:Update2"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"d:Awake", "d:Start", "a:Update4", "c:Update4", "d:Update1", "a:Update5",
+                                               "c:Update5", "d:Update2"}));
     eng.DestroyAllObjects();
     EXPECT_EQ(BlockPool::LiveBlocks(), live);  // every object, component and tween gave its block back
   }

@@ -81,7 +81,8 @@ TEST_F(EngineLoop, DestroyHappensAtEndOfFrame) {
   EXPECT_EQ(eng.objectCount(), 2u);
   EXPECT_TRUE(calls.empty());
   eng.Step();  // still updated in this frame, then destroyed at its end
-  EXPECT_EQ(calls, (std::vector<std::string>{"c:FixedUpdate", "c:Update", "c:LateUpdate", "c:OnDisable", "c:OnDestroy"}));
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"c:FixedUpdate", "c:Update", "c:LateUpdate", "c:OnDisable", "c:OnDestroy"}));
   EXPECT_EQ(eng.objectCount(), 0u);
   EXPECT_TRUE(eng.roots().empty());
 }
@@ -146,8 +147,8 @@ TEST_F(EngineLoop, EachPhaseRunsTheBehavioursThatOverrideItInCreationOrder) {
   calls.clear();
   eng.Step();
   EXPECT_EQ(calls, (std::vector<std::string>{"d:FixedUpdate", "copy:FixedUpdate", "a:Update", "private:Update",
-                                             "d:Update", "e:Update", "copy:Update", "d:LateUpdate",
-                                             "late:LateUpdate", "copy:LateUpdate"}));
+                                             "d:Update", "e:Update", "copy:Update", "d:LateUpdate", "late:LateUpdate",
+                                             "copy:LateUpdate"}));
 }
 
 TEST_F(EngineLoop, BehavioursRemovedDuringAPhaseAreSkippedAndTheRestKeepTheirOrder) {
@@ -166,8 +167,10 @@ TEST_F(EngineLoop, BehavioursRemovedDuringAPhaseAreSkippedAndTheRestKeepTheirOrd
   Remover* remover = nullptr;
   for (const char* tag : {"a", "b", "remover", "c", "d"}) {
     objs.push_back(GameObject::Create(tag));
-    if (objs.size() == 3) remover = objs.back()->AddComponent<Remover>();
-    else objs.back()->AddComponent<UpdateOnly>(tag);
+    if (objs.size() == 3)
+      remover = objs.back()->AddComponent<Remover>();
+    else
+      objs.back()->AddComponent<UpdateOnly>(tag);
   }
   remover->victim = objs[3];
   remover->spawnUnder = objs[1];

@@ -37,7 +37,8 @@ TEST(JsonReader, ReadsWhatTheLibraryReadsMembersInOrder) {
 }
 
 TEST(JsonReader, RefusesMalformedTextTrailingTextAndDeepNesting) {
-  const std::string bad[] = {"", "{", R"({"a":})", R"({"a":1} x)", "[1,]", "nul", std::string(300, '[') + std::string(300, ']')};
+  const std::string bad[] = {
+      "", "{", R"({"a":})", R"({"a":1} x)", "[1,]", "nul", std::string(300, '[') + std::string(300, ']')};
   for (const std::string& text : bad) {
     Json out = "untouched";
     EXPECT_FALSE(JsonReader::Parse(text, out)) << text.substr(0, 20);

@@ -55,7 +55,8 @@ TEST(Quaternions, RotateAroundAPoint) {
 }
 
 TEST(Rounding, HalvesGoToTheEvenNeighbour) {
-  const std::pair<double, double> cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {2.4, 2}, {2.6, 3}, {12.5, 12}, {13.5, 14}};
+  const std::pair<double, double> cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2},   {-0.5, 0}, {-1.5, -2},
+                                             {2.4, 2}, {2.6, 3}, {12.5, 12}, {13.5, 14}};
   for (auto [in, out] : cases) {
     EXPECT_EQ(Mathf::RoundHalfEven(in), out) << in;
     EXPECT_EQ(Mathf::RoundToInt(static_cast<float>(in)), static_cast<int>(out)) << in;

@@ -45,9 +45,14 @@ class LoopbackServer {
       res.set_content(req.get_header_value("Content-Type") + "|" + req.get_header_value("X-Test") + "|" + req.body,
                       "text/plain");
     });
-    svr_->Put("/echo", [](const httplib::Request& req, httplib::Response& res) { res.set_content("put:" + req.body, "text/plain"); });
-    svr_->Delete("/item", [](const httplib::Request&, httplib::Response& res) { res.set_content("deleted", "text/plain"); });
-    svr_->Get("/big", [](const httplib::Request&, httplib::Response& res) { res.set_content(std::string(5000, 'x'), "text/plain"); });
+    svr_->Put("/echo", [](const httplib::Request& req, httplib::Response& res) {
+      res.set_content("put:" + req.body, "text/plain");
+    });
+    svr_->Delete("/item",
+                 [](const httplib::Request&, httplib::Response& res) { res.set_content("deleted", "text/plain"); });
+    svr_->Get("/big", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(std::string(5000, 'x'), "text/plain");
+    });
     svr_->Get("/missing", [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
     svr_->Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
       std::unique_lock<std::mutex> lock(m_);

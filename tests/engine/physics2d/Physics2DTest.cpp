@@ -248,10 +248,22 @@ TEST(Physics2DQueries, EachKindOfChangeIsSeenByTheQueryRightAfterIt) {
   };
   const std::vector<Case> cases = {
       {"unchanged", [](GameObject*, GameObject*) {}, 4.5f},
-      {"moved", [](GameObject* b, GameObject*) { b->transform()->SetPosition({7, 0, 0}); }, 6.5f},
-      {"parent moved", [](GameObject*, GameObject* h) { h->transform()->SetPosition({4, 0, 0}); }, 6.5f},
+      {"moved",
+       [](GameObject* b, GameObject*) {
+         b->transform()->SetPosition({7, 0, 0});
+       },
+       6.5f},
+      {"parent moved",
+       [](GameObject*, GameObject* h) {
+         h->transform()->SetPosition({4, 0, 0});
+       },
+       6.5f},
       {"reparented", [](GameObject* b, GameObject*) { b->transform()->SetParent(nullptr, false); }, 2.5f},
-      {"resized", [](GameObject* b, GameObject*) { b->GetComponent<BoxCollider2D>()->SetSize({3, 1}); }, 3.5f},
+      {"resized",
+       [](GameObject* b, GameObject*) {
+         b->GetComponent<BoxCollider2D>()->SetSize({3, 1});
+       },
+       3.5f},
       {"disabled", [](GameObject* b, GameObject*) { b->GetComponent<BoxCollider2D>()->SetEnabled(false); }, -1},
       {"parent inactive", [](GameObject*, GameObject* h) { h->SetActive(false); }, -1},
       {"made a trigger",
@@ -260,7 +272,11 @@ TEST(Physics2DQueries, EachKindOfChangeIsSeenByTheQueryRightAfterIt) {
          b->GetComponent<BoxCollider2D>()->SetIsTrigger(true);
        },
        -1},
-      {"another added", [](GameObject*, GameObject*) { Box2D("near", {2, 0}, {1, 1}); }, 1.5f},
+      {"another added",
+       [](GameObject*, GameObject*) {
+         Box2D("near", {2, 0}, {1, 1});
+       },
+       1.5f},
       {"given a body", [](GameObject* b, GameObject*) { b->AddComponent<Rigidbody2D>()->SetIsKinematic(true); }, 4.5f},
       {"body not simulated",
        [](GameObject* b, GameObject*) {
@@ -296,10 +312,9 @@ TEST_F(Physics2DTest, ConcavePolygonKeepsItsNotch) {
     Vector2 p;
     bool inside;
   };
-  const Case cases[] = {{{0.5f, 0.5f}, true}, {{1.5f, 0.5f}, true}, {{0.5f, 1.5f}, true},
-                        {{1.5f, 1.5f}, false}, {{2.5f, 0.5f}, false}};
-  for (const Case& c : cases)
-    EXPECT_EQ(Physics2D::OverlapPoint(c.p) != nullptr, c.inside) << c.p.x << "," << c.p.y;
+  const Case cases[] = {
+      {{0.5f, 0.5f}, true}, {{1.5f, 0.5f}, true}, {{0.5f, 1.5f}, true}, {{1.5f, 1.5f}, false}, {{2.5f, 0.5f}, false}};
+  for (const Case& c : cases) EXPECT_EQ(Physics2D::OverlapPoint(c.p) != nullptr, c.inside) << c.p.x << "," << c.p.y;
 
   // A ray down into the notch lands on the inner edge at y = 1.
   RaycastHit2D hit = Physics2D::Raycast({1.5f, 3}, {0, -1});

@@ -216,8 +216,11 @@ TEST_F(Physics3D, RayHitOnQuadMeshGivesTheTextureCoordinate) {
     float x, y, u, v;
   };
   // The quad spans x 8..12 and y -2..2 in the world.
-  const Case cases[] = {{10, 0, 0.5f, 0.5f}, {11, 1, 0.75f, 0.75f}, {8.4f, -1.6f, 0.1f, 0.1f},
-                        {11.8f, -1, 0.95f, 0.25f}, {9, 1.5f, 0.25f, 0.875f}};
+  const Case cases[] = {{10, 0, 0.5f, 0.5f},
+                        {11, 1, 0.75f, 0.75f},
+                        {8.4f, -1.6f, 0.1f, 0.1f},
+                        {11.8f, -1, 0.95f, 0.25f},
+                        {9, 1.5f, 0.25f, 0.875f}};
   for (const Case& c : cases) {
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({c.x, c.y, 0}, {0, 0, 1}, hit)) << c.x << "," << c.y;
@@ -274,10 +277,22 @@ TEST(Physics3DQueries, EachKindOfChangeIsSeenByTheQueryRightAfterIt) {
   };
   const std::vector<Case> cases = {
       {"unchanged", [](GameObject*, GameObject*) {}, 4.5f},
-      {"moved", [](GameObject* b, GameObject*) { b->transform()->SetPosition({7, 0, 0}); }, 6.5f},
-      {"parent moved", [](GameObject*, GameObject* h) { h->transform()->SetPosition({4, 0, 0}); }, 6.5f},
+      {"moved",
+       [](GameObject* b, GameObject*) {
+         b->transform()->SetPosition({7, 0, 0});
+       },
+       6.5f},
+      {"parent moved",
+       [](GameObject*, GameObject* h) {
+         h->transform()->SetPosition({4, 0, 0});
+       },
+       6.5f},
       {"reparented", [](GameObject* b, GameObject*) { b->transform()->SetParent(nullptr, false); }, 2.5f},
-      {"resized", [](GameObject* b, GameObject*) { b->GetComponent<BoxCollider>()->SetSize({3, 1, 1}); }, 3.5f},
+      {"resized",
+       [](GameObject* b, GameObject*) {
+         b->GetComponent<BoxCollider>()->SetSize({3, 1, 1});
+       },
+       3.5f},
       {"disabled", [](GameObject* b, GameObject*) { b->GetComponent<BoxCollider>()->SetEnabled(false); }, -1},
       {"parent inactive", [](GameObject*, GameObject* h) { h->SetActive(false); }, -1},
       {"made a trigger",
@@ -286,7 +301,11 @@ TEST(Physics3DQueries, EachKindOfChangeIsSeenByTheQueryRightAfterIt) {
          b->GetComponent<BoxCollider>()->SetIsTrigger(true);
        },
        -1},
-      {"another added", [](GameObject*, GameObject*) { Box("near", {2, 0, 0}, {1, 1, 1}); }, 1.5f},
+      {"another added",
+       [](GameObject*, GameObject*) {
+         Box("near", {2, 0, 0}, {1, 1, 1});
+       },
+       1.5f},
       {"given a body", [](GameObject* b, GameObject*) { b->AddComponent<Rigidbody>()->SetIsKinematic(true); }, 4.5f},
   };
   for (const Case& c : cases) {
@@ -358,10 +377,8 @@ TEST_F(Physics3D, CapsuleHeightIncludesItsCapsOnEachAxis) {
     float distance;
   } cases[] = {
       {1, {0, 5, 0}, {0, -1, 0}, 3},  // tip of the upright capsule at y = 2
-      {1, {5, 0, 0}, {-1, 0, 0}, 4.5f},
-      {0, {5, 0, 0}, {-1, 0, 0}, 3},
-      {2, {0, 0, -5}, {0, 0, 1}, 3},
-      {2, {0, 5, 0}, {0, -1, 0}, 4.5f},
+      {1, {5, 0, 0}, {-1, 0, 0}, 4.5f}, {0, {5, 0, 0}, {-1, 0, 0}, 3},
+      {2, {0, 0, -5}, {0, 0, 1}, 3},    {2, {0, 5, 0}, {0, -1, 0}, 4.5f},
   };
   for (const auto& c : cases) {
     cap->SetDirection(c.axis);
@@ -410,8 +427,10 @@ TEST_F(Physics3D, FrozenAxesNeitherMoveNorTurn) {
   const struct {
     int constraints;
     bool falls, spins;
-  } cases[] = {{RigidbodyConstraintsNone, true, true}, {FreezeRotation, true, false},
-               {FreezePositionY, false, true}, {FreezeAll, false, false}};
+  } cases[] = {{RigidbodyConstraintsNone, true, true},
+               {FreezeRotation, true, false},
+               {FreezePositionY, false, true},
+               {FreezeAll, false, false}};
   float x = 0;
   for (const auto& c : cases) {
     GameObject* g = Box("Crate", {x, 0, 0}, {1, 1, 1});

@@ -17,8 +17,8 @@ std::string TempPath(const std::string& name) {
 
 TEST(PngCodec, WrittenFileReadsBackPixelForPixel) {
   RasterImage img(7, 5, {10, 20, 30, 255});
-  img.Set(0, 0, {255, 0, 0, 255});    // top-left
-  img.Set(6, 4, {0, 0, 255, 128});    // bottom-right, half transparent
+  img.Set(0, 0, {255, 0, 0, 255});  // top-left
+  img.Set(6, 4, {0, 0, 255, 128});  // bottom-right, half transparent
   std::string path = TempPath("roundtrip.png");
   ASSERT_TRUE(PngCodec::WriteFile(path, img));
   EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));

@@ -39,7 +39,8 @@ TEST(SceneAndUiScreenshot, ShowsSpritesButtonAndText) {
   auto* card = GameObject::Create("Card");
   card->transform()->SetEulerAngles({90, 0, 0});
   card->transform()->SetPosition({0, 0, 1.5f});  // screen (180, 470)
-  card->AddComponent<SpriteRenderer>()->SetSprite(std::make_shared<Sprite>("menorycards_2", "MenoryCards", Rect{0, 0, 120, 120}));
+  card->AddComponent<SpriteRenderer>()->SetSprite(
+      std::make_shared<Sprite>("menorycards_2", "MenoryCards", Rect{0, 0, 120, 120}));
 
   GameObject* canvasObj = GameObject::Create("Canvas", RectTransform::Make());
   canvasObj->AddComponent<CanvasScaler>();
@@ -62,7 +63,8 @@ TEST(SceneAndUiScreenshot, ShowsSpritesButtonAndText) {
   text->SetColor(Color::Green());
 
   eng.StepFrames(2);
-  auto path = (std::filesystem::temp_directory_path() / ("vorn_scene_ui_" + std::to_string(::getpid()) + ".png")).string();
+  auto path =
+      (std::filesystem::temp_directory_path() / ("vorn_scene_ui_" + std::to_string(::getpid()) + ".png")).string();
   ASSERT_TRUE(Screenshot::Write(path));
   auto shot = PngCodec::ReadFile(path);
   std::filesystem::remove(path);

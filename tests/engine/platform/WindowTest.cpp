@@ -22,7 +22,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/WindowedLoop.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -30,10 +29,11 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/platform/Window.h"
+#include "engine/platform/WindowedLoop.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderService.h"
-#include "support/VirtualDisplay.h"
 #include "engine/render/SpriteRenderer.h"
+#include "support/VirtualDisplay.h"
 
 using namespace engine;
 
@@ -128,7 +128,7 @@ TEST(WindowInput, MinimisedHiddenOrBackgroundIsTheApplicationPauseOnceUntilResto
     e.type = type;
     return e;
   };
-  w.HandleEvent(windowEvent(SDL_WINDOWEVENT_SHOWN));  // opening shows the window: no resume
+  w.HandleEvent(windowEvent(SDL_WINDOWEVENT_SHOWN));       // opening shows the window: no resume
   w.HandleEvent(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));  // another window in front: still running
   w.HandleEvent(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
   w.HandleEvent(windowEvent(SDL_WINDOWEVENT_HIDDEN));  // already paused
@@ -164,10 +164,11 @@ TEST(Window, OpensAndShowsTheSoftwareRenderersPicture) {
   opts.height = 320;
   RasterImage shown;
   // One frame through the loop, then stop.
-  ASSERT_EQ(WindowedLoop::Run(opts, [&](double dt) {
-              eng.Step(dt > 0 ? dt : Engine::kFrameSeconds);
-              return ++frames < 2;
-            }),
+  ASSERT_EQ(WindowedLoop::Run(opts,
+                              [&](double dt) {
+                                eng.Step(dt > 0 ? dt : Engine::kFrameSeconds);
+                                return ++frames < 2;
+                              }),
             0);
   EXPECT_EQ(frames, 2);
   EXPECT_EQ(Input::Get().screenSize(), Vector2Int(180, 320));

@@ -72,7 +72,8 @@ TEST(AtlasLateBinding, LaterChoicesAndDestroyedRenderersAreSafe) {
 TEST(AtlasLateBinding, AtlasFilesListTheirSpritesAndBadFilesFail) {
   auto dir = std::filesystem::temp_directory_path() / ("vorn_atlas_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir / "Modules/Racing/Atlas");
-  std::ofstream(dir / "Modules/Racing/Atlas/Racing.json") << R"({"pixelsPerUnit": 200, "sprites": {"Player1": [64, 32]}})";
+  std::ofstream(dir / "Modules/Racing/Atlas/Racing.json")
+      << R"({"pixelsPerUnit": 200, "sprites": {"Player1": [64, 32]}})";
   std::ofstream(dir / "Modules/Racing/Atlas/Broken.json") << "{not json";
   auto& assets = AssetRegistry::Get();
   std::string oldRoot = assets.dataRoot();
@@ -149,7 +150,7 @@ TEST(Particles, OneShotEffectStopsAfterDurationAndLifetime) {
   };
   eng.Step();
   EXPECT_TRUE(ps->isPlaying());
-  EXPECT_GE(ps->particleCount(), 5);  // the burst at 0
+  EXPECT_GE(ps->particleCount(), 5);                               // the burst at 0
   EXPECT_NE(ps->GetComponent<ParticleSystemRenderer>(), nullptr);  // sorting is set on it
   eng.StepSeconds(2);
   EXPECT_EQ(stopped, 1);

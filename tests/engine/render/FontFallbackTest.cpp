@@ -39,8 +39,8 @@ TEST(FontFallback, EveryOfferedScriptDrawsGlyphsNotBoxes) {
     const char* text;
     const char* font;  // the fallback that draws it; "" for the main font
   };
-  const Case cases[] = {{"退出", "wqy"}, {"日本語", "wqy"}, {"한국어", "wqy"}, {"ภาษาไทย", "Loma"},
-                        {"हिंदी", "Lohit"}, {"Tiếng Việt", ""}};
+  const Case cases[] = {{"退出", "wqy"},     {"日本語", "wqy"}, {"한국어", "wqy"},
+                        {"ภาษาไทย", "Loma"}, {"हिंदी", "Lohit"}, {"Tiếng Việt", ""}};
   FontCache fonts;
   ASSERT_TRUE(fonts.available());
   const TextMask* box = fonts.Render("\xEF\xBF\xBE", 32);  // U+FFFE: drawn by no font
@@ -78,8 +78,10 @@ TEST(FontFallback, ALineMixingScriptsKeepsItsPartsInOrderOnOneBaseline) {
   for (int y = 0; y < 60; ++y)
     for (int x = 0; x < 200; ++x) {
       if (img.AtScreen(x, y).r < 128) continue;
-      if (x < latin) latinLo = std::min(latinLo, y), latinHi = std::max(latinHi, y);
-      else hanLo = std::min(hanLo, y), hanHi = std::max(hanHi, y), ++hanInk;
+      if (x < latin)
+        latinLo = std::min(latinLo, y), latinHi = std::max(latinHi, y);
+      else
+        hanLo = std::min(hanLo, y), hanHi = std::max(hanHi, y), ++hanInk;
     }
   EXPECT_GT(hanInk, 60);
   EXPECT_LE(std::abs(latinLo - hanLo), 6);
@@ -92,9 +94,12 @@ TEST(FontFallback, TextWithoutSpacesWrapsBetweenCharacters) {
   for (int y = 0; y < 200; ++y) {
     bool ink = false;
     for (int x = 0; x < 300; ++x)
-      if (img.AtScreen(x, y).r <= 128) continue;
-      else if (x < 120) ink = true;
-      else ++outside;
+      if (img.AtScreen(x, y).r <= 128)
+        continue;
+      else if (x < 120)
+        ink = true;
+      else
+        ++outside;
     rows += ink;
   }
   EXPECT_EQ(outside, 0);

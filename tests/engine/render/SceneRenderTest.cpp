@@ -61,8 +61,8 @@ class SceneRender : public testing::Test {
 };
 
 TEST_F(SceneRender, SpriteQuadAndTextLandAtTheirPixels) {
-  Sprite("hero_1", {-0.5f, 0.5f, 0}, 0.6f);       // screen (50, 150), 60 px wide
-  Quad({0.5f, -0.5f, 0}, 0.25f, Color::Red());     // screen (50 .. 75 .. 100)
+  Sprite("hero_1", {-0.5f, 0.5f, 0}, 0.6f);     // screen (50, 150), 60 px wide
+  Quad({0.5f, -0.5f, 0}, 0.25f, Color::Red());  // screen (50 .. 75 .. 100)
   auto* label = GameObject::Create("Label");
   label->transform()->SetPosition({0.5f, 0.5f, 0});
   auto* text = label->AddComponent<TextMesh>();
@@ -73,7 +73,7 @@ TEST_F(SceneRender, SpriteQuadAndTextLandAtTheirPixels) {
 
   const RasterImage& img = Frame();
   ASSERT_EQ(img.width(), 200);
-  EXPECT_EQ(img.AtScreen(5, 5), (Color32{26, 51, 77, 255}));   // clear colour
+  EXPECT_EQ(img.AtScreen(5, 5), (Color32{26, 51, 77, 255}));    // clear colour
   EXPECT_EQ(img.AtScreen(150, 50), (Color32{255, 0, 0, 255}));  // quad centre
   EXPECT_EQ(img.AtScreen(127, 50), (Color32{255, 0, 0, 255}));
   EXPECT_EQ(img.AtScreen(123, 50), (Color32{26, 51, 77, 255}));  // just outside it
@@ -94,8 +94,10 @@ TEST_F(SceneRender, SpriteQuadAndTextLandAtTheirPixels) {
     for (int x = 0; x < 200; ++x) {
       Color32 c = img.AtScreen(x, y);
       bool g = c.g > 200 && c.r < 60;
-      if (g && std::abs(x - 150) < 30 && std::abs(y - 150) < 20) ++green;
-      else if (g) ++strayGreen;
+      if (g && std::abs(x - 150) < 30 && std::abs(y - 150) < 20)
+        ++green;
+      else if (g)
+        ++strayGreen;
     }
   EXPECT_GT(green, 30);
   EXPECT_EQ(strayGreen, 0);
@@ -232,7 +234,7 @@ TEST(Texture2DTest, ARectangleApplyHandsOverOnlyThatRectangle) {
   Texture2D tex(4, 3);
   tex.SetPixel(0, 0, Color::Green());
   tex.SetPixel(3, 2, Color::Red());
-  tex.Apply(2, 1, 5, 5);  // clipped to columns 2-3, rows 1-2
+  tex.Apply(2, 1, 5, 5);                                // clipped to columns 2-3, rows 1-2
   EXPECT_EQ(tex.uploaded()[0], (Color32{0, 0, 0, 0}));  // outside: not handed over
   EXPECT_EQ(tex.uploaded()[11], Color::Red().ToColor32());
   EXPECT_EQ(tex.appliedPixelCount(), 4);
@@ -275,8 +277,15 @@ TEST_F(SceneRender, ContributorsDrawAboveTheSceneInKeyOrder) {
     };
   };
   int late = 5;
-  rs.AddContributor([&] { return int64_t(late); }, [&, f = full(Color::Blue())](DrawList& l) { calls.push_back(5); f(l); });
-  auto early = rs.AddContributor(1, [&, f = full(Color::Green())](DrawList& l) { calls.push_back(1); f(l); });
+  rs.AddContributor([&] { return int64_t(late); },
+                    [&, f = full(Color::Blue())](DrawList& l) {
+                      calls.push_back(5);
+                      f(l);
+                    });
+  auto early = rs.AddContributor(1, [&, f = full(Color::Green())](DrawList& l) {
+    calls.push_back(1);
+    f(l);
+  });
   EXPECT_EQ(Frame().AtScreen(100, 100), (Color32{0, 0, 255, 255}));
   EXPECT_EQ(calls, (std::vector<int>{1, 5}));
   late = 0;  // keys are read every frame
@@ -301,7 +310,6 @@ TEST_F(SceneRender, CamerasDrawInDepthOrderInsideTheirViewports) {
   EXPECT_EQ(img.AtScreen(100, 150), (Color32{255, 255, 255, 255}));
   EXPECT_EQ(img.AtScreen(100, 50), (Color32{26, 51, 77, 255}));
 }
-
 
 // Sprites keep their world corners between frames: every change to what decides them, and every
 // change to what is drawn, shows in the next frame's list.

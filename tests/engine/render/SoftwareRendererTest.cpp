@@ -43,8 +43,10 @@ TEST(SoftwareRenderer, TranslucentQuadsBlendOnceAcrossTheirDiagonal) {
     for (int y = 28; y < 52; ++y)
       for (int x = 28; x < 52; ++x) {
         Color32 p = img.AtScreen(x, y);
-        if (p.r == 128 && p.g == 128) ++half;
-        else ++other;
+        if (p.r == 128 && p.g == 128)
+          ++half;
+        else
+          ++other;
       }
     EXPECT_EQ(other, 0);  // no pixel drawn twice or missed inside
     EXPECT_EQ(half, 24 * 24);
@@ -201,11 +203,12 @@ struct Underlay {
   explicit Underlay(int w, int h) : tex(Texture2D::Create(w, h)) {
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x)
-        tex->SetPixel(x, y, Color((x * 37 % 256) / 255.0f, (y * 53 % 256) / 255.0f, ((x + y) * 29 % 256) / 255.0f,
-                                  (x + y) % 3 ? 1.0f : 0.5f));
+        tex->SetPixel(x, y,
+                      Color((x * 37 % 256) / 255.0f, (y * 53 % 256) / 255.0f, ((x + y) * 29 % 256) / 255.0f,
+                            (x + y) % 3 ? 1.0f : 0.5f));
     tex->Apply();
-    const Vector2 whole[4] = {{0, 0}, {0, static_cast<float>(h)}, {static_cast<float>(w), static_cast<float>(h)},
-                              {static_cast<float>(w), 0}};
+    const Vector2 whole[4] = {
+        {0, 0}, {0, static_cast<float>(h)}, {static_cast<float>(w), static_cast<float>(h)}, {static_cast<float>(w), 0}};
     DrawItem& item = list.AddQuad(whole, Color::White(), -1, 0);
     item.texture = tex.get();
   }
@@ -274,8 +277,10 @@ TEST(SoftwareRenderer, SeeThroughPanelsBlendTheirOpaqueColoursOverEachPixel) {
           const Color32 d = below.AtScreen(x, y), s = opaque.AtScreen(x, y), got = seen.AtScreen(x, y);
           Color32 want = d;
           if (inside) {
-            want = {static_cast<uint8_t>((s.r * a + d.r * ia + 127) / 255), static_cast<uint8_t>((s.g * a + d.g * ia + 127) / 255),
-                    static_cast<uint8_t>((s.b * a + d.b * ia + 127) / 255), static_cast<uint8_t>(a + (d.a * ia + 127) / 255)};
+            want = {static_cast<uint8_t>((s.r * a + d.r * ia + 127) / 255),
+                    static_cast<uint8_t>((s.g * a + d.g * ia + 127) / 255),
+                    static_cast<uint8_t>((s.b * a + d.b * ia + 127) / 255),
+                    static_cast<uint8_t>(a + (d.a * ia + 127) / 255)};
             ++checked;
           }
           if (got != want && ++wrong <= 3)
@@ -335,7 +340,9 @@ TEST(SoftwareRenderer, TextBlendsItsColourAtEachPixelsCoverage) {
                     static_cast<uint8_t>(colour.b * 255.0f + 0.5f), 255};
           } else if (m && a > 0.0f) {
             const float ia = 1.0f - a;
-            auto mix = [&](uint8_t d, float c) { return static_cast<uint8_t>(std::clamp(c * 255.0f * a + d * ia + 0.5f, 0.0f, 255.0f)); };
+            auto mix = [&](uint8_t d, float c) {
+              return static_cast<uint8_t>(std::clamp(c * 255.0f * a + d * ia + 0.5f, 0.0f, 255.0f));
+            };
             want = {mix(want.r, colour.r), mix(want.g, colour.g), mix(want.b, colour.b),
                     static_cast<uint8_t>(std::clamp(a * 255.0f + want.a * ia + 0.5f, 0.0f, 255.0f))};
           }

@@ -153,8 +153,10 @@ void SteppedReference(const SteppedCase& c, const Texture2D& tex, int W, int H, 
   const int cx1 = clipped ? std::min(W, static_cast<int>(std::ceil(c.clipMax.x - 0.5f))) : W;
   const int cy0 = clipped ? std::max(0, static_cast<int>(std::ceil(c.clipMin.y - 0.5f))) : 0;
   const int cy1 = clipped ? std::min(H, static_cast<int>(std::ceil(c.clipMax.y - 0.5f))) : H;
-  const int x0 = std::max(cx0, static_cast<int>(std::ceil(c.lx - 0.5f))), x1 = std::min(cx1, static_cast<int>(std::ceil(c.hx - 0.5f)));
-  const int y0 = std::max(cy0, static_cast<int>(std::ceil(c.ly - 0.5f))), y1 = std::min(cy1, static_cast<int>(std::ceil(c.hy - 0.5f)));
+  const int x0 = std::max(cx0, static_cast<int>(std::ceil(c.lx - 0.5f))),
+            x1 = std::min(cx1, static_cast<int>(std::ceil(c.hx - 0.5f)));
+  const int y0 = std::max(cy0, static_cast<int>(std::ceil(c.ly - 0.5f))),
+            y1 = std::min(cy1, static_cast<int>(std::ceil(c.hy - 0.5f)));
   const float du = (c.uvHi.x - c.uvLo.x) / (c.hx - c.lx), dv = (c.uvHi.y - c.uvLo.y) / (c.hy - c.ly);
   const int64_t step = std::llround(du * c.tw * 65536.0);
   const Color32 tint = c.tint.ToColor32();
@@ -188,17 +190,45 @@ TEST(TexturedDraw, AlignedPicturesAtAnyScaleMatchTheSteppedReference) {
       {"mirrored, magnified 1.97 times", 5.538f, 16.615f, 294.46f, 370.3f, 147, 180, {1, 0}, {0, 1}},
       {"mirrored, magnified three times", 20.4f, 30, 200.4f, 180, 60, 50, {1, 0}, {0, 1}},
       {"mirrored, shrunk", 10, 10, 110, 310, 150, 400, {1, 0}, {0, 1}},
-      {"mirrored, tinted, magnified 1.5 times", 10.2f, 40.7f, 130.2f, 160.7f, 80, 80, {1, 0}, {0, 1}, {0.3f, 0.8f, 1, 0.9f}},
+      {"mirrored, tinted, magnified 1.5 times",
+       10.2f,
+       40.7f,
+       130.2f,
+       160.7f,
+       80,
+       80,
+       {1, 0},
+       {0, 1},
+       {0.3f, 0.8f, 1, 0.9f}},
       {"upside down, magnified 1.3 times", 30, 30, 160, 160, 100, 100, {0, 1}, {1, 0}},
       {"tinted see-through, magnified 1.5 times", 50, 50, 200, 275, 100, 150, {0, 0}, {1, 1}, {1, 0.6f, 0.9f, 0.5f}},
       {"past the left side", -57.3f, 100, 120, 250, 90, 100},
       {"past the right side, mirrored", 180.6f, 100, 391.2f, 250, 110, 60, {1, 0}, {0, 1}},
       {"past the bottom", 60, -45.5f, 200, 100, 70, 80},
       {"past the top", 60, 320.2f, 200, 480.9f, 100, 90},
-      {"in a clip rectangle", 50, 50, 250, 250, 110, 130, {0, 0}, {1, 1}, Color::White(), {70.3f, 90.7f}, {180.2f, 131.5f}},
+      {"in a clip rectangle",
+       50,
+       50,
+       250,
+       250,
+       110,
+       130,
+       {0, 0},
+       {1, 1},
+       Color::White(),
+       {70.3f, 90.7f},
+       {180.2f, 131.5f}},
       {"coordinates past the edges", 40, 40, 260, 300, 60, 70, {-0.2f, -0.1f}, {1.3f, 1.15f}},
       {"mirrored, coordinates past the edges", 40, 40, 260, 300, 60, 70, {1.25f, -0.1f}, {-0.3f, 1.15f}},
-      {"coordinates far past the edges, a step of many texels", 40, 40, 140, 140, 60, 70, {-15149.5f, 0}, {14850.5f, 1}},
+      {"coordinates far past the edges, a step of many texels",
+       40,
+       40,
+       140,
+       140,
+       60,
+       70,
+       {-15149.5f, 0},
+       {14850.5f, 1}},
       {"one texel wide", 30, 30, 130, 230, 1, 40},
   };
   // Each over the plain background, and over a picture whose rows are alike four by four (so a
@@ -214,7 +244,8 @@ TEST(TexturedDraw, AlignedPicturesAtAnyScaleMatchTheSteppedReference) {
       if (underlay) AddPicture(list, whole, *under, Color::White(), -1);
       const Vector2 corners[4] = {{c.lx, c.ly}, {c.lx, c.hy}, {c.hx, c.hy}, {c.hx, c.ly}};
       DrawItem& item = AddPicture(list, corners, *tex, c.tint, 0);
-      for (auto& v : item.vertices) v.uv = {c.uvLo.x + (c.uvHi.x - c.uvLo.x) * v.uv.x, c.uvLo.y + (c.uvHi.y - c.uvLo.y) * v.uv.y};
+      for (auto& v : item.vertices)
+        v.uv = {c.uvLo.x + (c.uvHi.x - c.uvLo.x) * v.uv.x, c.uvLo.y + (c.uvHi.y - c.uvLo.y) * v.uv.y};
       item.clipMin = c.clipMin;
       item.clipMax = c.clipMax;
       RasterImage img(300, 400);
@@ -222,8 +253,8 @@ TEST(TexturedDraw, AlignedPicturesAtAnyScaleMatchTheSteppedReference) {
       if (underlay)
         for (int y = 0; y < img.height(); ++y)
           for (int x = 0; x < img.width(); ++x)
-            BlendTexel(want[static_cast<size_t>(y) * img.width() + x], under->uploaded()[static_cast<size_t>(y / 4) * 300 + x],
-                       {255, 255, 255, 255});
+            BlendTexel(want[static_cast<size_t>(y) * img.width() + x],
+                       under->uploaded()[static_cast<size_t>(y / 4) * 300 + x], {255, 255, 255, 255});
       const std::vector<Color32> before = want;
       SteppedReference(c, *tex, img.width(), img.height(), want);
       for (int threads : {1, 4}) {
@@ -288,8 +319,11 @@ TEST(TexturedDraw, TurnedPicturesMatchTheReference) {
     float half, angle;
     int tw, th;
   };
-  const Turned quads[] = {{{150, 200}, 90, 0.4f, 12, 9},  {{40, 60}, 70, 2.2f, 30, 30},  {{280, 380}, 60, 4.0f, 50, 40},
-                          {{150, 10}, 50, 5.5f, 7, 7},    {{10, 300}, 45, 1.0f, 100, 90}};
+  const Turned quads[] = {{{150, 200}, 90, 0.4f, 12, 9},
+                          {{40, 60}, 70, 2.2f, 30, 30},
+                          {{280, 380}, 60, 4.0f, 50, 40},
+                          {{150, 10}, 50, 5.5f, 7, 7},
+                          {{10, 300}, 45, 1.0f, 100, 90}};
   for (const auto& q : quads) {
     SCOPED_TRACE(q.angle);
     auto tex = Pattern(q.tw, q.th);
@@ -312,18 +346,19 @@ TEST(TexturedDraw, TurnedPicturesMatchTheReference) {
           const double ly = (-px * std::sin(q.angle) + py * std::cos(q.angle)) / q.half;
           const double u = (lx + 1) / 2, v = (ly + 1) / 2, margin = 0.02 / q.half;
           const double diag = lx - ly;  // the shared edge of the two triangles
-          if (std::fabs(u) < margin || std::fabs(u - 1) < margin || std::fabs(v) < margin || std::fabs(v - 1) < margin ||
-              std::fabs(diag) < margin * 2)
+          if (std::fabs(u) < margin || std::fabs(u - 1) < margin || std::fabs(v) < margin ||
+              std::fabs(v - 1) < margin || std::fabs(diag) < margin * 2)
             continue;
           const double fu = u * q.tw - std::floor(u * q.tw), fv = v * q.th - std::floor(v * q.th);
           if (fu < 1e-3 || fu > 1 - 1e-3 || fv < 1e-3 || fv > 1 - 1e-3) continue;
           Color32 want = kBackground;
           if (u > 0 && u < 1 && v > 0 && v < 1)
-            want = BlendFloat(kBackground, tex->uploaded()[static_cast<size_t>(v * q.th) * q.tw + static_cast<int>(u * q.tw)]);
+            want = BlendFloat(kBackground,
+                              tex->uploaded()[static_cast<size_t>(v * q.th) * q.tw + static_cast<int>(u * q.tw)]);
           const Color32 got = img.AtScreen(x, y);
           ++checked;
-          const bool close = std::abs(got.r - want.r) <= 1 && std::abs(got.g - want.g) <= 1 && std::abs(got.b - want.b) <= 1 &&
-                             std::abs(got.a - want.a) <= 1;
+          const bool close = std::abs(got.r - want.r) <= 1 && std::abs(got.g - want.g) <= 1 &&
+                             std::abs(got.b - want.b) <= 1 && std::abs(got.a - want.a) <= 1;
           if (!close && ++wrong <= 3)
             ADD_FAILURE() << "pixel " << x << "," << y << ": " << int(got.r) << " for " << int(want.r);
         }
@@ -400,7 +435,15 @@ TEST(TexturedDraw, FloorsSeenInPerspectiveKeepTheirTexelsFromFrameToFrame) {
       {"tilted a little", 340, 260, 150, 1150, 1, TextureWrapMode::Clamp},
       {"tilted far, past both sides", 520, 120, -40, 900, 2.5f, TextureWrapMode::Repeat},
       {"tilted, past the top and bottom", 400, 200, -90, 1400, 3, TextureWrapMode::Clamp},
-      {"tilted, in a clip rectangle", 330, 180, 100, 1200, 1.5f, TextureWrapMode::Repeat, {120.4f, 300.6f}, {610.2f, 990.5f}},
+      {"tilted, in a clip rectangle",
+       330,
+       180,
+       100,
+       1200,
+       1.5f,
+       TextureWrapMode::Repeat,
+       {120.4f, 300.6f},
+       {610.2f, 990.5f}},
   };
   for (const auto& f : floors) {
     SCOPED_TRACE(f.name);
@@ -408,8 +451,10 @@ TEST(TexturedDraw, FloorsSeenInPerspectiveKeepTheirTexelsFromFrameToFrame) {
     tex->wrapMode = f.wrap;
     auto build = [&](float shift) {
       DrawList list;
-      const Vector2 c[4] = {{360 - f.bottomHalf + shift, f.bottom}, {360 - f.topHalf + shift, f.top},
-                            {360 + f.topHalf + shift, f.top}, {360 + f.bottomHalf + shift, f.bottom}};
+      const Vector2 c[4] = {{360 - f.bottomHalf + shift, f.bottom},
+                            {360 - f.topHalf + shift, f.top},
+                            {360 + f.topHalf + shift, f.top},
+                            {360 + f.bottomHalf + shift, f.bottom}};
       DrawItem& item = AddPicture(list, c, *tex, Color::White(), 0);
       for (auto& v : item.vertices) v.uv = v.uv * f.uvScale - Vector2(0.25f, 0.25f) * (f.uvScale - 1);
       item.clipMin = f.clipMin;

@@ -50,7 +50,8 @@ void ReferenceBlend(uint8_t* d, float r, float g, float b, float a) {
 void ReferenceBlend(uint8_t* d, const Color& c) { ReferenceBlend(d, c.r, c.g, c.b, c.a); }
 
 Color Clamped(const Color& c) {
-  return {std::clamp(c.r, 0.0f, 1.0f), std::clamp(c.g, 0.0f, 1.0f), std::clamp(c.b, 0.0f, 1.0f), std::clamp(c.a, 0.0f, 1.0f)};
+  return {std::clamp(c.r, 0.0f, 1.0f), std::clamp(c.g, 0.0f, 1.0f), std::clamp(c.b, 0.0f, 1.0f),
+          std::clamp(c.a, 0.0f, 1.0f)};
 }
 
 // One item drawn pixel by pixel: the rectangle rule for an upright one-colour quad, else each
@@ -83,7 +84,8 @@ void DrawReference(const DrawItem& item, RasterImage& img) {
   };
   if (vs.size() == 4 && item.indices == std::vector<uint32_t>{0, 1, 2, 0, 2, 3} && !tex && oneColor && upright()) {
     const Vector2 &p0 = vs[0].position, &p2 = vs[2].position;
-    const float lx = std::min(p0.x, p2.x), hx = std::max(p0.x, p2.x), ly = std::min(p0.y, p2.y), hy = std::max(p0.y, p2.y);
+    const float lx = std::min(p0.x, p2.x), hx = std::max(p0.x, p2.x), ly = std::min(p0.y, p2.y),
+                hy = std::max(p0.y, p2.y);
     const Color fill = vs[0].color * base, rim{fill.r * 0.6f, fill.g * 0.6f, fill.b * 0.6f, fill.a};
     for (int y = cy0; y < cy1; ++y)
       for (int x = cx0; x < cx1; ++x) {
@@ -119,8 +121,8 @@ void DrawReference(const DrawItem& item, RasterImage& img) {
     const int64_t ex0 = -(cy - by) * 256, ex1 = -(ay - cy) * 256;
     const bool flat = a->color == b->color && b->color == c->color && !tex;
     const Color flatColor = Clamped(looked(a->color * base));
-    const Color flatRim = Clamped(looked({(a->color * base).r * 0.6f, (a->color * base).g * 0.6f, (a->color * base).b * 0.6f,
-                                          (a->color * base).a}));
+    const Color flatRim = Clamped(looked(
+        {(a->color * base).r * 0.6f, (a->color * base).g * 0.6f, (a->color * base).b * 0.6f, (a->color * base).a}));
     // A one-colour triangle's rim is found from texture coordinates stepped along the row from
     // its first pixel inside the three edges, one float add per pixel.
     const float du = ((a->uv.x - c->uv.x) * ex0 + (b->uv.x - c->uv.x) * ex1) * inv;
@@ -130,7 +132,8 @@ void DrawReference(const DrawItem& item, RasterImage& img) {
       float su = 0, sv = 0;
       for (int x = cx0; x < cx1; ++x) {
         const int64_t qx = static_cast<int64_t>(x) * 256 + 128, qy = static_cast<int64_t>(y) * 256 + 128;
-        const int64_t w0 = edge(bx, by, cx, cy, qx, qy), w1 = edge(cx, cy, ax, ay, qx, qy), w2 = edge(ax, ay, bx, by, qx, qy);
+        const int64_t w0 = edge(bx, by, cx, cy, qx, qy), w1 = edge(cx, cy, ax, ay, qx, qy),
+                      w2 = edge(ax, ay, bx, by, qx, qy);
         if (w0 < 0 || w1 < 0 || w2 < 0) continue;
         const float l0 = static_cast<float>(w0) * inv, l1 = static_cast<float>(w1) * inv, l2 = 1.0f - l0 - l1;
         if (!started) {
@@ -149,21 +152,24 @@ void DrawReference(const DrawItem& item, RasterImage& img) {
           continue;
         }
         const float u = a->uv.x * l0 + b->uv.x * l1 + c->uv.x * l2, v = a->uv.y * l0 + b->uv.y * l1 + c->uv.y * l2;
-        Color col{a->color.r * l0 + b->color.r * l1 + c->color.r * l2, a->color.g * l0 + b->color.g * l1 + c->color.g * l2,
-                  a->color.b * l0 + b->color.b * l1 + c->color.b * l2, a->color.a * l0 + b->color.a * l1 + c->color.a * l2};
+        Color col{
+            a->color.r * l0 + b->color.r * l1 + c->color.r * l2, a->color.g * l0 + b->color.g * l1 + c->color.g * l2,
+            a->color.b * l0 + b->color.b * l1 + c->color.b * l2, a->color.a * l0 + b->color.a * l1 + c->color.a * l2};
         if (tex) {
           const int tw = tex->width(), th = tex->height();
           auto wrap = [&](int i, int size) {
             if (tex->wrapMode == TextureWrapMode::Repeat) return (i % size + size) % size;
             return std::clamp(i, 0, size - 1);
           };
-          const int tx = wrap(static_cast<int>(std::floor(u * tw)), tw), ty = wrap(static_cast<int>(std::floor(v * th)), th);
+          const int tx = wrap(static_cast<int>(std::floor(u * tw)), tw),
+                    ty = wrap(static_cast<int>(std::floor(v * th)), th);
           const Color32 smp = tex->uploaded()[static_cast<size_t>(ty) * tw + tx];
           if (smp.a == 0 && !hasLook && finite) continue;
           col = col * smp.ToColor();
         } else if (isSprite) {
           col = col * base;
-          if (rimU > 0 && (u < rimU || u > 1 - rimU || v < rimV || v > 1 - rimV)) col = {col.r * 0.6f, col.g * 0.6f, col.b * 0.6f, col.a};
+          if (rimU > 0 && (u < rimU || u > 1 - rimU || v < rimV || v > 1 - rimV))
+            col = {col.r * 0.6f, col.g * 0.6f, col.b * 0.6f, col.a};
         }
         ReferenceBlend(d, looked(col));
       }
@@ -254,9 +260,9 @@ void ExpectReference(const Case& c) {
         for (int x = 0; x < kWidth; ++x)
           if (got.AtScreen(x, y) != want.AtScreen(x, y) && ++wrong <= 3) {
             const Color32 g = got.AtScreen(x, y), w = want.AtScreen(x, y);
-            ADD_FAILURE() << "frame " << frame << " pixel " << x << "," << y << ": " << int(g.r) << " " << int(g.g) << " "
-                          << int(g.b) << " " << int(g.a) << " for " << int(w.r) << " " << int(w.g) << " " << int(w.b) << " "
-                          << int(w.a);
+            ADD_FAILURE() << "frame " << frame << " pixel " << x << "," << y << ": " << int(g.r) << " " << int(g.g)
+                          << " " << int(g.b) << " " << int(g.a) << " for " << int(w.r) << " " << int(w.g) << " "
+                          << int(w.b) << " " << int(w.a);
           }
       EXPECT_EQ(wrong, 0) << "frame " << frame;
     }
@@ -268,9 +274,11 @@ void ExpectReference(const Case& c) {
 }
 
 TEST(TriangleDraw, MeshesOfCornerColoursMatchTheReference) {
-  const std::vector<Color> opaque{{1, 0.2f, 0.1f, 1}, {0.1f, 0.9f, 0.3f, 1}, {0.2f, 0.4f, 1, 1}, {0.95f, 0.9f, 0.05f, 1}};
+  const std::vector<Color> opaque{
+      {1, 0.2f, 0.1f, 1}, {0.1f, 0.9f, 0.3f, 1}, {0.2f, 0.4f, 1, 1}, {0.95f, 0.9f, 0.05f, 1}};
   // Alphas of 0, in between and past 1 (clamped), so one group of four pixels holds all three.
-  const std::vector<Color> seeThrough{{1, 0.2f, 0.1f, 0}, {0.1f, 0.9f, 0.3f, 0.35f}, {0.2f, 0.4f, 1, 1.4f}, {0.9f, 0.9f, 0.9f, 0.8f}};
+  const std::vector<Color> seeThrough{
+      {1, 0.2f, 0.1f, 0}, {0.1f, 0.9f, 0.3f, 0.35f}, {0.2f, 0.4f, 1, 1.4f}, {0.9f, 0.9f, 0.9f, 0.8f}};
   // Channels past 0..1 (clamped before the blend), one corner clear.
   const std::vector<Color> outside{{1.6f, -0.4f, 0.5f, 1}, {-0.2f, 1.3f, 2.0f, 0.6f}, {0.5f, 0.5f, -1.0f, 0.0f}};
   auto clipped = [](DrawItem item, Vector2 lo, Vector2 hi) {
@@ -287,10 +295,14 @@ TEST(TriangleDraw, MeshesOfCornerColoursMatchTheReference) {
       {"channels out of range", {Backdrop(), Fan({140, 210}, 125, 11, outside, {0.2f, 0.2f, 0.2f, 0.9f})}},
       {"in a clip rectangle",
        {Backdrop(), clipped(Fan({150, 200}, 140, 7, seeThrough, {1, 0.5f, 0, 1}), {40.3f, 70.6f}, {251.2f, 300.5f})}},
-      {"thin slivers", {Backdrop(), Triangles({{{3.3f, 5}, opaque[0], {}}, {{296, 7.9f}, opaque[1], {}}, {{150, 9.2f}, opaque[2], {}},
-                                               {{5, 20}, seeThrough[1], {}}, {{6.5f, 390}, seeThrough[2], {}},
-                                               {{8.1f, 200}, seeThrough[3], {}}},
-                                              {0, 1, 2, 3, 4, 5})}},
+      {"thin slivers",
+       {Backdrop(), Triangles({{{3.3f, 5}, opaque[0], {}},
+                               {{296, 7.9f}, opaque[1], {}},
+                               {{150, 9.2f}, opaque[2], {}},
+                               {{5, 20}, seeThrough[1], {}},
+                               {{6.5f, 390}, seeThrough[2], {}},
+                               {{8.1f, 200}, seeThrough[3], {}}},
+                              {0, 1, 2, 3, 4, 5})}},
   };
   for (const Case& c : cases) ExpectReference(c);
 }
@@ -305,12 +317,14 @@ TEST(TriangleDraw, OneColourTrianglesAndRectanglesMatchTheReference) {
   clippedRect.clipMin = {60.5f, 35};
   clippedRect.clipMax = {180.2f, 260.7f};
   const Case cases[] = {
-      {"see-through triangles", {Backdrop(), Fan({150, 200}, 120, 6, {{0.8f, 0.3f, 0.1f, 0.6f}}, {0.8f, 0.3f, 0.1f, 0.6f})}},
+      {"see-through triangles",
+       {Backdrop(), Fan({150, 200}, 120, 6, {{0.8f, 0.3f, 0.1f, 0.6f}}, {0.8f, 0.3f, 0.1f, 0.6f})}},
       {"nearly clear and nearly opaque",
        {Backdrop(), Fan({100, 150}, 90, 5, {{0.1f, 0.2f, 0.9f, 0.01f}}, {0.1f, 0.2f, 0.9f, 0.01f}),
         Fan({200, 260}, 90, 5, {{0.9f, 0.8f, 0.1f, 0.995f}}, {0.9f, 0.8f, 0.1f, 0.995f})}},
       {"clear and past opaque",
-       {Backdrop(), Fan({100, 150}, 90, 5, {{1, 1, 1, 0}}, {1, 1, 1, 0}), Fan({200, 260}, 90, 5, {{0.3f, 1.5f, -0.5f, 2}}, {0.3f, 1.5f, -0.5f, 2})}},
+       {Backdrop(), Fan({100, 150}, 90, 5, {{1, 1, 1, 0}}, {1, 1, 1, 0}),
+        Fan({200, 260}, 90, 5, {{0.3f, 1.5f, -0.5f, 2}}, {0.3f, 1.5f, -0.5f, 2})}},
       {"see-through rectangles across the sides",
        {Backdrop(), rect(-20, 100, 90, 60, {1, 0, 0, 0.5f}), rect(250, 30, 90, 80, {0, 1, 0, 0.3f}),
         rect(90, -15, 50, 40, {0, 0, 1, 0.7f}), rect(120, 370, 7, 50, {1, 1, 0, 0.2f})}},
@@ -360,8 +374,10 @@ TEST(TriangleDraw, TurnedPicturesInTintedCornersMatchTheReference) {
   for (auto& v : tiled.vertices) v.uv = v.uv * 3.0f - Vector2(1, 1);
   const Case cases[] = {
       {"tinted, inside", {Backdrop(), picture(TurnedQuad({150, 200}, 80, 60, 0.5f, tinted), *tex)}},
-      {"tinted, past the left side and the top", {Backdrop(), picture(TurnedQuad({20, 370}, 90, 70, 2.0f, tinted), *tex)}},
-      {"tinted, past the right side and the bottom", {Backdrop(), picture(TurnedQuad({280, 20}, 70, 80, 4.4f, tinted), *tex)}},
+      {"tinted, past the left side and the top",
+       {Backdrop(), picture(TurnedQuad({20, 370}, 90, 70, 2.0f, tinted), *tex)}},
+      {"tinted, past the right side and the bottom",
+       {Backdrop(), picture(TurnedQuad({280, 20}, 70, 80, 4.4f, tinted), *tex)}},
       {"tinted, repeated", {Backdrop(), tiled}},
       {"white corners", {Backdrop(), picture(TurnedQuad({150, 200}, 100, 70, 1.1f, white), *tex)}},
   };
@@ -376,18 +392,21 @@ TEST(TriangleDraw, ItemsTheFastPathsLeaveAloneMatchTheReference) {
   looked.look.tint = {0.5f, 1, 0.8f, 1};
   looked.look.gray = true;
   looked.look.alpha = 0.7f;
-  DrawItem lookedPicture = TurnedQuad({150, 200}, 80, 60, 0.5f, {{Color::White(), Color::White(), Color::White(), Color::White()}});
+  DrawItem lookedPicture =
+      TurnedQuad({150, 200}, 80, 60, 0.5f, {{Color::White(), Color::White(), Color::White(), Color::White()}});
   lookedPicture.texture = tex.get();
   lookedPicture.look.fill = 0.4f;
   lookedPicture.look.fillColor = {1, 0, 0, 1};
-  DrawItem lookedSprite = TurnedQuad({150, 200}, 60, 40, 0.9f, {{Color::White(), Color::White(), Color::White(), Color::White()}});
+  DrawItem lookedSprite =
+      TurnedQuad({150, 200}, 60, 40, 0.9f, {{Color::White(), Color::White(), Color::White(), Color::White()}});
   lookedSprite.sprite = "looked";
   lookedSprite.look.alpha = 0.5f;
   const Case cases[] = {
       {"a mesh with a look", {Backdrop(), looked}},
       {"a picture with a look", {Backdrop(), lookedPicture}},
       {"a sprite with a look", {Backdrop(), lookedSprite}},
-      {"colours too large", {Backdrop(), Fan({150, 200}, 120, 5, {{2e20f, 0.5f, -3e20f, 1}, {0.3f, 1e20f, 0.2f, 0.5f}}, {1, 1, 1, 1})}},
+      {"colours too large",
+       {Backdrop(), Fan({150, 200}, 120, 5, {{2e20f, 0.5f, -3e20f, 1}, {0.3f, 1e20f, 0.2f, 0.5f}}, {1, 1, 1, 1})}},
   };
   for (const Case& c : cases) ExpectReference(c);
 }

@@ -33,9 +33,9 @@ TEST_F(Sequences, CompletionsRunInTimeOrderAtEveryStepSize) {
     auto seq = Tweens::NewSequence();
     seq->Append(Step(a, 0.5f, "a"))
         ->Append(Step(b, 0.5f, "b"))
-        ->Join(Step(c, 0.25f, "c"))           // alongside b, ends first
-        ->AppendCallback(Note("callback"))    // at 1.0, after b, which ends there too
-        ->Insert(0.1f, Step(d, 0.2f, "d"))    // ends at 0.3, before a
+        ->Join(Step(c, 0.25f, "c"))         // alongside b, ends first
+        ->AppendCallback(Note("callback"))  // at 1.0, after b, which ends there too
+        ->Insert(0.1f, Step(d, 0.2f, "d"))  // ends at 0.3, before a
         ->InsertCallback(0.0f, Note("start"))
         ->OnComplete(Note("sequence"));
     EXPECT_FLOAT_EQ(seq->Duration(), 1.0f);

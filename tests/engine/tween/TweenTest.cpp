@@ -26,11 +26,15 @@ TEST(Eases, EveryCurveStartsAtZeroAndEndsAtOne) {
 }
 
 TEST(Eases, ShapesInBetween) {
-  struct Case { Ease ease; float t; float expected; };
+  struct Case {
+    Ease ease;
+    float t;
+    float expected;
+  };
   const Case cases[] = {
-      {Ease::Linear, 0.3f, 0.3f},        {Ease::InQuad, 0.5f, 0.25f},    {Ease::OutQuad, 0.5f, 0.75f},
-      {Ease::InOutQuad, 0.25f, 0.125f},  {Ease::InCubic, 0.5f, 0.125f},  {Ease::OutCubic, 0.5f, 0.875f},
-      {Ease::OutQuint, 0.5f, 0.96875f},  {Ease::InOutSine, 0.5f, 0.5f},  {Ease::OutExpo, 0.5f, 0.96875f},
+      {Ease::Linear, 0.3f, 0.3f},         {Ease::InQuad, 0.5f, 0.25f},    {Ease::OutQuad, 0.5f, 0.75f},
+      {Ease::InOutQuad, 0.25f, 0.125f},   {Ease::InCubic, 0.5f, 0.125f},  {Ease::OutCubic, 0.5f, 0.875f},
+      {Ease::OutQuint, 0.5f, 0.96875f},   {Ease::InOutSine, 0.5f, 0.5f},  {Ease::OutExpo, 0.5f, 0.96875f},
       {Ease::OutBounce, 0.5f, 0.765625f}, {Ease::InOutCubic, 0.5f, 0.5f},
   };
   for (const auto& c : cases) EXPECT_NEAR(EvaluateEase(c.ease, c.t), c.expected, 1e-5f) << static_cast<int>(c.ease);
@@ -58,9 +62,7 @@ using Tweening = TweenFixture;
 
 TEST_F(Tweening, ScaleReachesItsEndOnTheFrameItsTimeIsUp) {
   int updates = 0, completes = 0;
-  Tweens::Scale(tf, 2.0f, 0.5f)->SetEase(Ease::Linear)->OnUpdate([&] { ++updates; })->OnComplete([&] {
-    ++completes;
-  });
+  Tweens::Scale(tf, 2.0f, 0.5f)->SetEase(Ease::Linear)->OnUpdate([&] { ++updates; })->OnComplete([&] { ++completes; });
   engine.StepFrames(15);
   EXPECT_NEAR(tf->localScale().x, 1.5f, 1e-4f);
   engine.StepFrames(14);
@@ -113,7 +115,7 @@ TEST_F(Tweening, TweensTidiedAwayDuringAFrameLeaveTheOthersOnTime) {
   b->moveNext = late->transform();
   engine.Step();
   EXPECT_NEAR(other->transform()->localPosition().x, 1.0f, 1e-4f);  // moved in this frame all the same
-  EXPECT_EQ(late->transform()->localPosition().x, 0.0f);              // made in this frame: not yet
+  EXPECT_EQ(late->transform()->localPosition().x, 0.0f);            // made in this frame: not yet
   EXPECT_EQ(tf->localPosition().y, 0.0f);
   engine.Step();
   EXPECT_NEAR(other->transform()->localPosition().x, 2.0f, 1e-4f);
@@ -127,8 +129,7 @@ TEST_F(Tweening, GetterSetterTweensOfEachValueKind) {
   Tweens::To<float>([&] { return f; }, [&](const float& x) { f = x; }, 4.0f, 1.0f)->SetEase(Ease::Linear);
   Tweens::To<Vector2>([&] { return v2; }, [&](const Vector2& x) { v2 = x; }, Vector2(2, -2), 1.0f)
       ->SetEase(Ease::Linear);
-  Tweens::To<Color>([&] { return c; }, [&](const Color& x) { c = x; }, Color(0, 0, 1, 0), 1.0f)
-      ->SetEase(Ease::Linear);
+  Tweens::To<Color>([&] { return c; }, [&](const Color& x) { c = x; }, Color(0, 0, 1, 0), 1.0f)->SetEase(Ease::Linear);
   Tweens::Fade([&] { return c; }, [&](const Color&) {}, 0.0f, 1.0f);  // reads colour, writes nowhere
   tf->SetRotation(Quat::Identity());
   Tweens::Rotate(tf, Vector3(0, 90, 0), 1.0f)->SetEase(Ease::Linear);
@@ -190,7 +191,12 @@ TEST_F(Tweening, EulerRotationBeyond360SpinsThrough) {
 }
 
 TEST_F(Tweening, LoopsRestartYoyoIncrementalAndForEver) {
-  struct Case { LoopType type; int loops; float at025, at075, atEnd; int steps; };
+  struct Case {
+    LoopType type;
+    int loops;
+    float at025, at075, atEnd;
+    int steps;
+  };
   const Case cases[] = {
       {LoopType::Restart, 3, 0.5f, 0.5f, 1.0f, 3},
       {LoopType::Yoyo, 3, 0.5f, 0.5f, 1.0f, 3},
@@ -281,7 +287,8 @@ TEST_F(Tweening, PauseHoldsScaledTweensAndDelaysWhileUnscaledOnesRun) {
   Tweens::To<float>([&] { return scaled; }, [&](const float& x) { scaled = x; }, 1.0f, 0.5f)->SetDelay(0.5f);
   Tweens::To<float>([&] { return unscaled; }, [&](const float& x) { unscaled = x; }, 1.0f, 0.5f)->SetUpdate(true);
   Tweens::DelayedCall(0.5f, [&] { ++delayedCalls; });
-  Tweens::DelayedCall(0.5f, [&] { ++realCalls; }, true);
+  Tweens::DelayedCall(
+      0.5f, [&] { ++realCalls; }, true);
   Time::SetTimeScale(0);
   engine.StepFrames(120);
   EXPECT_EQ(scaled, 0.0f);

@@ -8,10 +8,10 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/RectMask2D.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/ScreenTap.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 
@@ -89,8 +89,8 @@ TEST(ToggleTest, GroupKeepsOneOnUnlessSwitchOffIsAllowed) {
   auto* group = groupObj->AddComponent<ToggleGroup>();
   Toggle* t[3];
   for (int i = 0; i < 3; ++i) {
-    RectTransform* rt = ui.Rect("T" + std::to_string(i), groupObj->transform(), {0, 0}, {0, 0}, {100, 100},
-                                {100 + 150.0f * i, 100});
+    RectTransform* rt =
+        ui.Rect("T" + std::to_string(i), groupObj->transform(), {0, 0}, {0, 0}, {100, 100}, {100 + 150.0f * i, 100});
     rt->gameObject()->AddComponent<Image>();
     t[i] = rt->gameObject()->AddComponent<Toggle>();
     t[i]->SetGroup(group);

@@ -200,7 +200,8 @@ class Nudge : public Behaviour, public IMeshModifier {
 // A graphic keeps the list of mesh modifiers beside it until its object's components change.
 TEST(EmitUi, MeshModifiersAddedTurnedOffAndRemovedShowInTheNextList) {
   UiTestScene ui;
-  auto* image = ui.Rect("Image", nullptr, {0, 0}, {0, 0}, {10, 10}, {100, 100}, {0, 0})->gameObject()->AddComponent<Image>();
+  auto* image =
+      ui.Rect("Image", nullptr, {0, 0}, {0, 0}, {10, 10}, {100, 100}, {0, 0})->gameObject()->AddComponent<Image>();
   DrawList list;
   auto left = [&] {
     list.Clear();

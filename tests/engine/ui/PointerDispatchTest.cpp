@@ -28,10 +28,10 @@ struct Forms {
 void MakeForms(UiTestScene& ui, Forms& f) {
   f.upper = ui.Form("Upper", 200);
   f.lower = ui.Form("Lower", 100);
-  f.upperButton = ui.AddButton(ui.Rect("Ok", f.upper->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 200}),
-                               &f.upperClicks);
-  f.lowerButton = ui.AddButton(ui.Rect("Ok", f.lower->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 200}),
-                               &f.lowerClicks);
+  f.upperButton =
+      ui.AddButton(ui.Rect("Ok", f.upper->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 200}), &f.upperClicks);
+  f.lowerButton =
+      ui.AddButton(ui.Rect("Ok", f.lower->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 200}), &f.lowerClicks);
 }
 
 TEST(UiRaycast, TopFormTakesTheClickUnlessItLetsItThrough) {
@@ -42,12 +42,16 @@ TEST(UiRaycast, TopFormTakesTheClickUnlessItLetsItThrough) {
   };
   const Case cases[] = {
       {"top form by sorting order", [](Forms&) {}, 1, 0},
-      {"group blocking nothing", [](Forms& f) { f.upper->gameObject()->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false); }, 0, 1},
-      {"group not interactable still catches", [](Forms& f) { f.upper->gameObject()->AddComponent<CanvasGroup>()->SetInteractable(false); }, 0, 0},
+      {"group blocking nothing",
+       [](Forms& f) { f.upper->gameObject()->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false); }, 0, 1},
+      {"group not interactable still catches",
+       [](Forms& f) { f.upper->gameObject()->AddComponent<CanvasGroup>()->SetInteractable(false); }, 0, 0},
       {"button not interactable still catches", [](Forms& f) { f.upperButton->SetInteractable(false); }, 0, 0},
-      {"image not a raycast target", [](Forms& f) { f.upperButton->GetComponent<Image>()->SetRaycastTarget(false); }, 0, 1},
+      {"image not a raycast target", [](Forms& f) { f.upperButton->GetComponent<Image>()->SetRaycastTarget(false); }, 0,
+       1},
       {"form sorted lower", [](Forms& f) { f.upper->SetSortingOrder(50); }, 0, 1},
-      {"form without ray-caster", [](Forms& f) { GameObject::Destroy(f.upper->GetComponent<GraphicRaycaster>()); }, 0, 1},
+      {"form without ray-caster", [](Forms& f) { GameObject::Destroy(f.upper->GetComponent<GraphicRaycaster>()); }, 0,
+       1},
       {"form hidden", [](Forms& f) { f.upper->gameObject()->SetActive(false); }, 0, 1},
   };
   for (const Case& c : cases) {
@@ -128,7 +132,9 @@ class Pad : public Behaviour,
     Vector2 position, delta, pressPosition;
   };
   std::vector<Rec> log;
-  void Add(const char* ev, PointerEventData& e) { log.push_back({ev, e.pointerId, e.position, e.delta, e.pressPosition}); }
+  void Add(const char* ev, PointerEventData& e) {
+    log.push_back({ev, e.pointerId, e.position, e.delta, e.pressPosition});
+  }
   void OnPointerDown(PointerEventData& e) override { Add("down", e); }
   void OnBeginDrag(PointerEventData& e) override { Add("begin", e); }
   void OnDrag(PointerEventData& e) override { Add("drag", e); }

@@ -59,8 +59,8 @@ TEST_F(CheckNetServiceTest, FirstAddressRefusedThenSecondAnswers) {
   bool secondCalled = false;
   svc_->StartDoCheckNet([&](bool) { secondCalled = true; });
   RunCheck("http://first.invalid/");
-  EXPECT_EQ(Urls(), (std::vector<std::string>{"http://first.invalid/", "http://first.invalid/",
-                                               "http://first.invalid/", "http://second.invalid/"}));
+  EXPECT_EQ(Urls(), (std::vector<std::string>{"http://first.invalid/", "http://first.invalid/", "http://first.invalid/",
+                                              "http://second.invalid/"}));
   EXPECT_EQ(answers, std::vector<bool>{true});
   EXPECT_FALSE(secondCalled);
   EXPECT_FALSE(svc_->mDoChecking);

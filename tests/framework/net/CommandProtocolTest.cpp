@@ -32,10 +32,8 @@ std::vector<uint8_t> ReplyBody(const std::string& json) {
 }
 
 TEST(CommandProtocol, RequestUrlAppendsCommandAndActionUnlessPlainGet) {
-  EXPECT_EQ(CommandProtocol::RequestUrl("http://h:7008/app/", "hotter", false),
-            "http://h:7008/app/hotter.action");
-  EXPECT_EQ(CommandProtocol::RequestUrl("https://site.example/", "CheckConnectService", true),
-            "https://site.example/");
+  EXPECT_EQ(CommandProtocol::RequestUrl("http://h:7008/app/", "hotter", false), "http://h:7008/app/hotter.action");
+  EXPECT_EQ(CommandProtocol::RequestUrl("https://site.example/", "CheckConnectService", true), "https://site.example/");
 }
 
 TEST(CommandProtocol, EnvelopeHasMembersInOrderWithRawData) {
@@ -63,8 +61,8 @@ TEST(CommandProtocol, EnvelopeValuesCannotChangeItsStructure) {
   ordered_json j = ordered_json::parse(CommandProtocol::BuildEnvelope(e));
   std::vector<std::string> keys;
   for (auto& [k, v] : j.items()) keys.push_back(k);
-  EXPECT_EQ(keys, (std::vector<std::string>{"mCommand", "mTimestamp", "mChannelId", "mData", "mDeviceId",
-                                             "mPlayerId", "mAreaId", "mVersion", "mGameId"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"mCommand", "mTimestamp", "mChannelId", "mData", "mDeviceId", "mPlayerId",
+                                            "mAreaId", "mVersion", "mGameId"}));
   EXPECT_EQ(j["mCommand"], "a\"b");
   EXPECT_EQ(j["mChannelId"], e.channelId);
   EXPECT_EQ(j["mDeviceId"], e.deviceId);
@@ -93,9 +91,14 @@ TEST(CommandProtocol, GzipCarriesPatchedTimeBytesAndRoundTrips) {
 }
 
 TEST(CommandCodec, Base64MatchesStandardVectorsAndRejectsMalformedText) {
-  const std::pair<std::string, std::string> vectors[] = {
-      {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="},
-      {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}, {"\xfb\xff", "+/8="}};
+  const std::pair<std::string, std::string> vectors[] = {{"", ""},
+                                                         {"f", "Zg=="},
+                                                         {"fo", "Zm8="},
+                                                         {"foo", "Zm9v"},
+                                                         {"foob", "Zm9vYg=="},
+                                                         {"fooba", "Zm9vYmE="},
+                                                         {"foobar", "Zm9vYmFy"},
+                                                         {"\xfb\xff", "+/8="}};
   for (auto& [plain, coded] : vectors) {
     std::vector<uint8_t> bytes(plain.begin(), plain.end());
     EXPECT_EQ(CommandCodec::Base64Encode(bytes), coded);
@@ -169,12 +172,12 @@ TEST(CommandProtocol, DecodeReplyRefusesBrokenBodies) {
   const std::string cases[] = {
       "",
       "not base64 at all",
-      CommandCodec::Base64Encode(std::vector<uint8_t>{'h', 'i'}),                   // not gzip
+      CommandCodec::Base64Encode(std::vector<uint8_t>{'h', 'i'}),  // not gzip
       truncated,
       CommandCodec::Base64Encode(corrupt),
-      CommandCodec::Base64Encode(CommandCodec::Gzip("{\"responseMsg\":")),          // not JSON
-      CommandCodec::Base64Encode(CommandCodec::Gzip("\"\xff\xfe\"")),               // not UTF-8
-      bomb,                                                                          // over 16 MiB
+      CommandCodec::Base64Encode(CommandCodec::Gzip("{\"responseMsg\":")),  // not JSON
+      CommandCodec::Base64Encode(CommandCodec::Gzip("\"\xff\xfe\"")),       // not UTF-8
+      bomb,                                                                 // over 16 MiB
       deep,
   };
   for (size_t i = 0; i < std::size(cases); ++i) {

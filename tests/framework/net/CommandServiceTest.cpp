@@ -1,18 +1,17 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-
 #include "NetTestSupport.h"
+#include "engine/time/Time.h"
 #include "framework/LogCapture.h"
 #include "framework/net/CommandProtocol.h"
-#include "engine/time/Time.h"
 
 namespace Vorn::test {
 namespace {
 
 std::string Reply(const NetData& nd, const std::string& data) {
-  return ServerBody(R"({"responseMsg":{"mCommand":")" + nd.Command + R"(","mTimestamp":")" +
-                    std::to_string(nd.Index) + R"(","mData":)" + data + "}}");
+  return ServerBody(R"({"responseMsg":{"mCommand":")" + nd.Command + R"(","mTimestamp":")" + std::to_string(nd.Index) +
+                    R"(","mData":)" + data + "}}");
 }
 
 TEST_F(NetServiceTest, SuccessReplyCallsBackOnceOnALaterPump) {
@@ -47,11 +46,14 @@ TEST_F(NetServiceTest, ServerErrorAndTransportFailuresEndAsFailed) {
     int error;
   };
   const Case cases[] = {
-      {"mError 7", [](FakeTransport& t, const Sent& s, const NetData& nd) { t.Succeed(s.serialId, Reply(nd, R"({"mError":7})")); }, 7},
+      {"mError 7",
+       [](FakeTransport& t, const Sent& s, const NetData& nd) { t.Succeed(s.serialId, Reply(nd, R"({"mError":7})")); },
+       7},
       {"refused", [](FakeTransport& t, const Sent& s, const NetData&) { t.Fail(s.serialId); }, -404},
       {"not base64", [](FakeTransport& t, const Sent& s, const NetData&) { t.Succeed(s.serialId, "%%%"); }, -404},
       {"empty body", [](FakeTransport& t, const Sent& s, const NetData&) { t.Succeed(s.serialId, ""); }, -404},
-      {"not json", [](FakeTransport& t, const Sent& s, const NetData&) { t.Succeed(s.serialId, ServerBody("{oops")); }, -404},
+      {"not json", [](FakeTransport& t, const Sent& s, const NetData&) { t.Succeed(s.serialId, ServerBody("{oops")); },
+       -404},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -101,9 +103,8 @@ TEST_F(NetServiceTest, WithoutHandlerSuccessStillCallsBackWithEmptyParameter) {
   auto out = std::make_shared<Outcome>();
   auto nd = Submit("properties", out);
   // A bare reply, without the word responseMsg, is wrapped and matched like any other.
-  transport_.Succeed(transport_.sent[0].serialId,
-                     ServerBody(R"({"mCommand":"properties","mTimestamp":")" + std::to_string(nd->Index) +
-                                R"(","mData":{}})"));
+  transport_.Succeed(transport_.sent[0].serialId, ServerBody(R"({"mCommand":"properties","mTimestamp":")" +
+                                                             std::to_string(nd->Index) + R"(","mData":{}})"));
   Frames(2);
   EXPECT_EQ(out->calls, 1);
   EXPECT_EQ(out->status, CallBackStatus::CALL_SUCCESS);

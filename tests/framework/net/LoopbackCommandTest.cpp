@@ -14,10 +14,10 @@
 #include <thread>
 
 #include "../LogCapture.h"
+#include "NetTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/net/WebRequestComponent.h"
 #include "framework/GameEntryBase.h"
-#include "NetTestSupport.h"
 #include "framework/net/CheckNetService.h"
 #include "framework/net/CommandCodec.h"
 #include "framework/net/CommandProtocol.h"
@@ -248,8 +248,8 @@ TEST_P(LoopbackCommandTest, ServerDecodesTheRequestAndItsReplyReachesTheCallback
   EXPECT_EQ(s.timeBytes, (std::vector<uint8_t>{0x19, 0x86, 0x02, 0x20}));
   std::vector<std::string> keys;
   for (auto& [k, v] : s.envelope.items()) keys.push_back(k);
-  EXPECT_EQ(keys, (std::vector<std::string>{"mCommand", "mTimestamp", "mChannelId", "mData", "mDeviceId",
-                                             "mPlayerId", "mAreaId", "mVersion", "mGameId"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"mCommand", "mTimestamp", "mChannelId", "mData", "mDeviceId", "mPlayerId",
+                                            "mAreaId", "mVersion", "mGameId"}));
   EXPECT_EQ(s.envelope["mCommand"], "hotter");
   EXPECT_EQ(s.envelope["mTimestamp"], std::to_string(nd->Index));
   EXPECT_EQ(s.envelope["mData"], ordered_json::object());
@@ -354,7 +354,8 @@ TEST_P(RejectedCertificateTest, CommandEndsWithTransportFailureAndAnErrorLogWith
     EXPECT_TRUE(impostor.seen().empty());
     int errors = 0;
     for (const auto& l : log.lines)
-      errors += l.level == engine::LogLevel::Error && l.message.find("Certificate of 127.0.0.1 rejected") != std::string::npos;
+      errors += l.level == engine::LogLevel::Error &&
+                l.message.find("Certificate of 127.0.0.1 rejected") != std::string::npos;
     EXPECT_EQ(errors, 1);
   }
 }

@@ -52,7 +52,8 @@ const std::vector<Planted>& PlantedValues() {
       {"card number", "4111 1111 1111 1111", R"("memo":"card 4111 1111 1111 1111")"},
       {"values inside arrays", "tk-first", R"("tokens":["tk-first","tk-second"])"},
       {"openid inside a JSON text", "o-nested-42", R"("extra":"{\"openid\":\"o-nested-42\"}")"},
-      {"token inside a JSON text", "tk-nested-99", R"("payload":"{\"inner\":\"{\\\"token\\\":\\\"tk-nested-99\\\"}\"}")"},
+      {"token inside a JSON text", "tk-nested-99",
+       R"("payload":"{\"inner\":\"{\\\"token\\\":\\\"tk-nested-99\\\"}\"}")"},
   };
   return values;
 }
@@ -127,8 +128,8 @@ TEST_F(PersonalDataLogTest, NoPlantedValueReachesTheLogInClear) {
   const std::string logs[] = {file.str(), subscribed};
   for (const std::string& log : logs) {
     // The session was logged: the envelope, the body's size, the reply and the other lines.
-    for (const char* line : {"原始数据=", "postData: command 'login'", "responseJson：", "native login answer",
-                             "engine line", "failure:"})
+    for (const char* line :
+         {"原始数据=", "postData: command 'login'", "responseJson：", "native login answer", "engine line", "failure:"})
       EXPECT_NE(log.find(line), std::string::npos) << line;
     for (const Planted& p : PlantedValues()) EXPECT_EQ(log.find(p.value), std::string::npos) << p.kind;
     for (const char* other : {"13912345678", "490154203237518", "2001:db8::8a2e:370:7334", "tk-second"})
@@ -151,7 +152,8 @@ TEST(PersonalDataMask, MasksByKeyAndByValueAndLeavesOtherTextAlone) {
       {"mac 3c:5a:b4:01:23:45 at 10.0.0.8", "mac *** at ***"},
       // Left alone: loopback and URL hosts, times, dates, versions, sizes and timestamps.
       {"GET http://203.0.113.5:8080/a from 127.0.0.1 at 12:30:45 on 2024-05-01, v1.2.3, 2097152 bytes, t=1717171717171",
-       "GET http://203.0.113.5:8080/a from 127.0.0.1 at 12:30:45 on 2024-05-01, v1.2.3, 2097152 bytes, t=1717171717171"},
+       "GET http://203.0.113.5:8080/a from 127.0.0.1 at 12:30:45 on 2024-05-01, v1.2.3, 2097152 bytes, "
+       "t=1717171717171"},
       {"engine::Log and Vorn::Main", "engine::Log and Vorn::Main"},
   };
   for (const auto& c : cases) EXPECT_EQ(PersonalDataMask::Apply(c.in), c.out) << c.in;

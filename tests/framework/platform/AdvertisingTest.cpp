@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "PlatformTestFixture.h"
 #include "framework/platform/AdParam.h"
 #include "framework/platform/VornAdData.h"
-#include "PlatformTestFixture.h"
 
 namespace Vorn::Testing {
 namespace {
@@ -79,9 +79,8 @@ TEST_F(Ads, ConfiguredAdWireFormsSendExactlyTheirFields) {
             R"("mGameCount":2,"mRoundCount":3,"mStage":4})");
   platform->CloseConfigAd(AdsType::AT_Banner_Bottom, "p");
   EXPECT_EQ(Last().method, "CloseConfigAd");
-  EXPECT_EQ(S(Last().args[0]),
-            R"({"mCpPlaceId":"p","mType":2,"mPosX":0,"mPosY":0,"mValue":0,"mHeight":0,"mWidth":0,)"
-            R"("mGameCount":0,"mRoundCount":0,"mStage":0})");
+  EXPECT_EQ(S(Last().args[0]), R"({"mCpPlaceId":"p","mType":2,"mPosX":0,"mPosY":0,"mValue":0,"mHeight":0,"mWidth":0,)"
+                               R"("mGameCount":0,"mRoundCount":0,"mStage":0})");
 }
 
 TEST_F(Ads, AdBlockingFollowsTheNoAdsSettingAsACustomMethod) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "framework/platform/AnalyticsBase.h"
 #include "PlatformTestFixture.h"
+#include "framework/platform/AnalyticsBase.h"
 
 namespace Vorn::Testing {
 namespace {
@@ -31,7 +31,8 @@ TEST_F(Analytics, UserPropertiesAreBatchedPerKind) {
   analytics.UserSetOnce("o", "x", false);
   EXPECT_TRUE(fake->CallsOf("onUserProperty").empty());
   analytics.UserSet("b", "2", true);
-  EXPECT_EQ(Last().args, (std::vector<engine::NativeValue>{std::string("userSet"), std::string(R"({"a":"1","b":"2"})")}));
+  EXPECT_EQ(Last().args,
+            (std::vector<engine::NativeValue>{std::string("userSet"), std::string(R"({"a":"1","b":"2"})")}));
   analytics.UserSet("c", "3", true);
   EXPECT_EQ(S(Last().args[1]), R"({"c":"3"})");
   analytics.UserAddDic("p", -5, true);

@@ -2,10 +2,10 @@
 
 #include <map>
 
+#include "PlatformTestFixture.h"
 #include "engine/time/Time.h"
 #include "framework/VornDebug.h"
 #include "framework/VornLogHelper.h"
-#include "PlatformTestFixture.h"
 
 namespace Vorn::Testing {
 namespace {
@@ -23,26 +23,37 @@ TEST_F(Device, StraightCallsAndCustomMethodsReachTheirNativeNames) {
   std::vector<Row> rows = {
       {[&] { platform->HideLogo(); }, svc, "hideLogo", {}},
       {[&] { platform->Vibrate(30); }, svc, "vibrate", {30}},
-      {[&] { platform->ToShare("t", "c", "u"); }, svc, "toShare", V{std::string("t"), std::string("c"), std::string("u")}},
+      {[&] { platform->ToShare("t", "c", "u"); }, svc, "toShare",
+       V{std::string("t"), std::string("c"), std::string("u")}},
       {[&] { platform->Rate(4); }, svc, "rate", {4}},
       {[&] { platform->DownloadApp("u"); }, svc, "downloadApp", V{std::string("u")}},
-      {[&] { platform->CopyToClipboard("x"); }, base, "customMethod", V{std::string("copyTextToClipboard"), std::string("x")}},
+      {[&] { platform->CopyToClipboard("x"); }, base, "customMethod",
+       V{std::string("copyTextToClipboard"), std::string("x")}},
       {[&] { platform->ExitGame(); }, base, "customMethod", V{std::string("ExitGame"), std::string("")}},
       {[&] { platform->GotoReview(5); }, base, "customMethod", V{std::string("GotoReview"), std::string("5")}},
-      {[&] { platform->PrivacyPolicy(); }, base, "customMethod", V{std::string("PrivacyPolicy"), std::string("privacy")}},
-      {[&] { platform->OpenSubscribeUrl(); }, base, "customMethod", V{std::string("PrivacyPolicy"), std::string("subscribe")}},
+      {[&] { platform->PrivacyPolicy(); }, base, "customMethod",
+       V{std::string("PrivacyPolicy"), std::string("privacy")}},
+      {[&] { platform->OpenSubscribeUrl(); }, base, "customMethod",
+       V{std::string("PrivacyPolicy"), std::string("subscribe")}},
       {[&] { platform->CMPPolicy("p"); }, base, "customMethod", V{std::string("CMPPolicy"), std::string("p")}},
-      {[&] { platform->CMPPolicyRequest(); }, base, "customMethod", V{std::string("CMPPolicy"), std::string("request")}},
+      {[&] { platform->CMPPolicyRequest(); }, base, "customMethod",
+       V{std::string("CMPPolicy"), std::string("request")}},
       {[&] { platform->CMPPolicyReset(); }, base, "customMethod", V{std::string("CMPPolicy"), std::string("reset")}},
       {[&] { platform->LogPerfStart("s"); }, base, "customMethod", V{std::string("LogPerfStart"), std::string("s")}},
       {[&] { platform->LogPerfStop("s"); }, base, "customMethod", V{std::string("LogPerfStop"), std::string("s")}},
-      {[&] { platform->GetDeviceLevel(); }, base, "customMethodByString", V{std::string("GetDeviceLevel"), std::string("")}},
-      {[&] { platform->GetPrivacyPolicyUrl(); }, base, "customMethodByString", V{std::string("PrivacyPolicy"), std::string("privacy")}},
-      {[&] { platform->GetSubscribeUrl(); }, base, "customMethodByString", V{std::string("PrivacyPolicy"), std::string("subscribe")}},
-      {[&] { platform->CMPPolicyStatus(); }, base, "customMethodByString", V{std::string("CMPPolicy"), std::string("consentStatus")}},
-      {[&] { platform->SendEvent("ev", std::string("{}")); }, base, "onEventCount", V{std::string("ev"), std::string("{}")}},
+      {[&] { platform->GetDeviceLevel(); }, base, "customMethodByString",
+       V{std::string("GetDeviceLevel"), std::string("")}},
+      {[&] { platform->GetPrivacyPolicyUrl(); }, base, "customMethodByString",
+       V{std::string("PrivacyPolicy"), std::string("privacy")}},
+      {[&] { platform->GetSubscribeUrl(); }, base, "customMethodByString",
+       V{std::string("PrivacyPolicy"), std::string("subscribe")}},
+      {[&] { platform->CMPPolicyStatus(); }, base, "customMethodByString",
+       V{std::string("CMPPolicy"), std::string("consentStatus")}},
+      {[&] { platform->SendEvent("ev", std::string("{}")); }, base, "onEventCount",
+       V{std::string("ev"), std::string("{}")}},
       {[&] { platform->OnUserProperty("k", "v"); }, base, "onUserProperty", V{std::string("k"), std::string("v")}},
-      {[&] { platform->OnEventUserProperty("k", "v"); }, base, "onEventUserProperty", V{std::string("k"), std::string("v")}},
+      {[&] { platform->OnEventUserProperty("k", "v"); }, base, "onEventUserProperty",
+       V{std::string("k"), std::string("v")}},
       {[&] { platform->OnLoginOut(); }, svc, "OnLoginOut", {}},
       {[&] { platform->IsVisitor(); }, svc, "isVisitor", {}},
       {[&] { platform->GetVersionCode(); }, svc, "getVersionCode", {}},
@@ -66,9 +77,12 @@ TEST_F(Device, StraightCallsAndCustomMethodsReachTheirNativeNames) {
 }
 
 TEST_F(Device, JoinChatGroupReadsOnlyTrueOrFalse) {
-  for (auto [answer, expected] : std::vector<std::pair<engine::NativeValue, bool>>{
-           {std::string("true"), true}, {std::string("FALSE"), false}, {std::string("TrUe"), true},
-           {std::string("yes"), false}, {std::string(""), false}, {engine::NativeValue(), false}}) {
+  for (auto [answer, expected] : std::vector<std::pair<engine::NativeValue, bool>>{{std::string("true"), true},
+                                                                                   {std::string("FALSE"), false},
+                                                                                   {std::string("TrUe"), true},
+                                                                                   {std::string("yes"), false},
+                                                                                   {std::string(""), false},
+                                                                                   {engine::NativeValue(), false}}) {
     fake->SetResult("customMethodByString", answer);
     EXPECT_EQ(platform->JoinChatGroup("key"), expected) << S(answer);
   }
@@ -76,7 +90,8 @@ TEST_F(Device, JoinChatGroupReadsOnlyTrueOrFalse) {
 }
 
 TEST_F(Device, DebugSwitchAndIpadModel) {
-  for (auto [text, on] : std::vector<std::pair<std::string, bool>>{{"1", true}, {"true", false}, {"01", false}, {"", false}}) {
+  for (auto [text, on] :
+       std::vector<std::pair<std::string, bool>>{{"1", true}, {"true", false}, {"01", false}, {"", false}}) {
     platform->IsOpenDebug(text);
     EXPECT_EQ(platform->IsDebug, on) << text;
   }

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "framework/platform/JniComponent.h"
 #include "PlatformTestFixture.h"
+#include "framework/platform/JniComponent.h"
 
 namespace Vorn::Testing {
 namespace {
@@ -43,7 +43,10 @@ TEST(JniComponent, EachOperationIsOneStaticCallOnItsClass) {
       {[&] { jni.OnEventUserProperty("e", "p"); }, base, "onEventUserProperty", {std::string("e"), std::string("p")}},
       {[&] { jni.OnUserProperty("e", "p"); }, base, "onUserProperty", {std::string("e"), std::string("p")}},
       {[&] { jni.Rate(5); }, svc, "rate", {5}},
-      {[&] { jni.CopyToClipboard("hi"); }, base, "customMethod", {std::string("copyTextToClipboard"), std::string("hi")}},
+      {[&] { jni.CopyToClipboard("hi"); },
+       base,
+       "customMethod",
+       {std::string("copyTextToClipboard"), std::string("hi")}},
       {[&] { jni.DownloadApp("u"); }, svc, "downloadApp", {std::string("u")}},
       {[&] { jni.GetVersionCode(); }, svc, "getVersionCode", {}},
       {[&] { jni.ExitGame(); }, base, "customMethod", {std::string("ExitGame"), std::string("")}},

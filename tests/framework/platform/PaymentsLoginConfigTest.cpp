@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "PlatformTestFixture.h"
 #include "framework/platform/GPSaveGameService.h"
 #include "framework/platform/NetLoginData.h"
 #include "framework/platform/VornPayData.h"
-#include "PlatformTestFixture.h"
 
 namespace Vorn::Testing {
 namespace {
@@ -16,7 +16,9 @@ TEST_F(Services, PurchaseAnswersReachThePurchaseTheyBelongTo) {
   EXPECT_EQ(Last().className, kBase);
   EXPECT_EQ(Last().method, "toPay");
   EXPECT_EQ(Last().args, (std::vector<engine::NativeValue>{7, 0}));
-  platform->ToPay(9, VornPayType::InApp, [&](VornModelBase* m) { got.push_back({'b', static_cast<VornPayData*>(m)->mPayId}); });
+  platform->ToPay(9, VornPayType::InApp, [&](VornModelBase* m) {
+    got.push_back({'b', static_cast<VornPayData*>(m)->mPayId});
+  });
   EXPECT_EQ(Last().args, (std::vector<engine::NativeValue>{9, 1}));
 
   // The answer of the first purchase arrives after the second started; undeclared members are ignored.
@@ -77,7 +79,7 @@ TEST_F(Services, RemoteConfigurationMergesAndReadsEachTypeSafely) {
       R"({"mValue":[{"mKey":"n","mValue":"1"},{"mKey":"n","mValue":"12"},{"mValue":"nokey"},null,)"
       R"({"mKey":"d","mValue":"2.5"},{"mKey":"b","mValue":"TRUE"},{"mKey":"big","mValue":"9000000000"},)"
       R"({"mKey":"bad","mValue":"twelve"},{"mKey":"nil"}]})");
-  EXPECT_EQ(platform->GetConfigInt("n"), 12);  // the later entry of a repeated key
+  EXPECT_EQ(platform->GetConfigInt("n"), 12);   // the later entry of a repeated key
   EXPECT_EQ(platform->GetConfigLong("n"), 12);  // each type parses on its own
   EXPECT_EQ(platform->GetConfigDouble("n"), 12.0);
   EXPECT_EQ(platform->GetConfigDouble("d"), 2.5);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "framework/platform/JniComponent.h"
 #include "PlatformTestFixture.h"
+#include "framework/platform/JniComponent.h"
 
 namespace Vorn::Testing {
 namespace {
@@ -132,9 +132,9 @@ TEST_F(Core, DebugLinesCarryNoUserNamesIdsOrPurchaseRecords) {
 }
 
 TEST_F(Core, UnknownOrBrokenNativeMessagesNeverThrow) {
-  for (const char* name : {"AdStatusListen", "OnVideoAdReward", "PaymentDataList", "PaymentReturnData",
-                           "RecheckReturnData", "LoginData", "CloudRemoteConfigData", "OnGetSnapshot",
-                           "OnGetMultipleSnapshots", "NoSuchMessage"})
+  for (const char* name :
+       {"AdStatusListen", "OnVideoAdReward", "PaymentDataList", "PaymentReturnData", "RecheckReturnData", "LoginData",
+        "CloudRemoteConfigData", "OnGetSnapshot", "OnGetMultipleSnapshots", "NoSuchMessage"})
     for (const char* text : {"{", "[]", "\xff\xfe", "{\"mType\":\"x\",\"mStatus\":[1]}"})
       engine::NativeBridge::Get().PostMessage(name, text);
   EXPECT_NO_THROW(eng->StepFrames(2));

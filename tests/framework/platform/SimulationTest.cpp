@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "PlatformTestFixture.h"
+#include "engine/ui/Text.h"
 #include "framework/platform/AdParam.h"
 #include "framework/platform/NetLoginData.h"
-#include "engine/ui/Text.h"
 #include "framework/platform/SimulatedNativeBackend.h"
 #include "framework/platform/VornAdData.h"
 #include "framework/platform/VornPayData.h"
-#include "PlatformTestFixture.h"
 
 namespace Vorn::Testing {
 namespace {
@@ -74,7 +74,8 @@ TEST_F(Simulation, IsTheDefaultWhenNoNativeLayerIsInstalled) {
   eng->StepSeconds(10);
   EXPECT_NE(dynamic_cast<SimulatedNativeBackend*>(engine::NativeBridge::Get().backend()), nullptr);
   bool granted = false;
-  platform->ToPay(1, [&](VornModelBase* m) { granted = static_cast<VornPayData*>(m)->mStatus == CallBackStatus::CALL_SUCCESS; });
+  platform->ToPay(
+      1, [&](VornModelBase* m) { granted = static_cast<VornPayData*>(m)->mStatus == CallBackStatus::CALL_SUCCESS; });
   eng->Step();
   EXPECT_TRUE(granted);
   EXPECT_EQ(engine::Log::ErrorCount(), errorsBefore);

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "../menu/MenuFixture.h"
+#include "engine/input/ScriptRunner.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"
 #include "match/GamePlayerDeathEventArgs.h"
 #include "match/SetControllerViewEventArgs.h"
-#include "engine/input/ScriptRunner.h"
 #include "match/controller/ControllerScriptVerbs.h"
 #include "match/controller/JoyStickControllerItem.h"
 #include "match/controller/JoyStickControllerView.h"
@@ -61,8 +61,8 @@ TEST_F(StickTest, InputIsTheDragOverTheRadiusLimitedToOne) {
     engine::Vector2 expected;
   };
   const float d = std::sqrt(0.5f);
-  for (const Case& c : {Case{{0, 0}, {0, 0}}, Case{{50, 0}, {0.5f, 0}}, Case{{0, -25}, {0, -0.25f}},
-                        Case{{300, 300}, {d, d}}}) {
+  for (const Case& c :
+       {Case{{0, 0}, {0, 0}}, Case{{50, 0}, {0.5f, 0}}, Case{{0, -25}, {0, -0.25f}}, Case{{300, 300}, {d, d}}}) {
     engine::Vector2 got = Drag(c.drag);
     EXPECT_NEAR(got.x, c.expected.x, 1e-5) << c.drag.x << "," << c.drag.y;
     EXPECT_NEAR(got.y, c.expected.y, 1e-5) << c.drag.x << "," << c.drag.y;

@@ -68,11 +68,12 @@ class SeatPadsTest : public ::testing::Test {
   }
   // Seat 1's figure stands at (300, 400) while `pressable`; an input of 1 reaches 100 pixels.
   void RegisterPad() {
-    SeatPads::Register(1, this, {[this]() -> std::optional<engine::Vector2> {
-                                   if (!pressable) return std::nullopt;
-                                   return engine::Vector2(300, 400);
-                                 },
-                                 [] { return 100.0f; }});
+    SeatPads::Register(1, this,
+                       {[this]() -> std::optional<engine::Vector2> {
+                          if (!pressable) return std::nullopt;
+                          return engine::Vector2(300, 400);
+                        },
+                        [] { return 100.0f; }});
   }
 
   engine::Engine eng;

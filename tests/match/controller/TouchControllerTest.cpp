@@ -72,8 +72,8 @@ TEST_F(TouchControllerTest, ScriptClicksReachTheButtonsByPath) {
   engine::ScriptRunner& runner = engine::ScriptRunner::Get();
   std::string error;
   // The taps come once the form has been laid out, as a player's would.
-  ASSERT_TRUE(runner.Load("0.02 click 200001 Touch2\n0.02 click 200001 Touch3\n0.02 click 42 Touch1\n0.1 click 200001 PauseBtn\n",
-                          &error))
+  ASSERT_TRUE(runner.Load(
+      "0.02 click 200001 Touch2\n0.02 click 200001 Touch3\n0.02 click 42 Touch1\n0.1 click 200001 PauseBtn\n", &error))
       << error;
   for (int i = 0; i < 12; ++i) eng.Step();
   // Touch3 is hidden and form 42 is not open: only player 2's press arrives.

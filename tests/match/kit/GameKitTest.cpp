@@ -72,7 +72,8 @@ TEST(TuningReader, MembersOverTheDefaultsAndErrorsNameTheirPath) {
     const char* text;
     const char* error;
   };
-  for (Bad bad : {Bad{"[1]", "the tuning is not a JSON object"}, Bad{R"({"speed": "fast"})", "/speed: needs a finite number"},
+  for (Bad bad : {Bad{"[1]", "the tuning is not a JSON object"},
+                  Bad{R"({"speed": "fast"})", "/speed: needs a finite number"},
                   Bad{R"({"lives": 2.5})", "/lives: needs a whole number"},
                   Bad{R"({"lives": 0})", "/lives: needs at least 1 life"},
                   Bad{R"({"points": [{"position": [0, 0, 0]}, {"position": [0, -1, 0]}]})",

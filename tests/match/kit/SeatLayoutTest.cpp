@@ -25,7 +25,7 @@ TEST(SeatLayout, ReadsSeatsOverTheDefaultsAndRefusesTooFew) {
   ASSERT_EQ(t.kings.count(), 3);
   EXPECT_EQ(t.kings.Position(1), engine::Vector3(1, 0, -4));
   EXPECT_FLOAT_EQ(t.kings.Yaw(1), 10);
-  EXPECT_FLOAT_EQ(t.kings.Yaw(2), 0);  // no yaw given
+  EXPECT_FLOAT_EQ(t.kings.Yaw(2), 0);                        // no yaw given
   EXPECT_EQ(t.kings.Position(4), engine::Vector3(0, 0, 0));  // beyond the list
   EXPECT_FALSE(t.kings.Has(0));
 
@@ -33,10 +33,10 @@ TEST(SeatLayout, ReadsSeatsOverTheDefaultsAndRefusesTooFew) {
     const char* text;
     const char* error;
   };
-  for (Bad bad : {Bad{R"({"kings": [{"position": [0, 0, 1]}]})", "/kings: needs at least 2 seats"},
-                  Bad{R"({"kings": [{"yaw": 3}, {"position": [0, 0, 1]}]})", "/kings/0/position: is missing"},
-                  Bad{R"({"kings": [{"position": [0, 1]}, {"position": [0, 0, 1]}]})",
-                      "/kings/0/position: needs 3 numbers"}}) {
+  for (Bad bad :
+       {Bad{R"({"kings": [{"position": [0, 0, 1]}]})", "/kings: needs at least 2 seats"},
+        Bad{R"({"kings": [{"yaw": 3}, {"position": [0, 0, 1]}]})", "/kings/0/position: is missing"},
+        Bad{R"({"kings": [{"position": [0, 1]}, {"position": [0, 0, 1]}]})", "/kings/0/position: needs 3 numbers"}}) {
     TwoKings kept;
     std::string error;
     EXPECT_FALSE(TuningReader::Parse(bad.text, kept, &error)) << bad.text;

@@ -11,12 +11,11 @@ TEST(DifficultySliderTest, LevelOfASliderPositionOverTwoThreeAndFourLevels) {
     float normalized;
     GameAIType expected;
   };
-  for (const Case& c : {Case{2, 0, GameAIType::Easy}, Case{2, 1, GameAIType::Medium}, Case{2, 0.5f, GameAIType::Easy},
-                        Case{3, 0.5f, GameAIType::Medium}, Case{3, 1, GameAIType::Hard},
-                        Case{3, 0.25f, GameAIType::Easy}, Case{3, 0.75f, GameAIType::Hard},
-                        Case{4, 1, GameAIType::Extra}, Case{4, 0.5f, GameAIType::Hard},
-                        Case{4, 2.5f / 3, GameAIType::Hard}, Case{4, 2, GameAIType::Medium},
-                        Case{4, -1, GameAIType::Medium}}) {
+  for (const Case& c :
+       {Case{2, 0, GameAIType::Easy}, Case{2, 1, GameAIType::Medium}, Case{2, 0.5f, GameAIType::Easy},
+        Case{3, 0.5f, GameAIType::Medium}, Case{3, 1, GameAIType::Hard}, Case{3, 0.25f, GameAIType::Easy},
+        Case{3, 0.75f, GameAIType::Hard}, Case{4, 1, GameAIType::Extra}, Case{4, 0.5f, GameAIType::Hard},
+        Case{4, 2.5f / 3, GameAIType::Hard}, Case{4, 2, GameAIType::Medium}, Case{4, -1, GameAIType::Medium}}) {
     EXPECT_EQ(DifficultySlider::GetAIType(c.normalized, c.levels), c.expected) << c.levels << " " << c.normalized;
   }
 }

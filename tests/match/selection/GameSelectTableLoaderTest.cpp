@@ -24,8 +24,7 @@ std::string ReadTable(const std::string& name) {
   return ss.str();
 }
 
-template <class Row>
-void Load(engine::DataTableComponent* tables, const char* name) {
+template <class Row> void Load(engine::DataTableComponent* tables, const char* name) {
   std::string error;
   ASSERT_TRUE(tables->CreateDataTable<Row>()->ParseText(ReadTable(name), {}, error)) << name << ": " << error;
 }

@@ -20,7 +20,8 @@ class GoldSectionTest : public ShopFixture {
  protected:
   std::vector<std::string> CellNames(UiForm* view, const std::string& section) {
     std::vector<std::string> names;
-    for (engine::Transform* t : At(view, "Sections/" + section + "/Content")->children()) names.push_back(t->gameObject()->name());
+    for (engine::Transform* t : At(view, "Sections/" + section + "/Content")->children())
+      names.push_back(t->gameObject()->name());
     return names;
   }
   static constexpr const char* kFree = "Sections/GoldContainer/Content/Item0";

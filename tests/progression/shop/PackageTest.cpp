@@ -14,9 +14,9 @@
 #include "framework/AssetUtility.h"
 #include "match/GameControllerViewData.h"
 #include "match/GamingData.h"
+#include "match/controller/GamingPackageButton.h"
 #include "match/menu/MenuForms.h"
 #include "match/menu/MenuServices.h"
-#include "match/controller/GamingPackageButton.h"
 #include "progression/GamingPackageItem.h"
 #include "progression/GamingPackageSelectedItem.h"
 #include "progression/GamingPackageView.h"
@@ -46,7 +46,9 @@ class PackageTest : public ShopFixture {
     localization->AddRawString("T3", "Tug packs");
     MatchContext::Base = base = framework->AddComponent<engine::BaseComponent>();
     MatchContext::Gaming = gaming = framework->AddComponent<GamingComponent>();
-    MatchContext::OpenUIFormHook = [this](int id, std::any data) { return UIExtension::OpenUIForm(ui, id, std::move(data)); };
+    MatchContext::OpenUIFormHook = [this](int id, std::any data) {
+      return UIExtension::OpenUIForm(ui, id, std::move(data));
+    };
     engine::RectTransform* button = engine::RectTransform::CreateObject("PackageBtn");
     button->gameObject()->AddComponent<engine::Button>();
     packageButton = button->gameObject()->AddComponent<GamingPackageButton>();
@@ -78,7 +80,9 @@ class PackageTest : public ShopFixture {
     for (auto* slot : rows.slots) n += slot->gameObject()->activeSelf();
     return n;
   }
-  static bool Greyed(GamingPackageItem* cell) { return cell->_imgIcon->material() && cell->_imgIcon->material()->look().gray; }
+  static bool Greyed(GamingPackageItem* cell) {
+    return cell->_imgIcon->material() && cell->_imgIcon->material()->look().gray;
+  }
 
   engine::BaseComponent* base = nullptr;
   GamingComponent* gaming = nullptr;

@@ -59,7 +59,8 @@ TEST_F(PurchaseTest, RechecksOfTheNoAdsProductsSetTheRight) {
     IAPManager::Reset();
     setting->SetBool("isNoAD", false);
     for (auto [payId, status] : c.rechecks)
-      platform->RecheckReturnData("{\"mPayId\":" + std::to_string(payId) + ",\"mStatus\":" + std::to_string(int(status)) + "}");
+      platform->RecheckReturnData("{\"mPayId\":" + std::to_string(payId) +
+                                  ",\"mStatus\":" + std::to_string(int(status)) + "}");
     EXPECT_EQ(setting->GetBool("isNoAD", false), c.noAd) << c.name;
   }
   // A recheck for another product changes nothing, whatever is stored.

@@ -45,7 +45,8 @@ inline const char* kOfferRows =
 // Id, Desc, Game, Package, Index, Default, Price, Equip, Title.
 inline const char* kPackageRows =
     "\t301\tv1\t3\t1\t1\tTrue\t0\tE3\tT3\n\t302\tv2\t3\t2\t2\tFalse\t200\tE3\tT3\n"
-    "\t801\ts1\t8\t1\t1\tTrue\t0\tE8\tT8\n\t802\ts2\t8\t2\t2\tFalse\t300\tE8\tT8\n\t803\ts3\t8\t3\t3\tFalse\t300\tE8\tT8\n"
+    "\t801\ts1\t8\t1\t1\tTrue\t0\tE8\tT8\n\t802\ts2\t8\t2\t2\tFalse\t300\tE8\tT8\n\t803\ts3\t8\t3\t3\tFalse\t300\tE8\tT"
+    "8\n"
     "\t1501\tz1\t15\t1\t1\tTrue\t0\tE15\tT15\n\t1502\tz2\t15\t2\t2\tTrue\t0\tE15\tT15\n";
 
 class ShopFixture : public ProgressionFixture {
@@ -125,16 +126,20 @@ class ShopFixture : public ProgressionFixture {
     auto* button = Get<engine::Button>(form, path);
     return button && button->Press();
   }
-  static void ChooseTab(UiForm* shop, const std::string& tab) { Get<engine::Toggle>(shop, "Tabs/" + tab)->SetIsOn(true); }
+  static void ChooseTab(UiForm* shop, const std::string& tab) {
+    Get<engine::Toggle>(shop, "Tabs/" + tab)->SetIsOn(true);
+  }
 
   // The store's answer to a purchase, delivered the next frame as the native layer would.
   void AnswerPurchase(int payId, CallBackStatus status) {
     engine::NativeBridge::Get().PostMessage(
-        "PaymentReturnData", "{\"mPayId\":" + std::to_string(payId) + ",\"mStatus\":" + std::to_string(int(status)) + "}");
+        "PaymentReturnData",
+        "{\"mPayId\":" + std::to_string(payId) + ",\"mStatus\":" + std::to_string(int(status)) + "}");
   }
   void AnswerVideo(CallBackStatus status, int type = 4) {
-    engine::NativeBridge::Get().PostMessage("OnVideoAdReward", "{\"mType\":" + std::to_string(type) + ",\"mStatus\":" +
-                                                                   std::to_string(int(status)) + ",\"mPlaceId\":\"rv_001\"}");
+    engine::NativeBridge::Get().PostMessage("OnVideoAdReward", "{\"mType\":" + std::to_string(type) +
+                                                                   ",\"mStatus\":" + std::to_string(int(status)) +
+                                                                   ",\"mPlaceId\":\"rv_001\"}");
   }
   size_t NativeCalls(const std::string& method) const { return native->CallsOf(method).size(); }
 

@@ -58,8 +58,7 @@ DataTableReader::Rows LoadText(const char* table) {
   return rows;
 }
 
-template <typename T>
-std::map<int, const T*> ById(const DataTableReader::Rows& rows) {
+template <typename T> std::map<int, const T*> ById(const DataTableReader::Rows& rows) {
   std::map<int, const T*> out;
   for (const auto& row : rows) out[row->Id()] = static_cast<const T*>(row.get());
   return out;
@@ -103,8 +102,14 @@ struct DictionaryKeys : nlohmann::json_sax<nlohmann::json> {
     }
     return true;
   }
-  bool start_array(std::size_t) override { ++depth; return true; }
-  bool end_array() override { --depth; return true; }
+  bool start_array(std::size_t) override {
+    ++depth;
+    return true;
+  }
+  bool end_array() override {
+    --depth;
+    return true;
+  }
   bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
 };
 
@@ -208,8 +213,8 @@ TEST(DataSet, ProgressIds) {
 TEST(DataSet, FormsSoundsAndScenes) {
   auto formRows = LoadText("UIFormInfo");
   auto forms = ById<VornUIFormInfo>(formRows);
-  std::vector<int> named = {156, 157, 10000, 10001, 100001, 100002, 200001, 200002, 200003, 200011, 200012, 200013,
-                            315002, 315003, 316002, 316003, 316004, 400001, 400002};
+  std::vector<int> named = {156,    157,    10000,  10001,  100001, 100002, 200001, 200002, 200003, 200011,
+                            200012, 200013, 315002, 315003, 316002, 316003, 316004, 400001, 400002};
   for (int id = 1001; id <= 1015; ++id) named.push_back(id);
   for (int game = 1; game <= 21; ++game) named.push_back(300001 + 1000 * game);
   for (int id : named) EXPECT_TRUE(forms.count(id)) << id;
@@ -276,8 +281,9 @@ TEST(DataSet, Dictionaries) {
     EXPECT_TRUE(builtin.keys[language].count("UpdateResource.Tips"));
 
     // every key the tables name, and every key the forms build from ids
-    std::vector<std::string> needed = {"Shop/warn1", "Shop/warn2", "UI/Round", "UI/Boss", "UI/OK", "Racing/Record",
-                                       "Racing/NewRecord", "Achievement/Reset", "Achievement/Hide", "1001"};
+    std::vector<std::string> needed = {
+        "Shop/warn1",    "Shop/warn2",       "UI/Round",          "UI/Boss",          "UI/OK",
+        "Racing/Record", "Racing/NewRecord", "Achievement/Reset", "Achievement/Hide", "1001"};
     for (int g = 1; g <= 21; ++g) {
       needed.push_back("Game/Gamename" + std::to_string(g));
       needed.push_back("Game/Gametips" + std::to_string(g));

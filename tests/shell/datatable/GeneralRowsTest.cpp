@@ -25,7 +25,8 @@ struct RowCase {
 // list cells where the table allows them.
 const std::vector<RowCase>& GeneralRows() {
   static const std::vector<RowCase> rows = {
-      {"AchievementInfo", "\t\"29\"\t13\t1\t29\t\"Achievement/Name29\"\tAchievement/Text29\t1,2|3\t 2 \t1,,10\t10\t50\t2\t0",
+      {"AchievementInfo",
+       "\t\"29\"\t13\t1\t29\t\"Achievement/Name29\"\tAchievement/Text29\t1,2|3\t 2 \t1,,10\t10\t50\t2\t0",
        "Id=29 Game=13 Index=1 Achievement=29 Name=\"Achievement/Name29\" Text=\"Achievement/Text29\" Model=[1,2,3] "
        "Difficulty=2 Times=[1,0,10] Value=10 Reward=50 Type=2 Gain=0"},
       {"AIinfo", "\t2\tArcheryMaster\tskipped\t1\t\t0\t1,0,0",
@@ -35,15 +36,18 @@ const std::vector<RowCase>& GeneralRows() {
        "Times=2 Value=-1 Reward=20"},
       {"EntityInfo", "\t4\tscore pop\tEffect/ScorePop", "Id=4 AssetName=\"Effect/ScorePop\""},
       {"GameInfo", "\t8\tSpotItDifference\tdesc\tIcon8\t76\t0\t78\t77\t76\t0\t3\t6\t0\tTRUE\t2\t2,3,4",
-       "Id=8 Name=\"SpotItDifference\" Icon=\"Icon8\" Index1P=76 Index2P=0 Index3P=78 Index4P=77 Index2V2=76 IndexWifi=0 "
+       "Id=8 Name=\"SpotItDifference\" Icon=\"Icon8\" Index1P=76 Index2P=0 Index3P=78 Index4P=77 Index2V2=76 "
+       "IndexWifi=0 "
        "Type1=3 Type2=6 Type3=0 NEW=True ColorIndex=2 Difficulty=[2,3,4]"},
       {"GamePackageInfo", "\t1502\tpack\t15\t2\t2\tfalse\t0\tPackage/Equip15\tPackage/Name1502",
        "Id=1502 GameID=15 PackageID=2 Index=2 IsDefault=False GoldPrice=0 EquipText=\"Package/Equip15\" "
        "PackageText=\"Package/Name1502\""},
       {"GradeInfo", "\t6\tGrade/Name6\tdesc\t2147483647\t", "Id=6 Name=\"Grade/Name6\" Gamenem=2147483647 Icon=\"\""},
       {"SceneInfo", "\t1\tmain\tMain\t100", "Id=1 AssetName=\"Main\" BackgroundMusicId=100"},
-      {"Shop", "\t2\t2\tbundle\tdesc\t0\t1\tShopOfferItem\tshop_bundle\tShop/Desc2\t1,1|2\t4,5,\t$4.99\tUSD\t\"4,990,000\"",
-       "Id=2 PayId=2 SKUID=\"bundle\" RepeatedPurchases=0 ShopType=1 ShopTemplate=\"ShopOfferItem\" ShopIcon=\"shop_bundle\" "
+      {"Shop",
+       "\t2\t2\tbundle\tdesc\t0\t1\tShopOfferItem\tshop_bundle\tShop/Desc2\t1,1|2\t4,5,\t$4.99\tUSD\t\"4,990,000\"",
+       "Id=2 PayId=2 SKUID=\"bundle\" RepeatedPurchases=0 ShopType=1 ShopTemplate=\"ShopOfferItem\" "
+       "ShopIcon=\"shop_bundle\" "
        "ShopText=\"Shop/Desc2\" RewardType=[1,1,2] RewardNum=[4,5,0] LocalPrice=\"$4.99\" LocalPriceUnit=\"USD\" "
        "PriceAmountMicros=4990000"},
       {"Sortinfo", "\t1\trules\t200\t20\t5\t3\t30\t-1\t2\t1\t95",
@@ -51,7 +55,8 @@ const std::vector<RowCase>& GeneralRows() {
       {"SoundInfo", "\t38\tMachineGun\tSound/machinegun\t0.8\t2\t10\tTrue",
        "Id=38 AssetName=\"Sound/machinegun\" Volume=0.8 Type=2 Priority=10 Loop=True"},
       {"Typeinfo", "\t4\tStrategy\tType/Name4\t3|11,15", "Id=4 Language=\"Type/Name4\" Game=[3,11,15]"},
-      {"UIFormInfo", "\t315002\tZombieSurvivalReviveView\tModules\tZombieSurvival\tZombieSurvivalReviveView\tSecond\tFalse\ttrue",
+      {"UIFormInfo",
+       "\t315002\tZombieSurvivalReviveView\tModules\tZombieSurvival\tZombieSurvivalReviveView\tSecond\tFalse\ttrue",
        "Id=315002 RootName=\"Modules\" ModuleName=\"ZombieSurvival\" AssetName=\"ZombieSurvivalReviveView\" "
        "UIGroupName=\"Second\" AllowMultiInstance=False PauseCoveredUIForm=True"},
   };

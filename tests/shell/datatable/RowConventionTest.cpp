@@ -25,11 +25,36 @@ std::string ReadCell(Kind kind, const std::string& cell) {
   TextRowFields fields("\t" + cell);
   std::string out;
   switch (kind) {
-    case Kind::Int: { int32_t v = 0; fields.Int(1, "c", v); out = std::to_string(v); break; }
-    case Kind::Real: { float v = 0; fields.Real(1, "c", v); out = DataRowCodec::RealText(v); break; }
-    case Kind::Double: { double v = 0; fields.Double(1, "c", v); out = DataRowCodec::DoubleText(v); break; }
-    case Kind::Flag: { bool v = false; fields.Flag(1, "c", v); out = v ? "True" : "False"; break; }
-    case Kind::Text: { std::string v; fields.Text(1, "c", v); out = "[" + v + "]"; break; }
+    case Kind::Int: {
+      int32_t v = 0;
+      fields.Int(1, "c", v);
+      out = std::to_string(v);
+      break;
+    }
+    case Kind::Real: {
+      float v = 0;
+      fields.Real(1, "c", v);
+      out = DataRowCodec::RealText(v);
+      break;
+    }
+    case Kind::Double: {
+      double v = 0;
+      fields.Double(1, "c", v);
+      out = DataRowCodec::DoubleText(v);
+      break;
+    }
+    case Kind::Flag: {
+      bool v = false;
+      fields.Flag(1, "c", v);
+      out = v ? "True" : "False";
+      break;
+    }
+    case Kind::Text: {
+      std::string v;
+      fields.Text(1, "c", v);
+      out = "[" + v + "]";
+      break;
+    }
     case Kind::ListSkip:
     case Kind::ListEvery: {
       std::vector<int32_t> v;
@@ -110,12 +135,12 @@ TEST(RowConvention, CellValues) {
 TEST(RowConvention, TextLinesAndCells) {
   const std::string text =
       "\xEF\xBB\xBF#\tId\tName\r\n"  // byte-order mark, header comment
-      "\t1\tA\r\n"                     // CR LF
-      "\r\n"                           // empty line
-      "\t2\tB\n"                       // LF
-      "#\t9\tcomment\r"                // comment, CR
+      "\t1\tA\r\n"                   // CR LF
+      "\r\n"                         // empty line
+      "\t2\tB\n"                     // LF
+      "#\t9\tcomment\r"              // comment, CR
       "\t3\tC\r"
-      "\t4\tD";                        // last line without an end
+      "\t4\tD";  // last line without an end
   std::vector<std::string_view> rows = DataRowCodec::SplitTextRows(text);
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_EQ(rows[0], "\t1\tA");

@@ -1,24 +1,24 @@
 // The start-up in package resource mode: no network, the procedures in order, the home form.
 #include <gtest/gtest.h>
 
+#include "engine/app/EventComponent.h"
 #include "engine/app/LocalizationComponent.h"
+#include "engine/app/NullAudioBackend.h"
 #include "engine/app/SettingComponent.h"
 #include "engine/app/SoundComponent.h"
-#include "engine/app/NullAudioBackend.h"
 #include "engine/app/SoundGroup.h"
-#include "engine/ui/Canvas.h"
-#include "framework/AssetUtility.h"
+#include "engine/app/UIComponent.h"
 #include "engine/net/WebRequestComponent.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/AssetUtility.h"
 #include "framework/DefaultSettingHelper.h"
 #include "framework/net/ICommandTransport.h"
 #include "framework/net/NetService.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/app/EventComponent.h"
 #include "shell/Constant.h"
+#include "shell/UIExtension.h"
 #include "shell/UiForm.h"
 #include "shell/procedure/ProcedureMain.h"
-#include "engine/app/UIComponent.h"
-#include "shell/UIExtension.h"
 #include "shell/procedure/ProcedurePreload.h"
 #include "shell/startup/LoadingLayer.h"
 #include "shell/startup/LoadingView.h"
@@ -32,8 +32,8 @@ class PackageStartTest : public StartupFixture {};
 TEST_F(PackageStartTest, FreshSaveFolderRunsTheProceduresInOrderToTheHomeForm) {
   Boot();
   ASSERT_TRUE(RunUntil([&] { return FormOpened(1001); }, 600));
-  const std::vector<std::string> expected = {"ProcedureLaunch",   "ProcedureSplash",   "ProcedureCheckVersion",
-                                             "ProcedurePreload",  "ProcedureInitData", "ProcedureMain"};
+  const std::vector<std::string> expected = {"ProcedureLaunch",  "ProcedureSplash",   "ProcedureCheckVersion",
+                                             "ProcedurePreload", "ProcedureInitData", "ProcedureMain"};
   EXPECT_EQ(Procedures(), expected);
   EXPECT_EQ(Current(), "ProcedureMain");
   // Package mode never touches the network.
@@ -155,8 +155,8 @@ TEST_F(DictionaryFallbackTest, ALanguageWithoutAReadableDictionaryStartsInEnglis
     const char* stored;
     const char* dictionary;  // the Japanese dictionary's text; nullptr: no such file
   };
-  const Case cases[] = {{"Japanese", nullptr}, {"Japanese", "[{\"Language\":\"Japanese\",\"Game/Gamename1\":"},
-                        {"Klingon", nullptr}};
+  const Case cases[] = {
+      {"Japanese", nullptr}, {"Japanese", "[{\"Language\":\"Japanese\",\"Game/Gamename1\":"}, {"Klingon", nullptr}};
   const fs::path japanese = dataDir / "Localization" / "Japanese" / "Dictionaries" / "Default.json";
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.stored) + (c.dictionary ? " (broken)" : ""));
@@ -186,7 +186,8 @@ TEST_F(DictionaryFallbackTest, ChoosingALanguageWithoutADictionaryShowsEnglishTe
   Boot();
   ASSERT_TRUE(RunUntil([&] { return FormOpened(1001); }, 600));
   int languageEvents = 0;
-  GameEntry::Event->Subscribe(90000, this, "test.language", [&](void*, const engine::GameEventArgs&) { ++languageEvents; });
+  GameEntry::Event->Subscribe(90000, this, "test.language",
+                              [&](void*, const engine::GameEventArgs&) { ++languageEvents; });
   // As the settings form does when the player picks Japanese.
   GameEntryBase::SetLanguage(engine::Language::Japanese);
   Constant::Languages::SaveLanguage(engine::Language::Japanese);
@@ -294,8 +295,8 @@ TEST_F(MissingTableTest, ShowsTheRetryDialogAndLogsTheTableThenRetries) {
   Boot();
   ASSERT_TRUE(RunUntil([&] { return !Dialogs().empty(); }, 600));
   EXPECT_EQ(Current(), "ProcedurePreload");
-  EXPECT_TRUE(Logged("Can not load data table 'Assets/GameMain/VResources/DataTables/Txt/Shop.txt'",
-                     engine::LogLevel::Error));
+  EXPECT_TRUE(
+      Logged("Can not load data table 'Assets/GameMain/VResources/DataTables/Txt/Shop.txt'", engine::LogLevel::Error));
   ASSERT_EQ(Dialogs().size(), 1u);
   ConfirmForm* dialog = Dialogs()[0];
   EXPECT_EQ(dialog->MessageText->text(), ProcedurePreload::RetryMessage);

@@ -41,9 +41,8 @@ class GamePlatformTest : public Vorn::Testing::PlatformFixture {
     s.mType = type;
     s.mCpPlaceId = placeId;
     int status = 0;
-    game->ShowConfigAd(s, [&](Vorn::VornModelBase* m) {
-      status = static_cast<int>(static_cast<Vorn::VornAdData*>(m)->mStatus);
-    });
+    game->ShowConfigAd(
+        s, [&](Vorn::VornModelBase* m) { status = static_cast<int>(static_cast<Vorn::VornAdData*>(m)->mStatus); });
     return status;
   }
   size_t NativeCalls() const { return fake->calls().size(); }

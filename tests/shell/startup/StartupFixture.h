@@ -24,6 +24,7 @@
 #include "engine/core/Trace.h"
 #include "engine/native/NativeBridge.h"
 #include "engine/time/Clock.h"
+#include "engine/ui/Text.h"
 #include "framework/VornLogHelper.h"
 #include "framework/VornSetting.h"
 #include "framework/platform/PlatformComponentBase.h"
@@ -34,7 +35,6 @@
 #include "shell/entry/StartupScene.h"
 #include "shell/procedure/ProcedureCheckVersion.h"
 #include "shell/startup/ConfirmForm.h"
-#include "engine/ui/Text.h"
 #include "tests/framework/TempDir.h"
 
 namespace Vorn::Main::Testing {
@@ -164,7 +164,6 @@ class StartupFixture : public ::testing::Test {
         }
     return n;
   }
-
 
   std::string oldDataRoot;
   fs::path dataDir;

@@ -35,8 +35,8 @@ class GameServer {
         return;
       }
       const std::string reply = R"({"responseMsg":{"mCommand":"hotter","mTimestamp":")" +
-                                Envelope(req.body).value("mTimestamp", std::string()) +
-                                R"(","mData":)" + buildInfo + "}}";
+                                Envelope(req.body).value("mTimestamp", std::string()) + R"(","mData":)" + buildInfo +
+                                "}}";
       res.set_content(Vorn::CommandProtocol::CompressText(reply), "text/plain");
     });
     server_.Get("/version", [this](const httplib::Request&, httplib::Response& res) {
@@ -135,8 +135,8 @@ class UpdatableStartTest : public StartupFixture {
     engine::ResourceVersionList list;
     list.internalResourceVersion = 5;
     const std::string prefix = "1_0_0_5/Windows64/";
-    for (auto [name, group, size] : {std::tuple{"Base/base.bin", "Base", baseBytes},
-                                     std::tuple{"Music/theme.bin", "Music", musicBytes}}) {
+    for (auto [name, group, size] :
+         {std::tuple{"Base/base.bin", "Base", baseBytes}, std::tuple{"Music/theme.bin", "Music", musicBytes}}) {
       const std::string content(size, 'x');
       engine::ResourceVersionList::Resource r;
       r.name = name;
@@ -153,9 +153,10 @@ class UpdatableStartTest : public StartupFixture {
     const int hash = engine::ResourceVersionList::Hash(Bytes(text));
     const std::string len = std::to_string(text.size());
     server.versionInfo = R"({"ForceGameUpdate":false,"LatestGameVersion":"1.0.1","InternalResourceVersion":5,)"
-                         R"("GameUpdateUrl":")" + server.Url("/res") + R"(","VersionListLength":)" + len +
-                         R"(,"VersionListHashCode":)" + std::to_string(hash) + R"(,"VersionListZipLength":)" + len +
-                         R"(,"VersionListZipHashCode":)" + std::to_string(hash) + "}";
+                         R"("GameUpdateUrl":")" +
+                         server.Url("/res") + R"(","VersionListLength":)" + len + R"(,"VersionListHashCode":)" +
+                         std::to_string(hash) + R"(,"VersionListZipLength":)" + len + R"(,"VersionListZipHashCode":)" +
+                         std::to_string(hash) + "}";
   }
   // Resource requests since the server's request list was `from` long.
   std::vector<std::string> RequestedSince(size_t from) {
@@ -223,8 +224,8 @@ TEST_F(UpdatableStartTest, ForcedGameUpdateOpensTheStorePageAndGoesNoFurther) {
 
 TEST_F(UpdatableStartTest, VersionInformationLargerThanAReplyMayBeIsRefusedUnread) {
   server.buildInfo = BuildInfo();
-  server.versionInfo = R"({"ForceGameUpdate":true,"pad":")" +
-                       std::string(Vorn::CommandProtocol::kMaxReplyBytes, 'x') + "\"}";
+  server.versionInfo =
+      R"({"ForceGameUpdate":true,"pad":")" + std::string(Vorn::CommandProtocol::kMaxReplyBytes, 'x') + "\"}";
   Boot(server.Config());
   ASSERT_TRUE(RunUntil([&] { return !Dialogs().empty(); }));
   EXPECT_EQ(Dialogs()[0]->MessageText->text(), "网络错误，获取资源配置失败");
@@ -258,7 +259,8 @@ TEST_F(UpdatableStartTest, OutOfDateResourcesUpdateBaseThenMusicAskingOnlyAboveT
     Publish(c.base, 10);
     const size_t from = server.Requested().size();
     Boot(server.Config());
-    ASSERT_TRUE(RunUntil([&] { return Reached("ProcedureUpdateResource") && (!Dialogs().empty() || Reached("ProcedurePreload")); }));
+    ASSERT_TRUE(RunUntil(
+        [&] { return Reached("ProcedureUpdateResource") && (!Dialogs().empty() || Reached("ProcedurePreload")); }));
     if (c.asks) {
       ASSERT_EQ(Dialogs().size(), 1u);
       ConfirmForm* dialog = Dialogs()[0];
@@ -280,10 +282,9 @@ TEST_F(UpdatableStartTest, OutOfDateResourcesUpdateBaseThenMusicAskingOnlyAboveT
     ASSERT_NE(music, requested.end());
     EXPECT_LT(base - requested.begin(), music - requested.begin());
     EXPECT_TRUE(fs::exists(save.path / "Resources" / "Music" / "theme.bin"));
-    const std::vector<std::string> expected = {"ProcedureLaunch",         "ProcedureSplash",
-                                               "ProcedureCheckVersion",   "ProcedureUpdateResource",
-                                               "ProcedurePreload",        "ProcedureInitData",
-                                               "ProcedureMain"};
+    const std::vector<std::string> expected = {
+        "ProcedureLaunch",  "ProcedureSplash",   "ProcedureCheckVersion", "ProcedureUpdateResource",
+        "ProcedurePreload", "ProcedureInitData", "ProcedureMain"};
     EXPECT_EQ(Procedures(), expected);
   }
 }
@@ -330,7 +331,8 @@ TEST_F(UpdatableStartTest, AGroupThatKeepsFailingRestartsFromBaseThreeTimesThenA
   EXPECT_EQ(Dialogs()[0]->MessageText->text(), "网络状态不佳");
   EXPECT_EQ(Dialogs()[0]->ConfirmText->text(), "重试");
   int failures = 0;
-  for (const auto& [level, message] : logs) failures += message.find("Update other resources complete with errors.") != std::string::npos;
+  for (const auto& [level, message] : logs)
+    failures += message.find("Update other resources complete with errors.") != std::string::npos;
   EXPECT_EQ(failures, 4);
   EXPECT_EQ(Current(), "ProcedureUpdateResource");
   // The damage repaired, the button downloads again and the start-up goes on.

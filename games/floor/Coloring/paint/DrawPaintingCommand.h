@@ -14,7 +14,8 @@ class DrawPaintingCommand : public BasePaintingCommand {
   using DrawFunction = std::function<void(engine::Vector2 uv, const engine::Color& colour)>;
 
   DrawPaintingCommand() = default;
-  DrawPaintingCommand(const engine::Color& drawColor, engine::Vector2 firstPoint) : _points{firstPoint}, _drawColor(drawColor) {}
+  DrawPaintingCommand(const engine::Color& drawColor, engine::Vector2 firstPoint)
+      : _points{firstPoint}, _drawColor(drawColor) {}
 
   void SetDrawColor(const engine::Color& colour) { _drawColor = colour; }
   void AddPoint(engine::Vector2 inUV) { _points.push_back(inUV); }

@@ -31,7 +31,8 @@ class Texture2DWrapper {
   // Ignored outside the texture.
   void SetPixel(int inX, int inY, const engine::Color& inColor) {
     if (inX < 0 || inY < 0 || inX >= _linkedTextureWidth || inY >= _linkedTextureHeight) return;
-    _pixelData[static_cast<size_t>(inX) + static_cast<size_t>(inY) * static_cast<size_t>(_linkedTextureWidth)] = inColor;
+    _pixelData[static_cast<size_t>(inX) + static_cast<size_t>(inY) * static_cast<size_t>(_linkedTextureWidth)] =
+        inColor;
     _isDirty = true;
     if (_pending.width == 0) {
       _pending = {inX, inY, 1, 1};

@@ -87,7 +87,8 @@ TEST_P(ArcheryMasterBalance, TheComputerWinsItsShareAndEveryRuleHappensInPlay) {
   EXPECT_GE(computerWins, share.fewest);
   EXPECT_LE(computerWins, share.most);
   for (const char* seat : {"1:", "2:"}) {
-    for (const char* part : {"None", "Head", "Body", "Leg"}) EXPECT_GT(all.parts[std::string(seat) + part], 0) << seat << part;
+    for (const char* part : {"None", "Head", "Body", "Leg"})
+      EXPECT_GT(all.parts[std::string(seat) + part], 0) << seat << part;
   }
   EXPECT_GT(all.outOfArea, 0) << "arrows that leave their area";
   EXPECT_EQ(all.rows, (std::set<std::string>{"None", "Head", "Body", "Leg"}));

@@ -35,7 +35,11 @@ TEST_F(ArcheryMasterFixture, ReportsFollowPlayerOnesLandedArrowsWhenPlayerOneWin
   };
   const Case cases[] = {
       {PlayerCountType::OnePlayer, GameAIType::Hard, {Part::Head, Part::Body}, 2, {{4, 1}}, {}},
-      {PlayerCountType::OnePlayer, GameAIType::Hard, {Part::Head, Part::Head}, 2, {{4, 1}, {5, 1}},
+      {PlayerCountType::OnePlayer,
+       GameAIType::Hard,
+       {Part::Head, Part::Head},
+       2,
+       {{4, 1}, {5, 1}},
        {{7, 1}, {8, 1}, {9, 1}}},
       {PlayerCountType::TwoPlayer, GameAIType::NotAI, {Part::None, Part::Head}, 2, {}, {{7, 1}, {8, 1}, {9, 1}}},
       {PlayerCountType::OnePlayer, GameAIType::Extra, {Part::Leg}, 2, {{4, 1}, {57, 1}}, {{10, 1}, {11, 1}, {12, 1}}},
@@ -72,8 +76,7 @@ TEST_F(ArcheryMasterFixture, TheHudsPadsAimAndLooseThroughRealPointerInput) {
   ASSERT_NE(view->ClickItem(1)->hint, nullptr);
   EXPECT_TRUE(view->ClickItem(1)->hint->activeSelf());
   std::string error;
-  ASSERT_TRUE(engine::ScriptRunner::Get().Load(
-      "0 stick 1 -0.7 -0.5\n0.1 stick 2 0.7 -0.5\n0.2 release 2\n", &error))
+  ASSERT_TRUE(engine::ScriptRunner::Get().Load("0 stick 1 -0.7 -0.5\n0.1 stick 2 0.7 -0.5\n0.2 release 2\n", &error))
       << error;
   eng.StepFrames(9);
   EXPECT_FALSE(view->ClickItem(1)->hint->activeSelf()) << "the hint goes with the first press";

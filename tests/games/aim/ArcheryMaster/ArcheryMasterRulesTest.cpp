@@ -21,7 +21,8 @@ namespace {
 constexpr float kFullDrag = 6.3f * 5;  // the fastest push a finger gives
 
 ArcheryMasterPlayerTrigger* Zone(ArcheryMasterPlayerEntity* archer, ArcheryMasterPlayerPart part) {
-  for (ArcheryMasterPlayerTrigger* zone : archer->gameObject()->GetComponentsInChildren<ArcheryMasterPlayerTrigger>(true))
+  for (ArcheryMasterPlayerTrigger* zone :
+       archer->gameObject()->GetComponentsInChildren<ArcheryMasterPlayerTrigger>(true))
     if (zone->part == part) return zone;
   return nullptr;
 }
@@ -109,8 +110,8 @@ TEST_F(ArcheryMasterFixture, DragsTurnTheArcherAwayFromTheFingerAndPushStraightB
 }
 
 TEST(ArcheryMasterAim, AnglesBetweenTheLimitsSnapToTheNearerOne) {
-  const std::pair<float, float> cases[] = {{30, 30},    {-50, -50},   {51, 50},    {179.9f, 50}, {180, 310},
-                                           {-180, -310}, {-60, -50},  {0, 0},      {309, 310},   {310, 310},
+  const std::pair<float, float> cases[] = {{30, 30},     {-50, -50},   {51, 50}, {179.9f, 50}, {180, 310},
+                                           {-180, -310}, {-60, -50},   {0, 0},   {309, 310},   {310, 310},
                                            {-330, -330}, {-290, -310}, {100, 50}};
   for (auto [c, limited] : cases) EXPECT_FLOAT_EQ(ArcheryMasterPlayerEntity::LimitAngle(c), limited) << c;
 }
@@ -222,7 +223,7 @@ TEST_F(ArcheryMasterFixture, HitPointsOfExactlyZeroKillAndTheBarNeverGoesBelowEm
 TEST_F(ArcheryMasterFixture, ADeathEndsTheMatchOneSecondAfterBothCamerasAreHomeWithTheLoserFirst) {
   StartMatch(PlayerCountType::TwoPlayer);
   Player(1)->Hp = 30;
-  Loose(1, {0, 0.5f});  // into the ground
+  Loose(1, {0, 0.5f});          // into the ground
   LooseAt(2, PartPoint(1, 2));  // the warrior's body: 30, its last hit points
   ArcheryMasterCameraFollow* camera2 = manager()->GetCamera(2);
   ASSERT_TRUE(StepUntil([&] { return !manager()->GetArrow(2)->isFly(); }, 5));

@@ -54,7 +54,9 @@ class SlapTheFaceBalance : public SlapTheFaceFixture {
     gaming->ExitGame();
     return o;
   }
-  int Slaps(SoundID kind) const { return static_cast<int>(std::count(sounds.begin(), sounds.end(), static_cast<int>(kind))); }
+  int Slaps(SoundID kind) const {
+    return static_cast<int>(std::count(sounds.begin(), sounds.end(), static_cast<int>(kind)));
+  }
 };
 
 TEST_F(SlapTheFaceBalance, FourHardComputersEachWinSomeAndEveryRuleHappens) {
@@ -70,7 +72,8 @@ TEST_F(SlapTheFaceBalance, FourHardComputersEachWinSomeAndEveryRuleHappens) {
     states.insert(o.states.begin(), o.states.end());
   }
   EXPECT_EQ(wins[0], 0);  // every match ended
-  for (int seat = 1; seat <= 4; ++seat) EXPECT_GE(wins[static_cast<size_t>(seat)], kSeeds / 10) << "wins: " << Text(wins);
+  for (int seat = 1; seat <= 4; ++seat)
+    EXPECT_GE(wins[static_cast<size_t>(seat)], kSeeds / 10) << "wins: " << Text(wins);
   EXPECT_EQ(states.size(), 6u);
   EXPECT_GT(stars, kSeeds / 2);
   EXPECT_EQ(turned, kSeeds);

@@ -18,10 +18,10 @@ TEST(SlapTheFaceAIState, ARowPicksTheFirstKindAboveTheRollAndRedAboveItsLastEntr
     K kind;
   };
   const SlapTheFaceAIState even{{10, 40, 70, 100}}, short95{{25, 50, 75, 95}};
-  for (const Case& c : {Case{even, 0, K::Red}, Case{even, 9, K::Red}, Case{even, 10, K::Orange}, Case{even, 39, K::Orange},
-                        Case{even, 40, K::Yellow}, Case{even, 69, K::Yellow}, Case{even, 70, K::Green},
-                        Case{even, 99, K::Green}, Case{short95, 94, K::Green}, Case{short95, 95, K::Red},
-                        Case{short95, 99, K::Red}}) {
+  for (const Case& c :
+       {Case{even, 0, K::Red}, Case{even, 9, K::Red}, Case{even, 10, K::Orange}, Case{even, 39, K::Orange},
+        Case{even, 40, K::Yellow}, Case{even, 69, K::Yellow}, Case{even, 70, K::Green}, Case{even, 99, K::Green},
+        Case{short95, 94, K::Green}, Case{short95, 95, K::Red}, Case{short95, 99, K::Red}}) {
     EXPECT_EQ(c.row.Pick(c.roll), c.kind) << c.roll;
   }
 }
@@ -73,7 +73,8 @@ TEST_F(SlapTheFaceComputer, AnExtraSeatPlaysWithHardsTable) {
   EXPECT_EQ(Player(2)->aiType, GameAIType::Extra);
   const auto& hard = manager()->tuning().hardAISlapTheFaceProbability;
   ASSERT_EQ(extra->attackProbability().size(), hard.size());
-  for (size_t row = 0; row < hard.size(); ++row) EXPECT_EQ(extra->attackProbability()[row].probability, hard[row].probability);
+  for (size_t row = 0; row < hard.size(); ++row)
+    EXPECT_EQ(extra->attackProbability()[row].probability, hard[row].probability);
   EXPECT_TRUE(StepUntil([this] { return Player(2)->attackCount > 0; }, 5));
 }
 

@@ -20,7 +20,8 @@ TEST(VovOridavudorTuning, ThePackagedTuningFitsTheRulesAndUnusableValuesKeepTheD
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
   ASSERT_GE(t.splitDatas.size(), 5u);
   EXPECT_EQ(t.splitDatas[4].splitCount, 10);  // the comeback gate's kind
-  for (size_t i = 1; i < t.splitDatas.size(); ++i) EXPECT_GT(t.splitDatas[i].splitCount, t.splitDatas[i - 1].splitCount);
+  for (size_t i = 1; i < t.splitDatas.size(); ++i)
+    EXPECT_GT(t.splitDatas[i].splitCount, t.splitDatas[i - 1].splitCount);
   // Gate slots +-2 inside the counted box, kings at the ends, volleys from inside the box behind the gate rows.
   EXPECT_LE(4 * t.rowSizeMultiple, 4.0f);
   EXPECT_LT(t.wallX, 4.0f);
@@ -31,9 +32,9 @@ TEST(VovOridavudorTuning, ThePackagedTuningFitsTheRulesAndUnusableValuesKeepTheD
   }
 
   for (const char* bad : {R"({"splitDatas": [{"splitCount": 2}, {"splitCount": 3}]})",  // fewer than five kinds
-                          R"({"soldierSpeed": 1e999})",                                  // not finite
+                          R"({"soldierSpeed": 1e999})",                                 // not finite
                           R"({"soldierSpeed": 0})", R"({"princessMaxCount": 0})", R"({"columnSizeMultiple": 0})",
-                          R"({"limitRotate": [[-70, 70], [60, 300]]})",                   // side 2 past 270
+                          R"({"limitRotate": [[-70, 70], [60, 300]]})",  // side 2 past 270
                           R"({"splitDatas": [{"splitCount": 2, "splitColor": "green"}, {"splitCount": 3},
                                {"splitCount": 4}, {"splitCount": 5}, {"splitCount": 10}]})"}) {
     VovOridavudorTuning tuning;
@@ -57,7 +58,8 @@ TEST_F(VovOridavudorData, TablesTheRulesCannotUseAreLoggedAndLeaveOutWhatTheyCan
   };
   for (const Case& c : {
            // Three bars, two sizes: the third bar is left out.
-           Case{"short sizes", "\t1\tx\t-3|0|3\t-2|0|2\t3|1\n", nullptr, 2, true, "the bars without a size are left out"},
+           Case{"short sizes", "\t1\tx\t-3|0|3\t-2|0|2\t3|1\n", nullptr, 2, true,
+                "the bars without a size are left out"},
            Case{"no level 1", "\t5\tx\t0\t0\t1\n", nullptr, 0, true, "has no level 1"},
            Case{"no levels", "", nullptr, 0, true, "has no rows"},
            Case{"no band at row 0", nullptr, "\t1\tx\t1\t12\t3\t3\n\t2\tx\t-12\t-1\t3\t3\n", 0, false,

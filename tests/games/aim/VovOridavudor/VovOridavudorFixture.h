@@ -57,7 +57,8 @@ class VovOridavudorFixture : public GameFixture {
   VovOridavudorSplitEntity* Gate(int id) const { return MatchEntities::Get<VovOridavudorSplitEntity>(id); }
   // Stops side 2's computer (one-player matches), so a test alone moves the field.
   void StillComputer() {
-    if (VovOridavudorPlayerEntity* king = King(2); king != nullptr && king->ai() != nullptr) king->ai()->isGaming = false;
+    if (VovOridavudorPlayerEntity* king = King(2); king != nullptr && king->ai() != nullptr)
+      king->ai()->isGaming = false;
   }
   // Hides every gate (no split) and bar (no deflection): soldiers march straight.
   void ClearGates() {

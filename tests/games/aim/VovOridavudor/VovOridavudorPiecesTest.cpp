@@ -10,8 +10,8 @@
 #include "VovOridavudorFixture.h"
 #include "engine/render/TextMesh.h"
 #include "engine/time/Time.h"
-#include "games/aim/VovOridavudor/VovOridavudorObstacleEntity.h"
 #include "games/aim/VovOridavudor/VovOridavudorItem.h"
+#include "games/aim/VovOridavudor/VovOridavudorObstacleEntity.h"
 #include "games/aim/VovOridavudor/VovOridavudorView.h"
 #include "match/controller/SeatPads.h"
 #include "shell/SoundID.h"
@@ -129,10 +129,10 @@ TEST_F(VovOridavudorPieces, BarsMarkTheirRowsAndBlockedGateSlotsMoveToTheLowestF
   EXPECT_TRUE(columns(0).empty());
   // Row 4 has columns -4, -2 and 0 taken: slots -2, -1 and 0.
   EXPECT_EQ(manager()->GetNotCollisionPos(4, 1), 1);
-  EXPECT_EQ(manager()->GetNotCollisionPos(4, 0), 1);   // the lowest free from -2, not the nearest
+  EXPECT_EQ(manager()->GetNotCollisionPos(4, 0), 1);  // the lowest free from -2, not the nearest
   EXPECT_EQ(manager()->GetNotCollisionPos(4, -2), 1);
   EXPECT_EQ(manager()->GetNotCollisionPos(-3, 1), -2);
-  EXPECT_EQ(manager()->GetNotCollisionPos(7, 0), 0);   // a row without bars
+  EXPECT_EQ(manager()->GetNotCollisionPos(7, 0), 0);  // a row without bars
   // The bars stand where the grid puts them, as long as their size.
   const VovOridavudorTuning& t = manager()->tuning();
   auto* bar = MatchEntities::Get<VovOridavudorObstacleEntity>(manager()->obstacleIds()[1]);
@@ -165,7 +165,8 @@ TEST_F(VovOridavudorPieces, TheFirstGatesMirrorAndLaterRowsFollowThePrincess) {
   const VovOridavudorTuning packaged = manager()->tuning();
   manager()->SetTuning(halves);
   Princess()->isGame = false;
-  for (auto [z, row] : std::vector<std::pair<float, int>>{{0.25f, 0}, {0.75f, 2}, {-1.25f, -2}, {-1.75f, -4}, {1.0f, 2}}) {
+  for (auto [z, row] :
+       std::vector<std::pair<float, int>>{{0.25f, 0}, {0.75f, 2}, {-1.25f, -2}, {-1.75f, -4}, {1.0f, 2}}) {
     Princess()->transform()->SetPosition({0, 0, z});
     EXPECT_EQ(manager()->GetPrincessPos(), row) << z;
   }
@@ -231,7 +232,8 @@ TEST_F(VovOridavudorPieces, TheComputerWaitsAimsAtItsFirstGateInSeriesAndTurnsTw
     const VovOridavudorAIStep before = ai->vovOridavudorAIStep;
     // Where the next aimed shot goes: the first gate, or the centre without one.
     engine::Vector3 target{0, 0, 0};
-    if (!manager()->GetPlayerSplitList(2).empty()) target = Gate(manager()->GetPlayerSplitList(2)[0])->transform()->position();
+    if (!manager()->GetPlayerSplitList(2).empty())
+      target = Gate(manager()->GetPlayerSplitList(2)[0])->transform()->position();
     eng.Step();
     if (before == VovOridavudorAIStep::Idle && ai->vovOridavudorAIStep == VovOridavudorAIStep::Rotate) {
       series.push_back(aimedNext);

@@ -88,12 +88,27 @@ TEST_F(MonsterRushMatch, TheLastTeamOrNoHumanLeftEndsTheMatchRankedBySurvival) {
     int winTeam;
   };
   const Case cases[] = {
-      {"one human and two computers", PlayerCountType::OnePlayer, GameAIType::Extra, 2, {{2.0, 1}},
-       {{1, 3, false, 2000}, {2, 1, true, 3000}, {3, 2, false, 3000}}, 2},
-      {"four humans", PlayerCountType::FourPlayer, GameAIType::NotAI, 0, {{2.0, 2}, {5.5, 3}, {7.25, 4}},
-       {{2, 4, false, 2000}, {3, 3, false, 5500}, {4, 2, false, 7250}, {1, 1, true, 8250}}, 1},
-      {"two against two", PlayerCountType::TwoPlayerVsTwoPlayer, GameAIType::NotAI, 0, {{1.0, 1}, {2.0, 3}, {3.0, 4}},
-       {{1, 1, true, 1000}, {3, 2, false, 2000}, {4, 2, false, 3000}, {2, 1, true, 4000}}, 1},
+      {"one human and two computers",
+       PlayerCountType::OnePlayer,
+       GameAIType::Extra,
+       2,
+       {{2.0, 1}},
+       {{1, 3, false, 2000}, {2, 1, true, 3000}, {3, 2, false, 3000}},
+       2},
+      {"four humans",
+       PlayerCountType::FourPlayer,
+       GameAIType::NotAI,
+       0,
+       {{2.0, 2}, {5.5, 3}, {7.25, 4}},
+       {{2, 4, false, 2000}, {3, 3, false, 5500}, {4, 2, false, 7250}, {1, 1, true, 8250}},
+       1},
+      {"two against two",
+       PlayerCountType::TwoPlayerVsTwoPlayer,
+       GameAIType::NotAI,
+       0,
+       {{1.0, 1}, {2.0, 3}, {3.0, 4}},
+       {{1, 1, true, 1000}, {3, 2, false, 2000}, {4, 2, false, 3000}, {2, 1, true, 4000}},
+       1},
       {"a lone human", PlayerCountType::OnePlayer, GameAIType::Easy, 0, {{1.5, 1}}, {{1, 1, false, 1500}}, -1},
   };
   for (const Case& c : cases) {

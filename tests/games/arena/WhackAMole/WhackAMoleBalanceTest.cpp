@@ -12,9 +12,9 @@ namespace {
 struct Outcome {
   int winner = 0;
   int winningScore = 0;
-  int ownColour = 0;    // whacks of a hero's own colour
+  int ownColour = 0;  // whacks of a hero's own colour
   int otherColour = 0;
-  int sinking = 0;      // rats whacked while shrinking
+  int sinking = 0;  // rats whacked while shrinking
 };
 
 class WhackAMoleBalance : public WhackAMoleFixture {

@@ -58,7 +58,7 @@ TEST_F(WhackAMoleMatch, TheStickTurnsAHeroInTheCountdownAndWalksItOnlyInTheMatch
     Steer(1, {1, 0});
     eng.Step();
   }
-  EXPECT_NEAR(hero->transform()->forward().x, 1, 1e-5f);  // turned to the stick
+  EXPECT_NEAR(hero->transform()->forward().x, 1, 1e-5f);                                 // turned to the stick
   EXPECT_NEAR(engine::Mathf::Distance(hero->transform()->position(), start), 0, 0.01f);  // but stood
 
   ASSERT_TRUE(StepUntil([&] { return manager()->isGaming; }, 4));
@@ -249,7 +249,11 @@ TEST_F(WhackAMoleMatch, ReportsCountSeatOnesOwnColourWhacksAndItsWin) {
     UpdateList achievements, tasks;
   };
   const Case cases[] = {
-      {"a win with every colour", PlayerCountType::TwoPlayer, {1, 2, 3, 4}, {}, {{15, 1}, {17, 1}},
+      {"a win with every colour",
+       PlayerCountType::TwoPlayer,
+       {1, 2, 3, 4},
+       {},
+       {{15, 1}, {17, 1}},
        {{37, 1}, {38, 1}, {39, 1}, {40, 1}, {42, 1}}},
       {"a win without its own colour", PlayerCountType::TwoPlayer, {2, 3}, {}, {{16, 1}}, {}},
       {"a loss", PlayerCountType::TwoPlayer, {1}, {2, 3, 4}, {{15, 1}}, {}},

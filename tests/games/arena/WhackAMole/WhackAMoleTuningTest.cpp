@@ -67,7 +67,8 @@ TEST(WhackAMoleTuning, AMalformedFileInTheDataFolderIsLoggedAndTheBuiltInValuesP
   engine::Log::Unsubscribe(sub);
   engine::AssetRegistry::Get().SetDataRoot(VORN_SOURCE_DATA_DIR);
   fs::remove_all(root);
-  EXPECT_NE(logged.find("/grids: needs one grid for each of Easy, Medium, Hard and Extra"), std::string::npos) << logged;
+  EXPECT_NE(logged.find("/grids: needs one grid for each of Easy, Medium, Hard and Extra"), std::string::npos)
+      << logged;
   EXPECT_EQ(t.grids.size(), 4u);
 }
 

@@ -41,7 +41,8 @@ class BumperCarsBalance : public BumperCarsFixture {
     }
     for (const auto& [seat, car] : manager()->players()) {
       engine::Transform* t = car->transform();
-      t->SetPosition(t->position() + engine::Vector3(engine::Random::Range(-0.4f, 0.4f), 0, engine::Random::Range(-0.4f, 0.4f)));
+      t->SetPosition(t->position() +
+                     engine::Vector3(engine::Random::Range(-0.4f, 0.4f), 0, engine::Random::Range(-0.4f, 0.4f)));
       t->SetRotation(t->rotation() * engine::Quat::Euler(0, engine::Random::Range(-25.0f, 25.0f), 0));
     }
     Outcome o;
@@ -77,7 +78,8 @@ TEST_F(BumperCarsBalance, FourDriversOfOneLevelEachWinTheirShare) {
     ++wins[static_cast<size_t>(Play(seed, PlayerCountType::FourPlayer, GameAIType::Hard, 0, false).winner)];
   }
   EXPECT_EQ(wins[0], 0) << "matches that did not end";
-  for (int seat = 1; seat <= 4; ++seat) EXPECT_GE(wins[static_cast<size_t>(seat)], kSeeds / 8) << "wins: " << Text(wins);
+  for (int seat = 1; seat <= 4; ++seat)
+    EXPECT_GE(wins[static_cast<size_t>(seat)], kSeeds / 8) << "wins: " << Text(wins);
 }
 
 // The three difficulties in turn against a human who never steers.
@@ -114,8 +116,10 @@ TEST_F(BumperCarsBalance, EveryModePlaysToAnEndWithHumansRammingEachOther) {
     PlayerCountType mode;
     std::vector<int> computers;
   };
-  const Mode modes[] = {{PlayerCountType::OnePlayer, {1, 2, 3}},  {PlayerCountType::TwoPlayer, {0, 1, 2}},
-                        {PlayerCountType::ThreePlayer, {0, 1}},   {PlayerCountType::FourPlayer, {0}},
+  const Mode modes[] = {{PlayerCountType::OnePlayer, {1, 2, 3}},
+                        {PlayerCountType::TwoPlayer, {0, 1, 2}},
+                        {PlayerCountType::ThreePlayer, {0, 1}},
+                        {PlayerCountType::FourPlayer, {0}},
                         {PlayerCountType::TwoPlayerVsTwoPlayer, {0}}};
   for (const Mode& m : modes) {
     for (int computers : m.computers) {

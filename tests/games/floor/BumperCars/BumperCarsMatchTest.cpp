@@ -150,7 +150,7 @@ TEST_F(BumperCarsFixture, TheSticksSteerOnlyWhilePlayingAndAReleaseStopsTheSpeed
   EXPECT_GT(coasting, 0);
   StepToMatchTime(MatchTime() + 3);
   EXPECT_LT(Car(1)->rig()->velocity().z, coasting / 10);  // drag brings it to a stop
-  Steer(1, {0, 1});  // from a standstill the speed builds up again
+  Steer(1, {0, 1});                                       // from a standstill the speed builds up again
   EXPECT_NEAR(Car(1)->steering().currentSpeed, 5.0f / 60, 1e-5f);
 }
 

@@ -162,14 +162,14 @@ TEST_F(BumperCarsPieces, ProgressCountsForSeatOnesWins) {
        20,
        {{{27, 1}, {28, 1}}},
        {{{67, 1}, {68, 1}, {69, 1}, {70, 1}, {71, 1}}}},
-      {"two seats struck, no kill, 65 % HP",
-       PlayerCountType::OnePlayer,
-       2,
-       {{2, "Head"}, {3, "Head"}},
-       13,
+      {"two seats struck, no kill, 65 % HP", PlayerCountType::OnePlayer, 2, {{2, "Head"}, {3, "Head"}}, 13, {}, {}},
+      {"two humans: no achievements",
+       PlayerCountType::TwoPlayer,
+       0,
+       {{2, "Tail"}},
+       20,
        {},
-       {}},
-      {"two humans: no achievements", PlayerCountType::TwoPlayer, 0, {{2, "Tail"}}, 20, {}, {{{67, 1}, {68, 1}, {69, 1}}}},
+       {{{67, 1}, {68, 1}, {69, 1}}}},
   };
   progression.achievementLimits[27] = 70;
   progression.dailyTaskLimits = {{70, 1}, {71, 1}, {72, 2}};

@@ -42,8 +42,11 @@ TEST_F(ColoringComputer, WeightsPickTheModeFromTheirFirstThreeEntriesAndNoneWhen
     std::vector<int> weights;
     Mode mode;
   };
-  const Case cases[] = {{{0, 0, 0}, Mode::None}, {{}, Mode::None}, {{1, 0, 0, 5}, Mode::Attack},
-                        {{0, 2, 0}, Mode::StriveForVictory}, {{0, 0, 7}, Mode::Avoidance}};
+  const Case cases[] = {{{0, 0, 0}, Mode::None},
+                        {{}, Mode::None},
+                        {{1, 0, 0, 5}, Mode::Attack},
+                        {{0, 2, 0}, Mode::StriveForVictory},
+                        {{0, 0, 7}, Mode::Avoidance}};
   for (const Case& c : cases) {
     ai->SetRandomWeight(&c.weights);
     for (int draw = 0; draw < 20; ++draw) {
@@ -64,7 +67,8 @@ TEST_F(ColoringComputer, WeightsPickTheModeFromTheirFirstThreeEntriesAndNoneWhen
   ai->SetRandomWeight(nullptr);
   std::vector<int> before(ai->record().draws.begin(), ai->record().draws.end());
   for (int draw = 0; draw < 60; ++draw) ai->SwitchTargetPosition();
-  for (int mode = 1; mode <= 3; ++mode) EXPECT_GT(ai->record().draws[static_cast<size_t>(mode)], before[static_cast<size_t>(mode)]);
+  for (int mode = 1; mode <= 3; ++mode)
+    EXPECT_GT(ai->record().draws[static_cast<size_t>(mode)], before[static_cast<size_t>(mode)]);
   EXPECT_EQ(ai->record().draws[0], before[0]);
 }
 
@@ -118,7 +122,8 @@ TEST_F(ColoringComputer, ABumpIntoAPainterOrAWallSwitchesToAvoidanceEvenInTheFra
   std::vector<int> attack{1, 0, 0};
   ai->SetRandomWeight(&attack);
   engine::Collider* painter = Player(2)->GetComponent<engine::Collider>();
-  engine::Collider* wall = manager()->map()->transform()->Find("WallLeft")->gameObject()->GetComponent<engine::Collider>();
+  engine::Collider* wall =
+      manager()->map()->transform()->Find("WallLeft")->gameObject()->GetComponent<engine::Collider>();
   ASSERT_NE(painter, nullptr);
   ASSERT_NE(wall, nullptr);
   for (engine::Collider* other : {painter, wall}) {

@@ -24,9 +24,9 @@ struct Seen {
   std::array<int, 4> draws{0, 0, 0, 0};
   int arrivals = 0;
   int bumps = 0;
-  int overpainted = 0;   // frames in which a seat lost cells
-  int areasTaken = 0;    // areas passing from one seat to another
-  double length = 0;     // seconds of play
+  int overpainted = 0;  // frames in which a seat lost cells
+  int areasTaken = 0;   // areas passing from one seat to another
+  double length = 0;    // seconds of play
 };
 
 class ColoringBalance : public ColoringFixture {
@@ -78,7 +78,8 @@ TEST_F(ColoringBalance, FourHardPaintersEachWinTheirShareAndEveryRuleHappens) {
     seen.overpainted += match.overpainted;
     seen.areasTaken += match.areasTaken;
   }
-  for (int seat = 1; seat <= 4; ++seat) EXPECT_GE(wins[static_cast<size_t>(seat)], kSeeds / 8) << "wins: " << Text(wins);
+  for (int seat = 1; seat <= 4; ++seat)
+    EXPECT_GE(wins[static_cast<size_t>(seat)], kSeeds / 8) << "wins: " << Text(wins);
   EXPECT_EQ(wins[0], 0);
   for (size_t mode = 1; mode <= 3; ++mode) EXPECT_GT(seen.draws[mode], kSeeds) << "mode " << mode;
   EXPECT_GT(seen.arrivals, kSeeds);

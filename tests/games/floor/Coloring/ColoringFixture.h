@@ -65,7 +65,8 @@ class ColoringFixture : public GameFixture {
     const XZGrid& grid = *manager()->grid();
     for (int i = 0; i < grid.Width(); ++i)
       for (int j = 0; j < grid.Height(); ++j)
-        if (int v = grid.GetValue(i, j); v >= 1 && v <= static_cast<int>(counts.size())) ++counts[static_cast<size_t>(v - 1)];
+        if (int v = grid.GetValue(i, j); v >= 1 && v <= static_cast<int>(counts.size()))
+          ++counts[static_cast<size_t>(v - 1)];
     return counts;
   }
 

@@ -6,16 +6,16 @@
 #include "ColoringFixture.h"
 #include "engine/math/Mathf.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "games/floor/Coloring/ColoringAI.h"
 #include "games/floor/Coloring/ColoringMapEntity.h"
 #include "games/floor/Coloring/ColoringUIItem.h"
 #include "games/floor/Coloring/ColoringView.h"
-#include "engine/ui/Image.h"
-#include "match/GameCommonUtils.h"
 #include "games/floor/Coloring/paint/PaintableCanvas.h"
 #include "games/floor/Coloring/paint/Texture2DWrapper.h"
 #include "match/CountDownItem.h"
-#include "engine/ui/Text.h"
+#include "match/GameCommonUtils.h"
 #include "shell/UIFormId.h"
 
 namespace Vorn::Main {
@@ -156,9 +156,14 @@ TEST(ColoringSort, EqualScoresKeepTheOrderThePlatformSortLeavesThem) {
     std::vector<int> seats;
   };
   const Case cases[] = {
-      {{5, 5}, {1, 2}},           {{3, 7}, {2, 1}},          {{5, 5, 7}, {3, 2, 1}},
-      {{7, 5, 5}, {1, 2, 3}},     {{5, 7, 5}, {2, 1, 3}},    {{4, 4, 4, 4}, {1, 2, 3, 4}},
-      {{1, 9, 9, 2}, {2, 3, 4, 1}}, {{6}, {1}},
+      {{5, 5}, {1, 2}},
+      {{3, 7}, {2, 1}},
+      {{5, 5, 7}, {3, 2, 1}},
+      {{7, 5, 5}, {1, 2, 3}},
+      {{5, 7, 5}, {2, 1, 3}},
+      {{4, 4, 4, 4}, {1, 2, 3, 4}},
+      {{1, 9, 9, 2}, {2, 3, 4, 1}},
+      {{6}, {1}},
   };
   for (const Case& c : cases) {
     std::vector<int> seats;
@@ -201,15 +206,39 @@ TEST_F(ColoringFixture, ProgressCountsSeatOnesScoreTheTotalAndAHumanWinnersMargi
     std::vector<int> achievements, tasks;  // expected counted ids
   };
   const Case cases[] = {
-      {"seat 1 wins by 4", PlayerCountType::TwoPlayer, 0, {9, 5}, {{40, 9}, {41, 9}}, {{97, 14}, {98, 15}, {100, 4}, {101, 3}},
-       {40, 41}, {97, 100, 102}},
-      {"seat 1 below both limits", PlayerCountType::TwoPlayer, 0, {9, 5}, {{40, 10}, {41, 8}}, {{97, 99}, {98, 99}, {99, 99}},
-       {}, {100, 101, 102}},
+      {"seat 1 wins by 4",
+       PlayerCountType::TwoPlayer,
+       0,
+       {9, 5},
+       {{40, 9}, {41, 9}},
+       {{97, 14}, {98, 15}, {100, 4}, {101, 3}},
+       {40, 41},
+       {97, 100, 102}},
+      {"seat 1 below both limits",
+       PlayerCountType::TwoPlayer,
+       0,
+       {9, 5},
+       {{40, 10}, {41, 8}},
+       {{97, 99}, {98, 99}, {99, 99}},
+       {},
+       {100, 101, 102}},
       // No target for 40; 41 counts for any score below its (absent, largest) target.
-      {"human winner, every score equal", PlayerCountType::FourPlayer, 0, {3, 3, 3, 3}, {}, {{100, 0}, {101, 0}, {102, 0}},
-       {41}, {100, 101, 102}},
-      {"computer winner", PlayerCountType::OnePlayer, 1, {3, 10}, {{40, 0}, {41, 99}}, {{97, 13}, {98, 13}, {99, 13}, {100, 99}},
-       {}, {97, 98, 99}},
+      {"human winner, every score equal",
+       PlayerCountType::FourPlayer,
+       0,
+       {3, 3, 3, 3},
+       {},
+       {{100, 0}, {101, 0}, {102, 0}},
+       {41},
+       {100, 101, 102}},
+      {"computer winner",
+       PlayerCountType::OnePlayer,
+       1,
+       {3, 10},
+       {{40, 0}, {41, 99}},
+       {{97, 13}, {98, 13}, {99, 13}, {100, 99}},
+       {},
+       {97, 98, 99}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

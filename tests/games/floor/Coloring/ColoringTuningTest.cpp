@@ -23,10 +23,11 @@ TEST(ColoringTuning, ThePackagedFileLoadsAndAnUnusableOneKeepsTheBuiltInValues) 
 
   // Lists shorter than the entries the game reads, and other wrong shapes, leave every default.
   const ColoringTuning defaults;
-  for (const char* bad : {"not json", R"({"playerMoveSpeedScales": [1, 2]})", R"({"hardAiBehaviourRandomWeight": [3, 5]})",
-                          R"({"easyAiBehaviourRandomWeight": [1, 0.5, 2]})", R"({"mediumAiBehaviourRandomWeight": [1, -2, 2]})",
-                          R"({"canvas": 3})", R"({"canvas": {"pixelsPerMetre": 5000}})", R"({"countDownTime": 0})",
-                          R"({"countDownTime": 60, "floor": {"spawnPoints": {"2": [1, 2]}}})"}) {
+  for (const char* bad :
+       {"not json", R"({"playerMoveSpeedScales": [1, 2]})", R"({"hardAiBehaviourRandomWeight": [3, 5]})",
+        R"({"easyAiBehaviourRandomWeight": [1, 0.5, 2]})", R"({"mediumAiBehaviourRandomWeight": [1, -2, 2]})",
+        R"({"canvas": 3})", R"({"canvas": {"pixelsPerMetre": 5000}})", R"({"countDownTime": 0})",
+        R"({"countDownTime": 60, "floor": {"spawnPoints": {"2": [1, 2]}}})"}) {
     ColoringTuning t;
     std::string error;
     EXPECT_FALSE(TuningReader::Parse(bad, t, &error)) << bad;

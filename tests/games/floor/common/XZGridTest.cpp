@@ -21,11 +21,11 @@ TEST(XZGrid, IndicesRoundDownAndTheFarEdgeIsInsideButHoldsNoCell) {
     int value;
   };
   const Case cases[] = {
-      {{-1, 0, 4}, 0, 0, true, 1},           // the origin corner; y is ignored
-      {{-0.26f, 9, 4.75f}, 1, 1, true, 5},   //
-      {{0.5f, 2, 4.2f}, 3, 0, true, 0},      // the far x edge: inside, but cell 3 is no cell
-      {{-0.5f, 2, 5}, 1, 2, true, 0},        // the far z edge
-      {{-1.001f, 2, 4.1f}, -1, 0, false, 0}, // just left of the origin: column -1, not 0
+      {{-1, 0, 4}, 0, 0, true, 1},            // the origin corner; y is ignored
+      {{-0.26f, 9, 4.75f}, 1, 1, true, 5},    //
+      {{0.5f, 2, 4.2f}, 3, 0, true, 0},       // the far x edge: inside, but cell 3 is no cell
+      {{-0.5f, 2, 5}, 1, 2, true, 0},         // the far z edge
+      {{-1.001f, 2, 4.1f}, -1, 0, false, 0},  // just left of the origin: column -1, not 0
       {{-1.2f, 2, 3.9f}, -1, -1, false, 0},
   };
   for (const Case& c : cases) {

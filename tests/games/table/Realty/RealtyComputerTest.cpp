@@ -14,8 +14,7 @@ namespace Vorn::Main {
 namespace {
 
 // The built-in board's squares by index in walking order.
-constexpr size_t kPlot = 1, kThirdPlot = 2, kFreePlot = 4, kGoodLuck = 5, kOtherPlot = 7, kBadLuck = 8,
-                 kStart4 = 6;
+constexpr size_t kPlot = 1, kThirdPlot = 2, kFreePlot = 4, kGoodLuck = 5, kOtherPlot = 7, kBadLuck = 8, kStart4 = 6;
 
 class RealtyComputer : public RealtyFixture {
  protected:
@@ -42,7 +41,10 @@ TEST_F(RealtyComputer, UsesItsDieOnlyWhenHalfOrMoreButNotAllOfTheSquaresAheadAre
       {"three bad, good luck fifth", {kOtherPlot, kBadLuck, kOtherPlot, kFreePlot, kGoodLuck, kFreePlot}, 2000, 5},
       {"all bad", {kOtherPlot, kBadLuck, kOtherPlot, kBadLuck, kBadLuck, kOtherPlot}, 2000, 0},
       {"two bad", {kOtherPlot, kBadLuck, kFreePlot, kFreePlot, kGoodLuck, kFreePlot}, 2000, 0},
-      {"short of the price, own plot third", {kOtherPlot, kBadLuck, kThirdPlot, kBadLuck, kFreePlot, kFreePlot}, 150, 3},
+      {"short of the price, own plot third",
+       {kOtherPlot, kBadLuck, kThirdPlot, kBadLuck, kFreePlot, kFreePlot},
+       150,
+       3},
       {"able to buy, free plot fifth", {kOtherPlot, kBadLuck, kThirdPlot, kBadLuck, kFreePlot, kFreePlot}, 500, 5},
       {"no good luck: a start square", {kBadLuck, kBadLuck, kBadLuck, kStart4, kFreePlot, kFreePlot}, 2000, 4},
   };
@@ -55,9 +57,11 @@ TEST_F(RealtyComputer, UsesItsDieOnlyWhenHalfOrMoreButNotAllOfTheSquaresAheadAre
   Square(kFreePlot)->AddProp(RealtyPropType::Boom);
   EXPECT_EQ(RealtyAI::ChooseFace(Ahead({kFreePlot, kBadLuck, kOtherPlot, kGoodLuck, kPlot, kPlot}), 1, 2000, 200), 4);
   Square(kPlot)->AddProp(RealtyPropType::Roadblock);
-  EXPECT_EQ(RealtyAI::ChooseFace(Ahead({kPlot, kBadLuck, kOtherPlot, kBadLuck, kGoodLuck, kFreePlot}), 1, 2000, 200), 0);
+  EXPECT_EQ(RealtyAI::ChooseFace(Ahead({kPlot, kBadLuck, kOtherPlot, kBadLuck, kGoodLuck, kFreePlot}), 1, 2000, 200),
+            0);
   // A roadblock further on limits the reach to its square.
-  EXPECT_EQ(RealtyAI::ChooseFace(Ahead({kBadLuck, kOtherPlot, kPlot, kGoodLuck, kFreePlot, kFreePlot}), 1, 2000, 200), 3);
+  EXPECT_EQ(RealtyAI::ChooseFace(Ahead({kBadLuck, kOtherPlot, kPlot, kGoodLuck, kFreePlot, kFreePlot}), 1, 2000, 200),
+            3);
 }
 
 class RealtyZeroWeights : public RealtyFixture {
@@ -71,7 +75,8 @@ class RealtyZeroWeights : public RealtyFixture {
 TEST_F(RealtyZeroWeights, AComputerWhoseFacesAllWeighNothingRollsAnEvenDie) {
   StartMatch(PlayerCountType::OnePlayer, GameAIType::Hard, 3);
   RealtyAI::StandIn(1, GameAIType::Hard);
-  ASSERT_TRUE(StepUntil([&] { return manager()->CurrentPlayer() != nullptr && manager()->CurrentPlayer()->IsComputer(); }, 30));
+  ASSERT_TRUE(
+      StepUntil([&] { return manager()->CurrentPlayer() != nullptr && manager()->CurrentPlayer()->IsComputer(); }, 30));
   std::set<int> faces;
   for (int k = 0; k < 200; ++k) faces.insert(manager()->RandomDiceNumber());
   EXPECT_EQ(faces, (std::set<int>{1, 2, 3, 4, 5, 6}));
@@ -103,7 +108,11 @@ TEST(RealtyTuningFile, ThePackagedFileIsUsedAndABrokenOneLeavesTheBuiltInBoard) 
        },
        "needs one start square for seat 1"},
       {"a repeated id", [&](json& j) { squares(j)[5]["id"] = 3; }, "repeats the square id 3"},
-      {"four tolls", [](json& j) { j["plotItemToll"] = {50, 100, 200, 350}; }, "needs a toll for each of the 5 levels"},
+      {"four tolls",
+       [](json& j) {
+         j["plotItemToll"] = {50, 100, 200, 350};
+       },
+       "needs a toll for each of the 5 levels"},
       {"a negative weight", [](json& j) { j["weights"]["medium"]["Own"] = -1; }, "needs weights of 0 or more"},
       {"an unknown kind", [&](json& j) { squares(j)[1]["kind"] = "Casino"; }, "needs a square kind"},
   };

@@ -24,7 +24,8 @@ class RealtyEffects : public RealtyFixture {
   // Runs until the next turn has begun; its seat, 0 when none began within `seconds`.
   int NextTurn(double seconds = 10) {
     size_t before = turnStarts.size();
-    return StepUntil([&] { return turnStarts.size() > before && manager()->IsWaitingForRoll(); }, seconds) ? Current() : 0;
+    return StepUntil([&] { return turnStarts.size() > before && manager()->IsWaitingForRoll(); }, seconds) ? Current()
+                                                                                                           : 0;
   }
   RealtyRewardTipsView* Tips() const { return Form<RealtyRewardTipsView>(kTips); }
 };
@@ -76,7 +77,7 @@ TEST_F(RealtyEffects, APlotGoesUpToLevelFiveAndShowsTheTollOfItsLevel) {
   Square(kStart1)->BuyPlotItem(2);  // not a plot: nothing
   EXPECT_EQ(Square(kStart1)->OwnPlayerIndex, 1);
   plot->BuyPlotItem(3);
-  plot->BuyPlotItem(2);  // owned already: nothing
+  plot->BuyPlotItem(2);      // owned already: nothing
   plot->UpgradePlotItem(2);  // not the owner: nothing
   EXPECT_EQ(plot->OwnPlayerIndex, 3);
   EXPECT_EQ(plot->_price->text, std::to_string(tolls[0]));
@@ -133,7 +134,11 @@ TEST_F(RealtyEffects, ARoadblockStopsTheWalkEvenOnItsFirstSquareAndIsUsedUp) {
   token->MoveToPlotItem(Square(kStart1));
   manager()->SetDicePoints(3);
   TapDie();
-  ASSERT_TRUE(StepUntil([&] { return !manager()->IsSelecteDicePoint() && !token->IsWalking() && token->CurrentPlotItem() == Square(kPlot); }, 5));
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        return !manager()->IsSelecteDicePoint() && !token->IsWalking() && token->CurrentPlotItem() == Square(kPlot);
+      },
+      5));
   EXPECT_FALSE(Square(kPlot)->HasProp(RealtyPropType::Roadblock));
   EXPECT_FALSE(Square(kPlot)->_roadblockpropItem->activeSelf());
   EXPECT_TRUE(MatchContext::HasUIForm(kPlotBuy));  // then the plot's own effect
@@ -143,7 +148,8 @@ TEST_F(RealtyEffects, ABombCallsTheAmbulanceToTheHospitalAndTheSeatLosesItsNextT
   int seat = StartFour();
   Square(kThirdPlot)->AddProp(RealtyPropType::Boom);
   Square(kThirdPlot)->AddProp(RealtyPropType::Roadblock);
-  EXPECT_EQ(Square(kThirdPlot)->_roadblockpropItem->transform()->position(), Square(kThirdPlot)->_towPropTfs[0]->position());
+  EXPECT_EQ(Square(kThirdPlot)->_roadblockpropItem->transform()->position(),
+            Square(kThirdPlot)->_towPropTfs[0]->position());
   EXPECT_EQ(Square(kThirdPlot)->_boompropItem->transform()->position(), Square(kThirdPlot)->_towPropTfs[1]->position());
   ASSERT_TRUE(WalkOnto(kThirdPlot));
   EXPECT_FALSE(MatchContext::HasUIForm(kPlotBuy));  // no square effect

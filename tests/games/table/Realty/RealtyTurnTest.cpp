@@ -29,13 +29,14 @@ TEST_F(RealtyTurns, SeatsTakeTurnsRoundTheTableFromTheDiceSeat) {
     int computers, diceSeat;
     std::vector<int> order;
   };
-  for (const Case& c : {Case{PlayerCountType::OnePlayer, 3, 1, {1, 4, 2, 3, 1}},
-                        Case{PlayerCountType::OnePlayer, 3, 2, {2, 3, 1, 4, 2}},
-                        Case{PlayerCountType::TwoPlayer, 0, 2, {2, 1, 2}},
-                        Case{PlayerCountType::OnePlayer, 2, 3, {3, 1, 2, 3}}}) {
+  for (const Case& c :
+       {Case{PlayerCountType::OnePlayer, 3, 1, {1, 4, 2, 3, 1}},
+        Case{PlayerCountType::OnePlayer, 3, 2, {2, 3, 1, 4, 2}}, Case{PlayerCountType::TwoPlayer, 0, 2, {2, 1, 2}},
+        Case{PlayerCountType::OnePlayer, 2, 3, {3, 1, 2, 3}}}) {
     turns.clear();
     StartFrom(c.diceSeat, c.mode, c.computers);
-    for (int seat = 1; seat <= GameCommonUtils::GetRealPlayerCount(c.mode); ++seat) RealtyAI::StandIn(seat, GameAIType::Hard);
+    for (int seat = 1; seat <= GameCommonUtils::GetRealPlayerCount(c.mode); ++seat)
+      RealtyAI::StandIn(seat, GameAIType::Hard);
     ASSERT_TRUE(StepUntil([&] { return turns.size() >= c.order.size(); }, 90));
     turns.resize(c.order.size());
     EXPECT_EQ(turns, c.order) << "dice seat " << c.diceSeat;

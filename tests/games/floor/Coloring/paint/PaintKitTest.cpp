@@ -91,10 +91,10 @@ TEST(Brush, ApplyMovesTowardsTheColourByTheStrength) {
     Color expected;
   };
   const Case cases[] = {
-      {0, 5, canvas},                       // red 0: no strength
+      {0, 5, canvas},                           // red 0: no strength
       {1, 0.25f, {0.4f, 0.3f, 0.575f, 0.25f}},  // red 1: weight x frame time
       {0.5f, 0.5f, {0.4f, 0.3f, 0.575f, 0.25f}},
-      {1, 1, c},                            // full strength: the colour, with its alpha
+      {1, 1, c},  // full strength: the colour, with its alpha
       {1, 7, c},
   };
   for (const Case& k : cases) {
