@@ -26,21 +26,13 @@
 #include "engine/app/SettingComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
-#include "games/aim/ArcheryMaster/ArcheryMasterTemplates.h"
-#include "games/aim/RevolverDuel/RevolverDuelTemplates.h"
-#include "games/aim/SlapTheFace/SlapTheFaceTemplates.h"
-#include "games/aim/VovOridavudor/VovOridavudorTemplates.h"
-#include "games/arena/MonsterRush/MonsterRushTemplates.h"
-#include "games/arena/WhackAMole/WhackAMoleTemplates.h"
-#include "games/floor/BumperCars/BumperCarsTemplates.h"
-#include "games/floor/Coloring/ColoringTemplates.h"
-#include "games/table/Realty/RealtyTemplates.h"
 #include "match/GameEnterEventArgs.h"
 #include "match/GamingComponent.h"
 #include "match/MatchAnalyticsAdapter.h"
 #include "match/MatchContext.h"
 #include "match/MatchTemplates.h"
 #include "match/ProcedureGaming.h"
+#include "match/kit/GameDescriptor.h"
 #include "match/menu/MenuForms.h"
 #include "match/menu/MenuServices.h"
 #include "match/selection/GameSelectManager.h"
@@ -233,17 +225,10 @@ void FindGameComponents(GameEntry& entry) {
 }  // namespace
 
 void WireGameLayers() {
-  // The games that are in: each registers its templates, manager entity and HUD form.
+  // The match forms, then every game in the build (its descriptor registers its templates, manager
+  // entity and HUD form).
   MatchTemplates::Register();
-  RevolverDuelTemplates::Register();
-  BumperCarsTemplates::Register();
-  SlapTheFaceTemplates::Register();
-  ArcheryMasterTemplates::Register();
-  RealtyTemplates::Register();
-  ColoringTemplates::Register();
-  WhackAMoleTemplates::Register();
-  MonsterRushTemplates::Register();
-  VovOridavudorTemplates::Register();
+  GameDescriptor::RegisterAll();
 
   GameEntry::Hooks.findComponents = FindGameComponents;
   GameEntry::Hooks.initComponents = [] {

@@ -1,9 +1,12 @@
 # vorn_layer(name [lower layers...]): one static library made of every .cpp under the
 # folder of the same name, so a new source file needs no edit of any CMake file. Sources in a
-# folder named "loadable" are left out: they are shared modules loaded while the program runs.
+# folder named "loadable" are left out: they are shared modules loaded while the program runs, and
+# so are the games' "*Descriptor.cpp" files (see game_descriptors in the top CMakeLists.txt).
 function(vorn_layer name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${name}/*.cpp")
   list(FILTER sources EXCLUDE REGEX "/loadable/")
+  # A game's descriptor is linked as an object of its own (game_descriptors), never from a library.
+  list(FILTER sources EXCLUDE REGEX "/games/.*Descriptor\\.cpp$")
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")

@@ -1,4 +1,12 @@
-#include "ComputerMatch.h"
+// The all-computer match benchmark: every game in the build, from its descriptor
+// (match/kit/GameDescriptor.h: its id, the modes to play, the level of its computer players and the
+// stand-in that plays a human seat). The benchmark runs the program itself (app/ProgramSession,
+// headless, as `partyplay --play`: the start-up, the menus, the match forms and the game), plays the
+// match with every human seat taken by a stand-in, restarts it whenever it ends, and reports
+// simulated game seconds per wall-clock second. For the first mode it also runs the program exactly
+// as
+//   partyplay --headless --play <game> --mode <mode> --difficulty <level> --opponents <n> --seconds 600
+// does (the human seat left alone), so the two figures can be compared.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -18,6 +26,7 @@
 #include "match/GameCommonUtils.h"
 #include "match/GamingComponent.h"
 #include "match/MatchContext.h"
+#include "match/kit/GameDescriptor.h"
 
 namespace Vorn::Main {
 
@@ -27,7 +36,7 @@ namespace fs = std::filesystem;
 
 // The command line `partyplay --headless --play ...` in a save folder of its own (without the
 // program's path).
-std::vector<std::string> MatchArgs(const ComputerMatchGame& game, ComputerMatchGame::Mode mode, const fs::path& save) {
+std::vector<std::string> MatchArgs(const GameDescriptor& game, GameDescriptor::Mode mode, const fs::path& save) {
   std::vector<std::string> args = {"--headless",
                                    "--seed",
                                    "7",
@@ -38,13 +47,13 @@ std::vector<std::string> MatchArgs(const ComputerMatchGame& game, ComputerMatchG
                                    "--mode",
                                    ToString(mode.mode),
                                    "--difficulty",
-                                   std::to_string(static_cast<int>(game.level))};
+                                   std::to_string(static_cast<int>(game.benchLevel))};
   if (mode.computers > 0) args.insert(args.end(), {"--opponents", std::to_string(mode.computers)});
   return args;
 }
 
 // The same read by the program's own parser, for the program run in this process.
-AppOptions MatchOptions(const ComputerMatchGame& game, ComputerMatchGame::Mode mode, const fs::path& save) {
+AppOptions MatchOptions(const GameDescriptor& game, GameDescriptor::Mode mode, const fs::path& save) {
   std::vector<std::string> args = MatchArgs(game, mode, save);
   args.insert(args.begin(), "partyplay");
   std::vector<char*> argv;
@@ -74,7 +83,7 @@ std::map<std::string, double>& ProgramRates() {
   static std::map<std::string, double> rates;
   return rates;
 }
-std::string Key(const ComputerMatchGame& game, ComputerMatchGame::Mode mode) {
+std::string Key(const GameDescriptor& game, GameDescriptor::Mode mode) {
   return ToString(game.gameID) + "/" + ToString(mode.mode);
 }
 
@@ -85,14 +94,14 @@ BaseGamingManager* Manager() {
 
 // The human seats handed to computer players. A restart may show the seats' entities anew, so
 // this is done at every start.
-void PlayHumanSeats(const ComputerMatchGame& game, ComputerMatchGame::Mode mode) {
+void PlayHumanSeats(const GameDescriptor& game, GameDescriptor::Mode mode) {
   for (int seat = 1; seat <= GameCommonUtils::GetRealPlayerCount(mode.mode); ++seat)
-    game.playHumanSeat(seat, game.level);
+    game.standIn(seat, game.benchLevel);
 }
 
 // The start-up, the home form, the game entered from it, the countdown; then the human seats
 // handed to computer players. False when the match did not start.
-bool StartMatch(ProgramSession& session, const ComputerMatchGame& game, ComputerMatchGame::Mode mode) {
+bool StartMatch(ProgramSession& session, const GameDescriptor& game, GameDescriptor::Mode mode) {
   bool started = session.Start() == 0;
   for (int i = 0; started && i < 60 * 60 && !(Manager() != nullptr && Manager()->isGaming); ++i)
     started = session.Step();
@@ -104,7 +113,7 @@ bool StartMatch(ProgramSession& session, const ComputerMatchGame& game, Computer
 // Runs `measure` on a session whose match has started (with the human seats played by stand-ins),
 // then ends the session.
 template <class Measure>
-void InMatch(benchmark::State& state, const ComputerMatchGame& game, ComputerMatchGame::Mode mode, Measure&& measure) {
+void InMatch(benchmark::State& state, const GameDescriptor& game, GameDescriptor::Mode mode, Measure&& measure) {
   engine::Log::SetEcho(false);
   const fs::path save = SaveFolder();
   ProgramSession session(MatchOptions(game, mode, save), VORN_SOURCE_DATA_DIR);
@@ -117,7 +126,7 @@ void InMatch(benchmark::State& state, const ComputerMatchGame& game, ComputerMat
   fs::remove_all(save);
 }
 
-void PlayComputerMatch(benchmark::State& state, const ComputerMatchGame& game, ComputerMatchGame::Mode mode) {
+void PlayComputerMatch(benchmark::State& state, const GameDescriptor& game, GameDescriptor::Mode mode) {
   InMatch(state, game, mode, [&](ProgramSession& session) {
     constexpr int kFrames = 60 * 60;
     long matches = 0;
@@ -145,7 +154,7 @@ void PlayComputerMatch(benchmark::State& state, const ComputerMatchGame& game, C
 
 // One frame of a running match drawn as a window or a screenshot shows it: the draw list built
 // and rasterised by the software renderer, ten seconds into the match.
-void DrawMatchFrame(benchmark::State& state, const ComputerMatchGame& game, ComputerMatchGame::Mode mode) {
+void DrawMatchFrame(benchmark::State& state, const GameDescriptor& game, GameDescriptor::Mode mode) {
   InMatch(state, game, mode, [&](ProgramSession& session) {
     for (int i = 0; i < 10 * 60; ++i) session.Step();
     auto& render = engine::RenderService::Get();
@@ -175,7 +184,7 @@ void DrawMatchFrame(benchmark::State& state, const ComputerMatchGame& game, Comp
 }
 
 // The program as the command line runs it for 600 s of game time, start-up and end included.
-void RunProgram(benchmark::State& state, const ComputerMatchGame& game, ComputerMatchGame::Mode mode) {
+void RunProgram(benchmark::State& state, const GameDescriptor& game, GameDescriptor::Mode mode) {
   engine::Log::SetEcho(false);
   constexpr double kSeconds = 600;
   double wall = 0;
@@ -208,7 +217,7 @@ void RunProgram(benchmark::State& state, const ComputerMatchGame& game, Computer
 // The same command run by the program binary as a process of its own: its speed over the run
 // above (through the same loop in this process) shows that the benchmark measures what the
 // program does.
-void RunProgramProcess(benchmark::State& state, const ComputerMatchGame& game, ComputerMatchGame::Mode mode) {
+void RunProgramProcess(benchmark::State& state, const GameDescriptor& game, GameDescriptor::Mode mode) {
   constexpr double kSeconds = 600;
   double wall = 0;
   for (auto _ : state) {
@@ -235,15 +244,17 @@ void RunProgramProcess(benchmark::State& state, const ComputerMatchGame& game, C
 
 }  // namespace
 
-ComputerMatchRegistration::ComputerMatchRegistration(ComputerMatchGame game) {
-  for (ComputerMatchGame::Mode mode : game.modes) {
+namespace {
+
+void RegisterGame(const GameDescriptor& game) {
+  for (GameDescriptor::Mode mode : game.benchModes) {
     std::string name = "ComputerMatch/" + Key(game, mode);
     benchmark::RegisterBenchmark(name.c_str(), [game, mode](benchmark::State& state) {
       PlayComputerMatch(state, game, mode);
     })->Unit(benchmark::kMillisecond);
   }
-  if (game.modes.empty()) return;
-  const ComputerMatchGame::Mode first = game.modes.front();
+  if (game.benchModes.empty()) return;
+  const GameDescriptor::Mode first = game.benchModes.front();
   std::string frame = "DrawFrame/" + ToString(game.gameID) + "/" + ToString(first.mode);
   benchmark::RegisterBenchmark(frame.c_str(), [game, first](benchmark::State& state) {
     DrawMatchFrame(state, game, first);
@@ -262,4 +273,16 @@ ComputerMatchRegistration::ComputerMatchRegistration(ComputerMatchGame game) {
 #endif
 }
 
+}  // namespace
+
 }  // namespace Vorn::Main
+
+// The benchmarks are registered from the games' descriptors, which are all in place once main runs.
+int main(int argc, char** argv) {
+  for (const Vorn::Main::GameDescriptor& game : Vorn::Main::GameDescriptor::All()) Vorn::Main::RegisterGame(game);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,56 @@
+#pragma once
+// What a game tells the program beside its row in the game table (`GamingComponent::GameTable()`):
+// how it registers itself (templates, manager entity, HUD form) and how the all-computer match
+// benchmark plays it. Each game defines one descriptor in its own folder, `<Game>Descriptor.cpp`,
+// and being in the build is what registers it: the program registers every descriptor at start-up
+// (`GameDescriptor::RegisterAll()`), and the benchmark plays every one. No list elsewhere names the
+// games.
+//
+//   const GameDescriptor::Entry kRevolverDuel{{
+//       .gameID = GameID::RevolverDuel,
+//       .registerGame = RevolverDuelTemplates::Register,
+//       .unregisterGame = RevolverDuelTemplates::Unregister,
+//       .benchModes = {{PlayerCountType::OnePlayer, 3}},
+//       .standIn = RevolverDuelAI::StandIn,
+//   }};
+//
+// The descriptor files are linked into the program as objects of their own (not from the games'
+// library), so an entry nothing refers to is still there.
+#include <functional>
+#include <vector>
+
+#include "match/MatchEnums.h"
+
+namespace Vorn::Main {
+
+struct GameDescriptor {
+  struct Mode {
+    PlayerCountType mode;
+    int computers;  // computer seats after the human ones
+  };
+
+  GameID gameID{};
+  // Registers the game's templates, manager entity and HUD forms; `unregisterGame` undoes it.
+  std::function<void()> registerGame;
+  std::function<void()> unregisterGame;
+  // The modes the all-computer match benchmark plays, and the level of its computer seats.
+  std::vector<Mode> benchModes;
+  GameAIType benchLevel = GameAIType::Hard;
+  // Makes a computer player play human seat `seat` of the match just entered or restarted (called
+  // again after every restart, so it must take a seat it already plays without harm).
+  std::function<void(int seat, GameAIType level)> standIn;
+
+  // Adds a descriptor to the program's list (one static Entry per game).
+  struct Entry {
+    explicit Entry(GameDescriptor descriptor);
+  };
+
+  // Every game in the build, in game-id order.
+  static const std::vector<GameDescriptor>& All();
+  // The descriptor of a game id, or nullptr when the game is not in the build.
+  static const GameDescriptor* Find(GameID gameID);
+  // Registers every game of the build (the program's start-up).
+  static void RegisterAll();
+};
+
+}  // namespace Vorn::Main
