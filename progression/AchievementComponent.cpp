@@ -8,7 +8,7 @@
 #include "engine/app/SettingComponent.h"
 #include "framework/GameEntryBase.h"
 #include "framework/VornDebug.h"
-#include "match/GameStartEventArgs.h"
+#include "match/events/GameStartEventArgs.h"
 #include "progression/AchievementGetRewardEventArgs.h"
 #include "progression/AchievementUpdateEventArgs.h"
 #include "progression/ProgressionEntry.h"

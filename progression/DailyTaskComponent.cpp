@@ -10,7 +10,7 @@
 #include "engine/time/Time.h"
 #include "framework/GameEntryBase.h"
 #include "framework/VornDebug.h"
-#include "match/GameStartEventArgs.h"
+#include "match/events/GameStartEventArgs.h"
 #include "progression/AchievementUpdateEventArgs.h"
 #include "progression/CurrencyComponent.h"
 #include "progression/DailyTaskGetRewardEventArgs.h"

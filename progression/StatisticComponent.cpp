@@ -4,7 +4,7 @@
 #include "engine/app/SettingComponent.h"
 #include "engine/time/Time.h"
 #include "framework/GameEntryBase.h"
-#include "match/GameEndEventArgs.h"
+#include "match/events/GameEndEventArgs.h"
 #include "progression/ProgressionEntry.h"
 #include "shell/DataTableRows.h"
 #include "shell/datatable/VornGradeInfo.h"
