@@ -29,7 +29,7 @@
 #include "framework/platform/PlatformComponentBase.h"
 #include "framework/platform/PlatformEnvironment.h"
 #include "match/MatchContext.h"
-#include "match/menu/MenuServices.h"
+#include "match/MenuServices.h"
 #include "progression/IAPManager.h"
 #include "progression/ProgressionInstaller.h"
 #include "shell/SoundExtension.h"

@@ -15,12 +15,12 @@
 #include "match/ControllerUI.h"
 #include "match/GameCommonUtils.h"
 #include "match/GameDicViewData.h"
-#include "match/GameEndEventArgs.h"
-#include "match/GameStartEventArgs.h"
 #include "match/GameWinViewData.h"
 #include "match/GamingComponent.h"
 #include "match/MatchContext.h"
 #include "match/MatchFormId.h"
+#include "match/events/GameEndEventArgs.h"
+#include "match/events/GameStartEventArgs.h"
 
 namespace Vorn::Main {
 

@@ -8,12 +8,12 @@
 #include "framework/EntityExtensionBase.h"
 #include "framework/VornString.h"
 #include "match/GameCommonUtils.h"
-#include "match/GameEnterEventArgs.h"
-#include "match/GameExitEventArgs.h"
-#include "match/GamePauseEventArgs.h"
 #include "match/IGamingManager.h"
 #include "match/MatchContext.h"
-#include "match/menu/MenuServices.h"
+#include "match/MenuServices.h"
+#include "match/events/GameEnterEventArgs.h"
+#include "match/events/GameExitEventArgs.h"
+#include "match/events/GamePauseEventArgs.h"
 
 namespace Vorn::Main {
 

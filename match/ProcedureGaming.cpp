@@ -2,9 +2,9 @@
 
 #include "engine/app/ProcedureFsm.h"
 #include "engine/core/Log.h"
-#include "match/GameExitEventArgs.h"
 #include "match/GamingComponent.h"
 #include "match/MatchContext.h"
+#include "match/events/GameExitEventArgs.h"
 
 namespace Vorn::Main {
 

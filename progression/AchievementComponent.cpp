@@ -8,7 +8,7 @@
 #include "engine/app/SettingComponent.h"
 #include "framework/GameEntryBase.h"
 #include "framework/VornDebug.h"
-#include "match/GameStartEventArgs.h"
+#include "match/events/GameStartEventArgs.h"
 #include "progression/AchievementGetRewardEventArgs.h"
 #include "progression/AchievementUpdateEventArgs.h"
 #include "progression/ProgressionEntry.h"
@@ -31,7 +31,7 @@ int ReadCount(const std::string& text) {
 }  // namespace
 
 void AchievementComponent::Init() {
-  Unsubscribe();
+  subscriptions_.Clear();
   _records.clear();
   _achievementDic.clear();
   achievementGameDic.clear();
@@ -56,25 +56,11 @@ void AchievementComponent::Init() {
   for (int i = 0; i < achievementTypeCount; ++i)
     _allFinishCountList[i] = GameEntryBase::Setting ? ReadCount(GameEntryBase::Setting->GetString(FinishKey(i))) : 0;
 
-  if (auto* events = GameEntryBase::Event) {
-    events->Subscribe(AchievementUpdateEventArgs::EventId(), this, &AchievementComponent::OnAchievementUpdate);
-    events->Subscribe(GameStartEventArgs::EventId(), this, &AchievementComponent::OnGameStartEvent);
-    subscribed_ = true;
-  }
+  subscriptions_.Add(GameEntryBase::Event, this, &AchievementComponent::OnAchievementUpdate);
+  subscriptions_.Add(GameEntryBase::Event, this, &AchievementComponent::OnGameStartEvent);
 }
 
-void AchievementComponent::OnDestroy() { Unsubscribe(); }
-
-void AchievementComponent::Unsubscribe() {
-  if (!subscribed_) return;
-  subscribed_ = false;
-  if (auto* events = GameEntryBase::Event) {
-    if (events->Check(AchievementUpdateEventArgs::EventId(), this, &AchievementComponent::OnAchievementUpdate))
-      events->Unsubscribe(AchievementUpdateEventArgs::EventId(), this, &AchievementComponent::OnAchievementUpdate);
-    if (events->Check(GameStartEventArgs::EventId(), this, &AchievementComponent::OnGameStartEvent))
-      events->Unsubscribe(GameStartEventArgs::EventId(), this, &AchievementComponent::OnGameStartEvent);
-  }
-}
+void AchievementComponent::OnDestroy() { subscriptions_.Clear(); }
 
 AchievementData* AchievementComponent::GetData(int achievementID) const {
   auto it = _achievementDic.find(achievementID);
@@ -118,15 +104,13 @@ void AchievementComponent::ApplyProgress(AchievementData& data, int addCount, in
   _curFinishAchievements[row.Type] += 1;
 }
 
-void AchievementComponent::OnAchievementUpdate(void*, const engine::GameEventArgs& e) {
-  const auto* args = dynamic_cast<const AchievementUpdateEventArgs*>(&e);
-  if (!args) return;
-  AchievementData* data = GetData(args->AchievementID);
-  if (!data || !Accepts(*data, args->GameDifficulty, args->GameModel)) return;
-  ApplyProgress(*data, args->AddCount, 0);
+void AchievementComponent::OnAchievementUpdate(const AchievementUpdateEventArgs& e) {
+  AchievementData* data = GetData(e.AchievementID);
+  if (!data || !Accepts(*data, e.GameDifficulty, e.GameModel)) return;
+  ApplyProgress(*data, e.AddCount, 0);
 }
 
-void AchievementComponent::OnGameStartEvent(void*, const engine::GameEventArgs&) { OnGameStart(); }
+void AchievementComponent::OnGameStartEvent(const GameStartEventArgs&) { OnGameStart(); }
 
 int AchievementComponent::GetAchievementLimit(int achievementID) const {
   AchievementData* data = GetData(achievementID);

@@ -6,16 +6,14 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/app/EventSubscriptions.h"
 #include "engine/app/FrameworkComponent.h"
 #include "progression/AchievementData.h"
-
-namespace engine {
-class GameEventArgs;
-}
 
 namespace Vorn::Main {
 
 class AchievementUpdateEventArgs;
+class GameStartEventArgs;
 
 class AchievementComponent : public engine::FrameworkComponent {
  public:
@@ -58,9 +56,8 @@ class AchievementComponent : public engine::FrameworkComponent {
   bool Accepts(const AchievementData& data, int difficulty, int gameModel) const;
   void ApplyProgress(AchievementData& data, int addCount, int totalCount);
   void AddFinishCount(int type);
-  void OnAchievementUpdate(void* sender, const engine::GameEventArgs& e);
-  void OnGameStartEvent(void* sender, const engine::GameEventArgs& e);
-  void Unsubscribe();
+  void OnAchievementUpdate(const AchievementUpdateEventArgs& e);
+  void OnGameStartEvent(const GameStartEventArgs& e);
 
   std::vector<std::unique_ptr<AchievementData>> _records;
   std::unordered_map<int, AchievementData*> _achievementDic;
@@ -68,7 +65,7 @@ class AchievementComponent : public engine::FrameworkComponent {
   std::map<int, int> _curFinishAchievements;
   std::vector<int> _allFinishCountList = {0, 0};
   int _allGoldAchievementCount = 0;
-  bool subscribed_ = false;
+  engine::EventSubscriptions subscriptions_;
 };
 
 }  // namespace Vorn::Main

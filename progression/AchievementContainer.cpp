@@ -50,21 +50,11 @@ void AchievementContainer::OnShow(int gameID) {
   if (selectedIcon) selectedIcon->SetSelect(true);
   RefreshAchievementItem();
   RefreshRedDots();
-  if (auto* events = GameEntryBase::Event; events && !subscribed_) {
-    events->Subscribe(AchievementUpdateEventArgs::EventId(), this, &AchievementContainer::OnAchievementUpdate);
-    events->Subscribe(AchievementGetRewardEventArgs::EventId(), this, &AchievementContainer::OnAchievementGetReward);
-    subscribed_ = true;
-  }
+  subscriptions_.Add(GameEntryBase::Event, this, &AchievementContainer::OnAchievementUpdate);
+  subscriptions_.Add(GameEntryBase::Event, this, &AchievementContainer::OnAchievementGetReward);
 }
 
-void AchievementContainer::OnClose() {
-  if (!subscribed_) return;
-  subscribed_ = false;
-  if (auto* events = GameEntryBase::Event) {
-    events->Unsubscribe(AchievementUpdateEventArgs::EventId(), this, &AchievementContainer::OnAchievementUpdate);
-    events->Unsubscribe(AchievementGetRewardEventArgs::EventId(), this, &AchievementContainer::OnAchievementGetReward);
-  }
-}
+void AchievementContainer::OnClose() { subscriptions_.Clear(); }
 
 void AchievementContainer::SelectGameItem(AchievementGameIconItem* icon) {
   if (icon == selectedIcon) return;
@@ -105,9 +95,9 @@ void AchievementContainer::OnClaimAllButtonClick() {
   if (ProgressionEntry::Achievement) ProgressionEntry::Achievement->ClaimAll();
 }
 
-void AchievementContainer::OnAchievementUpdate(void*, const engine::GameEventArgs&) {}
+void AchievementContainer::OnAchievementUpdate(const AchievementUpdateEventArgs&) {}
 
-void AchievementContainer::OnAchievementGetReward(void*, const engine::GameEventArgs&) {
+void AchievementContainer::OnAchievementGetReward(const AchievementGetRewardEventArgs&) {
   RefreshAchievementItem();
   RefreshRedDots();
 }

@@ -2,15 +2,17 @@
 // The achievement tab: the column of game icons and the rows of the selected game.
 #include <vector>
 
+#include "engine/app/EventSubscriptions.h"
 #include "engine/core/Behaviour.h"
 
 namespace engine {
-class GameEventArgs;
 class Transform;
 }  // namespace engine
 
 namespace Vorn::Main {
 
+class AchievementGetRewardEventArgs;
+class AchievementUpdateEventArgs;
 class AchievementGameIconItem;
 class AchievementItem;
 
@@ -32,9 +34,9 @@ class AchievementContainer : public engine::Behaviour {
   void OnClaimAllButtonClick();
 
  private:
-  void OnAchievementUpdate(void* sender, const engine::GameEventArgs& e);
-  void OnAchievementGetReward(void* sender, const engine::GameEventArgs& e);
-  bool subscribed_ = false;
+  void OnAchievementUpdate(const AchievementUpdateEventArgs& e);
+  void OnAchievementGetReward(const AchievementGetRewardEventArgs& e);
+  engine::EventSubscriptions subscriptions_;
 };
 
 }  // namespace Vorn::Main

@@ -68,11 +68,8 @@ void AchievementView::OnOpen(const std::any& userData) {
   auto* achievements = ProgressionEntry::Achievement;
   _dailyTaskRefreshTime = daily ? daily->GetNextRefreshTime() : 0;
   _tempTime = 2147483647;
-  if (auto* events = GameEntryBase::Event; events && !subscribed_) {
-    events->Subscribe(AchievementGetRewardEventArgs::EventId(), this, &AchievementView::OnAchievementGetReward);
-    events->Subscribe(DailyTaskGetRewardEventArgs::EventId(), this, &AchievementView::OnDailyTaskGetReward);
-    subscribed_ = true;
-  }
+  Subscribe(GameEntryBase::Event, &AchievementView::OnAchievementGetReward);
+  Subscribe(GameEntryBase::Event, &AchievementView::OnDailyTaskGetReward);
   SetRedDots();
   if (_dailyContainer) _dailyContainer->OnShow();
   if (_statisticContainer) _statisticContainer->OnShow();
@@ -100,11 +97,6 @@ void AchievementView::OnClose(bool isShutdown, const std::any& userData) {
   if (_dailyContainer) _dailyContainer->OnClose();
   if (_achievementContainer) _achievementContainer->OnClose();
   if (_statisticContainer) _statisticContainer->OnClose();
-  if (auto* events = GameEntryBase::Event; events && subscribed_) {
-    events->Unsubscribe(AchievementGetRewardEventArgs::EventId(), this, &AchievementView::OnAchievementGetReward);
-    events->Unsubscribe(DailyTaskGetRewardEventArgs::EventId(), this, &AchievementView::OnDailyTaskGetReward);
-  }
-  subscribed_ = false;
   UiForm::OnClose(isShutdown, userData);
 }
 
@@ -119,7 +111,7 @@ void AchievementView::SetRedDots() {
   FormChildren::SetActive(_objDailyRed, ProgressionEntry::DailyTask && ProgressionEntry::DailyTask->HaveCanGetReward());
 }
 
-void AchievementView::OnAchievementGetReward(void*, const engine::GameEventArgs&) { SetRedDots(); }
-void AchievementView::OnDailyTaskGetReward(void*, const engine::GameEventArgs&) { SetRedDots(); }
+void AchievementView::OnAchievementGetReward(const AchievementGetRewardEventArgs&) { SetRedDots(); }
+void AchievementView::OnDailyTaskGetReward(const DailyTaskGetRewardEventArgs&) { SetRedDots(); }
 
 }  // namespace Vorn::Main

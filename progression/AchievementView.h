@@ -7,7 +7,6 @@
 #include "shell/UiForm.h"
 
 namespace engine {
-class GameEventArgs;
 class GameObject;
 class Text;
 class Toggle;
@@ -15,6 +14,8 @@ class Toggle;
 
 namespace Vorn::Main {
 
+class DailyTaskGetRewardEventArgs;
+class AchievementGetRewardEventArgs;
 class AchievementContainer;
 class DailyContainer;
 class StatisticContainer;
@@ -45,10 +46,9 @@ class AchievementView : public UiForm {
   void ShowTab(int index);
 
  private:
-  void OnAchievementGetReward(void* sender, const engine::GameEventArgs& e);
-  void OnDailyTaskGetReward(void* sender, const engine::GameEventArgs& e);
+  void OnAchievementGetReward(const AchievementGetRewardEventArgs& e);
+  void OnDailyTaskGetReward(const DailyTaskGetRewardEventArgs& e);
   void SetRedDots();
-  bool subscribed_ = false;
 };
 
 }  // namespace Vorn::Main

@@ -15,16 +15,10 @@ void CurrencyBar::Start() { Refresh(); }
 
 void CurrencyBar::OnEnable() {
   if (UpdateOnEnable) Refresh();
-  auto* events = GameEntryBase::Event;
-  if (events && !events->Check(CurrencyChangedEventArgs::EventId(), this, &CurrencyBar::OnCurrencyChanged))
-    events->Subscribe(CurrencyChangedEventArgs::EventId(), this, &CurrencyBar::OnCurrencyChanged);
+  subscriptions_.Add(GameEntryBase::Event, this, &CurrencyBar::OnCurrencyChanged);
 }
 
-void CurrencyBar::OnDisable() {
-  auto* events = GameEntryBase::Event;
-  if (events && events->Check(CurrencyChangedEventArgs::EventId(), this, &CurrencyBar::OnCurrencyChanged))
-    events->Unsubscribe(CurrencyChangedEventArgs::EventId(), this, &CurrencyBar::OnCurrencyChanged);
-}
+void CurrencyBar::OnDisable() { subscriptions_.Clear(); }
 
 void CurrencyBar::SetCurrency(int currency) {
   if (_txtCurrency) _txtCurrency->SetText(std::to_string(currency));
@@ -34,9 +28,8 @@ void CurrencyBar::Refresh() {
   if (ProgressionEntry::Currency) SetCurrency(ProgressionEntry::Currency->Get(_currencyType));
 }
 
-void CurrencyBar::OnCurrencyChanged(void*, const engine::GameEventArgs& e) {
-  const auto* changed = dynamic_cast<const CurrencyChangedEventArgs*>(&e);
-  if (changed && changed->CurrencyType == static_cast<int>(_currencyType)) Refresh();
+void CurrencyBar::OnCurrencyChanged(const CurrencyChangedEventArgs& e) {
+  if (e.CurrencyType == static_cast<int>(_currencyType)) Refresh();
 }
 
 }  // namespace Vorn::Main

@@ -1,14 +1,16 @@
 #pragma once
 // Shows one balance on a form and follows its changes while enabled.
+#include "engine/app/EventSubscriptions.h"
 #include "engine/core/Behaviour.h"
 #include "progression/CurrencyType.h"
 
 namespace engine {
-class GameEventArgs;
 class Text;
 }  // namespace engine
 
 namespace Vorn::Main {
+
+class CurrencyChangedEventArgs;
 
 class CurrencyBar : public engine::Behaviour {
  public:
@@ -24,7 +26,8 @@ class CurrencyBar : public engine::Behaviour {
 
  private:
   void Refresh();
-  void OnCurrencyChanged(void* sender, const engine::GameEventArgs& e);
+  void OnCurrencyChanged(const CurrencyChangedEventArgs& e);
+  engine::EventSubscriptions subscriptions_;
 };
 
 }  // namespace Vorn::Main

@@ -28,23 +28,13 @@ void DailyContainer::OnInit() {
 void DailyContainer::OnShow() {
   Rebuild();
   auto* events = GameEntryBase::Event;
-  if (!events || subscribed_) return;
-  events->Subscribe(DailyTaskUpdateEventArgs::EventId(), this, &DailyContainer::OnDailyTaskUpdate);
-  events->Subscribe(DailyTaskGetRewardEventArgs::EventId(), this, &DailyContainer::OnDailyTaskChanged);
-  events->Subscribe(DailyTaskRefreshEventArgs::EventId(), this, &DailyContainer::OnDailyTaskRefresh);
-  events->Subscribe(CurrencyChangedEventArgs::EventId(), this, &DailyContainer::OnCurrencyChanged);
-  subscribed_ = true;
+  subscriptions_.Add(events, this, &DailyContainer::OnDailyTaskUpdate);
+  subscriptions_.Add(events, this, &DailyContainer::OnDailyTaskChanged);
+  subscriptions_.Add(events, this, &DailyContainer::OnDailyTaskRefresh);
+  subscriptions_.Add(events, this, &DailyContainer::OnCurrencyChanged);
 }
 
-void DailyContainer::OnClose() {
-  auto* events = GameEntryBase::Event;
-  if (!events || !subscribed_) return;
-  subscribed_ = false;
-  events->Unsubscribe(DailyTaskUpdateEventArgs::EventId(), this, &DailyContainer::OnDailyTaskUpdate);
-  events->Unsubscribe(DailyTaskGetRewardEventArgs::EventId(), this, &DailyContainer::OnDailyTaskChanged);
-  events->Unsubscribe(DailyTaskRefreshEventArgs::EventId(), this, &DailyContainer::OnDailyTaskRefresh);
-  events->Unsubscribe(CurrencyChangedEventArgs::EventId(), this, &DailyContainer::OnCurrencyChanged);
-}
+void DailyContainer::OnClose() { subscriptions_.Clear(); }
 
 void DailyContainer::Rebuild() {
   for (auto* item : _dailyTaskItems) item->gameObject()->SetActive(false);
@@ -70,11 +60,11 @@ void DailyContainer::OnClaimAllButtonClick() {
   if (ProgressionEntry::DailyTask) ProgressionEntry::DailyTask->ClaimAll();
 }
 
-void DailyContainer::OnDailyTaskUpdate(void*, const engine::GameEventArgs&) {}
-void DailyContainer::OnDailyTaskChanged(void*, const engine::GameEventArgs&) { Rebuild(); }
-void DailyContainer::OnDailyTaskRefresh(void*, const engine::GameEventArgs&) { Rebuild(); }
+void DailyContainer::OnDailyTaskUpdate(const DailyTaskUpdateEventArgs&) {}
+void DailyContainer::OnDailyTaskChanged(const DailyTaskGetRewardEventArgs&) { Rebuild(); }
+void DailyContainer::OnDailyTaskRefresh(const DailyTaskRefreshEventArgs&) { Rebuild(); }
 
-void DailyContainer::OnCurrencyChanged(void*, const engine::GameEventArgs&) {
+void DailyContainer::OnCurrencyChanged(const CurrencyChangedEventArgs&) {
   for (auto* item : _dailyTaskItems)
     if (item->gameObject()->activeSelf()) item->UpdateRefreshButton();
 }

@@ -2,15 +2,19 @@
 // The daily-task tab: one row per task of the day.
 #include <vector>
 
+#include "engine/app/EventSubscriptions.h"
 #include "engine/core/Behaviour.h"
 
 namespace engine {
-class GameEventArgs;
 class Transform;
 }  // namespace engine
 
 namespace Vorn::Main {
 
+class CurrencyChangedEventArgs;
+class DailyTaskRefreshEventArgs;
+class DailyTaskGetRewardEventArgs;
+class DailyTaskUpdateEventArgs;
 class DailyTaskItem;
 
 class DailyContainer : public engine::Behaviour {
@@ -25,11 +29,11 @@ class DailyContainer : public engine::Behaviour {
   void OnClaimAllButtonClick();
 
  private:
-  void OnDailyTaskUpdate(void* sender, const engine::GameEventArgs& e);
-  void OnDailyTaskChanged(void* sender, const engine::GameEventArgs& e);
-  void OnDailyTaskRefresh(void* sender, const engine::GameEventArgs& e);
-  void OnCurrencyChanged(void* sender, const engine::GameEventArgs& e);
-  bool subscribed_ = false;
+  void OnDailyTaskUpdate(const DailyTaskUpdateEventArgs& e);
+  void OnDailyTaskChanged(const DailyTaskGetRewardEventArgs& e);
+  void OnDailyTaskRefresh(const DailyTaskRefreshEventArgs& e);
+  void OnCurrencyChanged(const CurrencyChangedEventArgs& e);
+  engine::EventSubscriptions subscriptions_;
 };
 
 }  // namespace Vorn::Main

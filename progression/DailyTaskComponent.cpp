@@ -10,7 +10,7 @@
 #include "engine/time/Time.h"
 #include "framework/GameEntryBase.h"
 #include "framework/VornDebug.h"
-#include "match/GameStartEventArgs.h"
+#include "match/events/GameStartEventArgs.h"
 #include "progression/AchievementUpdateEventArgs.h"
 #include "progression/CurrencyComponent.h"
 #include "progression/DailyTaskGetRewardEventArgs.h"
@@ -49,18 +49,12 @@ void DailyTaskComponent::Init() {
   else
     CreateDailyTask(false);
   _nextRefreshTime = static_cast<double>(static_cast<float>(SecondsToLocalMidnight()));
-  auto* events = GameEntryBase::Event;
-  if (events && !events->Check(GameStartEventArgs::EventId(), this, &DailyTaskComponent::OnGameStartEvent))
-    events->Subscribe(GameStartEventArgs::EventId(), this, &DailyTaskComponent::OnGameStartEvent);
+  subscriptions_.Add(GameEntryBase::Event, this, &DailyTaskComponent::OnGameStartEvent);
 }
 
-void DailyTaskComponent::OnDestroy() {
-  auto* events = GameEntryBase::Event;
-  if (events && events->Check(GameStartEventArgs::EventId(), this, &DailyTaskComponent::OnGameStartEvent))
-    events->Unsubscribe(GameStartEventArgs::EventId(), this, &DailyTaskComponent::OnGameStartEvent);
-}
+void DailyTaskComponent::OnDestroy() { subscriptions_.Clear(); }
 
-void DailyTaskComponent::OnGameStartEvent(void*, const engine::GameEventArgs&) { OnGameStart(); }
+void DailyTaskComponent::OnGameStartEvent(const GameStartEventArgs&) { OnGameStart(); }
 
 void DailyTaskComponent::Update() {
   _nextRefreshTime -= engine::Time::deltaTime();

@@ -8,14 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "engine/app/EventSubscriptions.h"
 #include "engine/app/FrameworkComponent.h"
 #include "progression/DailyTaskData.h"
 
-namespace engine {
-class GameEventArgs;
-}
-
 namespace Vorn::Main {
+
+class GameStartEventArgs;
 
 class DailyTaskComponent : public engine::FrameworkComponent {
  public:
@@ -68,7 +67,7 @@ class DailyTaskComponent : public engine::FrameworkComponent {
   // A row by the draw rule against the given ids and rows; 0 when the table offers none.
   int PickRow(const std::vector<int>& excludedIds, const std::vector<const class VornDailyTaskInfo*>& others) const;
   void ApplyProgress(DailyTaskData& data, int addCount, int totalCount);
-  void OnGameStartEvent(void* sender, const engine::GameEventArgs& e);
+  void OnGameStartEvent(const GameStartEventArgs& e);
   static int TodayOfYear();
   static double SecondsToLocalMidnight();
 
@@ -78,6 +77,7 @@ class DailyTaskComponent : public engine::FrameworkComponent {
   // Seconds to the next local midnight. Kept in double: a float near 50000 s loses about a
   // sixteenth of every 1/60 s step, which would hold the midnight draw back by most of an hour.
   double _nextRefreshTime = 3.4028235e38;
+  engine::EventSubscriptions subscriptions_;
 };
 
 }  // namespace Vorn::Main

@@ -39,20 +39,12 @@ void GamingPackageView::OnOpen(const std::any& userData) {
     if (_txtPackage) _txtPackage->SetText(ProgressionText::Get(table->front()->PackageText));
   }
   RefreshPackageItem();
-  if (GameEntryBase::Event && !subscribed_) {
-    GameEntryBase::Event->Subscribe(GamePackageUnlockEventArgs::EventId(), this, &GamingPackageView::OnPackageEvent);
-    GameEntryBase::Event->Subscribe(GamePackageUpdateEventArgs::EventId(), this, &GamingPackageView::OnPackageEvent);
-    subscribed_ = true;
-  }
+  Subscribe(GameEntryBase::Event, &GamingPackageView::OnPackageUnlock);
+  Subscribe(GameEntryBase::Event, &GamingPackageView::OnPackageUpdate);
   if (MatchContext::Gaming) MatchContext::Gaming->PauseGame();
 }
 
 void GamingPackageView::OnClose(bool isShutdown, const std::any& userData) {
-  if (GameEntryBase::Event && subscribed_) {
-    GameEntryBase::Event->Unsubscribe(GamePackageUnlockEventArgs::EventId(), this, &GamingPackageView::OnPackageEvent);
-    GameEntryBase::Event->Unsubscribe(GamePackageUpdateEventArgs::EventId(), this, &GamingPackageView::OnPackageEvent);
-  }
-  subscribed_ = false;
   UiForm::OnClose(isShutdown, userData);
   if (MatchContext::Gaming) MatchContext::Gaming->ResumeGame();
 }
@@ -82,7 +74,8 @@ void GamingPackageView::SetBGColor() {
 
 void GamingPackageView::RefreshPackageItem() { rows.Refresh(_gameID); }
 
-void GamingPackageView::OnPackageEvent(void*, const engine::GameEventArgs&) { RefreshPackageItem(); }
+void GamingPackageView::OnPackageUnlock(const GamePackageUnlockEventArgs&) { RefreshPackageItem(); }
+void GamingPackageView::OnPackageUpdate(const GamePackageUpdateEventArgs&) { RefreshPackageItem(); }
 
 void GamingPackageView::OnCloseButtonClick() { Close(true); }
 

@@ -8,13 +8,15 @@
 #include "shell/UiForm.h"
 
 namespace engine {
-class GameEventArgs;
 class Image;
 class Text;
 class Transform;
 }  // namespace engine
 
 namespace Vorn::Main {
+
+class GamePackageUnlockEventArgs;
+class GamePackageUpdateEventArgs;
 
 class GamingPackageView : public UiForm {
  public:
@@ -34,11 +36,11 @@ class GamingPackageView : public UiForm {
   void OnClose(bool isShutdown, const std::any& userData) override;
   void SetBGColor();
   void RefreshPackageItem();
-  void OnPackageEvent(void* sender, const engine::GameEventArgs& e);
+  void OnPackageUnlock(const GamePackageUnlockEventArgs& e);
+  void OnPackageUpdate(const GamePackageUpdateEventArgs& e);
   void OnCloseButtonClick();
 
  private:
-  bool subscribed_ = false;
 };
 
 }  // namespace Vorn::Main

@@ -50,11 +50,8 @@ void HomeView::OnOpen(const std::any& userData) {
     platform->ShowConfigAd(banner, nullptr);
   }
   GameUpdateManager::CheckGameUpdate();
-  if (GameEntryBase::Event && MatchLink::CloudRemoteConfigEventId != 0) {
-    subscribedRemoteId_ = MatchLink::CloudRemoteConfigEventId;
-    if (!GameEntryBase::Event->Check(subscribedRemoteId_, this, &HomeView::OnCloudRemote))
-      GameEntryBase::Event->Subscribe(subscribedRemoteId_, this, &HomeView::OnCloudRemote);
-  }
+  if (MatchLink::CloudRemoteConfigEventId != 0)
+    subscriptions().Add(GameEntryBase::Event, MatchLink::CloudRemoteConfigEventId, this, &HomeView::OnCloudRemote);
   if (ProgressionEntry::Analytics) ProgressionEntry::Analytics->OnVersionEvent("main_show");
 
   _curAniIndex = 0;
@@ -69,10 +66,6 @@ void HomeView::OnOpen(const std::any& userData) {
 }
 
 void HomeView::OnClose(bool isShutdown, const std::any& userData) {
-  if (GameEntryBase::Event && subscribedRemoteId_ &&
-      GameEntryBase::Event->Check(subscribedRemoteId_, this, &HomeView::OnCloudRemote))
-    GameEntryBase::Event->Unsubscribe(subscribedRemoteId_, this, &HomeView::OnCloudRemote);
-  subscribedRemoteId_ = 0;
   CancelInvoke("PlayRunAni");
   for (auto* runner : _runControllers)
     if (runner) runner->SetBool("Run", false);

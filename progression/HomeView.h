@@ -33,7 +33,6 @@ class HomeView : public UiForm {
   void OnAchievementButtonClick();
 
  private:
-  int subscribedRemoteId_ = 0;
 };
 
 }  // namespace Vorn::Main

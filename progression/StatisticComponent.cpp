@@ -4,7 +4,7 @@
 #include "engine/app/SettingComponent.h"
 #include "engine/time/Time.h"
 #include "framework/GameEntryBase.h"
-#include "match/GameEndEventArgs.h"
+#include "match/events/GameEndEventArgs.h"
 #include "progression/ProgressionEntry.h"
 #include "shell/DataTableRows.h"
 #include "shell/datatable/VornGradeInfo.h"
@@ -22,16 +22,10 @@ void StatisticComponent::Init() {
     _nextGradeCount = rows.back()->Gamenem;
   }
   ComputeGrade();
-  auto* events = GameEntryBase::Event;
-  if (events && !events->Check(GameEndEventArgs::EventId(), this, &StatisticComponent::OnGameEndEvent))
-    events->Subscribe(GameEndEventArgs::EventId(), this, &StatisticComponent::OnGameEndEvent);
+  subscriptions_.Add(GameEntryBase::Event, this, &StatisticComponent::OnGameEndEvent);
 }
 
-void StatisticComponent::OnDestroy() {
-  auto* events = GameEntryBase::Event;
-  if (events && events->Check(GameEndEventArgs::EventId(), this, &StatisticComponent::OnGameEndEvent))
-    events->Unsubscribe(GameEndEventArgs::EventId(), this, &StatisticComponent::OnGameEndEvent);
-}
+void StatisticComponent::OnDestroy() { subscriptions_.Clear(); }
 
 void StatisticComponent::ComputeGrade() {
   for (VornGradeInfo* row : DataTableRows<VornGradeInfo>::All()) {
@@ -43,7 +37,7 @@ void StatisticComponent::ComputeGrade() {
   }
 }
 
-void StatisticComponent::OnGameEndEvent(void*, const engine::GameEventArgs&) { OnGameEnd(); }
+void StatisticComponent::OnGameEndEvent(const GameEndEventArgs&) { OnGameEnd(); }
 
 void StatisticComponent::OnGameEnd() {
   ++_playerGameCount;

@@ -1,13 +1,12 @@
 #pragma once
 // Finished matches and running time (counted in 60 s steps of game time, so pauses do not count),
 // and the player's grade from "GradeInfo".
+#include "engine/app/EventSubscriptions.h"
 #include "engine/app/FrameworkComponent.h"
 
-namespace engine {
-class GameEventArgs;
-}
-
 namespace Vorn::Main {
+
+class GameEndEventArgs;
 
 class StatisticComponent : public engine::FrameworkComponent {
  public:
@@ -31,13 +30,14 @@ class StatisticComponent : public engine::FrameworkComponent {
 
  private:
   void ComputeGrade();
-  void OnGameEndEvent(void* sender, const engine::GameEventArgs& e);
+  void OnGameEndEvent(const GameEndEventArgs& e);
 
   int _playerGrade = 0;
   int _nextGradeCount = 0;
   int _playerGameCount = 0;
   int _playerGameTime = 0;
   float _playerGameTimeFloat = 0;
+  engine::EventSubscriptions subscriptions_;
 };
 
 }  // namespace Vorn::Main

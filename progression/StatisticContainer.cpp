@@ -82,21 +82,11 @@ void StatisticContainer::OnShow() {
   if (_txtFavoriteGame) _txtFavoriteGame->SetText(ProgressionText::Get("Game/Gamename" + std::to_string(favorite)));
   _playerGameTime = statistic ? statistic->GetPlayerGameTime() : 0;
   ShowTime();
-  auto* events = GameEntryBase::Event;
-  if (events && !subscribed_) {
-    events->Subscribe(AchievementGetRewardEventArgs::EventId(), this, &StatisticContainer::OnAchievementReward);
-    events->Subscribe(DailyTaskGetRewardEventArgs::EventId(), this, &StatisticContainer::OnDailyReward);
-    subscribed_ = true;
-  }
+  subscriptions_.Add(GameEntryBase::Event, this, &StatisticContainer::OnAchievementReward);
+  subscriptions_.Add(GameEntryBase::Event, this, &StatisticContainer::OnDailyReward);
 }
 
-void StatisticContainer::OnClose() {
-  auto* events = GameEntryBase::Event;
-  if (!events || !subscribed_) return;
-  subscribed_ = false;
-  events->Unsubscribe(AchievementGetRewardEventArgs::EventId(), this, &StatisticContainer::OnAchievementReward);
-  events->Unsubscribe(DailyTaskGetRewardEventArgs::EventId(), this, &StatisticContainer::OnDailyReward);
-}
+void StatisticContainer::OnClose() { subscriptions_.Clear(); }
 
 void StatisticContainer::RedrawAchievementCounts() {
   auto* achievements = ProgressionEntry::Achievement;
@@ -113,8 +103,8 @@ void StatisticContainer::RedrawDailyCount() {
         std::to_string(ProgressionEntry::DailyTask ? ProgressionEntry::DailyTask->GetAllFinishCount() : 0));
 }
 
-void StatisticContainer::OnAchievementReward(void*, const engine::GameEventArgs&) { RedrawAchievementCounts(); }
-void StatisticContainer::OnDailyReward(void*, const engine::GameEventArgs&) { RedrawDailyCount(); }
+void StatisticContainer::OnAchievementReward(const AchievementGetRewardEventArgs&) { RedrawAchievementCounts(); }
+void StatisticContainer::OnDailyReward(const DailyTaskGetRewardEventArgs&) { RedrawDailyCount(); }
 
 void StatisticContainer::OnStaticItemClick(int index) {
   if (_txtTip) _txtTip->SetText(ProgressionText::Get("Achievement/Tip/" + std::to_string(index + 1)));

@@ -1,16 +1,19 @@
 #pragma once
 // The statistics panel: grade, finished matches, running time, claimed daily rewards and
 // achievement stages, the favourite game, and tips on its cells.
+#include "engine/app/EventSubscriptions.h"
 #include "engine/core/Behaviour.h"
 
 namespace engine {
-class GameEventArgs;
 class Image;
 class RectTransform;
 class Text;
 }  // namespace engine
 
 namespace Vorn::Main {
+
+class DailyTaskGetRewardEventArgs;
+class AchievementGetRewardEventArgs;
 
 class StatisticContainer : public engine::Behaviour {
  public:
@@ -38,9 +41,9 @@ class StatisticContainer : public engine::Behaviour {
   void ShowTime();
   void RedrawAchievementCounts();
   void RedrawDailyCount();
-  void OnAchievementReward(void* sender, const engine::GameEventArgs& e);
-  void OnDailyReward(void* sender, const engine::GameEventArgs& e);
-  bool subscribed_ = false;
+  void OnAchievementReward(const AchievementGetRewardEventArgs& e);
+  void OnDailyReward(const DailyTaskGetRewardEventArgs& e);
+  engine::EventSubscriptions subscriptions_;
 };
 
 }  // namespace Vorn::Main

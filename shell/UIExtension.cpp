@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/app/EventComponent.h"
+#include "engine/app/EventSubscriptions.h"
 #include "engine/app/OpenUIFormFailureEventArgs.h"
 #include "engine/app/OpenUIFormSuccessEventArgs.h"
 #include "engine/app/UIComponent.h"
@@ -22,9 +23,6 @@
 namespace Vorn::Main {
 
 namespace {
-
-const char* kSuccessKey = "UIExtension.OnOpenUIFormSuccess";
-const char* kFailureKey = "UIExtension.OnOpenUIFormFailure";
 
 // One step of a timed routine: the value `elapsed` seconds into a move from `start` to `target`.
 float Step(float start, float target, float elapsed, float duration) {
@@ -126,14 +124,18 @@ int UIExtension::GetIUIGroup(engine::UIComponent* uiComponent, const std::string
   return GetIUICount(uiComponent, *uiGroupName);
 }
 
+struct UIExtension::OpenEvents {
+  void OnSuccess(const engine::OpenUIFormSuccessEventArgs& e) { OnOpenUIFormSuccess(e); }
+  void OnFailure(const engine::OpenUIFormFailureEventArgs& e) { OnOpenUIFormFailure(e); }
+};
+
 void UIExtension::InitEvent(engine::UIComponent*) {
-  engine::EventComponent* events = GameEntryBase::Event;
-  if (!events) return;
-  const void* owner = &s_UIFormTcs;
-  int success = engine::OpenUIFormSuccessEventArgs::EventId();
-  int failure = engine::OpenUIFormFailureEventArgs::EventId();
-  if (!events->Check(success, owner, kSuccessKey)) events->Subscribe(success, owner, kSuccessKey, OnOpenUIFormSuccess);
-  if (!events->Check(failure, owner, kFailureKey)) events->Subscribe(failure, owner, kFailureKey, OnOpenUIFormFailure);
+  // Held for the process: an event component already subscribed is not subscribed again, and
+  // one that has gone is skipped.
+  static OpenEvents owner;
+  static engine::EventSubscriptions subscriptions;
+  subscriptions.Add(GameEntryBase::Event, &owner, &OpenEvents::OnSuccess);
+  subscriptions.Add(GameEntryBase::Event, &owner, &OpenEvents::OnFailure);
 }
 
 std::shared_ptr<UIExtension::UIFormTask> UIExtension::AwaitOpenUIForm(engine::UIComponent* uiComponent, int uiFormId,
@@ -144,21 +146,19 @@ std::shared_ptr<UIExtension::UIFormTask> UIExtension::AwaitOpenUIForm(engine::UI
   return task;
 }
 
-void UIExtension::OnOpenUIFormSuccess(void*, const engine::GameEventArgs& e) {
-  const auto* args = dynamic_cast<const engine::OpenUIFormSuccessEventArgs*>(&e);
-  if (!args || !s_UIFormTcs || !s_UIFormSerialId || *s_UIFormSerialId != args->SerialId) return;
+void UIExtension::OnOpenUIFormSuccess(const engine::OpenUIFormSuccessEventArgs& e) {
+  if (!s_UIFormTcs || !s_UIFormSerialId || *s_UIFormSerialId != e.SerialId) return;
   auto task = std::move(s_UIFormTcs);
   s_UIFormTcs = nullptr;
-  task->Result = args->UIForm;
+  task->Result = e.UIForm;
   task->IsCompleted = true;
 }
 
-void UIExtension::OnOpenUIFormFailure(void*, const engine::GameEventArgs& e) {
-  const auto* args = dynamic_cast<const engine::OpenUIFormFailureEventArgs*>(&e);
-  if (!args || !s_UIFormTcs || !s_UIFormSerialId || *s_UIFormSerialId != args->SerialId) return;
+void UIExtension::OnOpenUIFormFailure(const engine::OpenUIFormFailureEventArgs& e) {
+  if (!s_UIFormTcs || !s_UIFormSerialId || *s_UIFormSerialId != e.SerialId) return;
   auto task = std::move(s_UIFormTcs);
   s_UIFormTcs = nullptr;
-  task->ErrorMessage = args->ErrorMessage;
+  task->ErrorMessage = e.ErrorMessage;
   task->IsFaulted = true;
   task->IsCompleted = true;
 }

@@ -15,7 +15,8 @@
 
 namespace engine {
 class CanvasGroup;
-class GameEventArgs;
+class OpenUIFormFailureEventArgs;
+class OpenUIFormSuccessEventArgs;
 class Slider;
 class UIComponent;
 class UIFormLogic;
@@ -104,8 +105,10 @@ class UIExtension {
   static engine::Routine SmoothValue(engine::Slider* slider, float value, float duration);
 
  private:
-  static void OnOpenUIFormSuccess(void* sender, const engine::GameEventArgs& e);
-  static void OnOpenUIFormFailure(void* sender, const engine::GameEventArgs& e);
+  // The owner of the awaited-open handlers' subscriptions (the handlers themselves are static).
+  struct OpenEvents;
+  static void OnOpenUIFormSuccess(const engine::OpenUIFormSuccessEventArgs& e);
+  static void OnOpenUIFormFailure(const engine::OpenUIFormFailureEventArgs& e);
 };
 
 }  // namespace Vorn::Main

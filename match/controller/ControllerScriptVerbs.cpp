@@ -11,13 +11,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenTap.h"
 #include "match/MatchContext.h"
+#include "match/MenuFormId.h"
 #include "match/controller/JoyStickControllerItem.h"
 #include "match/controller/JoyStickControllerView.h"
 #include "match/controller/SeatPads.h"
 #include "match/controller/TouchControllerItem.h"
 #include "match/controller/TouchControllerView.h"
 #include "match/controller/TovraJoystick.h"
-#include "match/menu/MenuFormId.h"
 
 namespace Vorn::Main {
 

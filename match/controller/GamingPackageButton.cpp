@@ -4,8 +4,8 @@
 #include "engine/ui/Button.h"
 #include "match/GamingComponent.h"
 #include "match/MatchContext.h"
+#include "match/MenuServices.h"
 #include "match/controller/GamingPackageViewData.h"
-#include "match/menu/MenuServices.h"
 
 namespace Vorn::Main {
 

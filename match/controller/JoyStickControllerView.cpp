@@ -9,18 +9,18 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "match/ControllerUI.h"
-#include "match/ControllerUIEffectEventArgs.h"
-#include "match/GamePlayerDeathEventArgs.h"
 #include "match/GamingComponent.h"
 #include "match/IGamingManager.h"
 #include "match/MatchContext.h"
-#include "match/SetControllerViewEventArgs.h"
-#include "match/SetControllerViewPauseBtnEventArgs.h"
+#include "match/MenuServices.h"
 #include "match/controller/GamingPackageButton.h"
 #include "match/controller/JoyStickControllerItem.h"
 #include "match/controller/PauseButton.h"
 #include "match/controller/TovraJoystick.h"
-#include "match/menu/MenuServices.h"
+#include "match/events/ControllerUIEffectEventArgs.h"
+#include "match/events/GamePlayerDeathEventArgs.h"
+#include "match/events/SetControllerViewEventArgs.h"
+#include "match/events/SetControllerViewPauseBtnEventArgs.h"
 
 namespace Vorn::Main {
 

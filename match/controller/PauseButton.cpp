@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "match/MatchContext.h"
-#include "match/menu/MenuFormId.h"
-#include "match/menu/MenuServices.h"
+#include "match/MenuFormId.h"
+#include "match/MenuServices.h"
 
 namespace Vorn::Main {
 

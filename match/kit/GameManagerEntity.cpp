@@ -8,7 +8,7 @@
 #include "match/GamingComponent.h"
 #include "match/GamingData.h"
 #include "match/MatchContext.h"
-#include "match/menu/MenuFormId.h"
+#include "match/MenuFormId.h"
 
 namespace Vorn::Main {
 

@@ -11,7 +11,7 @@
 #include "match/BaseGamingManager.h"
 #include "match/GameControllerViewData.h"
 #include "match/MatchContext.h"
-#include "match/SetControllerViewEventArgs.h"
+#include "match/events/SetControllerViewEventArgs.h"
 
 namespace Vorn::Main {
 

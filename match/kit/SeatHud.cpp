@@ -4,11 +4,11 @@
 #include "engine/app/UIFormLogic.h"
 #include "engine/ui/Image.h"
 #include "match/GameCommonUtils.h"
-#include "match/GamePlayerDeathEventArgs.h"
 #include "match/GamingComponent.h"
 #include "match/GamingData.h"
 #include "match/MatchContext.h"
-#include "match/SetControllerViewEventArgs.h"
+#include "match/events/GamePlayerDeathEventArgs.h"
+#include "match/events/SetControllerViewEventArgs.h"
 
 namespace Vorn::Main {
 

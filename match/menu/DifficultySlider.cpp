@@ -8,7 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "match/menu/MenuServices.h"
+#include "match/MenuServices.h"
 
 namespace Vorn::Main {
 

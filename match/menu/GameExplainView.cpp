@@ -5,8 +5,8 @@
 #include "engine/ui/Text.h"
 #include "framework/UIUtils.h"
 #include "match/GameCommonUtils.h"
+#include "match/MenuServices.h"
 #include "match/menu/MenuFormBuilder.h"
-#include "match/menu/MenuServices.h"
 #include "match/selection/GameSelectData.h"
 #include "match/selection/GameSelectTables.h"
 

@@ -9,13 +9,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/VornString.h"
-#include "match/GameExitEventArgs.h"
 #include "match/GameResultSystemInfo.h"
 #include "match/GamingComponent.h"
 #include "match/IGamingManager.h"
 #include "match/MatchContext.h"
+#include "match/MenuFormId.h"
+#include "match/events/GameExitEventArgs.h"
 #include "match/menu/MenuFormBuilder.h"
-#include "match/menu/MenuFormId.h"
 #include "match/menu/RankItem.h"
 
 namespace Vorn::Main {

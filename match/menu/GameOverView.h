@@ -13,7 +13,7 @@
 #include "match/GameResultData.h"
 #include "match/GamingData.h"
 #include "match/MatchUiForm.h"
-#include "match/menu/MenuServices.h"
+#include "match/MenuServices.h"
 
 namespace engine {
 class GameObject;

@@ -6,13 +6,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/UIUtils.h"
-#include "match/GameEnterEventArgs.h"
 #include "match/GamingComponent.h"
 #include "match/MatchContext.h"
+#include "match/MenuFormId.h"
+#include "match/MenuServices.h"
+#include "match/events/GameEnterEventArgs.h"
 #include "match/menu/GameSelectView.h"
 #include "match/menu/MenuFormBuilder.h"
-#include "match/menu/MenuFormId.h"
-#include "match/menu/MenuServices.h"
 #include "match/selection/GameSelectManager.h"
 
 namespace Vorn::Main {

@@ -5,10 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "match/MatchContext.h"
+#include "match/MenuFormId.h"
+#include "match/MenuServices.h"
 #include "match/menu/GameSelectItem.h"
 #include "match/menu/MenuFormBuilder.h"
-#include "match/menu/MenuFormId.h"
-#include "match/menu/MenuServices.h"
 #include "match/selection/GameSelectManager.h"
 
 namespace Vorn::Main {

@@ -7,9 +7,9 @@
 #include "engine/input/ScriptRunner.h"
 #include "framework/AssetUtility.h"
 #include "match/MatchContext.h"
+#include "match/MenuFormId.h"
 #include "match/controller/ControllerScriptVerbs.h"
 #include "match/menu/FormClickVerb.h"
-#include "match/menu/MenuFormId.h"
 #include "match/menu/MenuTemplates.h"
 
 namespace Vorn::Main {

@@ -6,8 +6,8 @@
 
 #include "match/GamingData.h"
 #include "match/MatchUiForm.h"
+#include "match/MenuServices.h"
 #include "match/menu/DifficultySlider.h"
-#include "match/menu/MenuServices.h"
 
 namespace engine {
 class GameObject;

@@ -5,10 +5,10 @@
 #include "engine/app/SettingComponent.h"
 #include "engine/core/Random.h"
 #include "match/GameCommonUtils.h"
-#include "match/GameEnterEventArgs.h"
 #include "match/GamingComponent.h"
 #include "match/MatchContext.h"
-#include "match/menu/MenuServices.h"
+#include "match/MenuServices.h"
+#include "match/events/GameEnterEventArgs.h"
 #include "match/selection/GameSelectTables.h"
 
 namespace Vorn::Main {

@@ -37,20 +37,11 @@ void PackageContainer::OnShow() {
   selectedIcon = _shopPackageIconItems.empty() ? nullptr : _shopPackageIconItems.front();
   if (selectedIcon) selectedIcon->SetSelect(true);
   RefreshPackageItem();
-  if (GameEntryBase::Event && !subscribed_) {
-    GameEntryBase::Event->Subscribe(GamePackageUnlockEventArgs::EventId(), this, &PackageContainer::OnPackageEvent);
-    GameEntryBase::Event->Subscribe(GamePackageUpdateEventArgs::EventId(), this, &PackageContainer::OnPackageEvent);
-    subscribed_ = true;
-  }
+  subscriptions_.Add(GameEntryBase::Event, this, &PackageContainer::OnPackageUnlock);
+  subscriptions_.Add(GameEntryBase::Event, this, &PackageContainer::OnPackageUpdate);
 }
 
-void PackageContainer::OnClose() {
-  if (GameEntryBase::Event && subscribed_) {
-    GameEntryBase::Event->Unsubscribe(GamePackageUnlockEventArgs::EventId(), this, &PackageContainer::OnPackageEvent);
-    GameEntryBase::Event->Unsubscribe(GamePackageUpdateEventArgs::EventId(), this, &PackageContainer::OnPackageEvent);
-  }
-  subscribed_ = false;
-}
+void PackageContainer::OnClose() { subscriptions_.Clear(); }
 
 void PackageContainer::SelectGameItem(ShopPackageIconItem* iconItem) {
   if (!iconItem || iconItem == selectedIcon) return;
@@ -71,6 +62,7 @@ void PackageContainer::RefreshPackageItem() {
   rows.Refresh(game);
 }
 
-void PackageContainer::OnPackageEvent(void*, const engine::GameEventArgs&) { RefreshPackageItem(); }
+void PackageContainer::OnPackageUnlock(const GamePackageUnlockEventArgs&) { RefreshPackageItem(); }
+void PackageContainer::OnPackageUpdate(const GamePackageUpdateEventArgs&) { RefreshPackageItem(); }
 
 }  // namespace Vorn::Main

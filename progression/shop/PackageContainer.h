@@ -5,17 +5,19 @@
 #include <functional>
 #include <vector>
 
+#include "engine/app/EventSubscriptions.h"
 #include "engine/core/Behaviour.h"
 #include "progression/PackageRows.h"
 
 namespace engine {
-class GameEventArgs;
 class Text;
 class Transform;
 }  // namespace engine
 
 namespace Vorn::Main {
 
+class GamePackageUnlockEventArgs;
+class GamePackageUpdateEventArgs;
 class ShopPackageIconItem;
 
 class PackageContainer : public engine::Behaviour {
@@ -37,10 +39,11 @@ class PackageContainer : public engine::Behaviour {
   void OnClose();
   void SelectGameItem(ShopPackageIconItem* iconItem);
   void RefreshPackageItem();
-  void OnPackageEvent(void* sender, const engine::GameEventArgs& e);
+  void OnPackageUnlock(const GamePackageUnlockEventArgs& e);
+  void OnPackageUpdate(const GamePackageUpdateEventArgs& e);
 
  private:
-  bool subscribed_ = false;
+  engine::EventSubscriptions subscriptions_;
 };
 
 }  // namespace Vorn::Main

@@ -51,20 +51,13 @@ void ShopNoAdOfferItem::CheckNoAdSuccess() {
 }
 
 void ShopNoAdOfferItem::OnEnable() {
-  auto* events = GameEntryBase::Event;
-  if (events && !events->Check(ShopItemPurchasedEventArgs::EventId(), this, &ShopNoAdOfferItem::OnShopItemPurchased))
-    events->Subscribe(ShopItemPurchasedEventArgs::EventId(), this, &ShopNoAdOfferItem::OnShopItemPurchased);
+  subscriptions_.Add(GameEntryBase::Event, this, &ShopNoAdOfferItem::OnShopItemPurchased);
 }
 
-void ShopNoAdOfferItem::OnDisable() {
-  auto* events = GameEntryBase::Event;
-  if (events && events->Check(ShopItemPurchasedEventArgs::EventId(), this, &ShopNoAdOfferItem::OnShopItemPurchased))
-    events->Unsubscribe(ShopItemPurchasedEventArgs::EventId(), this, &ShopNoAdOfferItem::OnShopItemPurchased);
-}
+void ShopNoAdOfferItem::OnDisable() { subscriptions_.Clear(); }
 
-void ShopNoAdOfferItem::OnShopItemPurchased(void*, const engine::GameEventArgs& e) {
-  const auto* purchase = dynamic_cast<const ShopItemPurchasedEventArgs*>(&e);
-  if (!purchase || !_itemInfo || purchase->PayId == _itemInfo->PayId) return;
+void ShopNoAdOfferItem::OnShopItemPurchased(const ShopItemPurchasedEventArgs& e) {
+  if (!_itemInfo || e.PayId == _itemInfo->PayId) return;
   CheckNoAdSuccess();
 }
 

@@ -1,16 +1,18 @@
 #pragma once
 // The no-ads offer (and any bundle): its description, price and undiscounted price, and its
 // bought state, which follows the no-ads right, also when another purchase grants it.
+#include "engine/app/EventSubscriptions.h"
 #include "progression/shop/ShopOfferItem.h"
 
 namespace engine {
-class GameEventArgs;
 class GameObject;
 class Image;
 class Text;
 }  // namespace engine
 
 namespace Vorn::Main {
+
+class ShopItemPurchasedEventArgs;
 
 class ShopNoAdOfferItem : public ShopOfferItem {
  public:
@@ -27,8 +29,9 @@ class ShopNoAdOfferItem : public ShopOfferItem {
   void OnPaid(bool success) override;
   void OnEnable() override;
   void OnDisable() override;
-  void OnShopItemPurchased(void* sender, const engine::GameEventArgs& e);
+  void OnShopItemPurchased(const ShopItemPurchasedEventArgs& e);
   void CheckNoAdSuccess();
+  engine::EventSubscriptions subscriptions_;
 };
 
 }  // namespace Vorn::Main

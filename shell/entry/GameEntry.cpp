@@ -57,9 +57,6 @@ int FormIdOf(const std::string& assetPath) {
   return 0;
 }
 
-constexpr const char* kTraceOpenKey = "GameEntry.TraceOpen";
-constexpr const char* kTraceCloseKey = "GameEntry.TraceClose";
-
 }  // namespace
 
 void GameEntry::Start() {
@@ -109,21 +106,17 @@ void GameEntry::FillGame() {
   Vorn::NetService::Instance()->InitData();
   Vorn::CommandService::Instance()->InitData();
 
-  // Forms opened and closed, for the trace.
-  if (Event) {
-    Event->Subscribe(engine::OpenUIFormSuccessEventArgs::EventId(), this, kTraceOpenKey,
-                     [](void*, const engine::GameEventArgs& e) {
-                       const auto& a = static_cast<const engine::OpenUIFormSuccessEventArgs&>(e);
-                       const std::string asset = a.UIForm ? a.UIForm->UIFormAssetName() : std::string();
-                       engine::Trace::Emit("form_open", {{"id", FormIdOf(asset)}, {"asset", asset}});
-                     });
-    Event->Subscribe(
-        engine::CloseUIFormCompleteEventArgs::EventId(), this, kTraceCloseKey,
-        [](void*, const engine::GameEventArgs& e) {
-          const auto& a = static_cast<const engine::CloseUIFormCompleteEventArgs&>(e);
-          engine::Trace::Emit("form_close", {{"id", FormIdOf(a.UIFormAssetName)}, {"asset", a.UIFormAssetName}});
-        });
-  }
+  traceSubscriptions_.Add(Event, this, &GameEntry::TraceFormOpen);
+  traceSubscriptions_.Add(Event, this, &GameEntry::TraceFormClose);
+}
+
+void GameEntry::TraceFormOpen(const engine::OpenUIFormSuccessEventArgs& e) {
+  const std::string asset = e.UIForm ? e.UIForm->UIFormAssetName() : std::string();
+  engine::Trace::Emit("form_open", {{"id", FormIdOf(asset)}, {"asset", asset}});
+}
+
+void GameEntry::TraceFormClose(const engine::CloseUIFormCompleteEventArgs& e) {
+  engine::Trace::Emit("form_close", {{"id", FormIdOf(e.UIFormAssetName)}, {"asset", e.UIFormAssetName}});
 }
 
 void GameEntry::StartProcedures() {
@@ -162,10 +155,7 @@ void GameEntry::OnApplicationQuit() {
 }
 
 void GameEntry::OnDestroy() {
-  if (Event) {
-    Event->Unsubscribe(engine::OpenUIFormSuccessEventArgs::EventId(), this, kTraceOpenKey);
-    Event->Unsubscribe(engine::CloseUIFormCompleteEventArgs::EventId(), this, kTraceCloseKey);
-  }
+  traceSubscriptions_.Clear();
   Vorn::GameEntryBase::OnDestroy();
 }
 

@@ -6,11 +6,14 @@
 #include <memory>
 #include <vector>
 
+#include "engine/app/EventSubscriptions.h"
 #include "framework/GameEntryBase.h"
 #include "shell/TovraAnalytics.h"
 
 namespace engine {
 class BaseComponent;
+class CloseUIFormCompleteEventArgs;
+class OpenUIFormSuccessEventArgs;
 class ProcedureBase;
 }  // namespace engine
 
@@ -75,6 +78,11 @@ class GameEntry : public Vorn::GameEntryBase {
   void FillFramework();
   void FillGame();
   void StartProcedures();
+  // Forms opened and closed, for the trace.
+  void TraceFormOpen(const engine::OpenUIFormSuccessEventArgs& e);
+  void TraceFormClose(const engine::CloseUIFormCompleteEventArgs& e);
+
+  engine::EventSubscriptions traceSubscriptions_;
 };
 
 }  // namespace Vorn::Main

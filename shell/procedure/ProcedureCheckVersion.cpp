@@ -28,8 +28,6 @@
 namespace Vorn::Main {
 
 namespace {
-constexpr const char* kOkKey = "ProcedureCheckVersion.OnWebRequestSuccess";
-constexpr const char* kFailKey = "ProcedureCheckVersion.OnWebRequestFailure";
 constexpr const char* kVornVersion = "2021.1";
 
 std::string StorePage(const Vorn::BuildInfo& info) {
@@ -94,22 +92,13 @@ void ProcedureCheckVersion::OnEnter(engine::ProcedureFsm& procedureOwner) {
   m_VersionInfo.reset();
   m_RetryTime = 0;
   ++*generation_;
-  if (GameEntry::Event && !subscribed_) {
-    GameEntry::Event->Subscribe(engine::WebRequestSuccessEventArgs::EventId(), this, kOkKey,
-                                [this](void* s, const engine::GameEventArgs& e) { OnWebRequestSuccess(s, e); });
-    GameEntry::Event->Subscribe(engine::WebRequestFailureEventArgs::EventId(), this, kFailKey,
-                                [this](void* s, const engine::GameEventArgs& e) { OnWebRequestFailure(s, e); });
-    subscribed_ = true;
-  }
+  subscriptions_.Add(GameEntry::Event, this, &ProcedureCheckVersion::OnWebRequestSuccess);
+  subscriptions_.Add(GameEntry::Event, this, &ProcedureCheckVersion::OnWebRequestFailure);
   CheckNetwork();
 }
 
 void ProcedureCheckVersion::OnLeave(engine::ProcedureFsm& procedureOwner, bool isShutdown) {
-  if (subscribed_ && GameEntry::Event) {
-    GameEntry::Event->Unsubscribe(engine::WebRequestSuccessEventArgs::EventId(), this, kOkKey);
-    GameEntry::Event->Unsubscribe(engine::WebRequestFailureEventArgs::EventId(), this, kFailKey);
-  }
-  subscribed_ = false;
+  subscriptions_.Clear();
   ++*generation_;
   ProcedureBase::OnLeave(procedureOwner, isShutdown);
 }
@@ -200,8 +189,7 @@ void ProcedureCheckVersion::RequestVersionInfo() {
   GameEntry::WebRequest->AddWebRequest(std::move(request));
 }
 
-void ProcedureCheckVersion::OnWebRequestSuccess(void*, const engine::GameEventArgs& args) {
-  const auto& e = static_cast<const engine::WebRequestSuccessEventArgs&>(args);
+void ProcedureCheckVersion::OnWebRequestSuccess(const engine::WebRequestSuccessEventArgs& e) {
   const auto* owner = std::any_cast<ProcedureCheckVersion*>(&e.UserData);
   if (!owner || *owner != this || !IsCurrent()) return;
   const std::string body(e.Bytes.begin(), e.Bytes.end());
@@ -229,8 +217,7 @@ void ProcedureCheckVersion::OnWebRequestSuccess(void*, const engine::GameEventAr
   CheckVersionList();
 }
 
-void ProcedureCheckVersion::OnWebRequestFailure(void*, const engine::GameEventArgs& args) {
-  const auto& e = static_cast<const engine::WebRequestFailureEventArgs&>(args);
+void ProcedureCheckVersion::OnWebRequestFailure(const engine::WebRequestFailureEventArgs& e) {
   const auto* owner = std::any_cast<ProcedureCheckVersion*>(&e.UserData);
   if (!owner || *owner != this || !IsCurrent()) return;
   Vorn::VornDebug::LogWarning("Check version failure, error message '" + e.ErrorMessage + "'.");

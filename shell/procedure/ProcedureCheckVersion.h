@@ -9,14 +9,16 @@
 #include <optional>
 #include <string>
 
+#include "engine/app/EventSubscriptions.h"
 #include "framework/BuildInfo.h"
 #include "framework/platform/PlatformEnvironment.h"
 #include "shell/procedure/ProcedureBase.h"
 #include "shell/procedure/VersionInfo.h"
 
 namespace engine {
-class GameEventArgs;
-}
+class WebRequestFailureEventArgs;
+class WebRequestSuccessEventArgs;
+}  // namespace engine
 
 namespace Vorn::Main {
 
@@ -60,8 +62,8 @@ class ProcedureCheckVersion : public ProcedureBase {
   void RequestBuildInfo();
   void OnBuildInfo(bool success, const std::any& param);
   void RequestVersionInfo();
-  void OnWebRequestSuccess(void* sender, const engine::GameEventArgs& e);
-  void OnWebRequestFailure(void* sender, const engine::GameEventArgs& e);
+  void OnWebRequestSuccess(const engine::WebRequestSuccessEventArgs& e);
+  void OnWebRequestFailure(const engine::WebRequestFailureEventArgs& e);
   void VersionInfoFailed(bool unreadable);
   void CheckVersionList();
   void OnUpdateVersionListSuccess(const std::string& downloadPath, const std::string& downloadUri);
@@ -77,7 +79,8 @@ class ProcedureCheckVersion : public ProcedureBase {
   engine::ProcedureFsm* m_procedureOwner = nullptr;
   int m_RetryTime = 0;
   Vorn::PlatformEnvironment::Reachability localNetwork = Vorn::PlatformEnvironment::Reachability::NotReachable;
-  bool subscribed_ = false;
+  // The web requests' answers, while the procedure is current.
+  engine::EventSubscriptions subscriptions_;
   // Answers that arrive after the procedure was left are dropped.
   std::shared_ptr<int> generation_ = std::make_shared<int>(0);
 };

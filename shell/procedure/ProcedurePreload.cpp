@@ -35,10 +35,6 @@ namespace Vorn::Main {
 namespace {
 constexpr const char* kColor = "FFCC00";
 constexpr const char* kOkColor = "3CE310";
-constexpr const char* kTableOk = "ProcedurePreload.OnLoadDataTableSuccess";
-constexpr const char* kTableFail = "ProcedurePreload.OnLoadDataTableFailure";
-constexpr const char* kDictOk = "ProcedurePreload.OnLoadDictionarySuccess";
-constexpr const char* kDictFail = "ProcedurePreload.OnLoadDictionaryFailure";
 }  // namespace
 
 bool ProcedurePreload::IsMine(const std::any& userData) const {
@@ -49,17 +45,10 @@ bool ProcedurePreload::IsMine(const std::any& userData) const {
 void ProcedurePreload::OnEnter(engine::ProcedureFsm& procedureOwner) {
   ProcedureBase::OnEnter(procedureOwner);
   engine::EventComponent* events = GameEntry::Event;
-  if (events && !subscribed_) {
-    events->Subscribe(engine::LoadDataTableSuccessEventArgs::EventId(), this, kTableOk,
-                      [this](void* s, const engine::GameEventArgs& e) { OnLoadDataTableSuccess(s, e); });
-    events->Subscribe(engine::LoadDataTableFailureEventArgs::EventId(), this, kTableFail,
-                      [this](void* s, const engine::GameEventArgs& e) { OnLoadDataTableFailure(s, e); });
-    events->Subscribe(engine::LoadDictionarySuccessEventArgs::EventId(), this, kDictOk,
-                      [this](void* s, const engine::GameEventArgs& e) { OnLoadDictionarySuccess(s, e); });
-    events->Subscribe(engine::LoadDictionaryFailureEventArgs::EventId(), this, kDictFail,
-                      [this](void* s, const engine::GameEventArgs& e) { OnLoadDictionaryFailure(s, e); });
-    subscribed_ = true;
-  }
+  subscriptions_.Add(events, this, &ProcedurePreload::OnLoadDataTableSuccess);
+  subscriptions_.Add(events, this, &ProcedurePreload::OnLoadDataTableFailure);
+  subscriptions_.Add(events, this, &ProcedurePreload::OnLoadDictionarySuccess);
+  subscriptions_.Add(events, this, &ProcedurePreload::OnLoadDictionaryFailure);
   m_LoadedFlag.clear();
   failed_.clear();
   tableOfAsset_.clear();
@@ -96,14 +85,7 @@ void ProcedurePreload::OnUpdate(engine::ProcedureFsm& procedureOwner, float elap
 }
 
 void ProcedurePreload::OnLeave(engine::ProcedureFsm& procedureOwner, bool isShutdown) {
-  if (subscribed_ && GameEntry::Event) {
-    engine::EventComponent* events = GameEntry::Event;
-    events->Unsubscribe(engine::LoadDataTableSuccessEventArgs::EventId(), this, kTableOk);
-    events->Unsubscribe(engine::LoadDataTableFailureEventArgs::EventId(), this, kTableFail);
-    events->Unsubscribe(engine::LoadDictionarySuccessEventArgs::EventId(), this, kDictOk);
-    events->Unsubscribe(engine::LoadDictionaryFailureEventArgs::EventId(), this, kDictFail);
-  }
-  subscribed_ = false;
+  subscriptions_.Clear();
   ProcedureBase::OnLeave(procedureOwner, isShutdown);
 }
 
@@ -124,22 +106,19 @@ void ProcedurePreload::LoadDictionary(const std::string& dictionaryName) {
   if (GameEntry::Localization) GameEntry::Localization->ReadData(path, 0, this);
 }
 
-void ProcedurePreload::OnLoadDataTableSuccess(void*, const engine::GameEventArgs& args) {
-  const auto& e = static_cast<const engine::LoadDataTableSuccessEventArgs&>(args);
+void ProcedurePreload::OnLoadDataTableSuccess(const engine::LoadDataTableSuccessEventArgs& e) {
   if (!IsMine(e.UserData)) return;
   m_LoadedFlag[e.DataTableAssetName] = true;
   Vorn::VornDebug::Info("Load data table '" + e.DataTableAssetName + "' OK.", kOkColor, "");
 }
 
-void ProcedurePreload::OnLoadDictionarySuccess(void*, const engine::GameEventArgs& args) {
-  const auto& e = static_cast<const engine::LoadDictionarySuccessEventArgs&>(args);
+void ProcedurePreload::OnLoadDictionarySuccess(const engine::LoadDictionarySuccessEventArgs& e) {
   if (!IsMine(e.UserData)) return;
   m_LoadedFlag[e.DictionaryAssetName] = true;
   Vorn::VornDebug::Info("Load dictionary '" + e.DictionaryAssetName + "' OK.", kOkColor, "");
 }
 
-void ProcedurePreload::OnLoadDataTableFailure(void*, const engine::GameEventArgs& args) {
-  const auto& e = static_cast<const engine::LoadDataTableFailureEventArgs&>(args);
+void ProcedurePreload::OnLoadDataTableFailure(const engine::LoadDataTableFailureEventArgs& e) {
   if (!IsMine(e.UserData)) return;
   Vorn::VornDebug::Error("Can not load data table '" + e.DataTableAssetName + "' from '" + e.DataTableAssetName +
                          "' with error message '" + e.ErrorMessage + "'.");
@@ -147,8 +126,7 @@ void ProcedurePreload::OnLoadDataTableFailure(void*, const engine::GameEventArgs
   ShowRetry();
 }
 
-void ProcedurePreload::OnLoadDictionaryFailure(void*, const engine::GameEventArgs& args) {
-  const auto& e = static_cast<const engine::LoadDictionaryFailureEventArgs&>(args);
+void ProcedurePreload::OnLoadDictionaryFailure(const engine::LoadDictionaryFailureEventArgs& e) {
   if (!IsMine(e.UserData)) return;
   // A language whose dictionary is missing or broken starts in English rather than never.
   if (Vorn::VornConfigComponent::FallBackToEnglish(e.DictionaryAssetName, e.ErrorMessage)) {

@@ -9,12 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/EventSubscriptions.h"
 #include "shell/UIFormId.h"
 #include "shell/procedure/ProcedureBase.h"
 
 namespace engine {
-class GameEventArgs;
-}
+class LoadDataTableFailureEventArgs;
+class LoadDataTableSuccessEventArgs;
+class LoadDictionaryFailureEventArgs;
+class LoadDictionarySuccessEventArgs;
+}  // namespace engine
 
 namespace Vorn::Main {
 
@@ -62,10 +66,10 @@ class ProcedurePreload : public ProcedureBase {
  private:
   void LoadDataTable(const std::string& dataTableName);
   void LoadDictionary(const std::string& dictionaryName);
-  void OnLoadDataTableSuccess(void* sender, const engine::GameEventArgs& e);
-  void OnLoadDataTableFailure(void* sender, const engine::GameEventArgs& e);
-  void OnLoadDictionarySuccess(void* sender, const engine::GameEventArgs& e);
-  void OnLoadDictionaryFailure(void* sender, const engine::GameEventArgs& e);
+  void OnLoadDataTableSuccess(const engine::LoadDataTableSuccessEventArgs& e);
+  void OnLoadDataTableFailure(const engine::LoadDataTableFailureEventArgs& e);
+  void OnLoadDictionarySuccess(const engine::LoadDictionarySuccessEventArgs& e);
+  void OnLoadDictionaryFailure(const engine::LoadDictionaryFailureEventArgs& e);
   bool IsMine(const std::any& userData) const;
   // Logs every required row that is missing, naming its table, and offers the retry dialog;
   // false when one is missing.
@@ -79,7 +83,8 @@ class ProcedurePreload : public ProcedureBase {
   std::map<std::string, std::string> failed_;
   std::map<std::string, std::string> tableOfAsset_;
   bool retryShown_ = false;
-  bool subscribed_ = false;
+  // The tables' and the dictionary's load events, while the procedure is current.
+  engine::EventSubscriptions subscriptions_;
 };
 
 }  // namespace Vorn::Main

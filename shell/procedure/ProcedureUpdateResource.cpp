@@ -20,31 +20,16 @@
 
 namespace Vorn::Main {
 
-namespace {
-constexpr const char* kStart = "ProcedureUpdateResource.OnResourceUpdateStart";
-constexpr const char* kChanged = "ProcedureUpdateResource.OnResourceUpdateChanged";
-constexpr const char* kSuccess = "ProcedureUpdateResource.OnResourceUpdateSuccess";
-constexpr const char* kFailure = "ProcedureUpdateResource.OnResourceUpdateFailure";
-}  // namespace
-
 void ProcedureUpdateResource::OnEnter(engine::ProcedureFsm& procedureOwner) {
   ProcedureBase::OnEnter(procedureOwner);
   owner_ = &procedureOwner;
   ++*generation_;
   m_UpdateAllComplete = false;
   m_UpdateLengthData.clear();
-  if (GameEntry::Event && !subscribed_) {
-    engine::EventComponent* ev = GameEntry::Event;
-    ev->Subscribe(engine::ResourceUpdateStartEventArgs::EventId(), this, kStart,
-                  [this](void*, const engine::GameEventArgs& e) { OnResourceUpdateStart(e); });
-    ev->Subscribe(engine::ResourceUpdateChangedEventArgs::EventId(), this, kChanged,
-                  [this](void*, const engine::GameEventArgs& e) { OnResourceUpdateChanged(e); });
-    ev->Subscribe(engine::ResourceUpdateSuccessEventArgs::EventId(), this, kSuccess,
-                  [this](void*, const engine::GameEventArgs& e) { OnResourceUpdateSuccess(e); });
-    ev->Subscribe(engine::ResourceUpdateFailureEventArgs::EventId(), this, kFailure,
-                  [this](void*, const engine::GameEventArgs& e) { OnResourceUpdateFailure(e); });
-    subscribed_ = true;
-  }
+  subscriptions_.Add(GameEntry::Event, this, &ProcedureUpdateResource::OnResourceUpdateStart);
+  subscriptions_.Add(GameEntry::Event, this, &ProcedureUpdateResource::OnResourceUpdateChanged);
+  subscriptions_.Add(GameEntry::Event, this, &ProcedureUpdateResource::OnResourceUpdateSuccess);
+  subscriptions_.Add(GameEntry::Event, this, &ProcedureUpdateResource::OnResourceUpdateFailure);
   UpdateResourceEventArgs::Fire(this, UpdateResourceEventType::UpdateResource);
   if (!GameEntry::Resource) {
     m_UpdateAllComplete = true;
@@ -69,14 +54,7 @@ void ProcedureUpdateResource::OnLeave(engine::ProcedureFsm& procedureOwner, bool
     engine::GameObject::Destroy(m_UpdateResourceForm->gameObject());
     m_UpdateResourceForm = nullptr;
   }
-  if (subscribed_ && GameEntry::Event) {
-    engine::EventComponent* ev = GameEntry::Event;
-    ev->Unsubscribe(engine::ResourceUpdateStartEventArgs::EventId(), this, kStart);
-    ev->Unsubscribe(engine::ResourceUpdateChangedEventArgs::EventId(), this, kChanged);
-    ev->Unsubscribe(engine::ResourceUpdateSuccessEventArgs::EventId(), this, kSuccess);
-    ev->Unsubscribe(engine::ResourceUpdateFailureEventArgs::EventId(), this, kFailure);
-  }
-  subscribed_ = false;
+  subscriptions_.Clear();
   ++*generation_;
   ProcedureBase::OnLeave(procedureOwner, isShutdown);
 }
@@ -153,8 +131,7 @@ ProcedureUpdateResource::UpdateLengthData* ProcedureUpdateResource::Entry(const 
   return nullptr;
 }
 
-void ProcedureUpdateResource::OnResourceUpdateStart(const engine::GameEventArgs& args) {
-  const auto& e = static_cast<const engine::ResourceUpdateStartEventArgs&>(args);
+void ProcedureUpdateResource::OnResourceUpdateStart(const engine::ResourceUpdateStartEventArgs& e) {
   if (UpdateLengthData* d = Entry(e.Name)) {
     Vorn::VornDebug::LogWarning("Update resource '" + e.Name + "' is invalid.");
     d->Length = 0;
@@ -164,8 +141,7 @@ void ProcedureUpdateResource::OnResourceUpdateStart(const engine::GameEventArgs&
   m_UpdateLengthData.push_back({e.Name, 0});
 }
 
-void ProcedureUpdateResource::OnResourceUpdateChanged(const engine::GameEventArgs& args) {
-  const auto& e = static_cast<const engine::ResourceUpdateChangedEventArgs&>(args);
+void ProcedureUpdateResource::OnResourceUpdateChanged(const engine::ResourceUpdateChangedEventArgs& e) {
   UpdateLengthData* d = Entry(e.Name);
   if (!d) {
     Vorn::VornDebug::LogWarning("Update resource '" + e.Name + "' is invalid.");
@@ -175,8 +151,7 @@ void ProcedureUpdateResource::OnResourceUpdateChanged(const engine::GameEventArg
   RefreshProgress();
 }
 
-void ProcedureUpdateResource::OnResourceUpdateSuccess(const engine::GameEventArgs& args) {
-  const auto& e = static_cast<const engine::ResourceUpdateSuccessEventArgs&>(args);
+void ProcedureUpdateResource::OnResourceUpdateSuccess(const engine::ResourceUpdateSuccessEventArgs& e) {
   Vorn::VornDebug::Info("Update resource '" + e.Name + "' success.");
   UpdateLengthData* d = Entry(e.Name);
   if (!d) {
@@ -188,8 +163,7 @@ void ProcedureUpdateResource::OnResourceUpdateSuccess(const engine::GameEventArg
   RefreshProgress();
 }
 
-void ProcedureUpdateResource::OnResourceUpdateFailure(const engine::GameEventArgs& args) {
-  const auto& e = static_cast<const engine::ResourceUpdateFailureEventArgs&>(args);
+void ProcedureUpdateResource::OnResourceUpdateFailure(const engine::ResourceUpdateFailureEventArgs& e) {
   const std::string text = "Update resource '" + e.Name + "' failure from '" + e.DownloadUri +
                            "' with error message '" + e.ErrorMessage + "', retry count '" +
                            std::to_string(e.RetryCount) + "'.";

@@ -7,11 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/EventSubscriptions.h"
 #include "shell/procedure/ProcedureBase.h"
 
 namespace engine {
-class GameEventArgs;
-}
+class ResourceUpdateChangedEventArgs;
+class ResourceUpdateFailureEventArgs;
+class ResourceUpdateStartEventArgs;
+class ResourceUpdateSuccessEventArgs;
+}  // namespace engine
 
 namespace Vorn::Main {
 
@@ -42,10 +46,10 @@ class ProcedureUpdateResource : public ProcedureBase {
                                 int64_t updateTotalZipLength);
   void StartUpdateResources();
   void OnUpdateResourcesComplete(const std::string& groupName, bool result);
-  void OnResourceUpdateStart(const engine::GameEventArgs& e);
-  void OnResourceUpdateChanged(const engine::GameEventArgs& e);
-  void OnResourceUpdateSuccess(const engine::GameEventArgs& e);
-  void OnResourceUpdateFailure(const engine::GameEventArgs& e);
+  void OnResourceUpdateStart(const engine::ResourceUpdateStartEventArgs& e);
+  void OnResourceUpdateChanged(const engine::ResourceUpdateChangedEventArgs& e);
+  void OnResourceUpdateSuccess(const engine::ResourceUpdateSuccessEventArgs& e);
+  void OnResourceUpdateFailure(const engine::ResourceUpdateFailureEventArgs& e);
   UpdateLengthData* Entry(const std::string& name);
   void RefreshProgress();
 
@@ -57,7 +61,8 @@ class ProcedureUpdateResource : public ProcedureBase {
   UpdateResourceForm* m_UpdateResourceForm = nullptr;
   int RetryTime = 0;
   engine::ProcedureFsm* owner_ = nullptr;
-  bool subscribed_ = false;
+  // The resource component's update events, while the procedure is current.
+  engine::EventSubscriptions subscriptions_;
   std::shared_ptr<int> generation_ = std::make_shared<int>(0);
 };
 

@@ -14,20 +14,12 @@
 
 namespace Vorn::Main {
 
-namespace {
-constexpr const char* kHandlerKey = "LoadingLayer.OnEventHandle";
-}
-
 void LoadingLayer::Start() {
   if (auto* canvas = GetComponent<engine::Canvas>()) canvas->SetSortingOrder(31000);
   // The registry may not be filled yet when this object starts first: the scene's event
   // component is then found above it.
-  events_ = GameEntryBase::Event ? GameEntryBase::Event : GetComponentInParent<engine::EventComponent>();
-  if (events_ && !subscribed_) {
-    subscribed_ =
-        events_->Subscribe(UpdateResourceEventArgs::EventId(), this, kHandlerKey,
-                           [this](void* sender, const engine::GameEventArgs& e) { OnEventHandle(sender, e); });
-  }
+  subscriptions_.Add(GameEntryBase::Event ? GameEntryBase::Event : GetComponentInParent<engine::EventComponent>(), this,
+                     &LoadingLayer::OnEventHandle);
   if (engine::GameObject* node = gameObject()->FindChild("LoadSlider")) {
     LoadNode = node;
     if (engine::GameObject* fill = node->FindChild("Fill Area/Fill")) LoadSlider = fill->GetComponent<engine::Image>();
@@ -40,10 +32,7 @@ void LoadingLayer::Start() {
     GameEntryBase::Setting->SetInt("CodeVersion", GameEntryBase::VornConfig->CodeVersion);
 }
 
-void LoadingLayer::OnDisable() {
-  if (subscribed_ && events_) events_->Unsubscribe(UpdateResourceEventArgs::EventId(), this, kHandlerKey);
-  subscribed_ = false;
-}
+void LoadingLayer::OnDisable() { subscriptions_.Clear(); }
 
 void LoadingLayer::ShowTip(const std::string& tip) {
   if (!TipText) return;
@@ -53,8 +42,7 @@ void LoadingLayer::ShowTip(const std::string& tip) {
 
 void LoadingLayer::Hide() { gameObject()->SetActive(false); }
 
-void LoadingLayer::OnEventHandle(void*, const engine::GameEventArgs& args) {
-  const auto& e = static_cast<const UpdateResourceEventArgs&>(args);
+void LoadingLayer::OnEventHandle(const UpdateResourceEventArgs& e) {
   switch (e.EventType) {
     case UpdateResourceEventType::UpdateBuildInfo:
       ShowTip("获取更新配置");

@@ -4,17 +4,18 @@
 #include <functional>
 #include <string>
 
+#include "engine/app/EventSubscriptions.h"
 #include "engine/core/Behaviour.h"
 
 namespace engine {
-class EventComponent;
-class GameEventArgs;
 class GameObject;
 class Image;
 class Text;
 }  // namespace engine
 
 namespace Vorn::Main {
+
+class UpdateResourceEventArgs;
 
 class LoadingLayer : public engine::Behaviour {
  public:
@@ -28,7 +29,7 @@ class LoadingLayer : public engine::Behaviour {
   void ShowTip(const std::string& tip);
   // Takes the layer off the screen.
   void Hide();
-  void OnEventHandle(void* sender, const engine::GameEventArgs& args);
+  void OnEventHandle(const UpdateResourceEventArgs& e);
 
  private:
   engine::Routine ScriptedBar();
@@ -39,8 +40,8 @@ class LoadingLayer : public engine::Behaviour {
   bool barRunning_ = false;
   engine::RoutineHandle closing_;
   bool closingRunning_ = false;
-  bool subscribed_ = false;
-  engine::EventComponent* events_ = nullptr;
+  // The start-up's progress events, from Start until the layer is disabled.
+  engine::EventSubscriptions subscriptions_;
 };
 
 }  // namespace Vorn::Main

@@ -15,7 +15,7 @@
 #include "match/EntityExtension.h"
 #include "match/GamingComponent.h"
 #include "match/MatchContext.h"
-#include "match/menu/MenuServices.h"
+#include "match/MenuServices.h"
 #include "progression/AchievementComponent.h"
 #include "progression/AchievementContainer.h"
 #include "progression/AchievementGameIconItem.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "match/GameStartEventArgs.h"
+#include "match/events/GameStartEventArgs.h"
 #include "progression/AchievementGetRewardEventArgs.h"
 #include "progression/AchievementUpdateEventArgs.h"
 #include "tests/progression/ProgressionFixture.h"

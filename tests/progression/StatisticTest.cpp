@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/time/Time.h"
-#include "match/GameEndEventArgs.h"
+#include "match/events/GameEndEventArgs.h"
 #include "tests/progression/ProgressionFixture.h"
 
 namespace Vorn::Main::Testing {

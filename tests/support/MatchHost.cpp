@@ -16,11 +16,11 @@
 #include "match/GameTurnView.h"
 #include "match/GameWinView.h"
 #include "match/MatchFormId.h"
+#include "match/MenuFormId.h"
+#include "match/MenuServices.h"
 #include "match/ProcedureGaming.h"
 #include "match/controller/JoyStickControllerView.h"
 #include "match/controller/TouchControllerView.h"
-#include "match/menu/MenuFormId.h"
-#include "match/menu/MenuServices.h"
 
 namespace Vorn::Main {
 

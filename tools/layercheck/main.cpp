@@ -7,6 +7,18 @@
 // another game. tests/, bench/, fuzz/ and tools/ are not checked. Every include that breaks the
 // rule is printed as "<file>:<line>: <the include line>" with the reason, and the exit status is 1.
 //
+// Inside match/ the folders keep an order of their own:
+//
+//   events -> core (match/'s root) -> kit, controller, selection -> menu
+//
+// events/ holds the event arguments, which every other folder fires or handles; the core is the
+// match flow (the gaming component, the procedure, the managers' base, the match forms); kit/ is
+// what games build on, controller/ the on-screen controller forms, selection/ the game list's
+// tables and unlock state: the three are siblings and include none of each other; menu/ (the
+// game list, explain, difficulty, pause and game-over forms) sits on top and registers the
+// controller forms' templates. The event arguments carry a few of the core's plain data headers
+// (MatchDataHeaders below), which may include only each other.
+//
 //   layercheck <source root>
 #include <algorithm>
 #include <filesystem>
@@ -37,6 +49,26 @@ const std::map<std::string, std::set<std::string>>& Layers() {
   return layers;
 }
 
+// Each folder of match/ and the folders below it that it may use; "core" is match/'s root.
+const std::map<std::string, std::set<std::string>>& MatchFolders() {
+  static const std::map<std::string, std::set<std::string>> folders = {
+      {"events", {}},
+      {"core", {"events"}},
+      {"kit", {"events", "core"}},
+      {"controller", {"events", "core"}},
+      {"selection", {"events", "core"}},
+      {"menu", {"events", "core", "controller", "selection"}},
+  };
+  return folders;
+}
+
+// The core's plain data headers that the event arguments carry.
+const std::set<std::string>& MatchDataHeaders() {
+  static const std::set<std::string> headers = {"MatchEnums.h", "GamingData.h", "GameControllerViewData.h",
+                                                "ControllerPositionData.h"};
+  return headers;
+}
+
 std::vector<std::string> Parts(const fs::path& relative) {
   std::vector<std::string> parts;
   for (const auto& p : relative) parts.push_back(p.string());
@@ -47,6 +79,28 @@ std::vector<std::string> Parts(const fs::path& relative) {
 std::string GameFolder(const std::vector<std::string>& parts) {
   if (parts.size() < 4 || parts[0] != "games") return "";
   return parts[1] + "/" + parts[2];
+}
+
+// The folder of match/ that a path under match/ is in: "core" for a file at its root.
+std::string MatchFolder(const std::vector<std::string>& parts) { return parts.size() <= 2 ? "core" : parts[1]; }
+
+// Why a file of match/ may not include another file of match/; "" when it may.
+std::string CheckMatch(const std::vector<std::string>& from, const std::vector<std::string>& target) {
+  const std::string own = MatchFolder(from), theirs = MatchFolder(target);
+  if (MatchFolders().count(own) == 0) {
+    return "match/" + own + " is not in the order of match/'s folders (add it to MatchFolders in tools/layercheck)";
+  }
+  if (MatchFolders().count(theirs) == 0) return "";  // reported at its own files
+  const bool fromData = own == "core" && MatchDataHeaders().count(from.back()) != 0;
+  const bool toData = theirs == "core" && MatchDataHeaders().count(target.back()) != 0;
+  if (fromData && !toData) {
+    return "match/" + from.back() + " is plain data that the event arguments carry and may include only the other " +
+           "data headers of match/";
+  }
+  if (own == theirs || MatchFolders().at(own).count(theirs) != 0 || (own == "events" && toData)) return "";
+  return "match/" + own + " may not include match/" + theirs +
+         " (inside match/: events, then the core at its root, then kit, controller and selection, "
+         "which include none of each other, then menu)";
 }
 
 struct Violation {
@@ -66,6 +120,7 @@ std::string Check(const std::vector<std::string>& from, const std::vector<std::s
            " (dependencies point down: engine, framework, shell, match, "
            "then progression, reward_service and games, then app)";
   }
+  if (layer == "match" && to == "match") return CheckMatch(from, target);
   if (layer == "games" && to == "games") {
     std::string own = GameFolder(from), theirs = GameFolder(target);
     bool sameFamily = from.size() > 2 && target.size() > 2 && from[1] == target[1];

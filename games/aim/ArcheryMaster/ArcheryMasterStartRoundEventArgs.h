@@ -1,6 +1,6 @@
 #pragma once
 // A round starts: the archers in play free their aim and the computer archer chooses its shot.
-#include "match/MatchEventArgs.h"
+#include "match/events/MatchEventArgs.h"
 
 namespace Vorn::Main {
 

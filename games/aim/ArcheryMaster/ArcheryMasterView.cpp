@@ -8,7 +8,7 @@
 #include "games/aim/ArcheryMaster/ArcheryMasterCueItem.h"
 #include "games/aim/ArcheryMaster/ArcheryMasterManager.h"
 #include "match/GamingData.h"
-#include "match/menu/MenuServices.h"
+#include "match/MenuServices.h"
 
 namespace Vorn::Main {
 

@@ -1,6 +1,6 @@
 #pragma once
 // A seat took a buff (isActive true) or lost one (expired, or the match ended).
-#include "match/MatchEventArgs.h"
+#include "match/events/MatchEventArgs.h"
 
 namespace Vorn::Main {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The bullets left in a seat's cylinder changed: a paid shot, or a completed reload (5).
-#include "match/MatchEventArgs.h"
+#include "match/events/MatchEventArgs.h"
 
 namespace Vorn::Main {
 

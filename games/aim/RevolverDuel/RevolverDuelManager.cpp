@@ -20,10 +20,10 @@
 #include "games/aim/RevolverDuel/RevolverDuelObstacleEntityData.h"
 #include "games/aim/RevolverDuel/RevolverDuelPlayerEntity.h"
 #include "games/aim/RevolverDuel/RevolverDuelPlayerEntityData.h"
-#include "match/ControllerUIEffectEventArgs.h"
 #include "match/GameCommonUtils.h"
-#include "match/GamePlayerDeathEventArgs.h"
 #include "match/MatchContext.h"
+#include "match/events/ControllerUIEffectEventArgs.h"
+#include "match/events/GamePlayerDeathEventArgs.h"
 #include "shell/SoundID.h"
 #include "shell/UIFormId.h"
 

@@ -10,8 +10,8 @@
 #include "games/aim/SlapTheFace/SlapTheFaceView.h"
 #include "match/EntityExtension.h"
 #include "match/GameCommonUtils.h"
-#include "match/GamePlayerDeathEventArgs.h"
 #include "match/MatchContext.h"
+#include "match/events/GamePlayerDeathEventArgs.h"
 #include "shell/SoundID.h"
 #include "shell/UIFormId.h"
 

@@ -12,9 +12,9 @@
 #include "games/aim/SlapTheFace/SlapTheFaceManager.h"
 #include "games/aim/SlapTheFace/SlapTheFacePlayerEntityData.h"
 #include "match/GameCommonUtils.h"
-#include "match/GameEndEventArgs.h"
-#include "match/GameStartEventArgs.h"
 #include "match/MatchContext.h"
+#include "match/events/GameEndEventArgs.h"
+#include "match/events/GameStartEventArgs.h"
 
 namespace Vorn::Main {
 

@@ -12,9 +12,9 @@
 #include "games/aim/VovOridavudor/VovOridavudorManager.h"
 #include "games/aim/VovOridavudor/VovOridavudorPlayerEntityData.h"
 #include "match/GameCommonUtils.h"
-#include "match/GameEndEventArgs.h"
-#include "match/GameStartEventArgs.h"
 #include "match/MatchContext.h"
+#include "match/events/GameEndEventArgs.h"
+#include "match/events/GameStartEventArgs.h"
 #include "match/kit/ComputerSeat.h"
 
 namespace Vorn::Main {

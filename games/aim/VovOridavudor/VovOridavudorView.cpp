@@ -8,7 +8,7 @@
 #include "games/aim/VovOridavudor/VovOridavudorManager.h"
 #include "match/CommonScoreItem.h"
 #include "match/GamingData.h"
-#include "match/menu/MenuServices.h"
+#include "match/MenuServices.h"
 
 namespace Vorn::Main {
 

@@ -12,8 +12,8 @@
 #include "games/arena/MonsterRush/MonsterRushView.h"
 #include "games/arena/common/ArenaTime.h"
 #include "match/GameCommonUtils.h"
-#include "match/GamePlayerDeathEventArgs.h"
 #include "match/MatchContext.h"
+#include "match/events/GamePlayerDeathEventArgs.h"
 #include "shell/UIFormId.h"
 
 namespace Vorn::Main {

@@ -15,9 +15,9 @@
 #include "games/arena/WhackAMole/WhackAMoleSprite.h"
 #include "games/arena/WhackAMole/WhackAMoleTemplates.h"
 #include "match/EntityExtension.h"
-#include "match/GameEndEventArgs.h"
-#include "match/GameStartEventArgs.h"
 #include "match/MatchContext.h"
+#include "match/events/GameEndEventArgs.h"
+#include "match/events/GameStartEventArgs.h"
 
 namespace Vorn::Main {
 

@@ -13,10 +13,10 @@
 #include "games/arena/WhackAMole/WhackAMoleManager.h"
 #include "games/arena/WhackAMole/WhackAMoleUIItem.h"
 #include "match/CountDownItem.h"
-#include "match/GameStartEventArgs.h"
 #include "match/GamingData.h"
 #include "match/MatchContext.h"
-#include "match/SetCountDownTimeEventArgs.h"
+#include "match/events/GameStartEventArgs.h"
+#include "match/events/SetCountDownTimeEventArgs.h"
 
 namespace Vorn::Main {
 

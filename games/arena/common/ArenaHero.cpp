@@ -11,9 +11,9 @@
 #include "framework/UIUtils.h"
 #include "games/arena/common/ArenaHeroEntityData.h"
 #include "games/arena/common/ArenaSteering.h"
-#include "match/GameEndEventArgs.h"
-#include "match/GameStartEventArgs.h"
 #include "match/MatchContext.h"
+#include "match/events/GameEndEventArgs.h"
+#include "match/events/GameStartEventArgs.h"
 
 namespace Vorn::Main {
 

@@ -17,9 +17,9 @@
 #include "games/floor/BumperCars/BumperCarsPlayerEntityData.h"
 #include "games/floor/BumperCars/BumperCarsPlayerTrigger.h"
 #include "match/EntityExtension.h"
-#include "match/GameEndEventArgs.h"
-#include "match/GameStartEventArgs.h"
 #include "match/MatchContext.h"
+#include "match/events/GameEndEventArgs.h"
+#include "match/events/GameStartEventArgs.h"
 #include "shell/SoundID.h"
 
 namespace Vorn::Main {

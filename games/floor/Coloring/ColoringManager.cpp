@@ -16,7 +16,7 @@
 #include "games/floor/Coloring/paint/PaintableCanvas.h"
 #include "match/GameCommonUtils.h"
 #include "match/MatchContext.h"
-#include "match/ScoreChangeEventArgs.h"
+#include "match/events/ScoreChangeEventArgs.h"
 #include "match/kit/MatchResults.h"
 #include "shell/UIFormId.h"
 

@@ -11,9 +11,9 @@
 #include "games/floor/Coloring/ColoringManager.h"
 #include "games/floor/Coloring/ColoringPlayerEntityData.h"
 #include "games/floor/Coloring/ColoringPlayerSkin.h"
-#include "match/GameEndEventArgs.h"
-#include "match/GameStartEventArgs.h"
 #include "match/MatchContext.h"
+#include "match/events/GameEndEventArgs.h"
+#include "match/events/GameStartEventArgs.h"
 
 namespace Vorn::Main {
 

@@ -8,11 +8,11 @@
 #include "games/floor/Coloring/ColoringManager.h"
 #include "games/floor/Coloring/ColoringUIItem.h"
 #include "match/CountDownItem.h"
-#include "match/GameStartEventArgs.h"
 #include "match/GamingData.h"
 #include "match/MatchContext.h"
-#include "match/ScoreChangeEventArgs.h"
-#include "match/SetCountDownTimeEventArgs.h"
+#include "match/events/GameStartEventArgs.h"
+#include "match/events/ScoreChangeEventArgs.h"
+#include "match/events/SetCountDownTimeEventArgs.h"
 
 namespace Vorn::Main {
 

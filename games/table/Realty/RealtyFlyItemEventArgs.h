@@ -2,7 +2,7 @@
 // Money or a prop moves from a seat's square to a seat's panel (or a loss shows at a seat's own
 // panel); fired before the transfer it shows.
 #include "games/table/Realty/RealtyFlyItemType.h"
-#include "match/MatchEventArgs.h"
+#include "match/events/MatchEventArgs.h"
 
 namespace Vorn::Main {
 

@@ -29,10 +29,10 @@
 #include "games/table/Realty/RealtyShowPropsEventArgs.h"
 #include "games/table/Realty/RealtySprite.h"
 #include "match/GameCommonUtils.h"
-#include "match/GamePauseEventArgs.h"
 #include "match/GameTrunViewData.h"
 #include "match/MatchContext.h"
 #include "match/MatchFormId.h"
+#include "match/events/GamePauseEventArgs.h"
 #include "match/kit/MatchResults.h"
 #include "shell/UIFormId.h"
 

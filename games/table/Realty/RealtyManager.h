@@ -23,9 +23,9 @@
 #include "games/table/Realty/RealtyRandom2RewardType.h"
 #include "games/table/Realty/RealtyRewardTipsType.h"
 #include "games/table/Realty/RealtyTuning.h"
+#include "match/MenuServices.h"
 #include "match/kit/GamingManager.h"
 #include "match/kit/MatchEntities.h"
-#include "match/menu/MenuServices.h"
 
 namespace engine {
 class GameObject;

@@ -19,7 +19,7 @@
 #include "games/table/Realty/RealtySprite.h"
 #include "match/EntityExtension.h"
 #include "match/MatchContext.h"
-#include "match/ScoreChangeEventArgs.h"
+#include "match/events/ScoreChangeEventArgs.h"
 #include "match/kit/ComputerSeat.h"
 
 namespace Vorn::Main {

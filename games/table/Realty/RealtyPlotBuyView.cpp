@@ -11,7 +11,7 @@
 #include "games/table/Realty/RealtyMapPlotItem.h"
 #include "games/table/Realty/RealtyPlayerEntity.h"
 #include "games/table/Realty/RealtyPlotBuyViewData.h"
-#include "match/menu/MenuServices.h"
+#include "match/MenuServices.h"
 
 namespace Vorn::Main {
 

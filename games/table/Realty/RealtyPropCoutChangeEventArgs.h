@@ -1,7 +1,7 @@
 #pragma once
 // A seat's count of one prop changed.
 #include "games/table/Realty/RealtyPropType.h"
-#include "match/MatchEventArgs.h"
+#include "match/events/MatchEventArgs.h"
 
 namespace Vorn::Main {
 

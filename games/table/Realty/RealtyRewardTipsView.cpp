@@ -15,7 +15,7 @@
 #include "games/table/Realty/RealtyPlayerEntity.h"
 #include "games/table/Realty/RealtyRewardTipsViewData.h"
 #include "games/table/Realty/RealtySprite.h"
-#include "match/menu/MenuServices.h"
+#include "match/MenuServices.h"
 
 namespace Vorn::Main {
 

@@ -1,6 +1,6 @@
 #pragma once
 // A seat's prop buttons take taps (its turn began) or no longer do (its walk began).
-#include "match/MatchEventArgs.h"
+#include "match/events/MatchEventArgs.h"
 
 namespace Vorn::Main {
 

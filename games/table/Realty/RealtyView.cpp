@@ -26,7 +26,7 @@
 #include "match/GameCommonUtils.h"
 #include "match/GamingData.h"
 #include "match/MatchContext.h"
-#include "match/ScoreChangeEventArgs.h"
+#include "match/events/ScoreChangeEventArgs.h"
 #include "shell/FormLayout.h"
 
 namespace Vorn::Main {

@@ -7,13 +7,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"
-#include "match/GamePlayerDeathEventArgs.h"
-#include "match/SetControllerViewEventArgs.h"
+#include "match/MenuFormId.h"
 #include "match/controller/ControllerScriptVerbs.h"
 #include "match/controller/JoyStickControllerItem.h"
 #include "match/controller/JoyStickControllerView.h"
 #include "match/controller/TovraJoystick.h"
-#include "match/menu/MenuFormId.h"
+#include "match/events/GamePlayerDeathEventArgs.h"
+#include "match/events/SetControllerViewEventArgs.h"
 
 namespace Vorn::Main {
 namespace {

@@ -3,12 +3,12 @@
 #include "../menu/MenuFixture.h"
 #include "engine/input/ScriptRunner.h"
 #include "match/ControllerUI.h"
-#include "match/ControllerUIEffectEventArgs.h"
-#include "match/GamePlayerDeathEventArgs.h"
+#include "match/MenuFormId.h"
 #include "match/controller/TouchControllerItem.h"
 #include "match/controller/TouchControllerView.h"
+#include "match/events/ControllerUIEffectEventArgs.h"
+#include "match/events/GamePlayerDeathEventArgs.h"
 #include "match/menu/FormClickVerb.h"
-#include "match/menu/MenuFormId.h"
 #include "match/menu/PauseView.h"
 
 namespace Vorn::Main {

@@ -2,10 +2,10 @@
 
 #include "MenuFixture.h"
 #include "engine/ui/Text.h"
-#include "match/GameExitEventArgs.h"
 #include "match/GameResultSystemInfo.h"
+#include "match/MenuFormId.h"
+#include "match/events/GameExitEventArgs.h"
 #include "match/menu/GameOverView.h"
-#include "match/menu/MenuFormId.h"
 #include "match/menu/RankItem.h"
 
 namespace Vorn::Main {

@@ -10,7 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "match/IGamingManager.h"
-#include "match/menu/MenuServices.h"
+#include "match/MenuServices.h"
 #include "support/GameFixture.h"
 
 namespace Vorn::Main {

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "MenuFixture.h"
+#include "match/MenuFormId.h"
 #include "match/controller/JoyStickControllerView.h"
 #include "match/controller/TouchControllerView.h"
 #include "match/menu/DifficultySelectView.h"
 #include "match/menu/GameExplainView.h"
 #include "match/menu/GameOverView.h"
 #include "match/menu/GameSelectView.h"
-#include "match/menu/MenuFormId.h"
 #include "match/menu/MenuForms.h"
 #include "match/menu/PauseView.h"
 #include "match/selection/GameSelectManager.h"

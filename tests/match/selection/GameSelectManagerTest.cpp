@@ -4,7 +4,7 @@
 
 #include "../menu/MenuFixture.h"
 #include "engine/core/Random.h"
-#include "match/GameEnterEventArgs.h"
+#include "match/events/GameEnterEventArgs.h"
 #include "match/selection/GameSelectManager.h"
 #include "match/selection/GameSelectTables.h"
 

@@ -41,26 +41,16 @@ fs::path Tree(const std::string& name, const std::vector<std::pair<std::string, 
   return root;
 }
 
-TEST(LayerCheck, TheSourceTreeKeepsTheRule) {
-  CheckRun run = LayerCheck(VORN_SOURCE_DIR);
-  EXPECT_EQ(run.status, 0) << run.output;
-}
+// Each case alone in a fresh tree: the check passes when the include is allowed, and otherwise
+// fails naming the file, the line and the include.
+struct Case {
+  const char* file;
+  const char* include;
+  bool allowed;
+};
 
-TEST(LayerCheck, AnIncludeUpwardsOrIntoAnotherGameFailsWithItsLine) {
-  struct Case {
-    const char* file;
-    const char* include;
-    bool allowed;
-  };
-  for (Case c :
-       {Case{"engine/core/A.h", "match/MatchContext.h", false},
-        Case{"match/kit/A.cpp", "progression/CurrencyComponent.h", false},
-        Case{"match/kit/A.cpp", "../../games/aim/B/B.h", false},  // a relative path is resolved first
-        Case{"games/aim/A/A.cpp", "games/aim/B/B.h", false}, Case{"games/aim/A/A.cpp", "progression/HomeView.h", false},
-        Case{"games/aim/A/A.cpp", "games/aim/common/Shared.h", true},
-        Case{"games/aim/A/A.cpp", "games/floor/common/Shared.h", false},
-        Case{"games/aim/A/A.cpp", "match/kit/GamingManager.h", true}, Case{"app/main.cpp", "games/aim/A/A.h", true},
-        Case{"shell/A.h", "A2.h", true}}) {
+void ExpectRule(const std::vector<Case>& cases) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.file) + " includes " + c.include);
     std::string line = std::string("#include \"") + c.include + "\"";
     fs::path root = Tree("case", {{c.file, "#pragma once\n" + line + "\n"}});
@@ -71,6 +61,44 @@ TEST(LayerCheck, AnIncludeUpwardsOrIntoAnotherGameFailsWithItsLine) {
     }
     fs::remove_all(root);
   }
+}
+
+TEST(LayerCheck, TheSourceTreeKeepsTheRule) {
+  CheckRun run = LayerCheck(VORN_SOURCE_DIR);
+  EXPECT_EQ(run.status, 0) << run.output;
+}
+
+TEST(LayerCheck, AnIncludeUpwardsOrIntoAnotherGameFailsWithItsLine) {
+  ExpectRule({
+      {"engine/core/A.h", "match/MatchContext.h", false},
+      {"match/kit/A.cpp", "progression/CurrencyComponent.h", false},
+      {"match/kit/A.cpp", "../../games/aim/B/B.h", false},  // a relative path is resolved first
+      {"games/aim/A/A.cpp", "games/aim/B/B.h", false},
+      {"games/aim/A/A.cpp", "progression/HomeView.h", false},
+      {"games/aim/A/A.cpp", "games/aim/common/Shared.h", true},
+      {"games/aim/A/A.cpp", "games/floor/common/Shared.h", false},
+      {"games/aim/A/A.cpp", "match/kit/GamingManager.h", true},
+      {"app/main.cpp", "games/aim/A/A.h", true},
+      {"shell/A.h", "A2.h", true},
+  });
+}
+
+TEST(LayerCheck, TheFoldersOfMatchKeepTheirOrder) {
+  ExpectRule({
+      {"match/GamingComponent.cpp", "match/menu/MenuForms.h", false},
+      {"match/GamingComponent.cpp", "match/events/GameEnterEventArgs.h", true},
+      {"match/events/GameEnterEventArgs.h", "match/GamingData.h", true},  // the data an event carries
+      {"match/events/GameEnterEventArgs.h", "match/GamingComponent.h", false},
+      {"match/GamingData.h", "match/MatchContext.h", false},
+      {"match/GamingData.h", "match/events/GameEndEventArgs.h", false},
+      {"match/kit/A.cpp", "match/BaseGamingManager.h", true},
+      {"match/kit/A.cpp", "match/controller/SeatPads.h", false},
+      {"match/controller/A.cpp", "match/menu/PauseView.h", false},
+      {"match/selection/A.cpp", "match/menu/GameSelectView.h", false},
+      {"match/menu/A.cpp", "../selection/GameSelectManager.h", true},
+      {"match/menu/A.cpp", "match/controller/PauseButton.h", true},
+      {"match/newfolder/A.cpp", "match/MatchEnums.h", false},
+  });
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "games/aim/ArcheryMaster/ArcheryMasterManager.h"
 #include "games/aim/ArcheryMaster/ArcheryMasterPlayerEntity.h"
 #include "games/aim/ArcheryMaster/ArcheryMasterTemplates.h"
-#include "match/GameEndEventArgs.h"
+#include "match/events/GameEndEventArgs.h"
 #include "support/GameFixture.h"
 
 namespace Vorn::Main {

@@ -9,7 +9,7 @@
 #include "games/aim/RevolverDuel/RevolverDuelManager.h"
 #include "games/aim/RevolverDuel/RevolverDuelPlayerEntity.h"
 #include "games/aim/RevolverDuel/RevolverDuelTemplates.h"
-#include "match/GameEndEventArgs.h"
+#include "match/events/GameEndEventArgs.h"
 #include "support/GameFixture.h"
 
 namespace Vorn::Main {

@@ -11,7 +11,7 @@
 #include "games/aim/SlapTheFace/SlapTheFaceTuning.h"
 #include "games/aim/SlapTheFace/SlapTheFaceUIItem.h"
 #include "games/aim/SlapTheFace/SlapTheFaceView.h"
-#include "match/GameEndEventArgs.h"
+#include "match/events/GameEndEventArgs.h"
 #include "shell/UIFormId.h"
 #include "support/GameFixture.h"
 

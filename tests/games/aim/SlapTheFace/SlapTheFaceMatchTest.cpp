@@ -10,9 +10,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "games/aim/SlapTheFace/SlapTheFaceAI.h"
+#include "match/MenuFormId.h"
 #include "match/controller/TouchControllerItem.h"
 #include "match/controller/TouchControllerView.h"
-#include "match/menu/MenuFormId.h"
 
 namespace Vorn::Main {
 

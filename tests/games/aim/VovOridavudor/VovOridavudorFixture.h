@@ -13,7 +13,7 @@
 #include "games/aim/VovOridavudor/VovOridavudorSoldierEntity.h"
 #include "games/aim/VovOridavudor/VovOridavudorSplitEntity.h"
 #include "games/aim/VovOridavudor/VovOridavudorTemplates.h"
-#include "match/GameEndEventArgs.h"
+#include "match/events/GameEndEventArgs.h"
 #include "match/kit/MatchEntities.h"
 #include "shell/datatable/VornVovOrIdavudorLevelInfo.h"
 #include "shell/datatable/VornVovOrIdavudorSplitInfo.h"

@@ -13,7 +13,7 @@
 #include "games/arena/MonsterRush/MonsterRushTemplates.h"
 #include "games/arena/MonsterRush/MonsterRushTuning.h"
 #include "games/arena/MonsterRush/MonsterRushView.h"
-#include "match/GameEndEventArgs.h"
+#include "match/events/GameEndEventArgs.h"
 #include "shell/UIFormId.h"
 #include "support/GameFixture.h"
 

@@ -13,7 +13,7 @@
 #include "games/arena/WhackAMole/WhackAMoleTemplates.h"
 #include "games/arena/WhackAMole/WhackAMoleTuning.h"
 #include "games/arena/WhackAMole/WhackAMoleView.h"
-#include "match/GameEndEventArgs.h"
+#include "match/events/GameEndEventArgs.h"
 #include "shell/UIFormId.h"
 #include "support/GameFixture.h"
 

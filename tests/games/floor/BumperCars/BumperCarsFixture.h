@@ -17,7 +17,7 @@
 #include "games/floor/BumperCars/BumperCarsPlayerTrigger.h"
 #include "games/floor/BumperCars/BumperCarsTemplates.h"
 #include "games/floor/BumperCars/BumperCarsView.h"
-#include "match/GameEndEventArgs.h"
+#include "match/events/GameEndEventArgs.h"
 #include "shell/UIFormId.h"
 #include "support/GameFixture.h"
 

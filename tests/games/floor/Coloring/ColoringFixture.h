@@ -9,9 +9,9 @@
 #include "games/floor/Coloring/ColoringPlayerEntity.h"
 #include "games/floor/Coloring/ColoringTemplates.h"
 #include "games/floor/Coloring/ColoringTuning.h"
-#include "match/GameEndEventArgs.h"
-#include "match/ScoreChangeEventArgs.h"
 #include "match/controller/ControllerScriptVerbs.h"
+#include "match/events/GameEndEventArgs.h"
+#include "match/events/ScoreChangeEventArgs.h"
 #include "support/GameFixture.h"
 
 namespace Vorn::Main {

@@ -9,7 +9,7 @@
 #include "games/table/Realty/RealtyRewardTipsView.h"
 #include "games/table/Realty/RealtyUIScoreItem.h"
 #include "games/table/Realty/RealtyView.h"
-#include "match/menu/MenuFormId.h"
+#include "match/MenuFormId.h"
 
 namespace Vorn::Main {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/render/TextMesh.h"
 #include "games/table/Realty/RealtyAI.h"
 #include "games/table/Realty/RealtyRewardTipsView.h"
-#include "match/GamePauseEventArgs.h"
+#include "match/events/GamePauseEventArgs.h"
 
 namespace Vorn::Main {
 namespace {

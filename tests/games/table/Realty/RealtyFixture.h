@@ -20,8 +20,8 @@
 #include "games/table/Realty/RealtyShowPropsEventArgs.h"
 #include "games/table/Realty/RealtyTemplates.h"
 #include "games/table/Realty/RealtyTuning.h"
-#include "match/GameEndEventArgs.h"
-#include "match/menu/MenuServices.h"
+#include "match/MenuServices.h"
+#include "match/events/GameEndEventArgs.h"
 #include "shell/UIFormId.h"
 #include "support/GameFixture.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "match/MatchEnums.h"
-#include "match/MatchEventArgs.h"
+#include "match/events/MatchEventArgs.h"
 
 namespace Vorn::Main {
 

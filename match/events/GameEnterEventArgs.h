@@ -4,7 +4,7 @@
 
 #include "match/GamingData.h"
 #include "match/MatchEnums.h"
-#include "match/MatchEventArgs.h"
+#include "match/events/MatchEventArgs.h"
 
 namespace Vorn::Main {
 

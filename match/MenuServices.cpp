@@ -1,4 +1,4 @@
-#include "match/menu/MenuServices.h"
+#include "match/MenuServices.h"
 
 namespace Vorn::Main {
 

@@ -1,9 +1,10 @@
 #pragma once
-// What the menu and controller forms reach outside the match flow: sounds, ads, the gold wallet,
-// the localisation dictionary, the package and review components and the analytics calls that
-// the match layer's analytics interface does not carry. The entry component plugs the real
-// services in; the defaults do nothing (no gold, keys as their own text), so tests plug in what
-// they check.
+// What the match layer's forms (menus, controllers, the game list's unlock) and the games' own
+// views reach outside the match flow: sounds, ads, the gold wallet, the localisation dictionary,
+// the package and review components and the analytics calls that the match layer's analytics
+// interface does not carry. It sits at match/'s root, below the menus, so every folder of match/
+// may use it. The entry component plugs the real services in; the defaults do nothing (no gold,
+// keys as their own text), so tests plug in what they check.
 #include <functional>
 #include <string>
 

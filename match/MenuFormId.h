@@ -1,6 +1,7 @@
 #pragma once
 // Form ids of the menu and controller forms, as ints for the form operations; the ids themselves
-// are UIFormId's.
+// are UIFormId's. At match/'s root, so the kit and the controllers open these forms by id without
+// including the menus.
 #include "shell/UIFormId.h"
 
 namespace Vorn::Main {
