@@ -4,6 +4,7 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -13,6 +14,7 @@
 #include "engine/app/SettingComponent.h"
 #include "framework/net/CommandProtocol.h"
 #include "shell/procedure/ProcedureCheckVersion.h"
+#include "shell/procedure/ProcedureUpdateResource.h"
 #include "support/GameServer.h"
 #include "tests/shell/startup/StartupFixture.h"
 
@@ -226,6 +228,26 @@ TEST_F(UpdatableStartTest, DecliningALargeDownloadQuits) {
   eng->StepFrames(30);
   EXPECT_EQ(asked, engine::ShutdownType::Quit);
   for (const auto& p : RequestedSince(from)) EXPECT_EQ(p.find("Base/"), std::string::npos) << p;
+}
+
+// A device that cannot store the downloads is told so at once, not as a network fault retried.
+TEST_F(UpdatableStartTest, ResourcesThatCannotBeStoredAskAtOnceWithoutCallingItTheNetwork) {
+  server.buildInfo = BuildInfo();
+  Publish(10, 10);
+  std::ofstream(save.path / "Resources") << "a file where the resource folder goes";
+  const size_t from = server.Requested().size();
+  Boot(server.Config());
+  ASSERT_TRUE(RunUntil([&] { return !Dialogs().empty(); }));
+  EXPECT_EQ(Dialogs()[0]->MessageText->text(), ProcedureUpdateResource::StorageFailedMessage);
+  EXPECT_EQ(Dialogs()[0]->ConfirmText->text(), "重试");
+  int lists = 0;
+  for (const auto& p : RequestedSince(from)) lists += p.find("GameResourceVersion.dat") != std::string::npos;
+  EXPECT_EQ(lists, 1);
+  EXPECT_TRUE(Logged("Not a directory", engine::LogLevel::Error));
+  // Once the folder can be made, the button goes on.
+  fs::remove(save.path / "Resources");
+  Dialogs()[0]->OnClick(true);
+  ASSERT_TRUE(RunUntil([&] { return FormOpened(1001); }));
 }
 
 }  // namespace
