@@ -32,9 +32,10 @@ class UpdatableProgram : public Program, public ::testing::WithParamInterface<bo
     trust_.reset();
     Program::TearDown();
   }
-  std::string ConfigFile() {
+  // The server's configuration, with `more` members ("\"a\":1,") before the rest.
+  std::string ConfigFile(const std::string& more = "") {
     const fs::path p = dir_ / "config.json";
-    std::ofstream(p) << server_->Config();
+    std::ofstream(p) << "{" + more + server_->Config().substr(1);
     return p.string();
   }
   static std::vector<std::string> Procedures(const ProgramRun& run) {
@@ -85,6 +86,49 @@ TEST_P(UpdatableProgram, AVersionListThatNeverMatchesAsksAfterFourTries) {
   EXPECT_EQ(dialogs[0].value("message", ""), "网络错误，获取资源列表失败");
   EXPECT_EQ(ListRequests(), 4);
   EXPECT_EQ(Procedures(run).back(), "ProcedureCheckVersion");
+}
+
+// Replies that carry secrets and a person's data under many key names: with every log flag on, none
+// of the values reaches the log file, stderr or the trace.
+TEST_P(UpdatableProgram, PlantedSecretsInRepliesNeverReachTheLog) {
+  const std::vector<std::string> keys = {"apiKey",   "pwd",          "firstName",  "lastName",  "credential",
+                                         "refresh",  "accessKey",    "privateKey", "birthdate", "street",
+                                         "zip",      "passport",     "X-Api-Key",  "pin",       "auth",
+                                         "Password", "clientSecret", "surname",    "postcode",  "refresh_token"};
+  std::string planted;
+  std::vector<std::string> values;
+  for (size_t i = 0; i < keys.size(); ++i) {
+    values.push_back("plantedvalue" + std::string(1, static_cast<char>('a' + i)) + "qx");
+    planted += ",\"" + keys[i] + "\":\"" + values.back() + "\"";
+  }
+  std::string info = server_->BuildInfo();
+  server_->buildInfo = info.substr(0, info.size() - 1) + planted + "}";
+  server_->Publish(10, 10);
+  {
+    // The version information too, whose reader logs what it could not use.
+    std::string v = server_->versionInfo;
+    server_->versionInfo = v.substr(0, v.size() - 1) + planted + "}";
+  }
+  const ProgramRun run = Start(
+      "--seconds 30 --config '" +
+      ConfigFile(R"("mCustomDic":{"ShowAllLog":true,"ShowNetLog":true,"LogLocalWriter":true,"OpenCheckNet":true},)") +
+      "'");
+  EXPECT_EQ(run.status, 0) << run.err;
+  std::string everything = run.err + run.out;
+  for (const auto& l : run.lines) everything += l.dump() + "\n";
+  int logFiles = 0;
+  for (const auto& f : fs::directory_iterator(dir_ / "save" / "Logs")) {
+    std::ifstream in(f.path(), std::ios::binary);
+    everything.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    ++logFiles;
+  }
+  EXPECT_EQ(logFiles, 1);
+  EXPECT_NE(everything.find("hotter"), std::string::npos);  // the exchange is in the log
+  for (size_t i = 0; i < keys.size(); ++i) {
+    const size_t at = everything.find(values[i]);
+    EXPECT_EQ(at, std::string::npos) << keys[i] << " in: "
+                                     << everything.substr(at == std::string::npos ? 0 : (at < 200 ? 0 : at - 200), 260);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Transport, UpdatableProgram, ::testing::Values(false, true),
