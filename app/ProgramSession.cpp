@@ -1,6 +1,8 @@
 #include "app/ProgramSession.h"
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -19,6 +21,7 @@
 #include "engine/core/Trace.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptRunner.h"
+#include "engine/net/WebRequestComponent.h"
 #include "engine/platform/FileReader.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/platform/SdlAudioBackend.h"
@@ -39,6 +42,10 @@
 #include "shell/entry/StartupScene.h"
 
 namespace {
+
+volatile std::sig_atomic_t gStopSignal = 0;
+
+extern "C" void OnStopSignal(int signal) { gStopSignal = signal; }
 
 // "" when the program can keep files in `dir` (made when missing), else why not.
 std::string SaveFolderProblem(const std::string& dir) {
@@ -158,10 +165,20 @@ int ProgramSession::Start() {
   return 0;
 }
 
+void ProgramSession::HandleStopSignals() {
+  struct sigaction action {};
+  action.sa_handler = OnStopSignal;
+  action.sa_flags = SA_RESTART;
+  sigemptyset(&action.sa_mask);
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
+}
+
+int ProgramSession::StopSignal() { return gStopSignal; }
+
 bool ProgramSession::Step() {
   engine_->Step();
   StartRequestedMatch();
-  return !quit_;
+  return !quit_ && gStopSignal == 0;
 }
 
 int ProgramSession::Run() {
@@ -181,12 +198,35 @@ int ProgramSession::Run() {
     return RunWindowed(w, [&](double dt) {
       engine_->Step(dt);
       StartRequestedMatch();
-      return !quit_ && (limit < 0 || engine_->time().unscaledTime < limit);
+      return !quit_ && gStopSignal == 0 && (limit < 0 || engine_->time().unscaledTime < limit);
     });
   }
   const double seconds = options_.seconds.value_or(10.0);
   const auto frames = static_cast<long long>(seconds / engine::Engine::kFrameSeconds + 0.5);
-  for (long long i = 0; i < frames && Step(); ++i) {}
+  // As fast as the machine allows, except while a web request is in flight: then game time goes no
+  // faster than the wall clock since the wait began, so the request's answer (or its time-out)
+  // comes at the game time it would in a window, not after every wait of the caller has run out.
+  bool waiting = false;
+  std::chrono::steady_clock::time_point wallStart;
+  double gameStart = 0;
+  for (long long i = 0; i < frames; ++i) {
+    if (const int requests = engine::WebRequestComponent::InFlight(); requests > 0) {
+      const double now = engine_->time().unscaledTime;
+      if (!waiting) {
+        waiting = true;
+        wallStart = std::chrono::steady_clock::now();
+        gameStart = now;
+        engine::Trace::Emit("net_wait", {{"waiting", true}, {"requests", requests}});
+      }
+      const auto ahead = std::chrono::duration<double>(now + engine::Engine::kFrameSeconds - gameStart);
+      engine::WebRequestComponent::WaitForAnswer(
+          wallStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(ahead));
+    } else if (waiting) {
+      waiting = false;
+      engine::Trace::Emit("net_wait", {{"waiting", false}});
+    }
+    if (!Step()) break;
+  }
   return 0;
 }
 
@@ -208,6 +248,9 @@ void ProgramSession::Close() {
 }
 
 int ProgramSession::Finish(int status) {
+  if (gStopSignal != 0)
+    engine::Log::Info("partyplay: stopped by signal " + std::to_string(static_cast<int>(gStopSignal)) +
+                      "; the progress is saved");
   if (!options_.screenshotFile.empty() && !engine::Screenshot::Write(options_.screenshotFile)) status = 1;
   if (!options_.drawListFile.empty() && !engine::Screenshot::WriteDrawList(options_.drawListFile)) status = 1;
 

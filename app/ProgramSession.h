@@ -38,6 +38,12 @@ class ProgramSession {
   // program itself exits instead.
   void Close();
 
+  // SIGINT, SIGTERM and SIGHUP end the frames at the next one, so that Finish saves and the program
+  // exits as after its last frame. The program installs them once; a benchmark does not.
+  static void HandleStopSignals();
+  // The signal that asked to stop, 0 when none.
+  static int StopSignal();
+
   bool windowed() const { return windowed_; }
   engine::Engine& engine() { return *engine_; }
   engine::GameObject* root() const { return root_; }

@@ -76,6 +76,7 @@ int main(int argc, char** argv) {
     if (!engine::Trace::enabled() || level != engine::LogLevel::Info) std::fprintf(stderr, "%s\n", message.c_str());
   });
 
+  ProgramSession::HandleStopSignals();
   std::string dataDir = options.dataDir.empty() ? DefaultDataDir(argv[0]) : options.dataDir;
   ProgramSession session(options, dataDir);
   int status = session.Start();

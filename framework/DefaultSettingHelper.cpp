@@ -109,9 +109,25 @@ bool DefaultSettingHelper::WriteFileAtomically(const std::string& path, const st
   auto parent = std::filesystem::path(path).parent_path();
   if (!parent.empty()) std::filesystem::create_directories(parent, ec);
   std::string tmp = path + ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // Made afresh, never through a link: what is in the way (a file left by a crash, a link, an empty
+  // folder) is removed once; a folder with something in it is named in the error.
+  constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+  int fd = ::open(tmp.c_str(), kFlags, 0644);
+  if (fd < 0 && (errno == EEXIST || errno == ELOOP)) {
+    struct stat st {};
+    if (::lstat(tmp.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+      if (::rmdir(tmp.c_str()) != 0) {
+        error = "'" + tmp + "' is a folder in the way of the settings file (" + std::strerror(errno) + ")";
+        return false;
+      }
+    } else if (::unlink(tmp.c_str()) != 0 && errno != ENOENT) {
+      error = "'" + tmp + "' is in the way and cannot be removed (" + std::strerror(errno) + ")";
+      return false;
+    }
+    fd = ::open(tmp.c_str(), kFlags, 0644);
+  }
   if (fd < 0) {
-    error = std::strerror(errno);
+    error = "'" + tmp + "': " + std::strerror(errno);
     return false;
   }
   size_t done = 0;
@@ -119,7 +135,7 @@ bool DefaultSettingHelper::WriteFileAtomically(const std::string& path, const st
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      error = std::strerror(errno);
+      error = "'" + tmp + "': " + std::strerror(errno);
       ::close(fd);
       ::unlink(tmp.c_str());
       return false;
@@ -127,12 +143,12 @@ bool DefaultSettingHelper::WriteFileAtomically(const std::string& path, const st
     done += size_t(n);
   }
   if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    error = std::strerror(errno);
+    error = "'" + tmp + "': " + std::strerror(errno);
     ::unlink(tmp.c_str());
     return false;
   }
   if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-    error = std::strerror(errno);
+    error = "'" + path + "': " + std::strerror(errno);
     ::unlink(tmp.c_str());
     return false;
   }
@@ -256,19 +272,20 @@ bool DefaultSettingHelper::Load() {
 }
 
 bool DefaultSettingHelper::Save() {
-  if (keepFile_) {
-    VornDebug::Error(VornString::Format("Save settings failure with exception '{0}'.",
-                                        "the unreadable file '" + FilePath() + "' is kept as it is"));
+  // A failure is logged once, and again only after a save has succeeded in between: saves come
+  // with every grant, and a full disk would otherwise repeat the same line at each.
+  auto fail = [this](const std::string& why) {
+    if (!failureLogged_) VornDebug::Error(VornString::Format("Save settings failure with exception '{0}'.", why));
+    failureLogged_ = true;
     return false;
-  }
+  };
+  if (keepFile_) return fail("the unreadable file '" + FilePath() + "' is kept as it is");
   if (saved_) return true;  // the file already holds every value
   std::vector<uint8_t> bytes = Serialize(m_Settings);
   std::string error;
-  if (!WriteFileAtomically(FilePath(), bytes, error)) {
-    VornDebug::Error(VornString::Format("Save settings failure with exception '{0}'.", error));
-    return false;
-  }
+  if (!WriteFileAtomically(FilePath(), bytes, error)) return fail(error);
   saved_ = true;
+  failureLogged_ = false;
   return true;
 }
 

@@ -66,8 +66,9 @@ class DefaultSettingHelper : public engine::SettingBackend {
   std::string folder_;
   void Put(const std::string& name, std::string value);
   std::map<std::string, std::string> m_Settings;
-  bool keepFile_ = false;  // the file could not be read or set aside: saves leave it alone
-  bool saved_ = false;     // the file holds exactly these settings
+  bool keepFile_ = false;       // the file could not be read or set aside: saves leave it alone
+  bool saved_ = false;          // the file holds exactly these settings
+  bool failureLogged_ = false;  // a failed save was logged, and none has succeeded since
   mutable std::mutex lock_;
 };
 

@@ -80,9 +80,22 @@ bool IsPersonalNormalKey(const std::string& k) {
       "email",      "emailaddress", "phone",        "phonenumber", "mobile",    "password",      "passwd",
       "secret",     "token",        "logincode",    "authcode",    "sessionid", "sessionkey",    "cardnumber",
       "cardno",     "orderid",      "transactionid"};
+  // Words that mean a secret or a person's identity wherever they stand in the name: "apiKey",
+  // "X-Api-Key", "privateKey", "clientSecret", "pwd", "refreshToken", "authorization", "firstName",
+  // "dateOfBirth", "streetLine1", "passportNo". Short words that would hit within ordinary ones
+  // ("ping", "ZipLength") count only as the whole name, its end, or a longer form ("pincode").
+  static const std::string_view within[] = {
+      "key",        "secret",     "password", "passwd",     "pwd",      "credential", "auth",      "refresh",
+      "passport",   "birth",      "street",   "firstname",  "lastname", "surname",    "givenname", "familyname",
+      "middlename", "maidenname", "postcode", "postalcode", "zipcode",  "address",    "pincode",   "pinnumber"};
+  static const std::string_view endings[] = {"pin", "zip", "dob", "city"};
   if (exact.count(k) != 0) return true;
   for (std::string_view t : tails)
     if (EndsWith(k, t)) return true;
+  for (std::string_view t : endings)
+    if (EndsWith(k, t) && (k.size() == t.size() || t != "city")) return true;
+  for (std::string_view w : within)
+    if (k.find(w) != std::string::npos) return true;
   return false;
 }
 

@@ -2,7 +2,10 @@
 // Masks a person's data in log text, replacing it with "***":
 // - by key: the value after a key that names personal data (user names and ids, account, device,
 //   advertising and hardware ids, e-mail, phone, IP address, tokens, session and login codes,
-//   passwords, purchase records and card numbers; plurals too), in JSON members ("key":"value"),
+//   passwords, purchase records and card numbers; plurals too), or that holds a word meaning a
+//   secret or identity anywhere in it, in any case (key, secret, password, pwd, credential, auth,
+//   refresh, passport, name parts, birth date, address parts; pin and zip at its end), in JSON
+//   members ("key":"value"),
 //   form and query fields (key=value) and "key: value" text, at any depth of quoting, so members
 //   of a JSON text held inside a JSON string are found too; a value that is an array or object is
 //   masked whole;

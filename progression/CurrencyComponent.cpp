@@ -38,6 +38,7 @@ void CurrencyComponent::Add(CurrencyType currencyType, int32_t value, bool isNot
   int32_t result =
       sum > std::numeric_limits<int32_t>::max() ? std::numeric_limits<int32_t>::max() : static_cast<int32_t>(sum);
   setting->SetInt(KeyOf(currencyType), result);
+  setting->Save();  // kept before anything reports the new balance, a kill straight after included
   int type = static_cast<int>(currencyType);
   if (isNoticed) ProgressionEvents::Fire(this, CurrencyChangedEventArgs::Create(type, result, value, manualAdd, batch));
   ProgressionEvents::Fire(this, CurrencyChangedNowEventArgs::Create(type, result, value));
@@ -52,6 +53,7 @@ bool CurrencyComponent::Sub(CurrencyType currencyType, int32_t value) {
   if (balance < value) return false;
   int32_t result = balance - value;
   setting->SetInt(KeyOf(currencyType), result);
+  setting->Save();
   int type = static_cast<int>(currencyType);
   ProgressionEvents::Fire(this, CurrencyChangedEventArgs::Create(type, result, 0, false, 0));
   ProgressionEvents::Fire(this, CurrencyChangedNowEventArgs::Create(type, result, 0));

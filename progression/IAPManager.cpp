@@ -34,7 +34,10 @@ void IAPManager::RecheckReturnData(const Vorn::VornPayData* data) {
   } else {
     ownedNoAdProducts_.erase(data->mPayId);
   }
-  if (GameEntryBase::Setting) GameEntryBase::Setting->SetBool(RewardComponent::NoAdKey, !ownedNoAdProducts_.empty());
+  if (GameEntryBase::Setting) {
+    GameEntryBase::Setting->SetBool(RewardComponent::NoAdKey, !ownedNoAdProducts_.empty());
+    GameEntryBase::Setting->Save();
+  }
 }
 
 void IAPManager::Reset() {

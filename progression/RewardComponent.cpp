@@ -16,7 +16,10 @@ bool RewardComponent::Get(RewardType rewardType, int rewardNum) {
       if (ProgressionEntry::Currency) ProgressionEntry::Currency->Add(CurrencyType::Gold, rewardNum, true, false, 0);
       break;
     case RewardType::NoAds:
-      if (GameEntryBase::Setting) GameEntryBase::Setting->SetBool(NoAdKey, true);
+      if (GameEntryBase::Setting) {
+        GameEntryBase::Setting->SetBool(NoAdKey, true);
+        GameEntryBase::Setting->Save();  // a paid right is kept at once
+      }
       if (GameEntryBase::Platform) GameEntryBase::Platform->SetAdBlockingStatus(true);
       break;
     case RewardType::ShopItem:

@@ -1,8 +1,10 @@
 #include "engine/app/ResourceComponent.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "engine/app/ResourceUpdateChangedEventArgs.h"
 #include "engine/app/ResourceUpdateFailureEventArgs.h"
@@ -32,6 +34,10 @@ double Now() {
   return e ? e->time().unscaledTime : 0;
 }
 // A request for `uri` that reads no more than `maxBytes` of the reply.
+// A storage failure's text: what could not be done, and the system's reason.
+std::string StorageError(const std::string& what, const std::error_code& ec) {
+  return what + ": " + (ec ? ec.message() : std::string("unknown reason")) + ".";
+}
 WebRequestInfo Download(const std::string& uri, int64_t maxBytes) {
   WebRequestInfo info;
   info.url = uri;
@@ -137,26 +143,52 @@ bool ResourceComponent::WriteInside(const std::string& name, const std::vector<u
     error = "Resource name '" + name + "' is invalid: it would leave the resource folder.";
     return false;
   }
+  // The resource folder is ours: what an earlier version left in the way (a file where a folder
+  // now goes, a folder or link where a file now goes) is removed.
   std::error_code ec;
+  fs::path folder = root;
+  for (auto part = rel.begin(); part != rel.end(); ++part) {
+    folder /= *part;
+    const bool last = std::next(part) == rel.end();
+    fs::file_status st = fs::symlink_status(folder, ec);
+    if (ec || !fs::exists(st)) break;
+    if (last ? !fs::is_regular_file(st) : !fs::is_directory(st)) {
+      Log::Warning("Resource '" + name + "': removing '" + folder.string() + "', left in its way.");
+      fs::remove_all(folder, ec);
+      if (ec) {
+        error = StorageError("Can not remove '" + folder.string() + "'", ec);
+        return false;
+      }
+      break;
+    }
+  }
   fs::create_directories(target.parent_path(), ec);
+  if (ec) {
+    error = StorageError("Can not make the folder '" + target.parent_path().string() + "'", ec);
+    return false;
+  }
   fs::path tmp = target;
   tmp += ".download";
   {
     std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
     if (!out) {
-      error = "Can not write '" + tmp.string() + "'.";
+      error = StorageError("Can not write '" + tmp.string() + "'", std::error_code(errno, std::generic_category()));
       return false;
     }
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
     if (!out) {
-      error = "Can not write '" + tmp.string() + "'.";
+      error = StorageError("Can not write '" + tmp.string() + "'", std::error_code(errno, std::generic_category()));
+      out.close();
+      fs::remove(tmp, ec);
       return false;
     }
   }
   fs::rename(tmp, target, ec);
   if (ec) {
+    const std::error_code why = ec;
     fs::remove(tmp, ec);
-    error = "Can not store '" + target.string() + "'.";
+    error = StorageError("Can not store '" + target.string() + "'", why);
     return false;
   }
   if (pathOut) *pathOut = target.string();
@@ -184,6 +216,7 @@ void ResourceComponent::UpdateVersionList(int versionListLength, int versionList
     return;
   }
   std::weak_ptr<bool> alive = alive_;
+  storageError_.clear();
   w->AddWebRequest(Download(uri, versionListZipLength), [=, this](const WebRequestResult& r) {
     if (alive.expired()) return;
     std::string error;
@@ -195,7 +228,10 @@ void ResourceComponent::UpdateVersionList(int versionListLength, int versionList
     } else if (Unpack(r.bytes, versionListZipLength, versionListZipHashCode, versionListLength, versionListHashCode,
                       plain, error)) {
       parsed = ResourceVersionList::Parse(std::string(plain.begin(), plain.end()), error);
-      if (parsed) WriteInside(kVersionListFileName, plain, error, &path);
+      if (parsed && !WriteInside(kVersionListFileName, plain, error, &path)) {
+        storageError_ = error;
+        Log::Error("Update version list: " + error);
+      }
     }
     if (parsed && error.empty()) {
       list_ = std::move(parsed);
@@ -251,6 +287,7 @@ void ResourceComponent::UpdateResources(const std::string& groupName, UpdateReso
     });
     return;
   }
+  storageError_.clear();
   active_ = std::make_unique<GroupUpdate>();
   active_->group = groupName;
   active_->onComplete = std::move(onComplete);
@@ -320,8 +357,16 @@ void ResourceComponent::OnDownloaded(size_t index, const WebRequestResult& r) {
     speed_ = elapsed > 0 ? static_cast<float>(active_->bytes / elapsed) : 0;
     FireEvent(ResourceUpdateChangedEventArgs::Create(res.name, (fs::path(readWritePath()) / res.name).string(), uri,
                                                      static_cast<int64_t>(r.bytes.size()), res.zipLength));
-    if (Unpack(r.bytes, res.zipLength, res.zipHashCode, res.length, res.hashCode, plain, error))
-      WriteInside(res.name, plain, error, &path);
+    if (Unpack(r.bytes, res.zipLength, res.zipHashCode, res.length, res.hashCode, plain, error) &&
+        !WriteInside(res.name, plain, error, &path)) {
+      // Downloading again would not help: the resource fails at once, as a storage fault.
+      if (storageError_.empty()) storageError_ = error;
+      Log::Error("Update resource '" + res.name + "': " + error);
+      item.retries = retryCount_;
+      FireEvent(ResourceUpdateFailureEventArgs::Create(res.name, uri, item.retries, retryCount_, error));
+      FinishItem(index, false);
+      return;
+    }
   }
   if (error.empty()) {
     FireEvent(ResourceUpdateSuccessEventArgs::Create(res.name, path, uri, res.length, res.zipLength));

@@ -85,6 +85,9 @@ class ResourceComponent : public FrameworkComponent {
   void LoadAsset(const std::string& assetPath, LoadAssetCallbacks callbacks, std::any userData = {});
   // Resources of the last check still to download (all groups when empty).
   int UpdateWaitingCount(const std::string& groupName = "") const;
+  // Why the last version list or group update could not store what it downloaded ("" when it could):
+  // a fault of the device's storage, not of the network, which a retry of the download does not mend.
+  const std::string& storageError() const { return storageError_; }
   // Bytes per second of the group update in progress (or the last one).
   float CurrentDownloadSpeed() const { return speed_; }
 
@@ -122,6 +125,7 @@ class ResourceComponent : public FrameworkComponent {
   std::string prefix_;
   int retryCount_ = 3;
   WebRequestComponent* web_ = nullptr;
+  std::string storageError_;
   std::optional<ResourceVersionList> list_;
   std::vector<ResourceVersionList::Resource> outdated_;
   std::unique_ptr<GroupUpdate> active_;

@@ -127,6 +127,10 @@ std::optional<ResourceVersionList> ResourceVersionList::Parse(const std::string&
       return std::nullopt;
     }
     res.name = name->get<std::string>();
+    if (std::string problem = NameProblem(res.name); !problem.empty()) {
+      error = "Version list refused: " + problem;
+      return std::nullopt;
+    }
     const std::string of = " of '" + res.name + "'";
     int64_t length = 0, hash = 0;
     if (!ReadText(r, "Variant", res.variant, error, of) || !ReadText(r, "Group", res.group, error, of) ||
@@ -175,17 +179,28 @@ int32_t ResourceVersionList::Hash(const uint8_t* data, size_t size) {
 }
 
 std::string ResourceVersionList::NameProblem(const std::string& name) {
+  // A name too long to store is shown by its start only.
+  const std::string shown = name.size() > 80 ? name.substr(0, 80) + "..." : name;
+  if (name.size() > kMaxNameBytes)
+    return "Resource name '" + shown + "' is invalid: it is longer than " + std::to_string(kMaxNameBytes) + " bytes (" +
+           std::to_string(name.size()) + ").";
   const std::string leaves = "Resource name '" + name + "' is invalid: it would leave the resource folder.";
   if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos ||
       name.find(':') != std::string::npos)
     return leaves;
   for (unsigned char c : name)
     if (c < 0x20 || c == 0x7f) return leaves;
-  size_t start = 0;
+  size_t start = 0, depth = 0;
   while (true) {
     size_t slash = name.find('/', start);
     std::string part = name.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
     if (part.empty() || part == "." || part == "..") return leaves;
+    if (part.size() > kMaxNamePartBytes)
+      return "Resource name '" + shown + "' is invalid: a part of it is longer than " +
+             std::to_string(kMaxNamePartBytes) + " bytes.";
+    if (++depth > kMaxNameDepth)
+      return "Resource name '" + shown + "' is invalid: it is more than " + std::to_string(kMaxNameDepth) +
+             " folders deep.";
     if (slash == std::string::npos) break;
     start = slash + 1;
   }

@@ -21,6 +21,11 @@ struct ResourceVersionList {
   // downloaded. No resource may take these names.
   static constexpr const char* kLocalFileName = "GameResourceVersion.json";
   static constexpr const char* kDownloadSuffix = ".download";
+  // The longest name a resource may have: in bytes, per part (what every file system stores, with
+  // room for kDownloadSuffix) and in parts.
+  static constexpr size_t kMaxNameBytes = 1024;
+  static constexpr size_t kMaxNamePartBytes = 240;
+  static constexpr size_t kMaxNameDepth = 32;
 
   struct Resource {
     std::string name;
@@ -35,16 +40,18 @@ struct ResourceVersionList {
   std::vector<Resource> resources;
 
   // nullopt (with `error`) for text that is not such a document: a missing or mistyped member, a
-  // number out of its range (lengths from 0 to kMaxLength, hashes and the version 32-bit), or two
-  // resources that would need the same place on disk (the same name for one variant, or one
-  // name a folder of another's). Whether each name is safe is judged per resource (IsSafeName).
+  // number out of its range (lengths from 0 to kMaxLength, hashes and the version 32-bit), a
+  // resource name that cannot be stored (NameProblem, the error naming it), or two resources that
+  // would need the same place on disk (the same name for one variant, or one name a folder of
+  // another's).
   static std::optional<ResourceVersionList> Parse(const std::string& text, std::string& error);
   std::string ToJson() const;
 
   static int32_t Hash(const uint8_t* data, size_t size);
   static int32_t Hash(const std::vector<uint8_t>& bytes) { return Hash(bytes.data(), bytes.size()); }
   // A relative path of plain parts: not empty, no "." or ".." part, no empty part, no back-slash,
-  // no drive or absolute path, no control characters, and none of the update folder's own names.
+  // no drive or absolute path, no control characters, none of the update folder's own names, and
+  // within the name limits above.
   static bool IsSafeName(const std::string& name);
   // Why a name is refused ("" for a safe one).
   static std::string NameProblem(const std::string& name);

@@ -21,6 +21,19 @@ struct WebRequestComponent::Task {
 
 namespace {
 
+// The requests of every component that are being sent, and the signal of an answer.
+std::mutex gFlightMutex;
+std::condition_variable gFlightAnswered;
+int gInFlight = 0;
+
+void AddInFlight(int delta) {
+  {
+    std::lock_guard<std::mutex> lock(gFlightMutex);
+    gInFlight += delta;
+  }
+  if (delta < 0) gFlightAnswered.notify_all();
+}
+
 int64_t CurrentFrame() {
   Engine* e = Engine::Current();
   return e ? e->time().frameCount : 0;
@@ -100,6 +113,10 @@ int WebRequestComponent::AddWebRequest(WebRequestInfo info, Callback onDone) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
     tasks_.push_back(std::move(task));
+    if (!stopping_) {  // after Shutdown nothing runs it
+      ++inFlight_;
+      AddInFlight(1);
+    }
   }
   cv_.notify_one();
   return serialId;
@@ -165,7 +182,21 @@ void WebRequestComponent::Run(Task& task) {
 void WebRequestComponent::Finish(WebRequestResult result) {
   if (!result.success) result.bytes.clear();
   std::lock_guard<std::mutex> lock(mutex_);
-  if (!stopping_) finished_.push_back(std::move(result));
+  if (stopping_) return;  // Shutdown took this request out of the count
+  finished_.push_back(std::move(result));
+  --inFlight_;
+  AddInFlight(-1);
+}
+
+int WebRequestComponent::InFlight() {
+  std::lock_guard<std::mutex> lock(gFlightMutex);
+  return gInFlight;
+}
+
+void WebRequestComponent::WaitForAnswer(std::chrono::steady_clock::time_point deadline) {
+  std::unique_lock<std::mutex> lock(gFlightMutex);
+  const int before = gInFlight;
+  gFlightAnswered.wait_until(lock, deadline, [&] { return gInFlight < before; });
 }
 
 void WebRequestComponent::DeliverFinished() {
@@ -223,6 +254,8 @@ void WebRequestComponent::Shutdown() {
       if (t->exchange) t->exchange->Stop();
     tasks_.clear();
     finished_.clear();
+    AddInFlight(-inFlight_);
+    inFlight_ = 0;
   }
   cv_.notify_all();
   for (auto& w : workers_)

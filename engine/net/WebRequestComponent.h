@@ -7,9 +7,12 @@
 // name against OpenSSL's default store (the system's certificates, or SSL_CERT_FILE and
 // SSL_CERT_DIR when set); a rejected certificate is a failure logged as an error, and the request
 // is never sent again over plain HTTP. The frame never waits on the network; destruction stops
-// the transfers and joins the workers.
+// the transfers and joins the workers. A loop that runs ahead of real time (the headless program)
+// asks InFlight() and waits with WaitForAnswer(), so a request's answer or time-out comes in the
+// game time it would in a window.
 #include <any>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -63,6 +66,11 @@ class WebRequestComponent : public FrameworkComponent {
   void Update() override;
   void OnDestroy() override;
 
+  // Requests of every component being sent now (queued or on a worker, not yet answered).
+  static int InFlight();
+  // Waits until `deadline` or until a request in flight is answered, whichever comes first.
+  static void WaitForAnswer(std::chrono::steady_clock::time_point deadline);
+
  private:
   struct Task;
   struct Pending {
@@ -79,6 +87,7 @@ class WebRequestComponent : public FrameworkComponent {
   double timeout_ = 30;
   int workerCount_ = kDefaultWorkerCount;
   int nextSerialId_ = 1;
+  int inFlight_ = 0;  // this component's share of InFlight(), under mutex_
   std::unordered_map<int, Pending> pending_;
 
   std::mutex mutex_;

@@ -41,9 +41,12 @@ void NetService::HttpUrl(const std::shared_ptr<NetData>& nd) {
   if (!nd->ThirdPartyUrl) {
     const std::string envelope = nd->SerializedStr.empty() ? BuildEnvelope(*nd) : nd->SerializedStr;
     const bool log = NetEnvironment::ShowNetLog();
+    // A request or reply is never logged whole (what it carries is not known here): its command,
+    // size and result only.
     if (log) {
-      NetEnvironment::LogDebug("原始数据= " + envelope);
-      NetEnvironment::LogDebug(url + "?requestMsg=" + envelope);
+      NetEnvironment::LogDebug("原始数据= command '" + nd->Command + "', " + std::to_string(envelope.size()) +
+                               " bytes");
+      NetEnvironment::LogDebug("url: " + url);
     }
     body = CommandProtocol::BuildBody(envelope);
     // The body is the encoded envelope, which no mask can read into: only its size is logged.
@@ -115,7 +118,12 @@ void NetService::OnWebRequestSuccess(const CommandTransportResult& result) {
     QueueFailure(result.userData, "undecodable reply");
     return;
   }
-  if (NetEnvironment::ShowNetLog()) NetEnvironment::LogDebug("responseJson：" + *text);
+  if (NetEnvironment::ShowNetLog()) {
+    const CommandProtocol::Reply reply = CommandProtocol::ParseReply(*text);
+    NetEnvironment::LogDebug("responseJson： command '" + ud->command + "', " + std::to_string(text->size()) +
+                             " bytes, " +
+                             (reply.parsed ? "result " + std::to_string(reply.error) : std::string("not a reply")));
+  }
   CommandService::Instance()->AddExecuteCommand(*text);
 }
 

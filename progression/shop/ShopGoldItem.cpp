@@ -99,12 +99,13 @@ void ShopGoldItem::OnClick() {
 }
 
 void ShopGoldItem::OnFreeGoldRewarded() {
+  // The gold is granted (and saved) before it is reported; the report names the balance before it.
+  const int balance = ProgressionEntry::Currency ? ProgressionEntry::Currency->Get(CurrencyType::Gold) : 0;
+  if (ProgressionEntry::Reward) ProgressionEntry::Reward->Get(RewardType::Gold, _freeRewardGold);
   if (auto* analytics = ProgressionEntry::Analytics) {
-    const int balance = ProgressionEntry::Currency ? ProgressionEntry::Currency->Get(CurrencyType::Gold) : 0;
     analytics->OnInsightRewardVedioEvent("ad_reward_show", 1, balance);
     analytics->OnInsightGoldGetEvent("gold_get", 2, 0, 0, _freeRewardGold);
   }
-  if (ProgressionEntry::Reward) ProgressionEntry::Reward->Get(RewardType::Gold, _freeRewardGold);
   UpdateFreeRewardGold();
   RenderFreeGold();
 }

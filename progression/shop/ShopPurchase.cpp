@@ -27,11 +27,12 @@ void ShopPurchase::CloseWaitForm(std::optional<int>& serialId) {
 }
 
 void ShopPurchase::GrantRewards(const ShopItemInfo& item, void* sender) {
+  // Each reward is granted (and saved) before it is reported.
   for (size_t i = 0; i < item.RewardType.size() && i < item.RewardNum.size(); ++i) {
-    if (item.RewardType[i] == static_cast<int>(RewardType::Gold) && ProgressionEntry::Analytics)
-      ProgressionEntry::Analytics->OnInsightGoldGetEvent("gold_get", 1, 0, item.PayId, item.RewardNum[i]);
     if (ProgressionEntry::Reward)
       ProgressionEntry::Reward->Get(static_cast<RewardType>(item.RewardType[i]), item.RewardNum[i]);
+    if (item.RewardType[i] == static_cast<int>(RewardType::Gold) && ProgressionEntry::Analytics)
+      ProgressionEntry::Analytics->OnInsightGoldGetEvent("gold_get", 1, 0, item.PayId, item.RewardNum[i]);
   }
   ProgressionEvents::FireNow(
       sender, ShopItemPurchasedEventArgs::Create(item.PayId, item.ShopItemType, item.Price, item.PriceUnit));

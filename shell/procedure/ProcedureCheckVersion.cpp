@@ -260,6 +260,11 @@ void ProcedureCheckVersion::OnUpdateVersionListFailure(const std::string& downlo
                                                        const std::string& errorMessage) {
   Vorn::VornDebug::LogWarning("Update latest version list from '" + downloadUri + "' failure, error message '" +
                               errorMessage + "'.");
+  if (GameEntry::Resource && !GameEntry::Resource->storageError().empty()) {
+    m_RetryTime = 0;
+    ShowDialog(ProcedureUpdateResource::StorageFailedMessage, "重试", [this] { CheckVersionList(); });
+    return;
+  }
   RetryOrAsk([this] { CheckVersionList(); }, VersionListFailedMessage, "重试!");
 }
 

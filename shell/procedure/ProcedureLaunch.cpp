@@ -8,6 +8,7 @@
 #include "engine/app/SettingComponent.h"
 #include "engine/app/SoundComponent.h"
 #include "engine/app/SoundGroup.h"
+#include "engine/core/Log.h"
 #include "engine/time/Clock.h"
 #include "framework/VornDebug.h"
 #include "shell/Constant.h"
@@ -68,7 +69,12 @@ void ProcedureLaunch::InitLanguageSettings() {
       GameEntry::Setting ? GameEntry::Setting->GetString(Constant::Setting::Language, "") : std::string();
   if (!stored.empty()) {
     // A name that does not parse reads as English and is left as stored.
-    if (auto parsed = engine::ParseLanguage(stored)) language = *parsed;
+    if (auto parsed = engine::ParseLanguage(stored)) {
+      language = *parsed;
+    } else {
+      engine::Log::Warning("The stored language '" + stored.substr(0, 64) +
+                           "' is not one the program knows; the texts are shown in English.");
+    }
   }
   if (!Constant::Languages::Contains(language)) {
     Constant::Languages::SaveLanguage(engine::Language::English);

@@ -114,6 +114,14 @@ void ProcedureUpdateResource::OnUpdateResourcesComplete(const std::string& group
   }
   Vorn::VornDebug::Error(groupName == "Base" ? "Update resource group 'Base' complete with errors."
                                              : "Update other resources complete with errors.");
+  if (GameEntry::Resource && !GameEntry::Resource->storageError().empty()) {
+    RetryTime = 0;
+    ConfirmForm::Show(StorageFailedMessage, "重试", "取消", true,
+                      [this, generation = generation_, mine = *generation_](bool) {
+                        if (*generation == mine) StartUpdateResources();
+                      });
+    return;
+  }
   if (RetryTime <= MaxRetryTime - 1) {
     ++RetryTime;
     StartUpdateResources();

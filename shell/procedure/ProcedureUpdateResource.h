@@ -24,6 +24,9 @@ class UpdateResourceForm;
 class ProcedureUpdateResource : public ProcedureBase {
  public:
   static constexpr int MaxRetryTime = 3;
+  // Shown when the device could not store what was downloaded (a full or read-only disk): asked at
+  // once, since downloading again does not mend it.
+  static constexpr const char* StorageFailedMessage = "存储空间不足或无法写入，更新的资源无法保存";
   // Downloads above this many compressed bytes ask first.
   static constexpr int64_t AskAboveZipLength = 2097152;
 

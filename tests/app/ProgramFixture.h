@@ -131,6 +131,27 @@ class Program : public ::testing::Test {
       }
       return false;
     }
+    // Reads trace lines until one of kind `ev` whose text holds `text`; false at the end.
+    bool WaitForText(const std::string& ev, const std::string& text) {
+      char buf[65536];
+      while (out && fgets(buf, sizeof buf, out)) {
+        auto j = nlohmann::json::parse(buf, nullptr, false);
+        if (!j.is_discarded() && j.value("ev", "") == ev && j.dump().find(text) != std::string::npos) return true;
+      }
+      return false;
+    }
+    // Sends `signal` and waits for the end; the wait status, and in `ended` whether the run's last
+    // trace line ("end", written once the settings are saved) came.
+    int Stop(int signal, bool& ended) {
+      int st = 0;
+      ::kill(pid, signal);
+      ended = WaitFor("end");
+      ::waitpid(pid, &st, 0);
+      pid = -1;
+      if (out) fclose(out);
+      out = nullptr;
+      return st;
+    }
     int Kill() {
       int st = 0;
       ::kill(pid, SIGKILL);

@@ -843,3 +843,51 @@ TEST_F(Program, ArenaMatchPicturesShowTheFieldTheBadgesTheSticksAndThePauseButto
 }
 
 }  // namespace
+
+// A grant is saved before it is reported: a kill straight after the report keeps it.
+TEST_F(Program, GrantsFromTheShopSurviveAKillRightAfterTheyAreReported) {
+  struct Case {
+    const char* what;
+    const char* clicks;  // after the shop opens
+    const char* report;  // the analytics event that reports it
+    const char* key;
+    int value;
+  };
+  const Case cases[] = {
+      {"free gold", "2.0 click 1010 Sections/GoldContainer/Content/Item0/Button\n", "gold_get", "currency_1", 50},
+      {"gold pack", "2.0 click 1010 Sections/GoldContainer/Content/Item3/Button\n", "purchase_success", "currency_1",
+       500},
+      {"no ads", "2.0 click 1010 Tabs/OfferTab\n2.5 click 1010 Sections/OfferContainer/Content/Item1/PriceButton\n",
+       "purchase_success", "isNoAD", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir_ / "save");
+    Running run =
+        Spawn("--seconds 100000 --script '" + Script(std::string("1.5 click 1001 ShopButton\n") + c.clicks) + "'");
+    ASSERT_TRUE(run.WaitForText("native", c.report));
+    ASSERT_TRUE(WIFSIGNALED(run.Kill()));
+    Vorn::DefaultSettingHelper store((dir_ / "save").string());
+    ASSERT_TRUE(store.Load());
+    if (std::string(c.key) == "isNoAD") {
+      EXPECT_TRUE(store.GetBool(c.key, false));
+    } else {
+      EXPECT_EQ(store.GetInt(c.key, 0), c.value);
+    }
+  }
+}
+
+// SIGTERM and SIGHUP end the program as its last frame would: everything saved, status 0.
+TEST_F(Program, TermAndHangUpSaveAndExitCleanly) {
+  for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
+    SCOPED_TRACE(signal);
+    fs::remove_all(dir_ / "save");
+    Running run = Spawn("--seconds 100000 --script '" + Script("1.5 click 1001 ShopButton\n") + "'");
+    ASSERT_TRUE(run.WaitFor("form_open", 1010));
+    bool ended = false;
+    const int st = run.Stop(signal, ended);
+    ASSERT_TRUE(WIFEXITED(st));
+    EXPECT_EQ(WEXITSTATUS(st), 0);
+    EXPECT_TRUE(ended);
+  }
+}

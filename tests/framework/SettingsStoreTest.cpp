@@ -260,7 +260,67 @@ TEST(SettingsFile, SaveFailureIsReportedAndKeepsMemory) {
   Testing::LogCapture log;
   EXPECT_FALSE(s.Save());
   EXPECT_TRUE(log.Contains("Save settings failure with exception"));
+  EXPECT_TRUE(log.Contains((dir.path / "blocker").string())) << "the error names the file";
   EXPECT_EQ(s.GetInt("Gold", 0), 3);
+}
+
+// The temporary file is made afresh, never through a link: a link, a file left by a crash or an
+// empty folder in its place is removed; the link's target is never written.
+TEST(SettingsFile, WhatStandsWhereTheTemporaryFileGoesIsRemovedNotFollowed) {
+  namespace fs = std::filesystem;
+  const struct {
+    const char* what;
+    void (*make)(const fs::path& tmp, const fs::path& outside);
+  } cases[] = {
+      {"link", [](const fs::path& tmp, const fs::path& outside) { fs::create_symlink(outside, tmp); }},
+      {"dangling link", [](const fs::path& tmp, const fs::path& outside) { fs::create_symlink(outside / "x", tmp); }},
+      {"stale file",
+       [](const fs::path& tmp, const fs::path&) {
+         WriteAll(tmp, {9, 9});
+       }},
+      {"empty folder", [](const fs::path& tmp, const fs::path&) { fs::create_directory(tmp); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Testing::TempDir dir;
+    const fs::path outside = dir.path / "outside.txt";
+    WriteAll(outside, {'k', 'e', 'e', 'p'});
+    fs::create_directories(dir.path / "save");
+    c.make(dir.path / "save" / "FrameworkSetting.dat.tmp", outside);
+    DefaultSettingHelper s((dir.path / "save").string());
+    s.SetInt("Gold", 7);
+    EXPECT_TRUE(s.Save());
+    EXPECT_EQ(fs::file_size(outside), 4u);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir.path / "save" / "FrameworkSetting.dat")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir.path / "save" / "FrameworkSetting.dat.tmp")));
+    DefaultSettingHelper again((dir.path / "save").string());
+    ASSERT_TRUE(again.Load());
+    EXPECT_EQ(again.GetInt("Gold", 0), 7);
+  }
+}
+
+// A failing save says so once, naming the file and the reason, and again only after a save has
+// succeeded in between.
+TEST(SettingsFile, AFailingSaveIsLoggedOnceUntilASaveSucceeds) {
+  namespace fs = std::filesystem;
+  Testing::TempDir dir;
+  const fs::path tmp = dir.path / "FrameworkSetting.dat.tmp";
+  fs::create_directories(tmp / "something");
+  DefaultSettingHelper s(dir.str());
+  Testing::LogCapture log;
+  for (int gold = 1; gold <= 3; ++gold) {
+    s.SetInt("Gold", gold);
+    EXPECT_FALSE(s.Save());
+  }
+  ASSERT_EQ(log.Count(engine::LogLevel::Error), 1);
+  EXPECT_TRUE(log.Contains("'" + tmp.string() + "' is a folder in the way of the settings file"));
+  fs::remove_all(tmp);
+  s.SetInt("Gold", 4);
+  EXPECT_TRUE(s.Save());
+  fs::create_directories(tmp / "something");
+  s.SetInt("Gold", 5);
+  EXPECT_FALSE(s.Save());
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
 }
 
 TEST(PreferencesStore, TypedEntriesPersistAndNamesAreNotListed) {

@@ -183,7 +183,7 @@ TEST_F(ResourceTest, VersionListIsCheckedByLengthAndHashBeforeUse) {
   EXPECT_TRUE(fs::exists(base / "rw" / ResourceComponent::kVersionListFileName));
 }
 
-TEST_F(ResourceTest, GroupUpdateStoresGoodFilesAndRefusesBadHashAndEscapingNames) {
+TEST_F(ResourceTest, GroupUpdateStoresGoodFilesAndRefusesBadHashes) {
   ResourceVersionList list;
   list.internalResourceVersion = 2;
   list.resources.push_back(Entry("Base/a.txt", "Base", "alpha"));
@@ -193,7 +193,6 @@ TEST_F(ResourceTest, GroupUpdateStoresGoodFilesAndRefusesBadHashAndEscapingNames
   zipped.zipHashCode = ResourceVersionList::Hash(Bytes(deflated));
   list.resources.push_back(zipped);
   list.resources.push_back(Entry("Base/bad.txt", "Base", "expected"));
-  list.resources.push_back(Entry("../evil.txt", "Base", "evil"));
   list.resources.push_back(Entry("Music/m.ogg", "Music", "music"));
   auto other = Entry("Base/variant.txt", "Base", "v");
   other.variant = "ko-kr";
@@ -201,7 +200,6 @@ TEST_F(ResourceTest, GroupUpdateStoresGoodFilesAndRefusesBadHashAndEscapingNames
   server.Put("Base/a.txt", "alpha");
   server.Put("Base/z.bin", deflated);
   server.Put("Base/bad.txt", "tampered");
-  server.Put("../evil.txt", "evil");
   res->SetCurrentVariant("en-us");
   ASSERT_TRUE(PublishList(list, false));
 
@@ -213,8 +211,8 @@ TEST_F(ResourceTest, GroupUpdateStoresGoodFilesAndRefusesBadHashAndEscapingNames
     zipTotal = z;
   });
   Pump([&] { return count >= 0; });
-  EXPECT_EQ(count, 5);  // the other variant is left out
-  EXPECT_EQ(total, 5 + 300 + 8 + 4 + 5);
+  EXPECT_EQ(count, 4);  // the other variant is left out
+  EXPECT_EQ(total, 5 + 300 + 8 + 5);
   EXPECT_EQ(zipTotal, total - 300 + static_cast<int64_t>(deflated.size()));
 
   std::optional<bool> result;
@@ -231,17 +229,14 @@ TEST_F(ResourceTest, GroupUpdateStoresGoodFilesAndRefusesBadHashAndEscapingNames
   EXPECT_EQ(read(base / "rw" / "Base/a.txt"), "alpha");
   EXPECT_EQ(read(base / "rw" / "Base/z.bin"), std::string(300, 'z'));
   EXPECT_FALSE(fs::exists(base / "rw" / "Base/bad.txt"));
-  EXPECT_FALSE(fs::exists(base / "evil.txt"));
-  EXPECT_EQ(server.Hits("../evil.txt"), 0);  // never even asked for
   EXPECT_EQ(server.Hits("Base/bad.txt"), 3);
   auto countOf = [&](const std::string& line) { return std::count(log.begin(), log.end(), line); };
   EXPECT_EQ(countOf("ok Base/a.txt"), 1);
   EXPECT_EQ(countOf("ok Base/z.bin"), 1);
   EXPECT_EQ(countOf("start Base/bad.txt"), 3);
   EXPECT_EQ(countOf("fail Base/bad.txt 3/3"), 1);
-  EXPECT_EQ(countOf("fail ../evil.txt 3/3"), 1);
   EXPECT_EQ(countOf("start Music/m.ogg"), 0);
-  EXPECT_EQ(res->UpdateWaitingCount("Base"), 2);
+  EXPECT_EQ(res->UpdateWaitingCount("Base"), 1);
   EXPECT_EQ(res->UpdateWaitingCount("Music"), 1);
 }
 
@@ -290,7 +285,7 @@ TEST_F(ResourceTest, DeclaredLengthsBeyondTheLimitAreRefusedAndInflatingStopsAtT
   EXPECT_FALSE(fs::exists(base / "rw" / "Base/bomb.bin"));
 }
 
-TEST_F(ResourceTest, AListOfClashingPathsIsRefusedAndAReservedNameNeverReplacesTheLocalList) {
+TEST_F(ResourceTest, AListOfClashingPathsOrAReservedNameIsRefusedAndNeverReplacesTheLocalList) {
   ResourceVersionList clash;
   clash.internalResourceVersion = 4;
   clash.resources.push_back(Entry("Base", "Base", "file"));
@@ -300,16 +295,59 @@ TEST_F(ResourceTest, AListOfClashingPathsIsRefusedAndAReservedNameNeverReplacesT
   EXPECT_EQ(res->versionList(), nullptr);
   EXPECT_FALSE(fs::exists(base / "rw" / ResourceComponent::kVersionListFileName));
 
+  ResourceVersionList good;
+  good.internalResourceVersion = 4;
+  good.resources.push_back(Entry("Base/base.bin", "Base", "inside"));
+  ASSERT_TRUE(PublishList(good, false));
+  const std::string stored = good.ToJson();
+
   ResourceVersionList list;
   list.internalResourceVersion = 5;
   list.resources.push_back(Entry(ResourceComponent::kVersionListFileName, "Base", "{}"));
   server.Put(ResourceComponent::kVersionListFileName, "{}");
-  ASSERT_TRUE(PublishList(list, false));
-  const std::string stored = list.ToJson();
-  EXPECT_FALSE(CheckAndUpdate("Base"));
+  EXPECT_FALSE(PublishList(list, false));
+  EXPECT_NE(lastError.find("keeps that name for itself"), std::string::npos) << lastError;
   EXPECT_EQ(server.Hits(ResourceComponent::kVersionListFileName), 0);
   std::ifstream in(base / "rw" / ResourceComponent::kVersionListFileName, std::ios::binary);
   EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), stored);
+}
+
+// One version kept "Base/base.bin", the next keeps "Base" as a file, and the one after goes back:
+// what the earlier version left in the way is replaced.
+TEST_F(ResourceTest, AStaleFileOrFolderInTheWayOfAResourceIsReplaced) {
+  const char* steps[][2] = {{"Base/base.bin", "inside"}, {"Base", "file"}, {"Base/base.bin", "again"}};
+  int version = 5;
+  for (const auto& [name, content] : steps) {
+    SCOPED_TRACE(name);
+    ResourceVersionList list;
+    list.internalResourceVersion = version++;
+    list.resources.push_back(Entry(name, "Base", content));
+    server.Put(name, content);
+    ASSERT_TRUE(PublishList(list, false));
+    EXPECT_TRUE(CheckAndUpdate("Base"));
+    EXPECT_TRUE(res->storageError().empty()) << res->storageError();
+    std::ifstream in(base / "rw" / name, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), content);
+  }
+}
+
+// A resource that cannot be stored is a storage fault: named with its reason, not downloaded again.
+TEST_F(ResourceTest, AResourceThatCannotBeStoredFailsAtOnceAsAStorageFault) {
+  ResourceVersionList list;
+  list.internalResourceVersion = 6;
+  list.resources.push_back(Entry("Base/a.txt", "Base", "alpha"));
+  server.Put("Base/a.txt", "alpha");
+  ASSERT_TRUE(PublishList(list, false));
+  // The resource folder now lies below a file, so nothing can be made in it.
+  std::ofstream(base / "file") << "x";
+  res->SetReadWritePath((base / "file" / "rw").string());
+  EXPECT_FALSE(CheckAndUpdate("Base"));
+  EXPECT_NE(res->storageError().find("Can not make the folder '" + (base / "file" / "rw" / "Base").string() +
+                                     "': Not a directory"),
+            std::string::npos)
+      << res->storageError();
+  EXPECT_EQ(server.Hits("Base/a.txt"), 1);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "fail Base/a.txt 3/3"), 1);
 }
 
 TEST(ResourceVersionList, NumbersOutOfRangeAndClashingPathsAreRefused) {
@@ -335,6 +373,22 @@ TEST(ResourceVersionList, NumbersOutOfRangeAndClashingPathsAreRefused) {
       {listOf(entry("Base") + "," + entry("Base/base.bin")), "also a folder of 'Base/base.bin'"},
       {listOf(entry("Base/x/y") + "," + entry("Base-2") + "," + entry("Base/x")), "'Base/x', which is also a folder"},
       {listOf(entry("a") + "," + entry("a", R"(,"Variant":"ko")")), "names resource 'a' twice"},
+      // Names that cannot be stored are refused with the list, naming them.
+      {listOf(entry("a") + "," + entry("../evil.txt")), "'../evil.txt' is invalid: it would leave"},
+      {listOf(entry("Base/" + std::string(241, 'n'))), "a part of it is longer than 240 bytes"},
+      {listOf(entry("Base/" + std::string(240, 'n'))), nullptr},
+      {listOf(entry([] {
+         std::string deep;
+         for (int i = 0; i < 33; ++i) deep += "d/";
+         return deep + "x";
+       }())),
+       "more than 32 folders deep"},
+      {listOf(entry([] {
+         std::string deep;
+         for (int i = 0; i < 1500; ++i) deep += "d/";
+         return deep + "x";
+       }())),
+       "longer than 1024 bytes"},
       {listOf(entry("a", R"(,"Variant":"en")") + "," + entry("a", R"(,"Variant":"ko")")), nullptr},
   };
   for (const auto& c : cases) {

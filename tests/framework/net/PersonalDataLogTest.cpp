@@ -148,7 +148,17 @@ TEST(PersonalDataMask, MasksByKeyAndByValueAndLeavesOtherTextAlone) {
        R"({"mOpenId":"***","code":0,"uid":***,"deviceIds":[***],"account":{***}})"},
       {"post mDeviceId=abc123&gameId=7&token=t0k", "post mDeviceId=***&gameId=7&token=***"},
       {R"("extra":"{\"openid\":\"o-1\",\"n\":2}")", R"("extra":"{\"openid\":\"***\",\"n\":2}")"},
-      {"Authorization: Bearer eyJhbGciOi.eyJzdWIi.c2lnbmF0", "Authorization: Bearer ***"},
+      // An authorization header is masked by its name, the token by its form as well.
+      {"Authorization: Bearer eyJhbGciOi.eyJzdWIi.c2lnbmF0", "Authorization: *** ***"},
+      {"Bearer eyJhbGciOi.eyJzdWIi.c2lnbmF0", "Bearer ***"},
+      // Secret and identity words anywhere in a key, in any case.
+      {R"({"apiKey":"a1","X-Api-Key":"a2","PWD":"a3","firstName":"Ann","last_name":"Lee","refresh":"r",)"
+       R"("Credentials":"c","birthDate":"1990","street2":"Main","zip":"100","pin":"1234","passportNo":"P1"})",
+       R"({"apiKey":"***","X-Api-Key":"***","PWD":"***","firstName":"***","last_name":"***","refresh":"***",)"
+       R"("Credentials":"***","birthDate":"***","street2":"***","zip":"***","pin":"***","passportNo":"***"})"},
+      // ... but not short words inside ordinary ones.
+      {R"({"ZipLength":12,"ping":30,"velocity":2,"gameName":"Darts"})",
+       R"({"ZipLength":12,"ping":30,"velocity":2,"gameName":"Darts"})"},
       {"mac 3c:5a:b4:01:23:45 at 10.0.0.8", "mac *** at ***"},
       // Left alone: loopback and URL hosts, times, dates, versions, sizes and timestamps.
       {"GET http://203.0.113.5:8080/a from 127.0.0.1 at 12:30:45 on 2024-05-01, v1.2.3, 2097152 bytes, t=1717171717171",

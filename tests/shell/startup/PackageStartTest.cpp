@@ -173,7 +173,10 @@ TEST_F(DictionaryFallbackTest, ALanguageWithoutAReadableDictionaryStartsInEnglis
     EXPECT_EQ(GameEntry::Localization->language(), engine::Language::English);
     EXPECT_EQ(GameEntry::Localization->GetString("Game/Gamename1"), "Revolver Duel");
     EXPECT_TRUE(GameEntry::Localization->HasRawString("UpdateResource.Tips"));  // the built-in strings too
-    EXPECT_EQ(std::string(c.stored) == "Japanese", Logged("shown in English", engine::LogLevel::Warning));
+    // Why English is shown is logged: the dictionary that failed, or the name that is not known.
+    EXPECT_TRUE(Logged("shown in English", engine::LogLevel::Warning));
+    EXPECT_EQ(std::string(c.stored) == "Klingon",
+              Logged("'Klingon' is not one the program knows", engine::LogLevel::Warning));
     EXPECT_FALSE(Logged("", engine::LogLevel::Error));
     // The player's choice stays stored, for when the dictionary arrives.
     EXPECT_EQ(GameEntry::Setting->GetString("Setting.Language"), c.stored);

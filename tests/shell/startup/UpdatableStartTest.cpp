@@ -4,6 +4,7 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -13,111 +14,14 @@
 #include "engine/app/SettingComponent.h"
 #include "framework/net/CommandProtocol.h"
 #include "shell/procedure/ProcedureCheckVersion.h"
+#include "shell/procedure/ProcedureUpdateResource.h"
+#include "support/GameServer.h"
 #include "tests/shell/startup/StartupFixture.h"
 
 namespace Vorn::Main::Testing {
 namespace {
 
-std::vector<uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
-
-// The game server: "hotter" at /app/hotter.action, the version information at /version and the
-// resources under /res/.
-class GameServer {
- public:
-  GameServer() {
-    server_.Post(R"(/app/(\w+)\.action)", [this](const httplib::Request& req, httplib::Response& res) {
-      const std::string command = req.matches[1];
-      std::lock_guard lock(mutex_);
-      ++commands_[command];
-      deviceIds_.push_back(Envelope(req.body).value("mDeviceId", std::string("(none)")));
-      if (command != "hotter" || failHotter) {
-        res.status = 500;
-        return;
-      }
-      const std::string reply = R"({"responseMsg":{"mCommand":"hotter","mTimestamp":")" +
-                                Envelope(req.body).value("mTimestamp", std::string()) + R"(","mData":)" + buildInfo +
-                                "}}";
-      res.set_content(Vorn::CommandProtocol::CompressText(reply), "text/plain");
-    });
-    server_.Get("/version", [this](const httplib::Request&, httplib::Response& res) {
-      std::lock_guard lock(mutex_);
-      res.set_content(versionInfo, "application/json");
-    });
-    server_.Get(R"(/res/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
-      std::lock_guard lock(mutex_);
-      const std::string path = req.matches[1];
-      requested_.push_back(path);
-      auto it = files_.find(path);
-      if (it == files_.end()) {
-        res.status = 404;
-        return;
-      }
-      res.set_content(it->second, "application/octet-stream");
-    });
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    for (int i = 0; i < 5000 && !server_.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  ~GameServer() {
-    server_.stop();
-    thread_.join();
-  }
-  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-  std::string Config() const {
-    return R"({"netConfigs":{"CommonUrl":")" + Url("/app/") + R"("},"ResourceMode":"Updatable"})";
-  }
-  int Commands(const std::string& name) {
-    std::lock_guard lock(mutex_);
-    return commands_[name];
-  }
-  // The "mDeviceId" of every command received.
-  std::vector<std::string> DeviceIds() {
-    std::lock_guard lock(mutex_);
-    return deviceIds_;
-  }
-  std::vector<std::string> Requested() {
-    std::lock_guard lock(mutex_);
-    return requested_;
-  }
-  void Put(const std::string& path, const std::string& content) {
-    std::lock_guard lock(mutex_);
-    files_[path] = content;
-  }
-
-  std::atomic<bool> failHotter{false};
-  std::string buildInfo = "{}";
-  std::string versionInfo = "{}";
-
- private:
-  // The command envelope a request carries (its time stamp goes back with the reply).
-  static nlohmann::json Envelope(const std::string& body) {
-    const std::string prefix = "requestMsg%3d";
-    if (body.rfind(prefix, 0) != 0) return nlohmann::json::object();
-    std::string b64;
-    for (size_t i = prefix.size(); i < body.size(); ++i) {
-      if (body[i] == '%' && i + 2 < body.size()) {
-        b64 += static_cast<char>(std::stoi(body.substr(i + 1, 2), nullptr, 16));
-        i += 2;
-      } else {
-        b64 += body[i];
-      }
-    }
-    auto text = Vorn::CommandProtocol::DecodeReply(Bytes(b64));
-    if (!text) return nlohmann::json::object();
-    auto j = nlohmann::json::parse(*text, nullptr, false);
-    if (j.contains("responseMsg")) j = j["responseMsg"];
-    return j.is_object() ? j : nlohmann::json::object();
-  }
-
-  httplib::Server server_;
-  int port_ = 0;
-  std::thread thread_;
-  std::mutex mutex_;
-  std::map<std::string, int> commands_;
-  std::map<std::string, std::string> files_;
-  std::vector<std::string> requested_;
-  std::vector<std::string> deviceIds_;
-};
+using vorn_test::GameServer;
 
 class UpdatableStartTest : public StartupFixture {
  protected:
@@ -126,38 +30,9 @@ class UpdatableStartTest : public StartupFixture {
     StartupFixture::TearDown();
   }
   std::string BuildInfo(const std::string& storeUrl = "https://store.example/partyplay") const {
-    return R"({"mGameVersion":"1.0.0","mInternalGameVersion":7,"mCheckVersionUrl":")" + server.Url("/version") +
-           R"(","mStandaloneAppUrl":")" + storeUrl + R"("})";
+    return server.BuildInfo(storeUrl);
   }
-  // Publishes a version list of one "Base" and one "Music" resource of the given sizes, under the
-  // update prefix of resource version 5.
-  void Publish(size_t baseBytes, size_t musicBytes) {
-    engine::ResourceVersionList list;
-    list.internalResourceVersion = 5;
-    const std::string prefix = "1_0_0_5/Windows64/";
-    for (auto [name, group, size] :
-         {std::tuple{"Base/base.bin", "Base", baseBytes}, std::tuple{"Music/theme.bin", "Music", musicBytes}}) {
-      const std::string content(size, 'x');
-      engine::ResourceVersionList::Resource r;
-      r.name = name;
-      r.group = group;
-      r.length = static_cast<int64_t>(size);
-      r.hashCode = engine::ResourceVersionList::Hash(Bytes(content));
-      r.zipLength = r.length;
-      r.zipHashCode = r.hashCode;
-      list.resources.push_back(r);
-      server.Put(prefix + name, content);
-    }
-    const std::string text = list.ToJson();
-    server.Put(prefix + "GameResourceVersion.dat", text);
-    const int hash = engine::ResourceVersionList::Hash(Bytes(text));
-    const std::string len = std::to_string(text.size());
-    server.versionInfo = R"({"ForceGameUpdate":false,"LatestGameVersion":"1.0.1","InternalResourceVersion":5,)"
-                         R"("GameUpdateUrl":")" +
-                         server.Url("/res") + R"(","VersionListLength":)" + len + R"(,"VersionListHashCode":)" +
-                         std::to_string(hash) + R"(,"VersionListZipLength":)" + len + R"(,"VersionListZipHashCode":)" +
-                         std::to_string(hash) + "}";
-  }
+  void Publish(size_t baseBytes, size_t musicBytes) { server.Publish(baseBytes, musicBytes); }
   // Resource requests since the server's request list was `from` long.
   std::vector<std::string> RequestedSince(size_t from) {
     auto all = server.Requested();
@@ -353,6 +228,26 @@ TEST_F(UpdatableStartTest, DecliningALargeDownloadQuits) {
   eng->StepFrames(30);
   EXPECT_EQ(asked, engine::ShutdownType::Quit);
   for (const auto& p : RequestedSince(from)) EXPECT_EQ(p.find("Base/"), std::string::npos) << p;
+}
+
+// A device that cannot store the downloads is told so at once, not as a network fault retried.
+TEST_F(UpdatableStartTest, ResourcesThatCannotBeStoredAskAtOnceWithoutCallingItTheNetwork) {
+  server.buildInfo = BuildInfo();
+  Publish(10, 10);
+  std::ofstream(save.path / "Resources") << "a file where the resource folder goes";
+  const size_t from = server.Requested().size();
+  Boot(server.Config());
+  ASSERT_TRUE(RunUntil([&] { return !Dialogs().empty(); }));
+  EXPECT_EQ(Dialogs()[0]->MessageText->text(), ProcedureUpdateResource::StorageFailedMessage);
+  EXPECT_EQ(Dialogs()[0]->ConfirmText->text(), "重试");
+  int lists = 0;
+  for (const auto& p : RequestedSince(from)) lists += p.find("GameResourceVersion.dat") != std::string::npos;
+  EXPECT_EQ(lists, 1);
+  EXPECT_TRUE(Logged("Not a directory", engine::LogLevel::Error));
+  // Once the folder can be made, the button goes on.
+  fs::remove(save.path / "Resources");
+  Dialogs()[0]->OnClick(true);
+  ASSERT_TRUE(RunUntil([&] { return FormOpened(1001); }));
 }
 
 }  // namespace
