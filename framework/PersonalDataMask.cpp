@@ -71,15 +71,19 @@ bool IsPersonalNormalKey(const std::string& k) {
                                                         "msisdn",
                                                         "location",
                                                         "latitude",
-                                                        "longitude"};
+                                                        "longitude",
+                                                        "getid",     // the reward service's user id
+                                                        "getname"};  // and display name
   // Any name ending so: "userName", "gameUserId", "sessionToken", "x-auth-token", "clientIp"...
   static const std::string_view tails[] = {
-      "username",   "nickname",     "displayname",  "playername",  "realname",  "fullname",      "userid",
-      "openid",     "unionid",      "accountid",    "playerid",    "deviceid",  "advertisingid", "androidid",
-      "hardwareid", "installid",    "serialnumber", "macaddress",  "ipaddress", "clientip",      "remoteip",
-      "email",      "emailaddress", "phone",        "phonenumber", "mobile",    "password",      "passwd",
-      "secret",     "token",        "logincode",    "authcode",    "sessionid", "sessionkey",    "cardnumber",
-      "cardno",     "orderid",      "transactionid"};
+      "username",      "nickname",      "displayname",  "playername",     "realname",     "fullname",
+      "userid",        "openid",        "unionid",      "accountid",      "playerid",     "deviceid",
+      "advertisingid", "androidid",     "hardwareid",   "installid",      "serialnumber", "macaddress",
+      "ipaddress",     "clientip",      "remoteip",     "email",          "emailaddress", "phone",
+      "phonenumber",   "mobile",        "password",     "passwd",         "secret",       "token",
+      "logincode",     "authcode",      "sessionid",    "sessionkey",     "cardnumber",   "cardno",
+      "orderid",       "transactionid", "uid",          "cardid",         "payeeaccount", "payeename",
+      "msgrcode",      "inviterid",     "apprenticeid", "invitationcode", "userinfo"};
   // Words that mean a secret or a person's identity wherever they stand in the name: "apiKey",
   // "X-Api-Key", "privateKey", "clientSecret", "pwd", "refreshToken", "authorization", "firstName",
   // "dateOfBirth", "streetLine1", "passportNo". Short words that would hit within ordinary ones
@@ -232,10 +236,28 @@ bool StartsNumber(std::string_view s, size_t i) {
   return IsDigit(s[i]) && !(i > 0 && (IsAlnum(s[i - 1]) || s[i - 1] == '.'));
 }
 
-// A number that is a phone, card or IMEI number.
+// The check character of an 18-character resident identity number from its first 17 digits
+// (ISO 7064 MOD 11-2): '0'-'9' or 'X'.
+// Zero when the birth date at digits 7-14 (YYYYMMDD, 1900-2099) is not a date.
+char IdentityCheck(std::string_view first17) {
+  auto number = [&](size_t at, size_t n) {
+    int v = 0;
+    for (size_t k = at; k < at + n; ++k) v = v * 10 + (first17[k] - '0');
+    return v;
+  };
+  const int year = number(6, 4), month = number(10, 2), day = number(12, 2);
+  if (year < 1900 || year > 2099 || month < 1 || month > 12 || day < 1 || day > 31) return 0;
+  static const int weights[17] = {7, 9, 10, 5, 8, 4, 2, 1, 6, 3, 7, 9, 10, 5, 8, 4, 2};
+  int sum = 0;
+  for (size_t k = 0; k < 17; ++k) sum += (first17[k] - '0') * weights[k];
+  return "10X98765432"[sum % 11];
+}
+
+// A number that is a phone, card, IMEI or resident identity number.
 bool IsPersonalNumber(const std::string& digits, bool plus, bool grouped) {
   const size_t n = digits.size();
   if (plus) return n >= 8 && n <= 15;
+  if (!grouped && n == 18 && IdentityCheck(digits) == digits[17]) return true;        // identity number
   if (!grouped && n == 11 && digits[0] == '1' && digits[1] >= '3') return true;       // mobile number
   if (n == 15 && Luhn(digits)) return true;                                           // IMEI
   return n >= 13 && n <= 19 && digits[0] >= '2' && digits[0] <= '6' && Luhn(digits);  // card
@@ -263,6 +285,13 @@ void FindNumbers(std::string_view s, std::vector<Span>& spans) {
         continue;
       }
       break;
+    }
+    // An identity number whose check character is 'X'.
+    if (!plus && groups.size() == 1 && digits.size() == 17 && j < s.size() && (s[j] == 'X' || s[j] == 'x') &&
+        (j + 1 >= s.size() || !IsAlnum(s[j + 1])) && IdentityCheck(digits) == 'X') {
+      spans.emplace_back(begin, j + 1);
+      i = j + 1;
+      continue;
     }
     const bool bounded = j >= s.size() || !(IsAlnum(s[j]) || (s[j] == '.' && j + 1 < s.size() && IsDigit(s[j + 1])));
     if (bounded) {

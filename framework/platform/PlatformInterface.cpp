@@ -318,4 +318,36 @@ void PlatformInterface::CloseStep(AdsType type) {
     mBottomBannerNode->SetActive(false);
 }
 
+namespace {
+std::map<std::string, PlatformInterface::CustomMethodAnswer>& CustomMethodAnswers() {
+  static std::map<std::string, PlatformInterface::CustomMethodAnswer> answers;
+  return answers;
+}
+}  // namespace
+
+void PlatformInterface::SetCustomMethodAnswer(const std::string& eventName, CustomMethodAnswer answer) {
+  if (answer)
+    CustomMethodAnswers()[eventName] = std::move(answer);
+  else
+    CustomMethodAnswers().erase(eventName);
+}
+
+bool PlatformInterface::HasCustomMethodAnswer(const std::string& eventName) {
+  return CustomMethodAnswers().count(eventName) != 0;
+}
+
+void PlatformInterface::CustomMethod(const std::string& eventName, const std::optional<std::string>& param) {
+  auto found = CustomMethodAnswers().find(eventName);
+  if (found == CustomMethodAnswers().end() || !param) return;
+  if (std::optional<std::string> answer = found->second(*param))
+    engine::NativeBridge::Get().PostMessage("PlatformCallBack", *answer);
+}
+
+std::optional<std::string> PlatformInterface::CustomMethodByString(const std::string& eventName,
+                                                                   const std::string& param) {
+  auto found = CustomMethodAnswers().find(eventName);
+  if (found == CustomMethodAnswers().end()) return std::string();
+  return found->second(param).value_or(std::string());
+}
+
 }  // namespace Vorn

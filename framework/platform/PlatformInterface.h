@@ -61,14 +61,18 @@ class PlatformInterface {
   virtual void ExitGame() {}
   virtual void OnLoginOut() {}
   virtual std::string GetIDFVAndUA() { return ""; }
-  // A null parameter text is a null reference on the native side.
-  virtual void CustomMethod(const std::string& eventName, const std::optional<std::string>& param) {
-    (void)eventName, (void)param;
-  }
-  virtual std::optional<std::string> CustomMethodByString(const std::string& eventName, const std::string& param) {
-    (void)eventName, (void)param;
-    return std::string();
-  }
+  // A null parameter text is a null reference on the native side. In the simulation, a custom
+  // method whose event name has a desktop answer (SetCustomMethodAnswer) is answered by the
+  // message "PlatformCallBack"; others do nothing.
+  virtual void CustomMethod(const std::string& eventName, const std::optional<std::string>& param);
+  // The simulation returns the desktop answer of the event name, or an empty text.
+  virtual std::optional<std::string> CustomMethodByString(const std::string& eventName, const std::string& param);
+
+  // Desktop answers of custom methods by event name, for services of the layers above that the
+  // desktop does not have: the answer text for a parameter text, or none for no answer.
+  using CustomMethodAnswer = std::function<std::optional<std::string>(const std::string& param)>;
+  static void SetCustomMethodAnswer(const std::string& eventName, CustomMethodAnswer answer);
+  static bool HasCustomMethodAnswer(const std::string& eventName);
   virtual void RecordCustomException(const std::string& name, const std::string& reason,
                                      const std::string& stackTraceString) {
     (void)name, (void)reason, (void)stackTraceString;

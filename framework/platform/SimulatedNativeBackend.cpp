@@ -65,6 +65,10 @@ NativeValue SimulatedNativeBackend::CallStatic(const engine::NativeCall& call) {
     sim.ToPay(IntArg(call, 0), VornPayType(IntArg(call, 1)));
   } else if (m == "getVersionCode") {
     return int32_t(sim.GetVersionCode());
+  } else if (m == "customMethod") {
+    std::optional<std::string> param;
+    if (call.args.size() > 1) param = NativeBridge::AsString(call.args[1]);
+    sim.CustomMethod(StrArg(call, 0), param);
   } else if (m == "customMethodByString") {
     if (auto answer = sim.CustomMethodByString(StrArg(call, 0), StrArg(call, 1))) return *answer;
   }

@@ -124,18 +124,42 @@ TEST_F(ColoringProgram, AMatchPictureShowsSeatColouredStripesThePaintersTheBadge
     EXPECT_GT(painted, 2000) << "seat " << seat;
   }
   // The painters: seat 1 waits at its spawn point (its disc's rim in its colour), and four painters'
-  // faces (the picture's yellow) lie apart on the floor.
+  // faces (the picture's yellow) lie on the floor. The window plays in real time, so where the
+  // computers stand differs from run to run, and painters pass through one another: faces may
+  // touch or overlap. Each 8-connected patch of the face colour is measured, and counts as many
+  // faces as its area needs; a face partly hidden still counts.
   EXPECT_TRUE(near(image->At(577 - 30, 1280 - 286), 255, 40, 62, 40));
-  std::vector<std::pair<int, int>> faces;
-  for (int y = 177; y < 1103; ++y)
-    for (int x = 65; x < 655; ++x) {
-      if (!near(image->At(x, y), 255, 202, 40, 12)) continue;
-      bool known = std::any_of(faces.begin(), faces.end(), [&](const std::pair<int, int>& f) {
-        return std::abs(f.first - x) < 50 && std::abs(f.second - y) < 50;
-      });
-      if (!known) faces.emplace_back(x, y);
+  const int x0 = 65, x1 = 655, y0 = 177, y1 = 1103;
+  std::vector<char> seen(size_t((x1 - x0) * (y1 - y0)), 0);
+  auto face = [&](int x, int y) { return near(image->At(x, y), 255, 202, 40, 12); };
+  std::vector<int> patches;  // areas in pixels
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      if (seen[size_t((y - y0) * (x1 - x0) + (x - x0))] || !face(x, y)) continue;
+      int area = 0;
+      std::vector<std::pair<int, int>> stack{{x, y}};
+      seen[size_t((y - y0) * (x1 - x0) + (x - x0))] = 1;
+      while (!stack.empty()) {
+        auto [px, py] = stack.back();
+        stack.pop_back();
+        ++area;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) {
+            int qx = px + dx, qy = py + dy;
+            if (qx < x0 || qx >= x1 || qy < y0 || qy >= y1) continue;
+            char& s = seen[size_t((qy - y0) * (x1 - x0) + (qx - x0))];
+            if (s || !face(qx, qy)) continue;
+            s = 1;
+            stack.emplace_back(qx, qy);
+          }
+      }
+      patches.push_back(area);
     }
-  EXPECT_EQ(faces.size(), 4u);
+  // A whole face is about 490 pixels; a patch under 30 is a fleck of the palette or of a rim.
+  int faces = 0;
+  for (int area : patches)
+    if (area >= 30) faces += (area + 519) / 520;
+  EXPECT_EQ(faces, 4) << ::testing::PrintToString(patches);
   // The badges beside the sticks, in their seats' colours, and the two clocks on the walls.
   const int badges[4][2] = {{450, 1280 - 66}, {270, 66}, {270, 1280 - 66}, {450, 66}};
   for (int seat = 1; seat <= 4; ++seat) {

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -57,6 +58,40 @@ TEST(SettingsFile, LengthsAndCountUseSevenBitGroups) {
   std::string error;
   ASSERT_TRUE(DefaultSettingHelper::Deserialize(bytes.data(), bytes.size(), back, error)) << error;
   EXPECT_EQ(back, many);
+}
+
+// Lengths and the count at the edges of one, two and three 7-bit groups: a group of exactly
+// 0x80 must carry its "more follows" bit, or the next start reads the file as damaged.
+TEST(SettingsFile, LengthsAndCountAtTheEdgesOfTheSevenBitGroups) {
+  const struct {
+    size_t n;
+    std::vector<uint8_t> groups;
+  } cases[] = {{0, {0x00}}, {127, {0x7F}}, {128, {0x80, 0x01}}, {16383, {0xFF, 0x7F}}, {16384, {0x80, 0x80, 0x01}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.n);
+    auto groupsAt = [&](const std::vector<uint8_t>& bytes, size_t at) {
+      return std::vector<uint8_t>(bytes.begin() + long(at),
+                                  bytes.begin() + long(std::min(bytes.size(), at + c.groups.size())));
+    };
+    auto roundTrips = [](const std::map<std::string, std::string>& settings, const std::vector<uint8_t>& bytes) {
+      std::map<std::string, std::string> back;
+      std::string error;
+      EXPECT_TRUE(DefaultSettingHelper::Deserialize(bytes.data(), bytes.size(), back, error)) << error;
+      EXPECT_EQ(back, settings);
+    };
+    // One setting whose name and value are n bytes long: header, count 1, name length, name, value length.
+    std::map<std::string, std::string> one = {{std::string(c.n, 'k'), std::string(c.n, 'v')}};
+    std::vector<uint8_t> bytes = DefaultSettingHelper::Serialize(one);
+    EXPECT_EQ(groupsAt(bytes, 5), c.groups);
+    EXPECT_EQ(groupsAt(bytes, 5 + c.groups.size() + c.n), c.groups);
+    roundTrips(one, bytes);
+    // n settings: the count after the header.
+    std::map<std::string, std::string> many;
+    for (size_t i = 0; i < c.n; ++i) many["k" + std::to_string(i)] = "";
+    bytes = DefaultSettingHelper::Serialize(many);
+    EXPECT_EQ(groupsAt(bytes, 4), c.groups);
+    roundTrips(many, bytes);
+  }
 }
 
 TEST(SettingsFile, NamesAreOrderedByUtf16CodeUnits) {

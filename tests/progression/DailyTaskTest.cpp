@@ -214,6 +214,37 @@ TEST_F(DailyTaskTest, AStartOnALaterDayDrawsAgainButTheSameDayAYearOnKeepsTheSet
   EXPECT_EQ(setting->GetInt("DailyLoginCountKey"), 2);
 }
 
+TEST_F(DailyTaskTest, ANewDayAcrossAMonthEndAYearEndAndALeapDayDrawsAgain) {
+  auto local = [](int year, int month, int day, int hour) {
+    engine::DateTime t;
+    t.year = year, t.month = month, t.day = day, t.hour = hour;
+    return engine::Clock::ToUtcMs(t, kOffsetMinutes);
+  };
+  const struct {
+    int64_t from, to;
+  } cases[] = {
+      {local(2026, 1, 31, 10), local(2026, 2, 1, 10)},   // month end
+      {local(2026, 12, 31, 10), local(2027, 1, 1, 9)},   // year end: day 365, then day 1
+      {local(2028, 2, 28, 23), local(2028, 2, 29, 0)},   // onto a leap day
+      {local(2028, 2, 29, 10), local(2028, 3, 1, 10)},   // off it
+      {local(2028, 12, 31, 10), local(2029, 1, 1, 10)},  // day 366, then day 1
+  };
+  clock->SetUtcMs(cases[0].from);
+  Start();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(engine::Clock::FromUtcMs(c.from, kOffsetMinutes).dayOfYear);
+    clock->SetUtcMs(c.from);
+    Restart();
+    const int logins = setting->GetInt("DailyLoginCountKey");
+    clock->SetUtcMs(c.from + 1800000);  // later the same day
+    Restart();
+    EXPECT_EQ(setting->GetInt("DailyLoginCountKey"), logins) << "the same day keeps the set";
+    clock->SetUtcMs(c.to);
+    Restart();
+    EXPECT_EQ(setting->GetInt("DailyLoginCountKey"), logins + 1) << "the next day draws again";
+  }
+}
+
 TEST_F(DailyTaskTest, ATableThatCannotKeepTheRuleStillGivesTasksWithoutHanging) {
   // Every row of one game and difficulty.
   Start(Row(1, 5, 1) + Row(2, 5, 1) + Row(3, 5, 1) + Row(4, 5, 1));

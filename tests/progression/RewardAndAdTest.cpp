@@ -136,5 +136,33 @@ TEST_F(RewardAndAdTest, TheStoredTimeDecidesTheReset) {
   EXPECT_EQ(ad->GetVideoCountDaily(AdVideoScene::ShopFreeGold), 0);
 }
 
+TEST_F(RewardAndAdTest, TheFreeVideoCountLastsOneLocalDateOnly) {
+  auto local = [](int year, int month, int day, int hour, int minute = 0) {
+    engine::DateTime t;
+    t.year = year, t.month = month, t.day = day, t.hour = hour, t.minute = minute;
+    return engine::Clock::ToUtcMs(t, kOffsetMinutes);
+  };
+  const struct {
+    int64_t watched, checked;
+    bool sameDay;
+  } cases[] = {
+      {local(2026, 3, 3, 0, 1), local(2026, 3, 3, 23, 59), true},
+      {local(2026, 3, 3, 10), local(2026, 4, 3, 10), false},  // the same day of the next month
+      {local(2026, 3, 3, 10), local(2027, 3, 3, 10), false},  // and of the next year
+      {local(2026, 1, 31, 23, 59), local(2026, 2, 1, 0, 0), false},
+      {local(2026, 12, 31, 23, 59), local(2027, 1, 1, 0, 0), false},
+      {local(2028, 2, 28, 12), local(2028, 2, 29, 12), false},
+      {local(2028, 2, 29, 12), local(2028, 3, 1, 12), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.watched) + " " + std::to_string(c.checked));
+    setting->SetInt("ad_video_daily_count_1", 5);
+    setting->SetString("ad_video_time_1", std::to_string(c.watched));
+    clock->SetUtcMs(c.checked);
+    EXPECT_EQ(ad->IsVideoCountOverLimit(AdVideoScene::ShopFreeGold, 5), c.sameDay);
+    EXPECT_EQ(ad->GetVideoCountDaily(AdVideoScene::ShopFreeGold), c.sameDay ? 5 : 0);
+  }
+}
+
 }  // namespace
 }  // namespace Vorn::Main::Testing

@@ -110,6 +110,27 @@ TEST_F(DataTableTest, TextAndByteTablesCompleteInTheNextFrameInFileOrder) {
                                                 "ok " + Asset("DataTables/Fruit.bytes") + " b"}));
 }
 
+TEST_F(DataTableTest, RowLengthsAtTheEdgesOfTheSevenBitGroupsRead) {
+  // Row lengths 1, 127, 128, 16383 and 16384 with their prefixes written out: id byte, then the name.
+  const struct {
+    size_t length;
+    std::string prefix;
+  } rows[] = {{1, "\x01"},
+              {127, "\x7F"},
+              {128, std::string("\x80\x01", 2)},
+              {16383, "\xFF\x7F"},
+              {16384, std::string("\x80\x80\x01", 3)}};
+  std::string bytes;
+  int id = 1;
+  for (const auto& r : rows) bytes += r.prefix + char(id++) + std::string(r.length - 1, 'n');
+  Write("DataTables/Edges.bytes", bytes);
+  auto* t = tables->CreateDataTable<TestRow>("Edges");
+  tables->ReadData(t, Asset("DataTables/Edges.bytes"), 0, std::string("e"));
+  eng.Step();
+  ASSERT_EQ(t->Count(), 5) << lastError;
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(t->GetDataRow(k + 1)->name.size(), rows[k].length - 1);
+}
+
 TEST_F(DataTableTest, BadInputFailsTheLoadWithTheUserDataAndAddsNoRows) {
   struct Case {
     const char* file;

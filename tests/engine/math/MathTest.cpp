@@ -87,6 +87,24 @@ TEST(Helpers, ScalarAndVectorHelpers) {
   EXPECT_NEAR(x, 10.0f, 1e-3f);
 }
 
+TEST(Helpers, MoveTowardsAngleStepsEitherWayAndAcrossTheWrap) {
+  const struct {
+    float current, target, maxDelta, expected;
+  } cases[] = {
+      {0, 90, 10, 10},                          // up
+      {90, 0, 10, 80},                          // down
+      {0, 5, 10, 5},                            // within one step: onto the target
+      {5, 0, 10, 0},        {350, 10, 5, 355},  // across 360 the short way up
+      {10, 350, 5, 5},                          // and down
+      {10, 350, 30, 350},                       // within one step across the wrap
+      {-170, 170, 5, -175},                     // the short way is down through -180
+      {0, 180, 10, 10},
+  };
+  for (const auto& c : cases)
+    EXPECT_NEAR(Mathf::MoveTowardsAngle(c.current, c.target, c.maxDelta), c.expected, 1e-4f)
+        << c.current << " towards " << c.target << " by " << c.maxDelta;
+}
+
 TEST(Colors, HexTexts) {
   auto c = Color::FromHex("#FFCC00");
   ASSERT_TRUE(c);

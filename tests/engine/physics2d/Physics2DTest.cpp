@@ -130,6 +130,22 @@ TEST_F(Physics2DTest, ImpulsesActAtOnceAndForcesForOneStep) {
   EXPECT_NEAR(rb->velocity().y, 1, 1e-5f);
 }
 
+TEST_F(Physics2DTest, AForceAtAPointSpinsTheWayItsLeverArmTurns) {
+  Physics2D::SetGravity({0, 0});
+  const struct {
+    Vector2 arm, force;
+    float sign;  // of the angular velocity: + counter-clockwise
+  } cases[] = {{{0.5f, 0}, {0, 5}, 1}, {{0.5f, 0}, {0, -5}, -1}, {{0, 0.5f}, {5, 0}, -1}, {{-0.5f, 0}, {0, 5}, -1}};
+  float x = 3;
+  for (const auto& c : cases) {
+    auto* rb = Disc("Wheel", {x, 1}, 0.5f)->GetComponent<Rigidbody2D>();
+    x += 3;
+    rb->AddForceAtPosition(c.force, rb->position() + c.arm, ForceMode2D::Impulse);
+    eng.Step();
+    EXPECT_GT(rb->angularVelocity() * c.sign, 1.0f) << "arm " << c.arm.x << "," << c.arm.y;
+  }
+}
+
 TEST_F(Physics2DTest, KinematicMovePositionArrivesAndPushes) {
   Physics2D::SetGravity({0, 0});
   GameObject* paddle = Box2D("Paddle", {-2, 0}, {1, 1});

@@ -444,6 +444,28 @@ TEST_F(Physics3D, FrozenAxesNeitherMoveNorTurn) {
   }
 }
 
+TEST_F(Physics3D, AForceAtAPointSpinsAboutTheLeverArmCrossTheForce) {
+  // The lever arm runs from the body's centre to the point; the spin follows arm x force.
+  const struct {
+    Vector3 arm, force;
+  } cases[] = {{{0.5f, 0, 0}, {0, 0, 5}},    // about -y
+               {{0.5f, 0, 0}, {0, 5, 0}},    // about +z
+               {{0, 0.5f, 0}, {5, 0, 0}},    // about -z
+               {{0, 0, -0.5f}, {0, 5, 0}}};  // about +x
+  float x = 3;
+  for (const auto& c : cases) {
+    GameObject* g = Box("Crate", {x, 2, 0}, {1, 1, 1});
+    x += 5;
+    auto* rb = g->AddComponent<Rigidbody>();
+    rb->AddForceAtPosition(c.force, g->transform()->position() + c.arm, ForceMode::Impulse);
+    eng.Step();
+    Vector3 expected = glm::normalize(glm::cross(c.arm, c.force));
+    ASSERT_GT(glm::length(rb->angularVelocity()), 0.5f);
+    EXPECT_GT(glm::dot(glm::normalize(rb->angularVelocity()), expected), 0.99f)
+        << "arm " << c.arm.x << "," << c.arm.y << "," << c.arm.z;
+  }
+}
+
 TEST_F(Physics3D, IgnoredLayerPairsPassThroughEachOther) {
   Physics::IgnoreLayerCollision(3, 4);
   EXPECT_TRUE(Physics::GetIgnoreLayerCollision(4, 3));

@@ -165,6 +165,11 @@ TEST(PersonalDataMask, MasksByKeyAndByValueAndLeavesOtherTextAlone) {
        "GET http://203.0.113.5:8080/a from 127.0.0.1 at 12:30:45 on 2024-05-01, v1.2.3, 2097152 bytes, "
        "t=1717171717171"},
       {"engine::Log and Vorn::Main", "engine::Log and Vorn::Main"},
+      // The reward service's keys, and resident identity numbers (not a run of ticks).
+      {R"({"cardId":"c1","payeeAccount":"a1","payeeName":"p1","msgrCode":"m1","studentUid":"s1","getId":"u1"})",
+       R"({"cardId":"***","payeeAccount":"***","payeeName":"***","msgrCode":"***","studentUid":"***","getId":"***"})"},
+      {"ids 440304198506127317 and 31011519790101005X, not 440304198506127319 or getUserInfo_639028224000000006",
+       "ids *** and ***, not 440304198506127319 or getUserInfo_639028224000000006"},
   };
   for (const auto& c : cases) EXPECT_EQ(PersonalDataMask::Apply(c.in), c.out) << c.in;
 }

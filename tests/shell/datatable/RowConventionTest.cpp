@@ -159,7 +159,12 @@ TEST(RowConvention, SevenBitIntegers) {
   EXPECT_EQ(SevenBit(300), (std::vector<uint8_t>{0xAC, 0x02}));
   EXPECT_EQ(SevenBit(-1), (std::vector<uint8_t>{0xFF, 0xFF, 0xFF, 0xFF, 0x0F}));
   EXPECT_EQ(SevenBit(0), (std::vector<uint8_t>{0x00}));
-  for (int32_t v : {0, 1, 127, 128, 300, 16384, -1, -300, 2147483647, int32_t(-2147483647 - 1)}) {
+  // the edges of one, two and three groups
+  EXPECT_EQ(SevenBit(127), (std::vector<uint8_t>{0x7F}));
+  EXPECT_EQ(SevenBit(128), (std::vector<uint8_t>{0x80, 0x01}));
+  EXPECT_EQ(SevenBit(16383), (std::vector<uint8_t>{0xFF, 0x7F}));
+  EXPECT_EQ(SevenBit(16384), (std::vector<uint8_t>{0x80, 0x80, 0x01}));
+  for (int32_t v : {0, 1, 127, 128, 300, 16383, 16384, -1, -300, 2147483647, int32_t(-2147483647 - 1)}) {
     std::vector<uint8_t> bytes = SevenBit(v);
     size_t pos = 0;
     EXPECT_EQ(DataRowCodec::Read7BitEncodedInt(bytes.data(), bytes.size(), pos), v);

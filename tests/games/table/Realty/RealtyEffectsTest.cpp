@@ -104,6 +104,36 @@ TEST_F(RealtyEffects, AHumanOnTheirOwnPlotIsOfferedTheUpgradeWithTheTollNowAndAf
   EXPECT_EQ(Square(kPlot)->PlotItemLevel(), 2);
 }
 
+TEST_F(RealtyEffects, OnItsOwnTopLevelPlotASeatIsOfferedNothingAndPaysNothing) {
+  for (bool computer : {false, true}) {
+    SCOPED_TRACE(computer ? "computer" : "human");
+    int seat = 0;
+    if (computer) {
+      StartMatch(PlayerCountType::OnePlayer, GameAIType::Hard, 3);
+      RealtyAI::StandIn(1, GameAIType::Hard);
+      TakeDice();
+      ASSERT_TRUE(StepUntil([&] { return manager()->IsWaitingForRoll() && Player(Current())->IsComputer(); }, 30));
+      seat = Current();
+    } else {
+      seat = StartFour();
+    }
+    RealtyMapPlotItem* plot = Square(kPlot);
+    plot->BuyPlotItem(seat);
+    Player(seat)->AddPlotItem(plot);
+    for (int k = 0; k < 10; ++k) plot->UpgradePlotItem(seat);
+    const int top = plot->PlotItemLevel();
+    ASSERT_EQ(top, 5);
+    Player(seat)->SubScore(Player(seat)->Score() - 5000);
+    ASSERT_TRUE(WalkOnto(kPlot));
+    eng.Step();
+    EXPECT_FALSE(MatchContext::HasUIForm(kPlotBuy));
+    EXPECT_EQ(Player(seat)->Score(), 5000);
+    EXPECT_EQ(plot->PlotItemLevel(), top);
+    EXPECT_TRUE(StepUntil([&] { return Current() != seat; }, 10)) << "the turn passes on";
+    gaming->ExitGame();
+  }
+}
+
 TEST_F(RealtyEffects, ATollGoesToTheOwnerUnlessTheOwnerIsSafe) {
   int seat = StartFour();
   const auto& order = manager()->playerRoundList();

@@ -79,6 +79,33 @@ TEST_F(RealtyEnd, ComputersBelowZeroGoOutTogetherAndPlayGoesOnUntilOneSeatIsLeft
   EXPECT_EQ(ScoreOf(4), -5);
 }
 
+TEST_F(RealtyEnd, ASeatLeftWithExactlyNothingStaysIn) {
+  // A human seat at 0 among humans, and two computers at 0 beside a human.
+  StartMatch(PlayerCountType::FourPlayer);
+  int seat = WaitForAnyRoll();
+  int broke = seat == 1 ? 3 : 1;
+  SetScore(broke, 0);
+  size_t before = turnStarts.size();
+  ASSERT_TRUE(WalkOnto(kHospital));
+  ASSERT_TRUE(StepUntil([&] { return turnStarts.size() > before; }, 10));
+  EXPECT_TRUE(manager()->isGaming);
+  EXPECT_EQ(ends, 0);
+  gaming->ExitGame();
+
+  StartMatch(PlayerCountType::OnePlayer, GameAIType::Hard, 3);
+  RealtyAI::StandIn(1, GameAIType::Hard);
+  SetScore(2, 0);
+  SetScore(3, 0);
+  before = turnStarts.size();
+  ASSERT_TRUE(StepUntil([&] { return turnStarts.size() > before + 1; }, 30));
+  for (int computer : {2, 3}) {
+    ASSERT_NE(Player(computer), nullptr);
+    EXPECT_FALSE(Player(computer)->IsDeath()) << computer;
+  }
+  EXPECT_EQ(manager()->RegisteredPlayers().size(), 4u);
+  EXPECT_EQ(ends, 0);
+}
+
 TEST_F(RealtyEnd, TheEndReportsTheTopTollPlotsOfOneOwnerAndTheBestTollsAndFare) {
   progression.achievementLimits[38] = 500;
   progression.dailyTaskLimits = {{91, 600}, {92, 1000}, {93, 5000}, {94, 100}, {95, 200}, {96, 300}};
