@@ -4,9 +4,11 @@
 // benchmark runs the program itself (app/ProgramSession, headless, as `partyplay --play`: the
 // start-up, the menus, the match forms and the game), plays the match with every human seat taken
 // by a stand-in, restarts it whenever it ends, and reports simulated game seconds per wall-clock
-// second. For the first mode it also runs the program exactly as
+// second over match time only (from each match's start to its end; the restarts' countdowns left
+// out). For the first mode it also runs the program exactly as
 //   partyplay --headless --play <game> --mode <mode> --difficulty <level> --opponents <n> --seconds 600
-// does (the human seat left alone), so the two figures can be compared. A game registers in a file
+// does (the human seat left alone), its frames timed apart as match and post-match time, so its
+// in-match figure can be compared with the benchmark's. A game registers in a file
 // of its own in this folder:
 //
 //   static const ComputerMatchRegistration kRevolverDuel{{GameID::RevolverDuel, {...}, ...}};
