@@ -3,12 +3,14 @@
 // stand-in that plays a human seat). The benchmark runs the program itself (app/ProgramSession,
 // headless, as `partyplay --play`: the start-up, the menus, the match forms and the game), plays the
 // match with every human seat taken by a stand-in, restarts it whenever it ends, and reports
-// simulated game seconds per wall-clock second. For the first mode it also runs the program exactly
-// as
+// simulated game seconds per wall-clock second over match time only (from each match's start to its
+// end; the restarts' countdowns left out). For the first mode it also runs the program exactly as
 //   partyplay --headless --play <game> --mode <mode> --difficulty <level> --opponents <n> --seconds 600
-// does (the human seat left alone), so the two figures can be compared.
+// does (the human seat left alone), its frames timed apart as match and post-match time, so its
+// in-match figure can be compared with the benchmark's.
 
 #include <benchmark/benchmark.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -78,6 +80,10 @@ std::map<std::string, double>& MatchRates() {
   static std::map<std::string, double> rates;
   return rates;
 }
+std::map<std::string, double>& MatchCpuRates() {
+  static std::map<std::string, double> rates;
+  return rates;
+}
 // The same for the program's own run in this process.
 std::map<std::string, double>& ProgramRates() {
   static std::map<std::string, double> rates;
@@ -126,29 +132,84 @@ void InMatch(benchmark::State& state, const GameDescriptor& game, GameDescriptor
   fs::remove_all(save);
 }
 
+bool InPlay() { return Manager() != nullptr && Manager()->isGaming; }
+
+// Wall time of a run's frames split into match time (the frames that began with a match in play,
+// from its start to its end) and the rest (start-up, countdowns, the game-over forms). The clocks
+// are read only where one part gives way to the other, so timing costs the frames nothing. The
+// process's CPU time is kept beside the wall time: on a busy machine it moves far less.
+struct MatchClock {
+  long matchFrames = 0, otherFrames = 0;
+  double matchWall = 0, otherWall = 0, matchCpu = 0, otherCpu = 0;
+
+  // One frame of the session; false once the program asked to quit.
+  bool Step(ProgramSession& session) {
+    const bool gaming = InPlay();
+    if (!open_ || gaming != gaming_) {
+      Close();
+      open_ = true;
+      gaming_ = gaming;
+      wallStart_ = std::chrono::steady_clock::now();
+      cpuStart_ = CpuSeconds();
+    }
+    ++(gaming ? matchFrames : otherFrames);
+    return session.Step();
+  }
+  // Ends the part being timed (before the figures are read).
+  void Close() {
+    if (!open_) return;
+    open_ = false;
+    (gaming_ ? matchWall : otherWall) +=
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart_).count();
+    (gaming_ ? matchCpu : otherCpu) += CpuSeconds() - cpuStart_;
+  }
+  static double Rate(long frames, double wall) {
+    return wall > 0 ? static_cast<double>(frames) * engine::Engine::kFrameSeconds / wall : 0;
+  }
+  double matchRate() const { return Rate(matchFrames, matchWall); }
+  double matchCpuRate() const { return Rate(matchFrames, matchCpu); }
+  double otherRate() const { return Rate(otherFrames, otherWall); }
+
+ private:
+  static double CpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+  }
+  bool open_ = false, gaming_ = false;
+  std::chrono::steady_clock::time_point wallStart_;
+  double cpuStart_ = 0;
+};
+
 void PlayComputerMatch(benchmark::State& state, const GameDescriptor& game, GameDescriptor::Mode mode) {
   InMatch(state, game, mode, [&](ProgramSession& session) {
     constexpr int kFrames = 60 * 60;
     long matches = 0;
+    MatchClock clock;
     bool wasGaming = true;
-    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
       for (int i = 0; i < kFrames; ++i) {
-        session.Step();
-        bool gaming = Manager() != nullptr && Manager()->isGaming;
+        clock.Step(session);
+        const bool gaming = InPlay();
         if (wasGaming && !gaming) {
           ++matches;
+          clock.Close();  // the restart is not match time
           MatchContext::Gaming->GameRestart();
           PlayHumanSeats(game, mode);
         }
         wasGaming = gaming;
       }
     }
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const double rate = wall > 0 ? static_cast<double>(state.iterations()) * kFrames / 60.0 / wall : 0;
+    clock.Close();
+    // The rate over match time only: the restarts' countdowns are left out.
+    const double rate = clock.matchRate();
     state.counters["SimSecondsPerSecond"] = rate;
+    state.counters["CpuRate"] = clock.matchCpuRate();
+    state.counters["AllFramesRate"] =
+        MatchClock::Rate(clock.matchFrames + clock.otherFrames, clock.matchWall + clock.otherWall);
     state.counters["Matches"] = static_cast<double>(matches);
     MatchRates()[Key(game, mode)] = rate;
+    MatchCpuRates()[Key(game, mode)] = clock.matchCpuRate();
   });
 }
 
@@ -183,11 +244,14 @@ void DrawMatchFrame(benchmark::State& state, const GameDescriptor& game, GameDes
   });
 }
 
-// The program as the command line runs it for 600 s of game time, start-up and end included.
+// The program as the command line runs it for 600 s of game time, start-up and end included,
+// its frames timed apart as match and post-match time (the program's 600 s are mostly the
+// game-over form, once its one match has ended).
 void RunProgram(benchmark::State& state, const GameDescriptor& game, GameDescriptor::Mode mode) {
   engine::Log::SetEcho(false);
   constexpr double kSeconds = 600;
   double wall = 0;
+  MatchClock clock;
   for (auto _ : state) {
     const fs::path save = SaveFolder();
     AppOptions options = MatchOptions(game, mode, save);
@@ -198,7 +262,11 @@ void RunProgram(benchmark::State& state, const GameDescriptor& game, GameDescrip
       state.SkipWithError("the program did not start");
       break;
     }
-    session.Finish(session.Run());
+    // The frames of ProgramSession::Run headless.
+    const auto frames = static_cast<long long>(kSeconds / engine::Engine::kFrameSeconds + 0.5);
+    for (long long i = 0; i < frames && clock.Step(session); ++i) {}
+    clock.Close();
+    session.Finish(0);
     wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     session.Close();
     fs::remove_all(save);
@@ -206,11 +274,18 @@ void RunProgram(benchmark::State& state, const GameDescriptor& game, GameDescrip
   if (wall <= 0) return;
   const double rate = static_cast<double>(state.iterations()) * kSeconds / wall;
   state.counters["SimSecondsPerSecond"] = rate;
+  state.counters["InMatchRate"] = clock.matchRate();
+  state.counters["InMatchCpuRate"] = clock.matchCpuRate();
+  state.counters["PostMatchRate"] = clock.otherRate();
+  state.counters["InMatchSeconds"] =
+      static_cast<double>(clock.matchFrames) * engine::Engine::kFrameSeconds / static_cast<double>(state.iterations());
+  state.counters["post_match_wall_share"] = clock.otherWall / wall;
   ProgramRates()[Key(game, mode)] = rate;
-  // The program's speed over the match benchmark's for the same game and mode, when it ran. The
-  // program's 600 s are mostly the game-over form, once its one match has ended.
+  // The program's in-match speed over the match benchmark's for the same game and mode, when it ran.
   if (auto it = MatchRates().find(Key(game, mode)); it != MatchRates().end() && it->second > 0)
-    state.counters["ratio_to_match"] = rate / it->second;
+    state.counters["ratio_to_match"] = clock.matchRate() / it->second;
+  if (auto it = MatchCpuRates().find(Key(game, mode)); it != MatchCpuRates().end() && it->second > 0)
+    state.counters["cpu_ratio_to_match"] = clock.matchCpuRate() / it->second;
 }
 
 #ifdef VORN_PARTYPLAY

@@ -328,6 +328,9 @@ SoftwareRenderer::Clip SoftwareRenderer::ClipOf(const DrawItem& item, const Rast
 void SoftwareRenderer::Render(const DrawList& list, RasterImage& target, Color32 clear) {
   fonts_.Trim();
   const auto& items = list.items();
+  // Textures make their upload copies here, before the workers read them.
+  for (const DrawItem& it : items)
+    if (it.texture) static_cast<const Texture2D*>(it.texture)->Upload();
   auto& order = order_;
   order.clear();
   order.reserve(items.size());

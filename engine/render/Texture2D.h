@@ -1,6 +1,9 @@
 #pragma once
 // A texture whose pixels code writes and reads. SetPixel(s) change the working copy at once;
 // Apply hands the copy to the renderer (the picture drawn changes only then), as a GPU upload would.
+// The upload copy (RGBA8) and its run ends are made only when something reads them, a renderer
+// drawing the texture: Apply notes what was handed over and Upload converts it. Headless, where
+// nothing draws, a texture painted every frame does no upload work and holds no upload copy.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -34,6 +37,7 @@ class Texture2D {
   Color GetPixel(int x, int y) const;
   void SetPixel(int x, int y, const Color& c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    BeforeWrite();
     pixels_[static_cast<size_t>(y) * width_ + x] = c;
   }
   // Row by row from the bottom, width x height entries.
@@ -50,17 +54,35 @@ class Texture2D {
   };
   void Apply(const std::vector<Rect>& rects);
   void Apply(int x, int y, int width, int height) { Apply(std::vector<Rect>{{x, y, width, height}}); }
+  // Copies rectangles of `source` (width x height entries, rows from the bottom; ignored
+  // otherwise) into the working copy and hands them over, as SetPixel for each of their pixels and
+  // then Apply(rects) would.
+  void Apply(const std::vector<Rect>& rects, const std::vector<Color>& source);
   int applyCount() const { return applyCount_; }
   // Pixels handed over by every Apply so far.
   int64_t appliedPixelCount() const { return appliedPixels_; }
 
+  // Makes the upload copy of what was handed over since it was last made. The renderer calls this
+  // on its own thread before its workers read the texture; the readers below call it too.
+  void Upload() const {
+    if (uploadPending_) MakeUpload();
+  }
+  // Pixels converted into the upload copy so far.
+  int64_t uploadedPixelCount() const { return uploadedPixels_; }
+
   // What the renderer draws: the pixels as of the last Apply, RGBA8, rows from the bottom.
-  const std::vector<Color32>& uploaded() const { return uploaded_; }
+  const std::vector<Color32>& uploaded() const {
+    Upload();
+    return uploaded_;
+  }
   Color32 SampleUploaded(float u, float v) const;
   // Per uploaded texel, where its run ends in its row: the first texel to its right of another
   // kind (clear, see-through or opaque), or the row's width. Lets a renderer copy, blend or skip
   // whole runs without testing each texel's alpha.
-  const std::vector<uint16_t>& uploadedRunEnds() const { return runEnds_; }
+  const std::vector<uint16_t>& uploadedRunEnds() const {
+    Upload();
+    return runEnds_;
+  }
   // Whether texels [x0, x1) of row `row` of the handed-over pixels are all opaque (alpha 255);
   // false for a range that is empty or leaves the texture. Found along the runs, so the renderer
   // can tell cheaply that a picture hides what lies beneath it.
@@ -80,15 +102,36 @@ class Texture2D {
   void ReadPixels(const RasterImage& screen, int x, int y, int w, int h, int destX, int destY);
 
  private:
+  // More rectangles than this handed over before an upload are kept as their bounding box.
+  static constexpr size_t kMaxPendingRects = 64;
   int Wrap(int v, int size) const;
+  // A rectangle clipped to the texture; false when nothing of it is left.
+  bool Clip(const Rect& r, Rect& out) const;
+  // A write to the working copy keeps what was handed over before it: that is uploaded first.
+  void BeforeWrite() {
+    if (!pending_.empty() || pendingAll_) MakeUpload();
+    unappliedWrites_ = true;
+  }
+  void Pend(const Rect& r);
+  void MakeUpload() const;
   // Run ends of texels [x0, x1) of one row, and of the texels left of them whose run reached in.
-  void FindRunEnds(int row, int x0, int x1);
+  void FindRunEnds(int row, int x0, int x1) const;
   int width_, height_;
   std::vector<Color> pixels_;
-  std::vector<Color32> uploaded_;
-  std::vector<uint16_t> runEnds_;
+  // The upload copy and its run ends, made by Upload; until then the copy is all clear.
+  mutable std::vector<Color32> uploaded_;
+  mutable std::vector<uint16_t> runEnds_;
+  // What was handed over and not yet converted: the whole working copy, or rectangles of it.
+  mutable bool pendingAll_ = false;
+  mutable std::vector<Rect> pending_;
+  // Whether the upload copy is to be made or brought up to date before it is read.
+  mutable bool uploadPending_ = true;
+  // Whether the working copy may hold writes outside what was handed over (then pending
+  // rectangles are not merged into a box that could take such writes in).
+  bool unappliedWrites_ = false;
   int applyCount_ = 0;
   int64_t appliedPixels_ = 0;
+  mutable int64_t uploadedPixels_ = 0;
 };
 
 }  // namespace engine

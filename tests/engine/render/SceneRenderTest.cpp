@@ -246,6 +246,38 @@ TEST(Texture2DTest, ARectangleApplyHandsOverOnlyThatRectangle) {
   EXPECT_EQ(tex.applyCount(), 3);
 }
 
+// The upload copy is made when it is read (a renderer drawing the texture), from what was handed
+// over: writes after an Apply and writes never handed over stay out of it.
+TEST(Texture2DTest, TheUploadCopyIsMadeWhenReadAndHoldsWhatWasHandedOver) {
+  Texture2D tex(8, 4);
+  tex.SetPixel(1, 1, Color::Red());
+  tex.Apply();
+  EXPECT_EQ(tex.uploadedPixelCount(), 0);
+  tex.SetPixel(1, 1, Color::Green());  // after the hand-over, before any read
+  EXPECT_EQ(tex.uploaded()[9], Color::Red().ToColor32());
+  EXPECT_EQ(tex.uploadedPixelCount(), 32);
+
+  // More rectangles than are kept apart, with a write beside them that was never handed over.
+  tex.SetPixel(7, 3, Color::Blue());
+  for (int i = 0; i < 100; ++i) tex.Apply(i % 6, 0, 1, 1);
+  EXPECT_EQ(tex.uploaded()[3 * 8 + 7], (Color32{0, 0, 0, 0}));
+  EXPECT_EQ(tex.uploaded()[9], Color::Red().ToColor32());
+
+  // Rectangles copied from a picture and handed over at once, read after more such hand-overs.
+  std::vector<Color> picture(32, Color::White());
+  tex.Apply({{0, 0, 2, 2}}, picture);
+  tex.Apply({{6, 2, 5, 5}}, picture);                              // clipped
+  tex.Apply({{0, 0, 1, 1}}, std::vector<Color>(3, Color::Red()));  // not the texture's size: ignored
+  EXPECT_EQ(tex.GetPixel(1, 1), Color::White());
+  EXPECT_EQ(tex.uploaded()[9], Color::White().ToColor32());
+  EXPECT_EQ(tex.uploaded()[3 * 8 + 7], Color::White().ToColor32());
+  EXPECT_EQ(tex.uploaded()[3 * 8 + 5], (Color32{0, 0, 0, 0}));
+  auto fresh = Texture2D::Create(8, 4);  // the working copy is now all handed over
+  fresh->SetPixels(tex.GetPixels());
+  fresh->Apply();
+  EXPECT_EQ(tex.uploadedRunEnds(), fresh->uploadedRunEnds());
+}
+
 TEST_F(SceneRender, LineBandCoversItsWidth) {
   auto* go = GameObject::Create("Rope");
   auto* line = go->AddComponent<LineRenderer>();

@@ -41,13 +41,7 @@ void Texture2DWrapper::Apply() {
   if (!_isDirty || _linkedTexture == nullptr) return;
   CloseDirtyRect();
   _isDirty = false;
-  for (const engine::Texture2D::Rect& r : _dirtyRects) {
-    for (int y = r.y; y < r.y + r.height; ++y) {
-      const engine::Color* row = &_pixelData[static_cast<size_t>(y) * static_cast<size_t>(_linkedTextureWidth)];
-      for (int x = r.x; x < r.x + r.width; ++x) _linkedTexture->SetPixel(x, y, row[x]);
-    }
-  }
-  _linkedTexture->Apply(_dirtyRects);
+  _linkedTexture->Apply(_dirtyRects, _pixelData);
   _dirtyRects.clear();
 }
 

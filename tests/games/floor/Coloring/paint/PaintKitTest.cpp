@@ -235,6 +235,28 @@ TEST_F(PaintKit, TheCopyIsUploadedOnceAFrameOnlyWhenItChangedAndOnlyWhereItChang
   EXPECT_EQ(texture.applyCount(), applies + 1);
 }
 
+// Headless nothing draws the canvas, so painting it makes no upload copy; a renderer reading it
+// later sees every stamp handed over.
+TEST_F(PaintKit, APaintedCanvasMakesNoUploadCopyUntilARendererReadsIt) {
+  PaintableCanvas* canvas = MakeCanvas(4, WhiteBrush(2));  // 32 x 32 pixels
+  eng.Step();
+  for (int frame = 0; frame < 200; ++frame) {
+    const float t = static_cast<float>(frame) / 200;
+    Stamp(canvas, {0.05f + 0.9f * t, 0.5f + 0.4f * (frame % 2 == 0 ? t : -t)},
+          frame % 3 == 0 ? Color::Red() : Color::Blue());
+    eng.Step();
+  }
+  const engine::Texture2D& texture = *canvas->texture();
+  EXPECT_GT(texture.appliedPixelCount(), 0);
+  EXPECT_EQ(texture.uploadedPixelCount(), 0);
+  auto fresh = engine::Texture2D::Create(32, 32);
+  fresh->SetPixels(texture.GetPixels());
+  fresh->Apply();
+  texture.Upload();
+  EXPECT_EQ(texture.uploaded(), fresh->uploaded());
+  EXPECT_EQ(texture.uploadedRunEnds(), fresh->uploadedRunEnds());
+}
+
 TEST_F(PaintKit, CommandsClearToTheirFreshStateAndUnknownCommandsAreIgnored) {
   DrawPaintingCommand draw(Color::Blue(), {0.5f, 0.5f});
   draw.AddPoint({0.1f, 0.2f});
