@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <optional>
 
 #include "app/GameWiring.h"
@@ -25,12 +26,14 @@
 #include "engine/platform/FileReader.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/platform/SdlAudioBackend.h"
+#include "engine/platform/WindowedLoop.h"
 #include "engine/render/RenderService.h"
 #include "framework/VornApplication.h"
 #include "framework/VornLogHelper.h"
 #include "framework/VornSetting.h"
 #include "framework/platform/PlatformComponentBase.h"
 #include "framework/platform/PlatformEnvironment.h"
+#include "match/GamingComponent.h"
 #include "match/MatchContext.h"
 #include "match/MenuServices.h"
 #include "progression/IAPManager.h"
@@ -195,11 +198,29 @@ int ProgramSession::Run() {
     w.onApplicationPause = [root](bool pause) { Vorn::Main::StartupScene::ApplicationPause(root, pause); };
     // Until the window closes, the game quits, or for --seconds of real time when given.
     double limit = options_.seconds.value_or(-1.0);
-    return RunWindowed(w, [&](double dt) {
+    auto perFrame = [&](double dt) {
       engine_->Step(dt);
       StartRequestedMatch();
       return !quit_ && gStopSignal == 0 && (limit < 0 || engine_->time().unscaledTime < limit);
-    });
+    };
+    // A match whose time runs is stepped every frame (its clocks and computer players move on
+    // their own); the forms around it may rest. The --seconds limit ends a rest, too, and a rest
+    // wakes four times a second to see a stop signal.
+    auto restFor = [&]() -> double {
+      auto* gaming = Vorn::Main::MatchContext::Gaming;
+      if (gaming != nullptr && gaming->curGameManager != nullptr && engine_->time().timeScale > 0) return 0;
+      const double rest = limit < 0 ? 0.25 : std::max(0.0, limit - engine_->time().unscaledTime);
+      return std::min(rest, 0.25);
+    };
+    int status = RunWindowed(w, perFrame, restFor);
+    if (engine::Trace::enabled()) {
+      const auto& stats = engine::WindowedLoop::LastStats();
+      engine::Trace::Emit("window", {{"steps", stats.steps},
+                                     {"presented", stats.presented},
+                                     {"rests", stats.rests},
+                                     {"rested", stats.restedSeconds}});
+    }
+    return status;
   }
   const double seconds = options_.seconds.value_or(10.0);
   const auto frames = static_cast<long long>(seconds / engine::Engine::kFrameSeconds + 0.5);

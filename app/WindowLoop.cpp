@@ -4,6 +4,7 @@
 
 bool DisplayAvailable() { return engine::Window::DisplayAvailable(); }
 
-int RunWindowed(const WindowOptions& options, const std::function<bool(double)>& perFrame) {
-  return engine::WindowedLoop::Run(options, perFrame);
+int RunWindowed(const WindowOptions& options, const std::function<bool(double)>& perFrame,
+                const std::function<double()>& restFor) {
+  return engine::WindowedLoop::Run(options, perFrame, restFor);
 }

@@ -11,4 +11,7 @@ using WindowOptions = engine::WindowOptions;
 bool DisplayAvailable();
 
 // 0 after a normal end; 1 when the window could not be opened (nothing ran).
-int RunWindowed(const WindowOptions& options, const std::function<bool(double realDeltaSeconds)>& perFrame);
+// `restFor`: seconds the scene may go without a step (0 while it must run every frame); without
+// it every frame is presented.
+int RunWindowed(const WindowOptions& options, const std::function<bool(double realDeltaSeconds)>& perFrame,
+                const std::function<double()>& restFor = nullptr);

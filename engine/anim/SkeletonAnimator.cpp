@@ -121,6 +121,14 @@ void SkeletonAnimator::ClearTracks() {
   for (size_t i = 0; i < tracks_.size(); ++i) ClearTrack(static_cast<int>(i));
 }
 
+float SkeletonAnimator::FallAngle() const {
+  if (tracks_.empty() || tracks_[0] == nullptr) return 0;
+  const TrackEntry& e = *tracks_[0];
+  if (e.fallDegrees() == 0) return 0;
+  float t = e.animationDuration() > 0 ? std::clamp(e.trackTime() / e.animationDuration(), 0.0f, 1.0f) : 1.0f;
+  return e.fallDegrees() * (1 - (1 - t) * (1 - t));
+}
+
 TrackEntryPtr SkeletonAnimator::GetCurrent(int track) const {
   if (track < 0 || static_cast<size_t>(track) >= tracks_.size()) return nullptr;
   return tracks_[track];

@@ -51,6 +51,9 @@ class SkeletonAnimator : public Behaviour {
   void ClearTrack(int track);
   void ClearTracks();
   TrackEntryPtr GetCurrent(int track) const;
+  // How far the figure is tipped over now, in degrees: the fall of track 0's entry, eased out
+  // over its length and held at its end; 0 while no fall plays.
+  float FallAngle() const;
   int trackCount() const { return static_cast<int>(tracks_.size()); }
 
   // Speed of every track.

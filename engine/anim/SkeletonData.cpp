@@ -6,13 +6,18 @@ namespace engine {
 
 void SkeletonData::AddAnimation(const std::string& name, float duration, std::vector<Event> events) {
   std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.time < b.time; });
-  Animation a{name, duration > 0 ? duration : 0, std::move(events)};
+  Animation a{name, duration > 0 ? duration : 0, std::move(events), 0};
   for (auto& existing : animations_)
     if (existing.name == name) {
       existing = std::move(a);
       return;
     }
   animations_.push_back(std::move(a));
+}
+
+void SkeletonData::SetFall(const std::string& name, float degrees) {
+  for (auto& a : animations_)
+    if (a.name == name) a.fallDegrees = degrees;
 }
 
 void SkeletonData::AddSkin(const std::string& name) {

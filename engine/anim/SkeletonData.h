@@ -21,11 +21,16 @@ class SkeletonData {
     std::string name;
     float duration = 0;         // seconds
     std::vector<Event> events;  // in time order
+    // How far the figure tips over in the picture plane by the animation's end, in degrees (a
+    // fall or a death); a figure that stops at the end stays down. 0 for every other animation.
+    float fallDegrees = 0;
   };
 
   // A later entry of the same name replaces the earlier one.
   void AddAnimation(const std::string& name, float duration, std::vector<Event> events = {});
   void AddSkin(const std::string& name);
+  // Marks the named animation as a fall of `degrees`; nothing when there is no such animation.
+  void SetFall(const std::string& name, float degrees);
 
   const Animation* FindAnimation(const std::string& name) const;
   bool HasAnimation(const std::string& name) const { return FindAnimation(name) != nullptr; }

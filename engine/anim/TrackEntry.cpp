@@ -10,6 +10,7 @@ TrackEntry::TrackEntry(int trackIndex, const SkeletonData::Animation& animation,
       animationName_(animation.name),
       events_(animation.events),
       duration_(animation.duration),
+      fallDegrees_(animation.fallDegrees),
       loop_(loop) {}
 
 void TrackEntry::SetTrackTime(float seconds) { trackTime_ = seconds; }

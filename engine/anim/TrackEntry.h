@@ -30,6 +30,8 @@ class TrackEntry {
   void SetTimeScale(float scale) { timeScale_ = scale; }
   // Seconds since the entry began (negative while a queued entry waits for its delay).
   float trackTime() const { return static_cast<float>(trackTime_); }
+  // The animation's fall (SkeletonData::Animation::fallDegrees).
+  float fallDegrees() const { return fallDegrees_; }
   // Sets the time without running events or completion (scrubbing a frozen entry).
   void SetTrackTime(float seconds);
   // The time within the animation: wrapped when looping, held at the end otherwise.
@@ -54,6 +56,7 @@ class TrackEntry {
   std::string animationName_;
   std::vector<SkeletonData::Event> events_;
   float duration_;
+  float fallDegrees_;
   bool loop_;
   float timeScale_ = 1;
   double trackTime_ = 0;

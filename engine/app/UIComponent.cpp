@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
+#include "engine/ui/PressGate.h"
 
 namespace engine {
 
@@ -134,6 +135,8 @@ int UIComponent::OpenUIForm(const std::string& assetPath, const std::string& gro
   logic->visible_ = true;
   logic->InternalSetVisible(true);
   group->Add(logic);
+  // Fingers already down when the form opens were meant for what lay there before.
+  PressGate::Of(logic->gameObject()).Opened();
   Guard("UI form OnOpen", [&] { logic->OnOpen(userData); });
   group->Refresh();
   FireEvent(OpenUIFormSuccessEventArgs::Create(logic, serialId, 0, std::move(userData)));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <limits>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -246,6 +247,29 @@ void Engine::RunInvokes() {
 
 size_t Engine::pendingInvokeCount() const {
   return std::count_if(invokes_.begin(), invokes_.end(), [](const InvokeRec& r) { return !r.cancelled; });
+}
+
+double Engine::SecondsUntilDue() const {
+  constexpr double kNever = std::numeric_limits<double>::infinity();
+  const double scale = time_.timeScale;
+  auto scaled = [&](double until) { return scale > 0 ? std::max(0.0, (until - time_.time) / scale) : kNever; };
+  double next = kNever;
+  for (const InvokeRec& r : invokes_)
+    if (!r.cancelled) next = std::min(next, scaled(r.due));
+  using K = WaitState::Kind;
+  for (const RoutineRec& r : routines_) {
+    if (r.stopped || !r.handle) continue;
+    const WaitState& w = r.handle.promise().wait;
+    if (w.kind == K::Seconds) {
+      next = std::min(next, scaled(w.until));
+    } else if (w.kind == K::RealSeconds) {
+      next = std::min(next, std::max(0.0, w.until - time_.unscaledTime));
+    } else if (w.kind != K::Routine) {
+      return 0;  // a routine that waits for a frame, a condition or the frame's end (one that
+                 // waits for another routine is due when that one is)
+    }
+  }
+  return next;
 }
 
 size_t Engine::InvokeCountOf(const Behaviour* owner) const {

@@ -100,6 +100,10 @@ class Engine {
   // Counts for leak checks in tests.
   size_t pendingInvokeCount() const;
   size_t runningRoutineCount() const;
+  // Real seconds until the next delayed call or routine is due (0 when a routine waits for a
+  // frame or a condition, which only stepping can tell; infinity when nothing waits or while a
+  // pause holds everything that does).
+  double SecondsUntilDue() const;
   size_t InvokeCountOf(const Behaviour* owner) const;
   size_t RoutineCountOf(const Behaviour* owner) const;
 

@@ -29,6 +29,7 @@ const SdlLibrary* SdlLibrary::Get() {
         lib.Find(s.CreateTexture, "SDL_CreateTexture", error) &&
         lib.Find(s.DestroyTexture, "SDL_DestroyTexture", error) &&
         lib.Find(s.UpdateTexture, "SDL_UpdateTexture", error) && lib.Find(s.PollEvent, "SDL_PollEvent", error) &&
+        lib.Find(s.WaitEventTimeout, "SDL_WaitEventTimeout", error) &&
         lib.Find(s.GetPerformanceCounter, "SDL_GetPerformanceCounter", error) &&
         lib.Find(s.GetPerformanceFrequency, "SDL_GetPerformanceFrequency", error) &&
         lib.Find(s.Delay, "SDL_Delay", error) && lib.Find(s.ConvertSurfaceFormat, "SDL_ConvertSurfaceFormat", error) &&

@@ -31,6 +31,7 @@ struct SdlLibrary {
   decltype(&::SDL_DestroyTexture) DestroyTexture;
   decltype(&::SDL_UpdateTexture) UpdateTexture;
   decltype(&::SDL_PollEvent) PollEvent;
+  decltype(&::SDL_WaitEventTimeout) WaitEventTimeout;
   decltype(&::SDL_GetPerformanceCounter) GetPerformanceCounter;
   decltype(&::SDL_GetPerformanceFrequency) GetPerformanceFrequency;
   decltype(&::SDL_Delay) Delay;

@@ -1,5 +1,6 @@
 #include "engine/platform/Window.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/core/Engine.h"
@@ -115,6 +116,16 @@ bool Window::PumpEvents() {
   return keepOpen;
 }
 
+bool Window::WaitEvents(int timeoutMs) {
+  if (!window_) return true;
+  SDL_Event e;
+  if (Sdl().WaitEventTimeout(&e, std::max(0, timeoutMs)) != 0 && !HandleEvent(e)) {
+    PumpEvents();
+    return false;
+  }
+  return PumpEvents();
+}
+
 bool Window::HandleEvent(const SDL_Event& e) {
   Input* input = Engine::Current() ? &Input::Get() : nullptr;
   auto feed = [&](int id, PointerPhase phase, float x, float y) {
@@ -127,6 +138,7 @@ bool Window::HandleEvent(const SDL_Event& e) {
     case SDL_QUIT:
       return false;
     case SDL_WINDOWEVENT:
+      pictureLost_ = true;  // any change of the window may need its picture again
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
         SetSize(e.window.data1, e.window.data2);
       else if (e.window.event == SDL_WINDOWEVENT_CLOSE)

@@ -49,6 +49,16 @@ class Window {
   // Handles pending events, feeding pointers to the current engine's Input; false once the
   // window was asked to close.
   bool PumpEvents();
+  // Sleeps until an event comes or `timeoutMs` pass, then handles what is pending as PumpEvents
+  // does; false once the window was asked to close.
+  bool WaitEvents(int timeoutMs);
+  // Whether the window lost the picture it showed since the last call (exposed, resized,
+  // shown again), so the next frame must be presented even if it draws the same.
+  bool TakePictureLost() {
+    bool lost = pictureLost_;
+    pictureLost_ = false;
+    return lost;
+  }
   // Handles one event (exposed for tests); false when it asks to close.
   bool HandleEvent(const SDL_Event& e);
   // Shows the picture, scaled to the window.
@@ -70,6 +80,7 @@ class Window {
   std::map<int64_t, int> fingers_;  // SDL finger id -> pointer id
   bool videoStarted_ = false;
   bool paused_ = false;
+  bool pictureLost_ = true;
   std::function<void(bool)> onPause_;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/anim/SkeletonAnimator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/FigurePose.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Texture2D.h"
 
@@ -34,14 +35,17 @@ void MeshRenderer::EmitFigure(const CameraView& view, const std::string& name, S
   const Vector3 local[4] = {{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}};
   SceneDrawItem sd;
   float depth = 0;
+  Vector3 s[4];
   for (int i = 0; i < 4; ++i) {
     Vector3 q = view.ToView(t->TransformPoint(local[i]));
     if (q.z < view.nearClip || q.z > view.farClip) return;
-    Vector3 s = view.ViewToScreen(q);
-    static const Vector2 uvs[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-    sd.item.vertices.push_back({{s.x, s.y}, Color::White(), uvs[i]});
+    s[i] = view.ViewToScreen(q);
     depth += q.z / 4;
   }
+  Color color = Color::White();
+  if (auto* skeleton = GetComponent<SkeletonAnimator>()) FigurePose::Apply(skeleton->FallAngle(), s, color);
+  static const Vector2 uvs[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+  for (int i = 0; i < 4; ++i) sd.item.vertices.push_back({{s[i].x, s[i].y}, color, uvs[i]});
   sd.item.indices = {0, 1, 2, 0, 2, 3};
   sd.item.look = Look();
   sd.item.sprite = name;

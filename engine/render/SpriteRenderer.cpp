@@ -1,5 +1,8 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include "engine/anim/SkeletonAnimator.h"
+#include "engine/render/FigurePose.h"
+
 #include <glm/common.hpp>
 
 #include "engine/core/GameObject.h"
@@ -118,6 +121,11 @@ void SpriteRenderer::Emit(const CameraView& view, SceneDrawItems& out) {
   if (flipY) std::swap(v0, v1);
   const Vector2 uvs[4] = {{u0, v0}, {u0, v1}, {u1, v1}, {u1, v0}};
   item.vertices.reserve(4);
+  if (gameObject()->componentsVersion() != figureComponents_) {
+    figure_ = GetComponent<SkeletonAnimator>();
+    figureComponents_ = gameObject()->componentsVersion();
+  }
+  if (figure_ != nullptr) FigurePose::Apply(figure_->FallAngle(), s, col);
   for (int i = 0; i < 4; ++i) item.vertices.push_back({{s[i].x, s[i].y}, col, uvs[i]});
   item.indices = {0, 1, 2, 0, 2, 3};
 }

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class SkeletonAnimator;
+
 class SpriteRenderer : public Renderer {
  public:
   COMPONENT_CLONEABLE(SpriteRenderer)
@@ -55,6 +57,10 @@ class SpriteRenderer : public Renderer {
     Vector2 pivot{0, 0}, size{0, 0};
     Vector3 world[4];
   } corners_;
+  // A skeletal figure's animator on the same object, whose fall tips the drawn sprite over;
+  // looked up again only when the object's components change.
+  SkeletonAnimator* figure_ = nullptr;
+  uint64_t figureComponents_ = ~uint64_t{0};
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ICanvasRaycastFilter.h"
+#include "engine/ui/PressGate.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 
@@ -196,10 +197,19 @@ void EventSystem::Press(PointerRecord& r, const Vector2& pos) {
   d.pointerPressRaycast = hit;
   GameObject* go = hit.gameObject;
   UpdateEnter(d, go);
+  double now = Time::unscaledTimeAsDouble();
+  d.pressFrame = Time::frameCount();
+  if (!PressGate::Accepts(go, d.pressFrame, now)) {
+    // A form that holds its presses takes this one and does nothing with it.
+    d.clickTime = now;
+    d.clickCount = 0;
+    d.pointerPress = d.rawPointerPress = d.pointerDrag = nullptr;
+    d.eligibleForClick = false;
+    return;
+  }
 
   GameObject* pressed = ExecuteHierarchy<IPointerDownHandler>(go, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
   if (!pressed) pressed = GetEventHandler<IPointerClickHandler>(go);
-  double now = Time::unscaledTimeAsDouble();
   if (pressed && pressed == d.lastPress && now - d.clickTime < 0.3)
     ++d.clickCount;
   else
@@ -247,7 +257,8 @@ void EventSystem::Release(PointerRecord& r, const Vector2& pos, bool click) {
   d.pointerCurrentRaycast = hit;
   Execute<IPointerUpHandler>(d.pointerPress, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
   GameObject* clickHandler = GetEventHandler<IPointerClickHandler>(hit.gameObject);
-  if (click && d.pointerPress && d.pointerPress == clickHandler && d.eligibleForClick)
+  if (click && d.pointerPress && d.pointerPress == clickHandler && d.eligibleForClick &&
+      PressGate::Accepts(d.pointerPress, d.pressFrame, d.clickTime))
     Execute<IPointerClickHandler>(d.pointerPress, [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
   if (d.pointerDrag && d.dragging) Execute<IEndDragHandler>(d.pointerDrag, [&](IEndDragHandler& h) { h.OnEndDrag(d); });
   d.eligibleForClick = false;

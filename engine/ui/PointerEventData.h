@@ -39,7 +39,8 @@ class PointerEventData : public BaseEventData {
   Vector2 delta{0, 0};
   Vector2 pressPosition{0, 0};
   InputButton button = InputButton::Left;
-  double clickTime = 0;
+  double clickTime = 0;     // real time of the last press
+  int64_t pressFrame = -1;  // the frame of the last press
   int clickCount = 0;
   bool eligibleForClick = false;
   bool dragging = false;

@@ -5,8 +5,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/time/Time.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/PressGate.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
@@ -95,6 +97,11 @@ ScreenTap::Probe ScreenTap::Check(GameObject* target) {
   if (auto* control = receiver ? receiver->GetComponent<Selectable>() : nullptr;
       control && !control->IsInteractable()) {
     probe.error = where + " does not take taps now";
+    return probe;
+  }
+  // The tap presses in the next frame.
+  if (!PressGate::Accepts(probe.hit, Time::frameCount() + 1, Time::unscaledTimeAsDouble())) {
+    probe.error = where + " holds its presses for a moment after it opened";
     return probe;
   }
   probe.ok = true;

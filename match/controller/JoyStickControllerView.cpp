@@ -90,6 +90,7 @@ void JoyStickControllerView::OnInit(const std::any& userData) {
   if (_packageBtn == nullptr) {
     if (engine::Transform* t = transform()->Find("PackageBtn"))
       _packageBtn = engine::RectTransform::Of(t->gameObject());
+    if (_packageBtn != nullptr) _packageRestPosition = _packageBtn->anchoredPosition();
   }
   if (twoPlayerJoyStickFillData.empty()) twoPlayerJoyStickFillData = DefaultTwoFill;
   if (fourJoyStickFillData.empty()) fourJoyStickFillData = DefaultFourFill;
@@ -144,6 +145,7 @@ void JoyStickControllerView::SetRoundController(PlayerCountType countType) {
   const int count = static_cast<int>(countType);
   if (count < 1 || count > 5) return;
   const auto& places = ControllerUI::joystickFourPlayerPositionData;
+  if (_packageBtn != nullptr) _packageBtn->SetAnchoredPosition(_packageRestPosition);
   for (size_t k = 0; k < _btnJoyStickItem.size(); ++k) {
     const bool shown = static_cast<int>(k) < count;
     _btnJoyStickItem[k]->gameObject()->SetActive(shown);
@@ -157,6 +159,7 @@ void JoyStickControllerView::SetVerticalCenterController(PlayerCountType countTy
   if (countType != PlayerCountType::OnePlayer && countType != PlayerCountType::TwoPlayer) return;
   const int count = static_cast<int>(countType);
   const auto& places = ControllerUI::joystickTwoPlayerPositionData;
+  if (_packageBtn != nullptr) _packageBtn->SetAnchoredPosition(facingPackagePosition);
   for (size_t k = 0; k < _btnJoyStickItem.size(); ++k) {
     const bool shown = static_cast<int>(k) < count;
     _btnJoyStickItem[k]->gameObject()->SetActive(shown);

@@ -27,6 +27,11 @@ class JoyStickControllerView : public MatchUiForm {
  public:
   engine::RectTransform* _pauseBtn = nullptr;
   engine::RectTransform* _packageBtn = nullptr;
+  // The package button's place in the template (above the pause button, between the corner
+  // seats), and its place in the facing layout, where the bottom seat's stick stands at the
+  // bottom centre: to the left of that stick.
+  engine::Vector2 _packageRestPosition{0, 0};
+  static inline const engine::Vector2 facingPackagePosition{-200, 65.5f};
   std::vector<JoyStickControllerItem*> _btnJoyStickItem;
   std::vector<JoyStickFillData> twoPlayerJoyStickFillData;
   std::vector<JoyStickFillData> fourJoyStickFillData;

@@ -55,7 +55,17 @@ void TovraJoystick::OnDrag(engine::PointerEventData& eventData) {
   const float magnitude = engine::Mathf::Magnitude(input);
   const engine::Vector2 normalised = magnitude > 0.00001f ? input / magnitude : engine::Vector2(0, 0);
   HandleInput(magnitude, normalised, radius, cam);
-  if (handle != nullptr) handle->SetAnchoredPosition(input * radius * handleRange);
+  PlaceKnob(input * radius * handleRange);
+}
+
+void TovraJoystick::PlaceKnob(const engine::Vector2& position) {
+  if (handle != nullptr) handle->SetAnchoredPosition(position);
+  if (shaft == nullptr) return;
+  const float length = engine::Mathf::Magnitude(position);
+  shaft->SetSizeDelta({shaft->sizeDelta().x, length});
+  // Turned from straight up towards the knob.
+  const float degrees = length > 0.001f ? std::atan2(-position.x, position.y) * 57.2957795f : 0.0f;
+  shaft->SetLocalEulerAngles({0, 0, degrees});
 }
 
 void TovraJoystick::HandleInput(float magnitude, const engine::Vector2& normalised, const engine::Vector2& /*radius*/,
@@ -91,7 +101,7 @@ float TovraJoystick::Vertical() const { return snapY ? SnapFloat(input.y, AxisOp
 
 void TovraJoystick::OnPointerUp(engine::PointerEventData* eventData) {
   input = {0, 0};
-  if (handle != nullptr) handle->SetAnchoredPosition({0, 0});
+  PlaceKnob({0, 0});
   if (upCallback) upCallback(playerIndex);
   if (eventData != nullptr && background != nullptr) background->SetAnchoredPosition(_cacheDefaultPosition);
 }

@@ -35,6 +35,9 @@ class TovraJoystick : public engine::Behaviour,
   bool snapY = false;
   engine::RectTransform* background = nullptr;
   engine::RectTransform* handle = nullptr;
+  // Optional: the stem from the base's centre to the knob (a child of the base with its pivot at
+  // the bottom centre), stretched and turned to follow the knob, so the control reads as a stick.
+  engine::RectTransform* shaft = nullptr;
   engine::RectTransform* baseRect = nullptr;
   engine::Canvas* canvas = nullptr;
   const engine::Camera* cam = nullptr;
@@ -72,6 +75,7 @@ class TovraJoystick : public engine::Behaviour,
   void ResetItem() { OnPointerUp(nullptr); }
 
  private:
+  void PlaceKnob(const engine::Vector2& position);
   bool started_ = false;
 };
 

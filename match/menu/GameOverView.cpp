@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PressGate.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/VornString.h"
@@ -52,6 +53,9 @@ void GameOverView::SortList(std::vector<GameResultData>& resultDatas) {
 
 void GameOverView::OnOpen(const std::any& userData) {
   MatchUiForm::OnOpen(userData);
+  // The results come up while the players still steer and tap their controls; a tap meant for
+  // the match must not land on a button that has just appeared under the finger.
+  engine::PressGate::Of(gameObject()).HoldPresses(pressHoldSeconds);
   MenuServices::PlaySound(MenuServices::SoundWin);
   GameResultSystemInfo* info = nullptr;
   if (auto* shared = std::any_cast<std::shared_ptr<GameResultSystemInfo>>(&userData)) info = shared->get();

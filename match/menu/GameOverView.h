@@ -28,6 +28,8 @@ class GameResultSystemInfo;
 
 class GameOverView : public MatchUiForm {
  public:
+  // Real seconds after it shows before the form takes a press.
+  static constexpr double pressHoldSeconds = 0.5;
   engine::GameObject* _rankItemObj = nullptr;
   engine::Transform* _rankGroup = nullptr;
   std::map<int, std::vector<GameResultData>> _resultData;

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "match/MatchContext.h"
 #include "match/MenuFormId.h"
@@ -37,6 +39,7 @@ void GameSelectView::OnInit(const std::any& userData) {
   MenuFormBuilder::Button(root, "CloseBtn", [this] { OnGameSelectBtnClick(); });
   _titleText = MenuFormBuilder::Label(root, "Title");
   _gamelistConent = MenuFormBuilder::Child(root, "List")->transform();
+  if (auto* list = dynamic_cast<engine::RectTransform*>(_gamelistConent)) _listTopY = list->anchoredPosition().y;
   if (_gameSelectItem == nullptr) {
     engine::GameObject* tpl = MenuFormBuilder::Child(root, "ItemTemplate");
     _gameSelectItem = tpl->GetComponent<GameSelectItem>();
@@ -52,6 +55,10 @@ void GameSelectView::OnOpen(const std::any& userData) {
   if (const auto* n = std::any_cast<int>(&userData)) type = static_cast<PlayerCountType>(*n);
   _titleText->SetText(MenuServices::GetText(TitleKey(type)));
   CreateItem(type);
+  if (auto* list = dynamic_cast<engine::RectTransform*>(_gamelistConent)) {
+    if (auto* scroll = list->gameObject()->GetComponent<engine::ScrollRect>()) scroll->StopMovement();
+    list->SetAnchoredPosition({list->anchoredPosition().x, _listTopY});
+  }
   MenuServices::ShowConfigAd("ba_004", MenuServices::AT_Banner_Bottom);
 }
 

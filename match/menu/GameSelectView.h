@@ -24,6 +24,9 @@ class GameSelectView : public MatchUiForm {
   GameSelectItem* _gameSelectItem = nullptr;
   engine::Text* _titleText = nullptr;
   std::vector<GameSelectItem*> _allgameSelectItem;
+  // Where the list's top rests; each opening starts there, since the order changes between
+  // openings and a kept scroll would put another game under the same place.
+  float _listTopY = 0;
 
   // The dictionary key of the title of a player count; empty for other counts.
   static const char* TitleKey(PlayerCountType type);

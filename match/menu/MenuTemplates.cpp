@@ -118,8 +118,9 @@ void BuildPauseAndPackage(engine::Transform* root) {
       ->AddComponent<PauseButton>();
 }
 
-// One joystick seat: the slot (the seat's area) holding the stick's touch square: a ring in the
-// seat's colour around a knob with the seat's number; placed as in the four-seat layout until the
+// One joystick seat: the slot (the seat's area) holding the stick's touch square: a see-through
+// pad in the seat's colour inside a ring, with arrows to the four sides, and a knob with the
+// seat's number on a stem that follows the finger; placed as in the four-seat layout until the
 // form lays the seats out for the match.
 void BuildStickSeat(engine::Transform* root, int player) {
   const std::string number = std::to_string(player);
@@ -130,12 +131,26 @@ void BuildStickSeat(engine::Transform* root, int player) {
   engine::RectTransform* stick = L::Place(slot, "Joystick", seat.anchors, seat.anchoredPosition, {262, 262});
   L::Paint(stick, {1, 1, 1, 0}, true);
   engine::RectTransform* base =
-      L::Picture(stick, "Background", "Widgets/stick" + number, L::Centre, {0, 0}, {200, 200})->rectTransform();
-  engine::RectTransform* knob =
-      L::Picture(base, "Handle", "Widgets/knob" + number, L::Centre, {0, 0}, {90, 90})->rectTransform();
+      L::Picture(stick, "Background", "Widgets/stickpad" + number, L::Centre, {0, 0}, {200, 200})->rectTransform();
+  L::Picture(base, "Ring", "Widgets/stick" + number, L::Centre, {0, 0}, {200, 200})->SetRaycastTarget(false);
+  const engine::Vector2 sides[4] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+  for (int k = 0; k < 4; ++k) {
+    engine::Image* arrow =
+        L::Picture(base, "Arrow" + std::to_string(k), "Widgets/stickarrow", L::Centre, sides[k] * 72.0f, {28, 28});
+    arrow->SetRaycastTarget(false);
+    arrow->transform()->SetLocalEulerAngles({0, 0, -90.0f * k});
+  }
+  engine::RectTransform* shaft = L::Place(base, "Shaft", L::Centre, {0, 0}, {30, 0});
+  shaft->SetPivot({0.5f, 0});
+  shaft->SetAnchoredPosition({0, 0});
+  L::Paint(shaft, L::Rgb(20, 24, 40, 0.55f), false);
+  engine::Image* knob = L::Picture(base, "Handle", "Widgets/knob" + number, L::Centre, {0, 0}, {96, 96});
+  knob->SetRaycastTarget(false);
+  L::Label(knob->transform(), "Number", number, L::Centre, {0, 0}, {96, 96}, L::TitleSize);
   auto* joystick = stick->gameObject()->AddComponent<TovraJoystick>();
   joystick->background = base;
-  joystick->handle = knob;
+  joystick->handle = knob->rectTransform();
+  joystick->shaft = shaft;
   slot->gameObject()->AddComponent<JoyStickControllerItem>()->joystick = joystick;
 }
 

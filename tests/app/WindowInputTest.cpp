@@ -182,3 +182,40 @@ TEST_F(WindowInput, ARealPressOnTheRealtyDieRollsItAndThePictureShowsTheBoard) {
 }
 
 }  // namespace
+
+namespace {
+
+// The "window" line a windowed run ends with, or null.
+nlohmann::json RunWindowStats(const std::string& program, const std::string& args) {
+  std::string cmd = std::string("ASAN_OPTIONS=detect_leaks=0 '") + program + "' --trace " + args + " 2>/dev/null";
+  nlohmann::json stats;
+  if (FILE* pipe = popen(cmd.c_str(), "r")) {
+    char buf[65536];
+    while (fgets(buf, sizeof buf, pipe)) {
+      auto line = nlohmann::json::parse(buf, nullptr, false);
+      if (!line.is_discarded() && line.value("ev", "") == "window") stats = line;
+    }
+    pclose(pipe);
+  }
+  return stats;
+}
+
+TEST_F(WindowInput, AStillHomeFormRestsAndAMatchPresentsItsFrames) {
+  // Six seconds on the home form: after start-up the window sleeps until the next event, and
+  // presents only the frames that differ.
+  nlohmann::json still = RunWindowStats(program, "--seconds 6 --save-dir '" + (dir / "still").string() + "'");
+  if (still.is_null()) GTEST_SKIP() << "the program's window did not open on the display";
+  EXPECT_GT(still["rested"].get<double>(), 2.0) << still.dump();
+  EXPECT_LT(still["steps"].get<int>(), 6 * 60 / 2) << still.dump();
+  EXPECT_LT(still["presented"].get<int>(), still["steps"].get<int>()) << still.dump();
+
+  // A match of computer cars moves every frame: the window neither rests nor holds frames back.
+  nlohmann::json match =
+      RunWindowStats(program, "--seconds 7 --play 12 --mode OnePlayer --difficulty 3 --opponents 3 --save-dir '" +
+                                  (dir / "match").string() + "'");
+  ASSERT_FALSE(match.is_null());
+  EXPECT_LT(match["rested"].get<double>(), 1.0) << match.dump();
+  EXPECT_GT(match["presented"].get<int>(), match["steps"].get<int>() / 2) << match.dump();
+}
+
+}  // namespace

@@ -150,7 +150,12 @@ TEST_F(WiringTest, TheGameOverAchievementButtonOpensTheAchievementTabAtTheReward
   ASSERT_TRUE(RunUntil([&] { return FormOpened(1006); }, 60 * 90));
   auto over = UIExtension::GetUIForms(GameEntry::UI, 1006);
   ASSERT_EQ(over.size(), 1u);
-  engine::ScreenTap::Probe tap = engine::ScreenTap::Tap(over[0]->gameObject()->FindChild("AchievementBtn"));
+  engine::GameObject* button = over[0]->gameObject()->FindChild("AchievementBtn");
+  // The results take no press for half a second after they show (a finger still steering).
+  EXPECT_FALSE(engine::ScreenTap::Check(button).ok);
+  int frames = 0;
+  RunUntil([&] { return ++frames > 31; }, 40);
+  engine::ScreenTap::Probe tap = engine::ScreenTap::Tap(button);
   ASSERT_TRUE(tap.ok) << tap.error;
   ASSERT_TRUE(RunUntil([&] { return FormOpened(1013); }, 600));
   auto* view = dynamic_cast<AchievementView*>(UIExtension::GetUIForm(GameEntry::UI, 1013));

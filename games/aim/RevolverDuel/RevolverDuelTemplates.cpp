@@ -89,6 +89,7 @@ engine::GameObject* BuildPlayer(const RevolverDuelTuning& tuning, engine::Transf
   auto data = std::make_shared<engine::SkeletonData>();
   for (int seat = 1; seat <= 4; ++seat) data->AddSkin("cowboy" + std::to_string(seat));
   for (const auto& [name, length] : tuning.animations) data->AddAnimation(name, length);
+  data->SetFall("die", 90);  // a cowboy who is out lies down for the rest of the match
   sprite->gameObject()->AddComponent<engine::SkeletonAnimator>()->SetData(data);
   // A circle in the seat's colour round the body, so each player finds his cowboy and his corner.
   AddCircle(root, RevolverDuelPlayerEntity::seatRingName, tuning.cowboyBodyRadius + 0.06f, 0.06f);

@@ -64,7 +64,9 @@ void ColoringView::SetBgColor() {
 }
 
 void ColoringView::OnCountDownStep(int time) {
-  if (_cloneTimeText != nullptr) _cloneTimeText->SetText(std::to_string(time));
+  // The step callback receives the seconds left after the tick, one less than the widget has
+  // just shown; the second clock shows what the first one does.
+  if (_cloneTimeText != nullptr) _cloneTimeText->SetText(std::to_string(time + 1));
 }
 
 void ColoringView::GameEnd() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -142,6 +143,35 @@ TEST_F(Timers, StopCoroutineAndEndOfFrame) {
   host->StopCoroutine(h);
   eng.StepFrames(3);
   EXPECT_EQ(steps, 3);
+}
+
+}  // namespace
+
+namespace {
+
+Routine WaitSecondsThenAFrame(float seconds) {
+  co_await WaitForSeconds(seconds);
+  co_await NextFrame();
+}
+
+TEST_F(Timers, SecondsUntilDueNamesTheNextCallOrRoutineInRealTime) {
+  EXPECT_EQ(eng.SecondsUntilDue(), std::numeric_limits<double>::infinity());
+  host->Invoke("Later", 3.0f, [] {});
+  host->InvokeRepeating("Tick", 2.0f, 1.0f, [] {});
+  EXPECT_NEAR(eng.SecondsUntilDue(), 2.0, 1e-9);
+  Time::SetTimeScale(0.5f);  // game time runs at half speed: 2 s of it take 4 real seconds
+  EXPECT_NEAR(eng.SecondsUntilDue(), 4.0, 1e-9);
+  Time::SetTimeScale(0);  // a pause holds every call
+  EXPECT_EQ(eng.SecondsUntilDue(), std::numeric_limits<double>::infinity());
+  Time::SetTimeScale(1);
+  host->CancelInvoke();
+  RoutineHandle r = host->StartCoroutine(WaitSecondsThenAFrame(1.5f));
+  EXPECT_NEAR(eng.SecondsUntilDue(), 1.5, 1e-9);
+  eng.StepSeconds(1.5);  // the routine now waits for the next frame
+  EXPECT_EQ(eng.SecondsUntilDue(), 0);
+  host->StopCoroutine(r);
+  eng.Step();
+  EXPECT_EQ(eng.SecondsUntilDue(), std::numeric_limits<double>::infinity());
 }
 
 }  // namespace

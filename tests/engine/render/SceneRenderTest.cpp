@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/anim/SkeletonAnimator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -11,6 +13,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderService.h"
+#include "engine/render/ShownFrame.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/Texture2D.h"
@@ -185,6 +188,73 @@ TEST_F(SceneRender, SkeletalFiguresShowTheirSkinAndFlash) {
   EXPECT_EQ(Frame().AtScreen(70, 130), SoftwareRenderer::SpriteColor("boss2"));
   mr->sharedMaterial()->SetFloat("_FillPhase", 1);  // the hit flash
   EXPECT_EQ(Frame().AtScreen(70, 130), (Color32{255, 255, 255, 255}));
+}
+
+TEST_F(SceneRender, AFallingFigureTipsOverAndStaysDown) {
+  // A standing figure, 40 px wide and 120 px tall, whose "die" tips it over in 0.5 s.
+  SpriteRenderer* sr = Sprite("cowboy1", {0, 0, 0}, 1);
+  sr->SetSize({0.4f, 1.2f});
+  auto data = std::make_shared<SkeletonData>();
+  data->AddAnimation("idle", 1);
+  data->AddAnimation("die", 0.5f);
+  data->SetFall("die", 90);
+  auto* anim = sr->gameObject()->AddComponent<SkeletonAnimator>();
+  anim->SetData(data);
+  anim->SetAnimation(0, "idle", true);
+  const Color32 clear{26, 51, 77, 255};
+  EXPECT_NE(Frame().AtScreen(100, 150), clear);  // standing: above the centre
+  EXPECT_EQ(Frame().AtScreen(150, 100), clear);
+  anim->SetAnimation(0, "die", false);
+  eng.StepSeconds(2);
+  const RasterImage& down = Frame();
+  EXPECT_EQ(down.AtScreen(100, 150), clear);  // lying: beside the centre
+  EXPECT_NE(down.AtScreen(150, 100), clear);
+  EXPECT_FLOAT_EQ(anim->FallAngle(), 90);
+  anim->SetAnimation(0, "idle", true);  // back up for the next match
+  EXPECT_NE(Frame().AtScreen(100, 150), clear);
+}
+
+TEST_F(SceneRender, TheShownFrameTellsWhenANewFrameWouldDrawTheSame) {
+  SpriteRenderer* sr = Sprite("hero_1", {0, 0, 0}, 0.5f);
+  MeshRenderer* quad = Quad({0.5f, 0.5f, 0}, 0.2f, Color::White());
+  auto tex = Texture2D::Create(2, 2);
+  quad->SetSharedMaterial(Material::Create("Painted"));
+  quad->sharedMaterial()->SetMainTexture(tex);
+  ShownFrame shown;
+  auto build = [&] {
+    eng.Step();
+    return &RenderService::Get().frame();
+  };
+  const Vector2Int screen{200, 200};
+  EXPECT_FALSE(shown.Matches(*build(), screen)) << "nothing is shown yet";
+  shown.Remember(*build(), screen);
+  EXPECT_TRUE(shown.Matches(*build(), screen));
+  struct Change {
+    const char* name;
+    std::function<void()> make;
+  };
+  const Change changes[] = {
+      {"a sprite moved by a hundredth of a pixel",
+       [&] {
+         sr->transform()->SetPosition({0.0001f, 0, 0});
+       }},
+      {"a colour", [&] { sr->color = Color::Red(); }},
+      {"a texture painted in place",
+       [&] {
+         tex->SetPixel(0, 0, Color::Red());
+         tex->Apply();
+       }},
+      {"an object hidden", [&] { quad->gameObject()->SetActive(false); }},
+  };
+  for (const Change& c : changes) {
+    c.make();
+    EXPECT_FALSE(shown.Matches(*build(), screen)) << c.name;
+    shown.Remember(*build(), screen);
+    EXPECT_TRUE(shown.Matches(*build(), screen)) << c.name;
+  }
+  EXPECT_FALSE(shown.Matches(*build(), {200, 201})) << "another screen size";
+  shown.Forget();
+  EXPECT_FALSE(shown.Matches(*build(), screen)) << "the window lost its picture";
 }
 
 TEST_F(SceneRender, ParticlesDrawInTheirStartColourAndSortWithTheirRenderer) {

@@ -9,6 +9,7 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/PressGate.h"
 
 using namespace engine;
 using uitest::UiTestScene;
@@ -190,6 +191,58 @@ TEST(UiPointer, DragBelowThresholdIsNoDragAndStillClicks) {
   std::vector<std::string> evs;
   for (auto& r : pad->log) evs.push_back(r.ev);
   EXPECT_EQ(evs, (std::vector<std::string>{"down", "up"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UiPressGate, APressFromBeforeTheOpeningOrWithinTheHoldPressesNothing) {
+  UiTestScene ui({720, 1280});
+  Forms f;
+  MakeForms(ui, f);
+  const Vector2 centre{360, 640};
+  f.upper->gameObject()->SetActive(false);
+  // A finger goes down on the lower form; the upper one opens over it; the release lands on
+  // the upper form's button.
+  ui.Feed(1, PointerPhase::Down, centre);
+  ui.eng.Step();
+  f.upper->gameObject()->SetActive(true);
+  PressGate::Of(f.upper->gameObject()).Opened();
+  ui.eng.Step();
+  ui.Feed(1, PointerPhase::Up, centre);
+  ui.eng.Step();
+  EXPECT_EQ(f.upperClicks, 0);
+  EXPECT_EQ(f.lowerClicks, 0);
+
+  // A press handled in the frame in which the form opens, before it opened.
+  f.upper->gameObject()->SetActive(false);
+  ui.eng.Step();
+  bool open = true;
+  auto opener = ui.eng.AddSystem(FramePhase::Update, 0, [&] {
+    if (!open) return;
+    open = false;
+    f.upper->gameObject()->SetActive(true);
+    PressGate::Of(f.upper->gameObject()).Opened();
+  });
+  ui.Feed(2, PointerPhase::Down, centre);
+  ui.eng.Step();
+  ui.eng.RemoveSystem(opener);
+  ui.Feed(2, PointerPhase::Up, centre);
+  ui.eng.Step();
+  EXPECT_EQ(f.upperClicks, 0) << "the press was made before the form opened in its frame";
+  EXPECT_EQ(f.lowerClicks, 0);
+
+  // New taps while the form holds its presses do nothing, and land on nothing below it.
+  PressGate::Of(f.upper->gameObject()).HoldPresses(0.5);
+  ui.Tap(centre);
+  ui.eng.StepSeconds(0.3);
+  ui.Tap(centre);
+  EXPECT_EQ(f.upperClicks + f.lowerClicks, 0);
+  ui.eng.StepSeconds(0.3);
+  ui.Tap(centre);
+  EXPECT_EQ(f.upperClicks, 1);
+  EXPECT_EQ(f.lowerClicks, 0);
 }
 
 }  // namespace

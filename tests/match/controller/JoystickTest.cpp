@@ -120,6 +120,28 @@ TEST_F(StickTest, ReleaseReturnsTheBaseAndResetLeavesIt) {
   EXPECT_EQ(log, (std::vector<std::string>{"down 3", "up 3", "down 3", "up 3"}));
 }
 
+TEST_F(StickTest, TheStemReachesFromTheCentreToTheKnob) {
+  auto* shaft = engine::RectTransform::CreateObject("Shaft", base->transform());
+  shaft->SetPivot({0.5f, 0});
+  shaft->SetSizeDelta({30, 0});
+  stick->shaft = shaft;
+  Drag({0, 50});  // half a radius up
+  EXPECT_EQ(knob->anchoredPosition(), engine::Vector2(0, 50));
+  EXPECT_FLOAT_EQ(shaft->sizeDelta().y, 50);
+  EXPECT_NEAR(shaft->localEulerAngles().z, 0, 1e-3);
+  Drag({-300, 0});  // beyond the rim to the left: the knob stops at the radius
+  EXPECT_EQ(knob->anchoredPosition(), engine::Vector2(-100, 0));
+  EXPECT_FLOAT_EQ(shaft->sizeDelta().y, 100);
+  EXPECT_NEAR(shaft->localEulerAngles().z, 90, 1e-3);  // turned from up towards the left
+  // The stem's far end is where the knob is.
+  const engine::Vector3 tip = shaft->TransformPoint({0, shaft->sizeDelta().y, 0});
+  const engine::Vector3 knobAt = knob->position();
+  EXPECT_NEAR(tip.x, knobAt.x, 1e-3);
+  EXPECT_NEAR(tip.y, knobAt.y, 1e-3);
+  stick->ResetItem();
+  EXPECT_FLOAT_EQ(shaft->sizeDelta().y, 0);
+}
+
 class JoystickFormTest : public MenuFixture {
  protected:
   void SetUp() override {

@@ -4,6 +4,8 @@
 
 #include "MenuFixture.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "match/MenuFormId.h"
@@ -90,6 +92,25 @@ TEST_F(GameListTest, ListHasTheRandomItemThenTheGamesInRankOrder) {
   EXPECT_EQ(menuAnalytics, (std::vector<std::string>{"OnGameIDEvent gameclick_1P 4 30"}));
   EXPECT_EQ(Form<GameSelectView>(MenuFormId::GameSelectView), nullptr);
   EXPECT_EQ(ads.back(), "close ba_004 2");
+}
+
+TEST_F(GameListTest, EveryOpeningStartsAtTheTopOfTheList) {
+  GameSelectView* list = OpenList(PlayerCountType::OnePlayer);
+  auto* content = dynamic_cast<engine::RectTransform*>(list->_gamelistConent);
+  ASSERT_NE(content, nullptr);
+  const float top = content->anchoredPosition().y;
+  // The form's template makes the list a scroll view; the bare form here gets one by hand.
+  auto* scroll = content->gameObject()->AddComponent<engine::ScrollRect>();
+  scroll->SetContent(content);
+  scroll->horizontal = false;
+  content->SetAnchoredPosition({content->anchoredPosition().x, top + 300});
+  scroll->SetVelocity({0, 500});
+  list->CloseNow();
+  eng.Step();
+  list = OpenList(PlayerCountType::OnePlayer);
+  EXPECT_FLOAT_EQ(content->anchoredPosition().y, top);
+  eng.StepFrames(3);  // a fling of the last opening does not carry on
+  EXPECT_FLOAT_EQ(content->anchoredPosition().y, top);
 }
 
 TEST_F(GameListTest, RandomItemDrawsAnyGameOfTheList) {

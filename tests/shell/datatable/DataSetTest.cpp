@@ -260,6 +260,16 @@ TEST(DataSet, GameTablesFitTogether) {
   auto waves = LoadText("BioInfo");
   ASSERT_GE(waves.size(), 20u);
   for (size_t i = 0; i < waves.size(); ++i) EXPECT_EQ(waves[i]->Id(), int(i) + 1);
+  // each paid gold pack has its own price, and a larger pack costs more
+  std::map<int, float> goldPrices;
+  for (const auto& row : LoadText("Shop")) {
+    const auto& item = static_cast<const VornShop&>(*row);
+    if (item.ShopType != 2 || item.PayId == 0 || item.RewardNum.empty()) continue;
+    EXPECT_TRUE(goldPrices.emplace(item.RewardNum[0], item.PriceAmountMicros).second) << item.Id();
+  }
+  ASSERT_GE(goldPrices.size(), 2u);
+  for (auto it = std::next(goldPrices.begin()); it != goldPrices.end(); ++it)
+    EXPECT_GT(it->second, std::prev(it)->second) << it->first << " gold costs no more than " << std::prev(it)->first;
   // the last grade holds for any number of games
   auto grades = LoadText("GradeInfo");
   EXPECT_EQ(static_cast<const VornGradeInfo&>(*grades.back()).Gamenem, 2147483647);

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "RevolverDuelFixture.h"
+#include "engine/anim/SkeletonAnimator.h"
 #include "games/aim/RevolverDuel/RevolverDuelAI.h"
 
 namespace Vorn::Main {
@@ -66,6 +67,18 @@ TEST_F(RevolverDuelFixture, TapsOutsideTheMatchOrOfDeadSeatsAreIgnored) {
   EXPECT_FLOAT_EQ(Player(3)->curMoveSpeed(), deadSpeed);
   eng.Step();
   EXPECT_TRUE(countEvents.empty());
+}
+
+TEST_F(RevolverDuelFixture, ACowboyWhoIsOutFallsAndStaysDown) {
+  StartMatch(PlayerCountType::FourPlayer);
+  StepToMatchTime(1.0);
+  auto* figure = Player(2)->GetComponentInChildren<engine::SkeletonAnimator>();
+  ASSERT_NE(figure, nullptr);
+  EXPECT_EQ(figure->FallAngle(), 0);
+  Player(2)->OnHit(1);
+  StepToMatchTime(6.0);
+  EXPECT_FLOAT_EQ(figure->FallAngle(), 90);
+  EXPECT_EQ(Player(1)->GetComponentInChildren<engine::SkeletonAnimator>()->FallAngle(), 0);
 }
 
 TEST_F(RevolverDuelFixture, FourHumansAreRankedBySurvivalTimeAndTheSurvivorWins) {

@@ -301,9 +301,10 @@ TEST_F(ColoringFixture, TheClockCountsTheWholeTimeHoldsInAPauseAndAsksForTheResu
   auto clone = [&] { return view->_cloneTimeText->text(); };
   eng.Step();  // the start reaches the form
   EXPECT_EQ(clock, "60");
-  EXPECT_EQ(clone(), "59");
+  EXPECT_EQ(clone(), "60");  // both clocks show the same seconds
   StepToMatchTime(30 + 2.0 / 60);
   EXPECT_EQ(clock, "30");
+  EXPECT_EQ(clone(), "30");
   // A pause of the game time holds the clock.
   gaming->PauseGame();
   eng.StepFrames(5 * 60);
@@ -311,7 +312,7 @@ TEST_F(ColoringFixture, TheClockCountsTheWholeTimeHoldsInAPauseAndAsksForTheResu
   gaming->ResumeGame();
   StepToMatchTime(59 + 2.0 / 60);
   EXPECT_EQ(clock, "1");
-  EXPECT_EQ(clone(), "0");
+  EXPECT_EQ(clone(), "1");
   EXPECT_TRUE(manager()->isGaming);
   StepToMatchTime(60 + 2.0 / 60);
   EXPECT_FALSE(manager()->isGaming);
