@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/FontCache.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenTap.h"
@@ -243,6 +244,35 @@ std::vector<std::string> CheckScrolling(GameObject* root) {
         if (std::find(issues.begin(), issues.end(), issue) == issues.end()) issues.push_back(std::move(issue));
     }
     scroll->SetVerticalNormalizedPosition(1);
+  }
+  for (std::string& issue : CheckDropdowns(root))
+    if (std::find(issues.begin(), issues.end(), issue) == issues.end()) issues.push_back(std::move(issue));
+  return issues;
+}
+
+std::vector<std::string> CheckDropdowns(GameObject* root) {
+  std::vector<std::string> issues;
+  const engine::Vector2Int size = engine::Input::Get().screenSize();
+  const Box screen{{0, 0}, {static_cast<float>(size.x), static_cast<float>(size.y)}};
+  for (engine::Dropdown* dropdown : root->GetComponentsInChildren<engine::Dropdown>(false)) {
+    if (!dropdown->isActiveAndEnabled() || dropdown->IsExpanded()) continue;
+    dropdown->Show();
+    if (!dropdown->IsExpanded()) issues.push_back(PathFrom(root, dropdown->gameObject()) + " does not open");
+    for (int i = 0; i < static_cast<int>(dropdown->options().size()) && dropdown->IsExpanded(); ++i) {
+      GameObject* item = dropdown->ListItem(i);
+      RectTransform* rect = item ? RectTransform::Of(item) : nullptr;
+      if (!rect) {
+        issues.push_back(PathFrom(root, dropdown->gameObject()) + " has no row for option " + std::to_string(i));
+        continue;
+      }
+      engine::ScreenTap::ScrollIntoView(rect);
+      const Box box = ScreenBox(rect);
+      if (!box.Inside(screen, 0.5f))
+        issues.push_back(PathFrom(root, item) + " " + Describe(box) + " is not wholly on the screen");
+      engine::ScreenTap::Probe probe = engine::ScreenTap::Check(item);
+      if (!probe.ok) issues.push_back(probe.error);
+    }
+    dropdown->Hide();
   }
   return issues;
 }
