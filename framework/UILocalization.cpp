@@ -31,7 +31,8 @@ void UILocalization::SetText() {
   }
   engine::Text* label = Text();
   if (label == nullptr || GameEntryBase::Localization == nullptr) return;
-  label->SetText(GameEntryBase::Localization->GetString(m_Key));
+  label->SetText(m_Values.empty() ? GameEntryBase::Localization->GetString(m_Key)
+                                  : GameEntryBase::Localization->GetStringWithArgs(m_Key, m_Values));
 }
 
 }  // namespace Vorn

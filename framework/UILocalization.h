@@ -21,7 +21,8 @@ class UILocalization : public engine::Behaviour {
   engine::Text* Text();
 
   void SetKey(const std::string& key);
-  // The dictionary's text for the key; a key-less label logs "Key is null or empty!".
+  // The dictionary's text for the key, with m_Values put in its places ({0}, {1}, ...) when there
+  // are any; a key-less label logs "Key is null or empty!".
   void SetText();
 
   void Awake() override;

@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "match/GameCommonUtils.h"
+#include "shell/FormLayout.h"
 
 namespace Vorn::Main {
 
@@ -22,6 +23,7 @@ void CommonScoreItem::SetScore(int score) {
 
 void CommonScoreItem::SetBgColor(int playerIndex) {
   if (_scoreBg != nullptr) _scoreBg->SetColor(GameCommonUtils::GetPlayerColor(playerIndex));
+  FormLayout::InkOn(_scoreTxt, GameCommonUtils::GetPlayerColor(playerIndex));
 }
 
 void CommonScoreItem::ResetItem() {

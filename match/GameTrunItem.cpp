@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "match/GameCommonUtils.h"
+#include "shell/FormLayout.h"
 
 namespace Vorn::Main {
 
@@ -30,6 +31,7 @@ void GameTrunItem::SetWarpText() {
 void GameTrunItem::SetColor(int index) {
   Bind();
   if (_img != nullptr) _img->SetColor(GameCommonUtils::GetPlayerNoAlphaColor(index));
+  FormLayout::InkOn(_text, GameCommonUtils::GetPlayerNoAlphaColor(index));
 }
 
 void GameTrunItem::ResetItem() {

@@ -64,7 +64,7 @@ void MatchTemplates::Register() {
     engine::Image* badge =
         L::Panel(go->transform(), GameWinView::BadgeTemplateName, {0.5f, 0.5f}, {0, 0}, {240, 100}, L::Palette::Gold);
     badge->SetRaycastTarget(false);
-    L::Label(badge->transform(), "Text", "WINNER", {0.5f, 0.5f}, {0, 0}, {220, 80}, 44);
+    L::Localize(L::Label(badge->transform(), "Text", "UI/Winner", {0.5f, 0.5f}, {0, 0}, {220, 80}, 44));
     go->AddComponent<GameWinView>();
   });
   RegisterForm("GameDiceView", [](engine::GameObject* go) {
@@ -82,7 +82,8 @@ void MatchTemplates::Register() {
       L::Picture(badge, GameDiceItem::CirleName, "Dice/circle", {0, 0}, {75.5f, 75.5f}, {130, 130});
       engine::Image* icon =
           L::Picture(badge, GameDiceItem::PlayIconName, "Dice/player", {0, 0}, {75.5f, 75.5f}, {80, 80});
-      L::Label(icon->transform(), "Seat", "P" + std::to_string(i), {0.5f, 0.5f}, {0, 0}, {80, 60}, 36);
+      L::Localize(L::Label(icon->transform(), "Seat", "", {0.5f, 0.5f}, {0, 0}, {80, 60}, 36), "UI/Seat",
+                  {std::to_string(i)});
       badge->gameObject()->AddComponent<GameDiceItem>();
     }
     go->AddComponent<GameDiceView>();
@@ -95,7 +96,8 @@ void MatchTemplates::Register() {
                                        FromCorner(seat.anchor, {200, 200}), {360, 110});
       banner->SetRaycastTarget(false);
       banner->transform()->SetLocalEulerAngles({0, 0, seat.turn});
-      L::Label(banner->transform(), "Text", "P" + std::to_string(i) + "'s turn", {0.5f, 0.5f}, {0, 0}, {340, 90}, 44);
+      L::Localize(L::Label(banner->transform(), "Text", "", {0.5f, 0.5f}, {0, 0}, {340, 90}, 44), "UI/Turn",
+                  {std::to_string(i)});
       banner->gameObject()->AddComponent<GameTrunItem>();
     }
     go->AddComponent<GameTurnView>();

@@ -37,10 +37,11 @@ AchievementItem* AchievementItem::Create(engine::Transform* parent) {
   item->_imgProgress = L::ProgressBar(row, "ProgressFill", {0, 0.5f}, {75, -40}, {130, 14});
   item->_txtProgress = L::Label(row, "Progress", "", {0, 0.5f}, {180, -40}, {70, 32}, 20);
   item->_listTypes = L::PictureRow(row, "Type", "Widgets/Type", 5, {0, 0.5f}, {300, -40}, 28, {24, 24});
-  auto* go = L::Button(row, "GoButton", "Go", {1, 0.5f}, {-72, -16}, {124, 60}, L::Palette::Primary, L::SmallSize);
+  auto* go = L::Localize(
+      L::Button(row, "GoButton", "UI/Go", {1, 0.5f}, {-72, -16}, {124, 60}, L::Palette::Primary, L::SmallSize));
   go->onClick().AddListener([item] { item->OnGoButtonClick(); });
-  auto* claim =
-      L::Button(row, "ClaimButton", "Claim", {1, 0.5f}, {-72, -16}, {124, 60}, L::Palette::Gold, L::SmallSize);
+  auto* claim = L::Localize(
+      L::Button(row, "ClaimButton", "UI/Claim", {1, 0.5f}, {-72, -16}, {124, 60}, L::Palette::Gold, L::SmallSize));
   claim->onClick().AddListener([item] { item->OnGetButtonClick(); });
   auto* unlock = L::Button(row, "UnlockButton", "", {1, 0.5f}, {-72, -16}, {124, 60}, L::Palette::Gold);
   unlock->onClick().AddListener([item] { item->OnUnlockButtonClick(); });

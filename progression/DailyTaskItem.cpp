@@ -38,12 +38,14 @@ DailyTaskItem* DailyTaskItem::Create(engine::Transform* parent) {
   item->_imgProgress = L::ProgressBar(row, "ProgressFill", {0, 0.5f}, {185, -40}, {130, 14});
   item->_txtProgress = L::Label(row, "Progress", "", {0, 0.5f}, {290, -40}, {70, 32}, 20);
   item->_listTypes = L::PictureRow(row, "Type", "Widgets/Type", 5, {0, 0.5f}, {410, -40}, 28, {24, 24});
-  auto* go = L::Button(row, "GoButton", "Go", {1, 0.5f}, {-87, 32}, {150, 56}, L::Palette::Primary, L::SmallSize);
+  auto* go = L::Localize(
+      L::Button(row, "GoButton", "UI/Go", {1, 0.5f}, {-87, 32}, {150, 56}, L::Palette::Primary, L::SmallSize));
   go->onClick().AddListener([item] { item->OnGoButtonClick(); });
-  auto* claim = L::Button(row, "ClaimButton", "Claim", {1, 0.5f}, {-87, 0}, {150, 60}, L::Palette::Gold, L::SmallSize);
+  auto* claim = L::Localize(
+      L::Button(row, "ClaimButton", "UI/Claim", {1, 0.5f}, {-87, 0}, {150, 60}, L::Palette::Gold, L::SmallSize));
   claim->onClick().AddListener([item] { item->OnClaimButtonClick(); });
-  auto* free = L::Button(row, "FreeRefreshButton", "New task", {1, 0.5f}, {-87, -32}, {150, 56}, L::Palette::Secondary,
-                         L::SmallSize);
+  auto* free = L::Localize(L::Button(row, "FreeRefreshButton", "UI/NewTask", {1, 0.5f}, {-87, -32}, {150, 56},
+                                     L::Palette::Secondary, L::SmallSize));
   free->onClick().AddListener([item] { item->OnRefreshButtonClick(); });
   auto* paid = L::Button(row, "RefreshButton", "", {1, 0.5f}, {-87, -32}, {150, 56}, L::Palette::Gold);
   paid->onClick().AddListener([item] { item->OnRefreshButtonClick(); });

@@ -59,11 +59,11 @@ engine::GameObject* BuildMessage(engine::Transform* parent) {
 
 engine::GameObject* BuildReview(engine::Transform* parent) {
   engine::RectTransform* root = Dialog(parent, "GameReviewView", {620, 440});
-  L::Label(root, "Title", "Enjoying the party?", L::Centre, {0, 130}, {480, 70}, L::TitleSize - 8);
-  L::Label(root, "Text", "Tell us with a rating.", L::Centre, {0, 45}, {540, 60}, L::BodySize, TextAnchor::MiddleCenter,
-           L::Palette::TextDim);
-  L::Button(root, "CancelButton", "Later", L::Centre, {-140, -140}, {240, 90});
-  L::Button(root, "OkButton", "Rate", L::Centre, {140, -140}, {240, 90}, L::Palette::Primary);
+  L::Localize(L::Label(root, "Title", "UI/ReviewTitle", L::Centre, {0, 130}, {480, 70}, L::TitleSize - 8));
+  L::Localize(L::Label(root, "Text", "UI/ReviewText", L::Centre, {0, 45}, {540, 60}, L::BodySize,
+                       TextAnchor::MiddleCenter, L::Palette::TextDim));
+  L::Localize(L::Button(root, "CancelButton", "UI/Later", L::Centre, {-140, -140}, {240, 90}));
+  L::Localize(L::Button(root, "OkButton", "UI/Rate", L::Centre, {140, -140}, {240, 90}, L::Palette::Primary));
   L::Button(root, "CloseButton", "X", L::Centre, {265, 175}, {70, 70}, L::Palette::Danger);
   root->gameObject()->AddComponent<GameReviewView>();
   return root->gameObject();
@@ -71,11 +71,11 @@ engine::GameObject* BuildReview(engine::Transform* parent) {
 
 engine::GameObject* BuildUpdate(engine::Transform* parent) {
   engine::RectTransform* root = Dialog(parent, "GameUpdateView", {620, 420});
-  L::Label(root, "Title", "A new version is out", L::Centre, {0, 120}, {540, 70}, L::TitleSize - 8);
-  L::Label(root, "Text", "Update now to get the newest games.", L::Centre, {0, 35}, {540, 60}, L::BodySize,
-           TextAnchor::MiddleCenter, L::Palette::TextDim);
-  L::Button(root, "CancelButton", "Later", L::Centre, {-140, -130}, {240, 90});
-  L::Button(root, "UpdateButton", "Update", L::Centre, {140, -130}, {240, 90}, L::Palette::Primary);
+  L::Localize(L::Label(root, "Title", "UI/UpdateTitle", L::Centre, {0, 120}, {540, 70}, L::TitleSize - 8));
+  L::Localize(L::Label(root, "Text", "UI/UpdateText", L::Centre, {0, 35}, {540, 60}, L::BodySize,
+                       TextAnchor::MiddleCenter, L::Palette::TextDim));
+  L::Localize(L::Button(root, "CancelButton", "UI/Later", L::Centre, {-140, -130}, {240, 90}));
+  L::Localize(L::Button(root, "UpdateButton", "UI/Update", L::Centre, {140, -130}, {240, 90}, L::Palette::Primary));
   root->gameObject()->AddComponent<GameUpdateView>();
   return root->gameObject();
 }
@@ -93,12 +93,14 @@ engine::Dropdown* Choice(engine::Transform* parent, const std::string& name, eng
 
 engine::GameObject* BuildSetting(engine::Transform* parent) {
   engine::RectTransform* root = Dialog(parent, "SettingView", {640, 600});
-  L::Label(root, "Caption", "Settings", L::Centre, {0, 230}, {400, 70}, L::TitleSize);
-  L::Label(root, "VolumeLabel", "Volume", L::Centre, {0, 140}, {560, 44}, L::BodySize, TextAnchor::MiddleLeft);
+  L::Localize(L::Label(root, "Caption", "UI/Settings", L::Centre, {0, 230}, {400, 70}, L::TitleSize));
+  L::Localize(
+      L::Label(root, "VolumeLabel", "UI/Volume", L::Centre, {0, 140}, {560, 44}, L::BodySize, TextAnchor::MiddleLeft));
   L::Slider(root, "Slider", L::Centre, {0, 80}, {520, 32});
-  L::Label(root, "LanguageLabel", "Language", L::Centre, {0, 0}, {560, 44}, L::BodySize, TextAnchor::MiddleLeft);
+  L::Localize(L::Label(root, "LanguageLabel", "UI/Language", L::Centre, {0, 0}, {560, 44}, L::BodySize,
+                       TextAnchor::MiddleLeft));
   Choice(root, "LanguageDropDown", L::Centre, {0, -65}, {520, 70});
-  L::Button(root, "OKButton", "OK", L::Centre, {0, -210}, {300, 90}, L::Palette::Primary);
+  L::Localize(L::Button(root, "OKButton", "UI/OK", L::Centre, {0, -210}, {300, 90}, L::Palette::Primary));
   L::Button(root, "CloseButton", "X", L::Centre, {275, 255}, {70, 70}, L::Palette::Danger);
   root->gameObject()->AddComponent<SettingView>();
   return root->gameObject();
@@ -106,20 +108,22 @@ engine::GameObject* BuildSetting(engine::Transform* parent) {
 
 engine::GameObject* BuildHome(engine::Transform* parent) {
   engine::RectTransform* root = Root(parent, "HomeView", L::Palette::Screen);
-  L::Label(root, "Title", "Party Play", L::Top, {0, -150}, {640, 110}, 72);
-  L::Label(root, "Subtitle", "21 games for 1 to 4 players", L::Top, {0, -240}, {640, 50}, L::BodySize,
-           TextAnchor::MiddleCenter, L::Palette::TextDim);
+  L::Localize(L::Label(root, "Title", "UI/GameTitle", L::Top, {0, -150}, {640, 110}, 72));
+  L::Localize(L::Label(root, "Subtitle", "UI/Subtitle", L::Top, {0, -240}, {640, 50}, L::BodySize,
+                       TextAnchor::MiddleCenter, L::Palette::TextDim));
   L::Place(root, "Runners", L::Top, {0, -340}, {640, 110});
-  const char* labels[] = {"Quick play", "1 Player", "2 Players", "3 Players", "4 Players", "2 vs 2"};
+  const char* labels[] = {"UI/QuickPlay", "UI/Title/1P", "UI/Title/2P", "UI/Title/3P", "UI/Title/4P", "UI/Title/2v2"};
   const engine::Vector2 places[] = {{0, 190}, {-145, 40}, {145, 40}, {-145, -100}, {145, -100}, {0, -240}};
   const engine::Vector2 sizes[] = {{560, 120}, {270, 120}, {270, 120}, {270, 120}, {270, 120}, {560, 110}};
   for (int i = 0; i <= 5; ++i)
-    L::Button(root, "PlayButton" + std::to_string(i), labels[i], L::Centre, places[i], sizes[i],
-              i == 0 ? L::Palette::Primary : L::Palette::Secondary, i == 0 ? 40 : 34);
-  L::Button(root, "SettingButton", "Settings", L::Bottom, {-230, 110}, {210, 90}, L::Palette::Panel, L::SmallSize + 2);
-  L::Button(root, "ShopButton", "Shop", L::Bottom, {0, 110}, {210, 90}, L::Palette::Panel, L::SmallSize + 2);
-  engine::Button* achievements = L::Button(root, "AchievementButton", "Achievements", L::Bottom, {230, 110}, {210, 90},
-                                           L::Palette::Panel, L::SmallSize + 2);
+    L::Localize(L::Button(root, "PlayButton" + std::to_string(i), labels[i], L::Centre, places[i], sizes[i],
+                          i == 0 ? L::Palette::Primary : L::Palette::Secondary, i == 0 ? 40 : 34));
+  L::Localize(L::Button(root, "SettingButton", "UI/Settings", L::Bottom, {-230, 110}, {210, 90}, L::Palette::Panel,
+                        L::SmallSize + 2));
+  L::Localize(
+      L::Button(root, "ShopButton", "Shop/Title", L::Bottom, {0, 110}, {210, 90}, L::Palette::Panel, L::SmallSize + 2));
+  engine::Button* achievements = L::Localize(L::Button(root, "AchievementButton", "UI/Achievements", L::Bottom,
+                                                       {230, 110}, {210, 90}, L::Palette::Panel, L::SmallSize + 2));
   L::Picture(achievements->transform(), "RedDot", "Widgets/RedDot", {1, 1}, {-14, -14}, {24, 24});
   ShopTemplates::AddGoldBar(root);
   root->gameObject()->AddComponent<HomeView>();
@@ -129,21 +133,22 @@ engine::GameObject* BuildHome(engine::Transform* parent) {
 void BuildStatistic(engine::RectTransform* statistic) {
   // The tap areas of the five counts are the rows behind them, so their labels stay on top.
   engine::RectTransform* cells = L::Fill(statistic, "Cells");
-  const char* captions[] = {"Play time", "Games played", "Daily tasks done", "Gold achievements", "All achievements"};
+  const char* captions[] = {"UI/PlayTime", "UI/GamesPlayed", "UI/DailyTasksDone", "UI/GoldAchievements",
+                            "UI/AllAchievements"};
   const char* values[] = {"GameTime", "GameCount", "DailyTaskCount", "AchievementCount1", "AchievementCount2"};
   for (int i = 0; i < 5; ++i) {
     const float y = 200.0f - 96 * i;
     L::Button(cells, "Cell" + std::to_string(i), "", L::Centre, {0, y}, {640, 84}, L::Palette::PanelDark);
-    L::Label(statistic, "Caption" + std::to_string(i), captions[i], L::Centre, {-110, y}, {380, 60}, L::BodySize,
-             TextAnchor::MiddleLeft, L::Palette::TextDim);
+    L::Localize(L::Label(statistic, "Caption" + std::to_string(i), captions[i], L::Centre, {-110, y}, {380, 60},
+                         L::BodySize, TextAnchor::MiddleLeft, L::Palette::TextDim));
     L::Label(statistic, values[i], "", L::Centre, {200, y}, {220, 60}, L::ButtonSize, TextAnchor::MiddleRight);
   }
   L::Picture(statistic, "GradeIcon", "", L::Top, {-240, -90}, {130, 130});
   L::Label(statistic, "GradeName", "", L::Top, {60, -60}, {420, 60}, L::TitleSize - 4, TextAnchor::MiddleLeft);
   L::Label(statistic, "Grade", "", L::Top, {60, -125}, {420, 50}, L::BodySize, TextAnchor::MiddleLeft,
            L::Palette::TextDim);
-  L::Label(statistic, "FavoriteCaption", "Favourite game", L::Bottom, {0, 190}, {600, 44}, L::BodySize,
-           TextAnchor::MiddleCenter, L::Palette::TextDim);
+  L::Localize(L::Label(statistic, "FavoriteCaption", "UI/FavoriteGame", L::Bottom, {0, 190}, {600, 44}, L::BodySize,
+                       TextAnchor::MiddleCenter, L::Palette::TextDim));
   L::Picture(statistic, "GameIcon", "", L::Bottom, {-150, 110}, {100, 100});
   L::Label(statistic, "FavoriteGame", "", L::Bottom, {90, 110}, {360, 60}, L::ButtonSize, TextAnchor::MiddleLeft);
   engine::RectTransform* tip =
@@ -159,12 +164,12 @@ void BuildStatistic(engine::RectTransform* statistic) {
 
 engine::GameObject* BuildAchievement(engine::Transform* parent) {
   engine::RectTransform* root = Root(parent, "AchievementView", L::Palette::Screen);
-  L::Button(root, "CloseButton", "Back", {0, 1}, {85, -60}, {140, 80}, L::Palette::Danger);
+  L::Localize(L::Button(root, "CloseButton", "UI/Back", {0, 1}, {85, -60}, {140, 80}, L::Palette::Danger));
   engine::RectTransform* tabs = L::Place(root, "Tabs", L::Top, {0, -165}, {690, 90});
-  const char* labels[] = {"Daily", "Achievements", "Statistics"};
+  const char* labels[] = {"UI/Daily", "UI/Achievements", "UI/Statistics"};
   for (int i = 0; i < 3; ++i) {
-    engine::Toggle* tab = L::Toggle(tabs, "Tab" + std::to_string(i), labels[i], L::Centre, {-230.0f + 230 * i, 0},
-                                    {220, 84}, L::BodySize);
+    engine::Toggle* tab = L::Localize(L::Toggle(tabs, "Tab" + std::to_string(i), labels[i], L::Centre,
+                                                {-230.0f + 230 * i, 0}, {220, 84}, L::BodySize));
     if (i < 2) L::Picture(tab->transform(), "RedDot", "Widgets/RedDot", {1, 1}, {-14, -14}, {24, 24});
   }
   L::Label(root, "DailyTime", "", L::Top, {0, -245}, {640, 44}, L::SmallSize, TextAnchor::MiddleCenter,
@@ -179,7 +184,7 @@ engine::GameObject* BuildAchievement(engine::Transform* parent) {
   engine::RectTransform* dailyItems = L::Place(daily, "Items", L::Top, {0, -10}, {680, 480});
   dailyItems->SetPivot({0.5f, 1});
   dailyItems->SetAnchoredPosition({0, -10});
-  L::Button(daily, "ClaimAllButton", "Claim all", L::Bottom, {0, 70}, {320, 90}, L::Palette::Gold);
+  L::Localize(L::Button(daily, "ClaimAllButton", "UI/ClaimAll", L::Bottom, {0, 70}, {320, 90}, L::Palette::Gold));
   daily->gameObject()->AddComponent<DailyContainer>();
 
   engine::RectTransform* achievements = page("AchievementContainer");
@@ -188,7 +193,8 @@ engine::GameObject* BuildAchievement(engine::Transform* parent) {
   engine::RectTransform* items = L::Place(achievements, "Items", {1, 1}, {-270, -10}, {540, 620});
   items->SetPivot({0.5f, 1});
   items->SetAnchoredPosition({-270, -10});
-  L::Button(achievements, "ClaimAllButton", "Claim all", L::Bottom, {75, 70}, {320, 90}, L::Palette::Gold);
+  L::Localize(
+      L::Button(achievements, "ClaimAllButton", "UI/ClaimAll", L::Bottom, {75, 70}, {320, 90}, L::Palette::Gold));
   achievements->gameObject()->AddComponent<AchievementContainer>();
 
   BuildStatistic(page("StatisticContainer"));

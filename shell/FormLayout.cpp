@@ -1,5 +1,9 @@
 #include "shell/FormLayout.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
@@ -12,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "framework/UILocalization.h"
 
 namespace Vorn::Main {
 
@@ -21,12 +26,13 @@ const engine::Color FormLayout::Palette::Screen = FormLayout::Rgb(28, 36, 64);
 const engine::Color FormLayout::Palette::Backdrop = FormLayout::Rgb(8, 10, 22, 0.78f);
 const engine::Color FormLayout::Palette::Panel = FormLayout::Rgb(46, 60, 102);
 const engine::Color FormLayout::Palette::PanelDark = FormLayout::Rgb(34, 44, 78);
-const engine::Color FormLayout::Palette::Primary = FormLayout::Rgb(46, 160, 80);
+const engine::Color FormLayout::Palette::Primary = FormLayout::Rgb(30, 130, 62);
 const engine::Color FormLayout::Palette::Secondary = FormLayout::Rgb(44, 112, 196);
 const engine::Color FormLayout::Palette::Danger = FormLayout::Rgb(196, 62, 62);
-const engine::Color FormLayout::Palette::Gold = FormLayout::Rgb(214, 156, 24);
+const engine::Color FormLayout::Palette::Gold = FormLayout::Rgb(226, 166, 34);
 const engine::Color FormLayout::Palette::Text = FormLayout::Rgb(255, 255, 255);
 const engine::Color FormLayout::Palette::TextDim = FormLayout::Rgb(196, 206, 228);
+const engine::Color FormLayout::Palette::Ink = FormLayout::Rgb(12, 14, 20);
 
 void FormLayout::SetUpScaler(engine::GameObject* canvasObject) {
   auto* scaler = canvasObject->GetComponent<engine::CanvasScaler>();
@@ -75,6 +81,17 @@ engine::RectTransform* FormLayout::FormRoot(engine::Transform* parent, const std
   return root;
 }
 
+namespace {
+// The colour of the nearest plain (picture-less) panel that holds the object, if any.
+std::optional<engine::Color> PanelOf(engine::Transform* t) {
+  for (; t != nullptr; t = t->parent())
+    if (auto* image = t->gameObject()->GetComponent<engine::Image>();
+        image && !image->hasSprite() && image->color().a >= 0.5f)
+      return image->color();
+  return std::nullopt;
+}
+}  // namespace
+
 engine::Text* FormLayout::Label(engine::Transform* parent, const std::string& name, const std::string& text,
                                 engine::Vector2 anchor, engine::Vector2 pos, engine::Vector2 size, int fontSize,
                                 engine::TextAnchor align, const engine::Color& color) {
@@ -82,7 +99,9 @@ engine::Text* FormLayout::Label(engine::Transform* parent, const std::string& na
   label->SetText(text);
   label->SetFontSize(fontSize);
   label->SetAlignment(align);
-  label->SetColor(color);
+  // Plain text on a panel of its own takes the ink that reads on it.
+  const std::optional<engine::Color> panel = color == Palette::Text ? PanelOf(parent) : std::nullopt;
+  label->SetColor(panel ? TextOn(*panel) : color);
   label->SetRaycastTarget(false);
   return label;
 }
@@ -93,7 +112,8 @@ engine::Text* FormLayout::Caption(engine::Transform* parent, const std::string& 
   label->SetText(text);
   label->SetFontSize(fontSize);
   label->SetAlignment(align);
-  label->SetColor(Palette::Text);
+  const std::optional<engine::Color> panel = PanelOf(parent);
+  label->SetColor(panel ? TextOn(*panel) : Palette::Text);
   label->SetRaycastTarget(false);
   return label;
 }
@@ -196,6 +216,72 @@ engine::RectTransform* FormLayout::ScrollList(engine::Transform* parent, const s
   scroll->movementType = engine::ScrollRect::MovementType::Clamped;
   list->gameObject()->AddComponent<engine::RectMask2D>();  // rows outside the window are hidden
   return list;
+}
+
+engine::Text* FormLayout::Localize(engine::Text* label, const std::string& key,
+                                   const std::vector<std::string>& values) {
+  if (label == nullptr) return nullptr;
+  const std::string k = key.empty() ? label->text() : key;
+  label->SetText(k);
+  // The binding reads its key on waking, so the object sleeps while the key is set.
+  engine::GameObject* go = label->gameObject();
+  const bool active = go->activeSelf();
+  go->SetActive(false);
+  auto* binding = go->GetComponent<UILocalization>();
+  if (binding == nullptr) binding = go->AddComponent<UILocalization>();
+  binding->m_Key = k;
+  binding->m_Values = values;
+  go->SetActive(active);
+  binding->SetText();
+  return label;
+}
+
+engine::Button* FormLayout::Localize(engine::Button* button, const std::string& key) {
+  if (button != nullptr)
+    if (engine::GameObject* caption = button->gameObject()->FindChild("Text"))
+      Localize(caption->GetComponent<engine::Text>(), key);
+  return button;
+}
+
+engine::Toggle* FormLayout::Localize(engine::Toggle* toggle, const std::string& key) {
+  if (toggle != nullptr)
+    if (engine::GameObject* caption = toggle->gameObject()->FindChild("Text"))
+      Localize(caption->GetComponent<engine::Text>(), key);
+  return toggle;
+}
+
+namespace {
+float Luminance(const engine::Color& c) {
+  auto channel = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+  return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+}
+}  // namespace
+
+float FormLayout::Contrast(const engine::Color& a, const engine::Color& b) {
+  const float la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+void FormLayout::InkOn(engine::Text* label, const engine::Color& panel) {
+  if (label != nullptr) label->SetColor(TextOn(panel));
+}
+
+engine::Color FormLayout::Readable(const engine::Color& color, const engine::Color& panel) {
+  // Towards the panel's own ink in tenths, so a seat's colour stays as near to itself as reads.
+  const engine::Color ink = TextOn(panel);
+  for (int step = 0; step <= 10; ++step) {
+    const float t = static_cast<float>(step) / 10;
+    const engine::Color mixed{color.r + (ink.r - color.r) * t, color.g + (ink.g - color.g) * t,
+                              color.b + (ink.b - color.b) * t, color.a};
+    if (Contrast(mixed, panel) >= MinContrast) return mixed;
+  }
+  return ink;
+}
+
+engine::Color FormLayout::TextOn(const engine::Color& panel) {
+  // A see-through panel is taken over black, as it shows over the dark screens and matches.
+  const engine::Color seen{panel.r * panel.a, panel.g * panel.a, panel.b * panel.a, 1};
+  return Contrast(Palette::Text, seen) >= Contrast(Palette::Ink, seen) ? Palette::Text : Palette::Ink;
 }
 
 }  // namespace Vorn::Main

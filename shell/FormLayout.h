@@ -48,6 +48,7 @@ class FormLayout {
     static const engine::Color Gold;       // paying with gold
     static const engine::Color Text;
     static const engine::Color TextDim;
+    static const engine::Color Ink;  // text on light panels
   };
 
   // Font sizes in canvas units.
@@ -107,6 +108,25 @@ class FormLayout {
   static engine::Toggle* Toggle(engine::Transform* parent, const std::string& name, const std::string& label,
                                 engine::Vector2 anchor, engine::Vector2 pos, engine::Vector2 size,
                                 int fontSize = ButtonSize);
+
+  // Binds a label to a dictionary key: it shows the key's text in the current language, and the
+  // form it is on shows the new language's text after every language change. Without a key, the
+  // label's text (as the template wrote it) is the key. The button and toggle forms bind their
+  // caption ("Text").
+  static engine::Text* Localize(engine::Text* label, const std::string& key = {},
+                                const std::vector<std::string>& values = {});
+  static engine::Button* Localize(engine::Button* button, const std::string& key = {});
+  static engine::Toggle* Localize(engine::Toggle* toggle, const std::string& key = {});
+  // The text colour that reads on a panel of that colour: Palette::Text on dark panels, a dark
+  // ink on light ones (whichever has the higher contrast). Label and Caption give it to plain
+  // text on a panel of its own; InkOn gives it to a label whose panel is coloured later.
+  static engine::Color TextOn(const engine::Color& panel);
+  static void InkOn(engine::Text* label, const engine::Color& panel);
+  // A text colour as close to `color` as reads on the panel (at least MinContrast).
+  static engine::Color Readable(const engine::Color& color, const engine::Color& panel);
+  static constexpr float MinContrast = 4.5f;
+  // Contrast ratio of two opaque colours (1 to 21), by their relative luminance.
+  static float Contrast(const engine::Color& a, const engine::Color& b);
 
   // A list of rows that scrolls vertically inside `viewport`: the list object (a child of
   // `parent`, hung by its top edge from `anchor` + `pos`, `width` wide) stacks its rows from the

@@ -7,7 +7,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRefPath.h"
 
@@ -90,17 +92,55 @@ void Dropdown::Show() {
   if (!canvas || !self) return;
   Canvas* root = canvas->rootCanvas();
 
+  // The list opens below the drop-down when it fits there, else above it when it fits there, else
+  // where it overlaps the drop-down but stays on the root canvas; a list taller than the canvas is
+  // cut to it and scrolls. Heights are in the drop-down's own units.
+  const float want = itemHeight * static_cast<float>(options_.size());
+  float below = want, above = want, whole = want;
+  if (RectTransform* rootRect = root->rectTransform()) {
+    Vector3 mine[4], all[4];
+    self->GetWorldCorners(mine);
+    rootRect->GetWorldCorners(all);
+    const float scale = self->lossyScale().y != 0 ? self->lossyScale().y : 1;
+    below = (mine[0].y - all[0].y) / scale;
+    above = (all[1].y - mine[1].y) / scale;
+    whole = (all[1].y - all[0].y) / scale;
+  }
+  const float shown = std::min(want, std::max(whole, itemHeight));
   RectTransform* list = RectTransform::CreateObject("Dropdown List", self);
-  list->SetAnchors({0, 0}, {1, 0});
-  list->SetPivot({0.5f, 1});
-  list->SetSizeDelta({0, itemHeight * static_cast<float>(options_.size())});
-  list->SetAnchoredPosition({0, 0});
+  list->SetSizeDelta({0, shown});
+  if (want <= below + 0.5f || (want > above + 0.5f && below >= above)) {
+    list->SetAnchors({0, 0}, {1, 0});
+    list->SetPivot({0.5f, 1});
+    list->SetAnchoredPosition({0, std::max(0.0f, shown - below)});
+  } else {
+    list->SetAnchors({0, 1}, {1, 1});
+    list->SetPivot({0.5f, 0});
+    list->SetAnchoredPosition({0, -std::max(0.0f, shown - above)});
+  }
   auto* lc = list->gameObject()->AddComponent<Canvas>();
   lc->SetOverrideSorting(true);
   lc->SetSortingOrder(listSortingOrder);
   list->gameObject()->AddComponent<GraphicRaycaster>();
   list->gameObject()->AddComponent<Image>();
   list_ = list->gameObject();
+
+  // The rows hang from the top of a content rectangle as tall as all of them; when it is taller
+  // than the list, the list scrolls it and clips it.
+  RectTransform* content = RectTransform::CreateObject("Content", list);
+  content->SetAnchors({0, 1}, {1, 1});
+  content->SetPivot({0.5f, 1});
+  content->SetSizeDelta({0, want});
+  content->SetAnchoredPosition({0, 0});
+  if (shown < want) {
+    auto* scroll = list->gameObject()->AddComponent<ScrollRect>();
+    scroll->SetContent(content);
+    scroll->horizontal = false;
+    scroll->vertical = true;
+    scroll->movementType = ScrollRect::MovementType::Clamped;
+    list->gameObject()->AddComponent<RectMask2D>();
+    scroll_ = scroll;
+  }
 
   // A transparent catcher over the whole root canvas, just below the list, closes it on a click
   // elsewhere. It lives under the list so that it goes away with it.
@@ -119,7 +159,7 @@ void Dropdown::Show() {
   blocker_ = blocker->gameObject();
 
   for (size_t i = 0; i < options_.size(); ++i) {
-    RectTransform* item = RectTransform::CreateObject("Item " + std::to_string(i) + ": " + options_[i].text, list);
+    RectTransform* item = RectTransform::CreateObject("Item " + std::to_string(i) + ": " + options_[i].text, content);
     item->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Top, itemHeight * static_cast<float>(i), itemHeight);
     item->SetAnchors({0, item->anchorMin().y}, {1, item->anchorMax().y});
     item->SetSizeDelta({0, itemHeight});
@@ -145,12 +185,24 @@ void Dropdown::Show() {
     }
     items_.push_back(item->gameObject());
   }
+  ScrollToItem(value_);
+}
+
+void Dropdown::ScrollToItem(int index) {
+  if (!scroll_ || index < 0 || index >= static_cast<int>(items_.size())) return;
+  // Normalised 1 shows the first rows, 0 the last; the row is brought to the middle where it can be.
+  const float want = itemHeight * static_cast<float>(options_.size());
+  const float view = RectTransform::Of(list_)->rect().height;
+  if (want <= view) return;
+  const float top = itemHeight * (static_cast<float>(index) + 0.5f) - view / 2;
+  scroll_->SetVerticalNormalizedPosition(1 - std::clamp(top / (want - view), 0.0f, 1.0f));
 }
 
 void Dropdown::Hide() {
   if (list_) GameObject::Destroy(list_);  // the blocker with it
   list_ = nullptr;
   blocker_ = nullptr;
+  scroll_ = nullptr;
   items_.clear();
 }
 

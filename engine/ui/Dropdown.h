@@ -2,6 +2,8 @@
 // A drop-down: a list of options (text and optional sprite), the chosen index shown in the
 // caption, and a list that opens on a click, above everything else, and closes when an option
 // or anything outside it is clicked. onValueChanged reports a new choice; -1 chooses nothing.
+// The list opens downward, or upward when only that side has room, and always stays on the root
+// canvas: a list longer than the canvas scrolls.
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@ namespace engine {
 
 class GameObject;
 class Image;
+class ScrollRect;
 class Text;
 
 class Dropdown : public Selectable, public IPointerClickHandler {
@@ -59,6 +62,8 @@ class Dropdown : public Selectable, public IPointerClickHandler {
   bool IsExpanded() const { return list_ != nullptr; }
   // The open list's row object for an option, for tests and scripts; nullptr when closed.
   GameObject* ListItem(int index) const;
+  // Scrolls the open list so that the row of the option is in view (the chosen one on opening).
+  void ScrollToItem(int index);
 
   void OnPointerClick(PointerEventData& e) override;
   void OnDisable() override;
@@ -74,6 +79,7 @@ class Dropdown : public Selectable, public IPointerClickHandler {
   std::optional<std::string> captionTextPath_, captionImagePath_;  // of a copy, resolved on waking
   GameObject* list_ = nullptr;
   GameObject* blocker_ = nullptr;
+  ScrollRect* scroll_ = nullptr;  // of an open list longer than the canvas
   std::vector<GameObject*> items_;
   UiEvent<int> onValueChanged_;
 };

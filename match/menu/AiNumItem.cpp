@@ -7,7 +7,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "framework/VornString.h"
 #include "match/GameCommonUtils.h"
+#include "match/menu/MenuServices.h"
 #include "match/selection/GameSelectTables.h"
 
 namespace Vorn::Main {
@@ -109,7 +111,7 @@ void AiNumItem::ResetItem() {
 }
 
 void AiNumItem::ShowCount() {
-  if (_botNumText != nullptr) _botNumText->SetText("bot " + std::to_string(gameAINum));
+  if (_botNumText != nullptr) _botNumText->SetText(VornString::Format(MenuServices::GetText("UI/BotCount"), gameAINum));
 }
 
 }  // namespace Vorn::Main

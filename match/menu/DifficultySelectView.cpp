@@ -17,6 +17,7 @@
 #include "match/menu/MenuFormBuilder.h"
 #include "match/selection/GameSelectManager.h"
 #include "match/selection/GameSelectTables.h"
+#include "shell/FormLayout.h"
 
 namespace Vorn::Main {
 
@@ -63,6 +64,7 @@ void DifficultySelectView::OnOpen(const std::any& userData) {
     for (int t : {row->Type1, row->Type2, row->Type3}) GetTypeString(t, types);
     _gameTypeTxt->SetText(types);
     _gameBg->SetColor(GameCommonUtils::GetGameColor(row->ColorIndex));
+    MenuFormBuilder::InkOnPanel(transform(), _gameBg->color());
     difficultyLevelsCount = static_cast<int>(row->Difficulty.size());
   }
   _aiType = GameSelectManager::GetStoredDifficulty(data.gameID);
@@ -87,6 +89,9 @@ void DifficultySelectView::SetColor() {
   _sliderImg->SetColor(c);
   _playerBtnImg->SetColor(c);
   _handleImg->SetColor(c);
+  if (_playBtnObj != nullptr)
+    if (engine::GameObject* caption = _playBtnObj->FindChild("Text"))
+      FormLayout::InkOn(caption->GetComponent<engine::Text>(), c);
   DifficultySlider::ShowLevel(_levelText, _slider->value(), _maxValue, difficultyLevelsCount);
 }
 

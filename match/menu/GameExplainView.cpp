@@ -43,6 +43,7 @@ void GameExplainView::OnOpen(const std::any& userData) {
   for (int t : {row->Type1, row->Type2, row->Type3}) GetTypeString(t, types);
   _gameTypeTxt->SetText(types);
   _gameBg->SetColor(GameCommonUtils::GetGameColor(row->ColorIndex));
+  MenuFormBuilder::InkOnPanel(transform(), _gameBg->color());
 }
 
 }  // namespace Vorn::Main

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "shell/FormLayout.h"
 
 namespace Vorn::Main {
 
@@ -51,6 +52,16 @@ engine::Slider* MenuFormBuilder::Slider(engine::Transform* root, const std::stri
   if (fill != nullptr) *fill = f;
   if (handle != nullptr) *handle = h;
   return slider;
+}
+
+void MenuFormBuilder::InkOnPanel(engine::Transform* root, const engine::Color& panel) {
+  if (root == nullptr) return;
+  for (engine::Text* label : root->gameObject()->GetComponentsInChildren<engine::Text>(true)) {
+    bool onControl = false;
+    for (engine::Transform* t = label->transform(); t != nullptr && t != root && !onControl; t = t->parent())
+      onControl = t->gameObject()->GetComponent<engine::Button>() != nullptr;
+    if (!onControl) FormLayout::InkOn(label, panel);
+  }
 }
 
 }  // namespace Vorn::Main

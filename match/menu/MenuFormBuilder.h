@@ -5,6 +5,7 @@
 #include <string>
 
 namespace engine {
+struct Color;
 class GameObject;
 class Image;
 class Slider;
@@ -22,6 +23,9 @@ class MenuFormBuilder {
   static engine::GameObject* Button(engine::Transform* root, const std::string& name, std::function<void()> onClick);
   static engine::Text* Label(engine::Transform* root, const std::string& name);
   static engine::Image* Picture(engine::Transform* root, const std::string& name);
+  // Gives every label of the form that is not on a control of its own the ink that reads on the
+  // panel's colour (the card forms paint their panel in the game's colour).
+  static void InkOnPanel(engine::Transform* root, const engine::Color& panel);
   // A slider with a fill and a handle image under it.
   static engine::Slider* Slider(engine::Transform* root, const std::string& name, engine::Image** fill,
                                 engine::Image** handle);

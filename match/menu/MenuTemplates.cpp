@@ -44,8 +44,8 @@ engine::RectTransform* DialogRoot(engine::Transform* parent, const std::string& 
 // centres, the count labels under it and the chosen count below them.
 void BuildAiNum(engine::Transform* parent, engine::Vector2 pos) {
   engine::RectTransform* ai = L::Place(parent, "AiNum", L::Centre, pos, {480, 150});
-  L::Label(ai, "Caption", "Computer players", L::Top, {0, -18}, {480, 36}, L::SmallSize, TextAnchor::MiddleCenter,
-           L::Palette::TextDim);
+  L::Localize(L::Label(ai, "Caption", "UI/ComputerPlayers", L::Top, {0, -18}, {480, 36}, L::SmallSize,
+                       TextAnchor::MiddleCenter, L::Palette::TextDim));
   engine::Slider* slider = L::Slider(ai, "Slider", L::Centre, {0, 14}, {195, 30}, AiNumItem::_unitWidth / 2);
   slider->SetWholeNumbers(true);
   L::Place(ai, "Texts", L::Centre, {0, -26}, {195, 36});
@@ -56,20 +56,21 @@ void BuildAiNum(engine::Transform* parent, engine::Vector2 pos) {
 
 // The difficulty slider with the name of the level it stands on.
 void BuildDifficulty(engine::Transform* parent, float y) {
-  L::Label(parent, "DifficultyCaption", "Difficulty", L::Centre, {0, y + 56}, {480, 36}, L::SmallSize,
-           TextAnchor::MiddleCenter, L::Palette::TextDim);
+  L::Localize(L::Label(parent, "DifficultyCaption", "UI/Difficulty", L::Centre, {0, y + 56}, {480, 36}, L::SmallSize,
+                       TextAnchor::MiddleCenter, L::Palette::TextDim));
   L::Slider(parent, "Slider", L::Centre, {0, y + 10}, {440, 30});
   L::Label(parent, "Level", "", L::Centre, {0, y - 38}, {300, 40}, L::BodySize);
 }
 
-// A game's card: its picture, name, categories and rules, from `top` down.
-void BuildGameCard(engine::Transform* root, float top) {
+// A game's card: its picture, name, categories and rules, from `top` down; the rules take the
+// height and font size the form leaves them.
+void BuildGameCard(engine::Transform* root, float top, float rulesHeight, int rulesSize) {
   L::Picture(root, "Icon", "", L::Centre, {0, top - 80}, {140, 140});
   L::Label(root, "Name", "", L::Centre, {0, top - 190}, {580, 60}, L::TitleSize - 4);
   L::Label(root, "Type", "", L::Centre, {0, top - 260}, {580, 70}, L::SmallSize, TextAnchor::MiddleCenter,
            L::Palette::Gold);
-  L::Label(root, "Dec", "", L::Centre, {0, top - 360}, {580, 120}, L::SmallSize, TextAnchor::UpperCenter,
-           L::Palette::TextDim);
+  L::Label(root, "Dec", "", L::Centre, {0, top - 300 - rulesHeight / 2}, {580, rulesHeight}, rulesSize,
+           TextAnchor::UpperCenter, L::Palette::TextDim);
 }
 
 void BuildGameSelectItem(engine::Transform* root) {
@@ -82,8 +83,10 @@ void BuildGameSelectItem(engine::Transform* root) {
   L::Picture(item, "Icon", "", {0, 0.5f}, {100, 0}, {160, 160});
   L::Picture(item, "Tip", "", {0, 1}, {40, -30}, {56, 56})->gameObject()->SetActive(false);
   L::Label(item, "Name", "", {0, 0.5f}, {432, 40}, {448, 56}, L::ButtonSize + 2, TextAnchor::MiddleLeft);
-  L::Button(item, "ExplainBtn", "Rules", {1, 0.5f}, {-258, -42}, {130, 64}, L::Palette::PanelDark, L::SmallSize);
-  L::Button(item, "DifficultyBtn", "Difficulty", {1, 0.5f}, {-95, -42}, {170, 64}, L::Palette::Secondary, L::SmallSize);
+  L::Localize(L::Button(item, "ExplainBtn", "UI/Rules", {1, 0.5f}, {-258, -42}, {130, 64}, L::Palette::PanelDark,
+                        L::SmallSize));
+  L::Localize(L::Button(item, "DifficultyBtn", "UI/Difficulty", {1, 0.5f}, {-95, -42}, {170, 64}, L::Palette::Secondary,
+                        L::SmallSize));
   item->gameObject()->AddComponent<GameSelectItem>();
   item->gameObject()->SetActive(false);
 }
@@ -165,9 +168,9 @@ engine::GameObject* MenuTemplates::BuildGameSelectView(engine::Transform* parent
   header->SetAnchors({0, 1}, {1, 1});
   L::Paint(header, L::Palette::PanelDark, true);
   L::Label(root, "Title", "", L::Top, {0, -75}, {400, 70}, L::TitleSize);
-  L::Button(root, "ReturnBtn", "Back", {0, 1}, {85, -75}, {140, 80}, L::Palette::Danger);
+  L::Localize(L::Button(root, "ReturnBtn", "UI/Back", {0, 1}, {85, -75}, {140, 80}, L::Palette::Danger));
   // Closing the list alone would leave the player on an empty screen; the list is left by Back.
-  L::Button(root, "CloseBtn", "Close", {1, 1}, {-85, -75}, {140, 80})->gameObject()->SetActive(false);
+  L::Localize(L::Button(root, "CloseBtn", "UI/Close", {1, 1}, {-85, -75}, {140, 80}))->gameObject()->SetActive(false);
   BuildGameSelectItem(root);
   root->gameObject()->AddComponent<GameSelectView>();
   return root->gameObject();
@@ -176,8 +179,8 @@ engine::GameObject* MenuTemplates::BuildGameSelectView(engine::Transform* parent
 engine::GameObject* MenuTemplates::BuildGameExplainView(engine::Transform* parent) {
   engine::RectTransform* root = DialogRoot(parent, "GameExplainView");
   L::Panel(root, "Bg", L::Centre, {0, 0}, {640, 760});
-  BuildGameCard(root, 380);
-  L::Button(root, "CloseBtn", "Close", L::Centre, {0, -300}, {300, 90}, L::Palette::Primary);
+  BuildGameCard(root, 380, 320, L::BodySize);
+  L::Localize(L::Button(root, "CloseBtn", "UI/Close", L::Centre, {0, -300}, {300, 90}, L::Palette::Primary));
   root->gameObject()->AddComponent<GameExplainView>();
   return root->gameObject();
 }
@@ -185,13 +188,14 @@ engine::GameObject* MenuTemplates::BuildGameExplainView(engine::Transform* paren
 engine::GameObject* MenuTemplates::BuildDifficultySelectView(engine::Transform* parent) {
   engine::RectTransform* root = DialogRoot(parent, "DifficultySelectView");
   L::Panel(root, "Bg", L::Centre, {0, 0}, {660, 1060});
-  L::Button(root, "ReturnBtn", "Back", L::Centre, {-245, 470}, {130, 70}, L::Palette::Danger, L::SmallSize + 2);
-  BuildGameCard(root, 500);
+  L::Localize(
+      L::Button(root, "ReturnBtn", "UI/Back", L::Centre, {-245, 470}, {130, 70}, L::Palette::Danger, L::SmallSize + 2));
+  BuildGameCard(root, 500, 165, L::SmallSize);
   BuildDifficulty(root, -40);
   BuildAiNum(root, {0, -230});
-  L::Button(root, "PlayBtn", "Play", L::Centre, {0, -420}, {420, 110}, L::Palette::Primary, 40);
+  L::Localize(L::Button(root, "PlayBtn", "UI/Play", L::Centre, {0, -420}, {420, 110}, L::Palette::Primary, 40));
   engine::Button* gold = L::Button(root, "GoldBtn", "", L::Centre, {0, -420}, {420, 110}, L::Palette::Gold);
-  L::Label(gold->transform(), "Caption", "Unlock and play", L::Centre, {0, 20}, {400, 44}, L::BodySize);
+  L::Localize(L::Label(gold->transform(), "Caption", "UI/UnlockAndPlay", L::Centre, {0, 20}, {400, 44}, L::BodySize));
   L::Label(gold->transform(), "Price", "", L::Centre, {0, -24}, {400, 40}, L::BodySize);
   gold->gameObject()->SetActive(false);
   root->gameObject()->AddComponent<DifficultySelectView>();
@@ -201,16 +205,16 @@ engine::GameObject* MenuTemplates::BuildDifficultySelectView(engine::Transform* 
 engine::GameObject* MenuTemplates::BuildPauseView(engine::Transform* parent) {
   engine::RectTransform* root = DialogRoot(parent, "PauseView");
   L::Panel(root, "Panel", L::Centre, {0, 0}, {640, 860});
-  L::Label(root, "Caption", "Paused", L::Centre, {0, 365}, {400, 70}, L::TitleSize);
-  L::Button(root, "ContinueBtn", "Continue", L::Centre, {0, 250}, {460, 110}, L::Palette::Primary, 40);
+  L::Localize(L::Label(root, "Caption", "UI/Paused", L::Centre, {0, 365}, {400, 70}, L::TitleSize));
+  L::Localize(L::Button(root, "ContinueBtn", "UI/Continue", L::Centre, {0, 250}, {460, 110}, L::Palette::Primary, 40));
   BuildDifficulty(root, 90);
   BuildAiNum(root, {0, -100});
-  L::Button(root, "RestartBtn", "Restart", L::Centre, {-125, -300}, {230, 100});
+  L::Localize(L::Button(root, "RestartBtn", "UI/Restart", L::Centre, {-125, -300}, {230, 100}));
   engine::Button* gold = L::Button(root, "GoldBtn", "", L::Centre, {-125, -300}, {230, 100}, L::Palette::Gold);
-  L::Label(gold->transform(), "Caption", "Unlock", L::Centre, {0, 20}, {210, 40}, L::SmallSize + 2);
+  L::Localize(L::Label(gold->transform(), "Caption", "UI/Unlock", L::Centre, {0, 20}, {210, 40}, L::SmallSize + 2));
   L::Label(gold->transform(), "Price", "", L::Centre, {0, -22}, {210, 36}, L::SmallSize + 2);
   gold->gameObject()->SetActive(false);
-  L::Button(root, "QuitBtn", "Quit", L::Centre, {125, -300}, {230, 100}, L::Palette::Danger);
+  L::Localize(L::Button(root, "QuitBtn", "UI/Quit", L::Centre, {125, -300}, {230, 100}, L::Palette::Danger));
   root->gameObject()->AddComponent<PauseView>();
   return root->gameObject();
 }
@@ -220,7 +224,7 @@ engine::GameObject* MenuTemplates::BuildGameOverView(engine::Transform* parent) 
   engine::RectTransform* root = L::FormRoot(parent, "GameOverView");
   engine::Image* title = L::Picture(root, "Title", "", L::Top, {0, -120}, {460, 120});
   title->SetColor(L::Palette::Gold);
-  L::Label(title->transform(), "Text", "Results", L::Centre, {0, 0}, {440, 100}, 60);
+  L::Localize(L::Label(title->transform(), "Text", "UI/Results", L::Centre, {0, 0}, {440, 100}, 60));
 
   // Rows stack from under the title; each is as tall as its players need (set by the row).
   engine::RectTransform* group = L::Place(root, "RankGroup", L::Top, {0, -230}, {640, 470});
@@ -246,18 +250,18 @@ engine::GameObject* MenuTemplates::BuildGameOverView(engine::Transform* parent) 
   engine::RectTransform* record = L::Place(root, "Record", L::Top, {0, -735}, {640, 50});
   L::Label(record, "Text", "", L::Centre, {0, 0}, {620, 50}, L::BodySize, TextAnchor::MiddleCenter, L::Palette::Gold);
   engine::RectTransform* statistic = L::Place(root, "Statistic", L::Top, {0, -835}, {640, 130});
-  const char* captions[] = {"Daily tasks done", "Achievements", "Gold achievements"};
+  const char* captions[] = {"UI/DailyTasksDone", "UI/Achievements", "UI/GoldAchievements"};
   for (int k = 0; k < 3; ++k) {
     engine::RectTransform* line =
         L::Place(statistic, "Line" + std::to_string(k + 1), L::Centre, {0, 42.0f - 42 * k}, {600, 40});
-    L::Label(line, "Caption", captions[k], L::Centre, {-60, 0}, {460, 40}, L::SmallSize, TextAnchor::MiddleLeft,
-             L::Palette::TextDim);
+    L::Localize(L::Label(line, "Caption", captions[k], L::Centre, {-60, 0}, {460, 40}, L::SmallSize,
+                         TextAnchor::MiddleLeft, L::Palette::TextDim));
     L::Label(line, "Count", "", L::Centre, {240, 0}, {120, 40}, L::BodySize, TextAnchor::MiddleRight);
   }
 
-  L::Button(root, "ContinueBtn", "Play again", L::Bottom, {0, 300}, {440, 110}, L::Palette::Primary, 40);
-  L::Button(root, "QuitBtn", "Quit", L::Bottom, {-155, 160}, {290, 100}, L::Palette::Danger);
-  L::Button(root, "AchievementBtn", "Achievements", L::Bottom, {155, 160}, {290, 100});
+  L::Localize(L::Button(root, "ContinueBtn", "UI/PlayAgain", L::Bottom, {0, 300}, {440, 110}, L::Palette::Primary, 40));
+  L::Localize(L::Button(root, "QuitBtn", "UI/Quit", L::Bottom, {-155, 160}, {290, 100}, L::Palette::Danger));
+  L::Localize(L::Button(root, "AchievementBtn", "UI/Achievements", L::Bottom, {155, 160}, {290, 100}));
   root->gameObject()->AddComponent<GameOverView>();
   return root->gameObject();
 }

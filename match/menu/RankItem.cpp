@@ -10,6 +10,8 @@
 #include "framework/UIUtils.h"
 #include "framework/VornString.h"
 #include "match/menu/MenuFormBuilder.h"
+#include "match/menu/MenuServices.h"
+#include "shell/FormLayout.h"
 
 namespace Vorn::Main {
 
@@ -27,6 +29,20 @@ void RankItem::Awake() {
   if (_playerNameText == nullptr) _playerNameText = MenuFormBuilder::Label(transform(), "Name");
   if (_scoreText == nullptr) _scoreText = MenuFormBuilder::Label(transform(), "Score");
   if (_trans == nullptr) _trans = engine::RectTransform::Of(gameObject());
+}
+
+std::string RankItem::ShownName(const GameResultData& row) {
+  // The base manager names the seats in one fixed form ("Player1", "HardBot2"): those are shown in
+  // the player's language, a person by seat and a computer by level and number. A name a game
+  // chose itself is shown as it stands.
+  static const char* const kBots[] = {"EasyBot", "NormalBot", "HardBot", "ExtraBot"};
+  const int level = static_cast<int>(row.aiType);
+  if (row.aiType == GameAIType::NotAI && row.playerName == "Player" + std::to_string(row.playerIndex))
+    return VornString::Format(MenuServices::GetText("UI/PlayerName"), row.playerIndex);
+  if (level >= 1 && level <= 4 && row.playerName == kBots[level - 1] + std::to_string(row.playerIndex - 1))
+    return VornString::Format(MenuServices::GetText("UI/BotName"),
+                              MenuServices::GetText("UI/Difficulty" + std::to_string(level)), row.playerIndex - 1);
+  return row.playerName;
 }
 
 std::string RankItem::TimeText(int milliseconds) {
@@ -53,12 +69,13 @@ void RankItem::SetData(int rankid, const std::vector<GameResultData>& playerData
   if (playerData.empty()) return;
   Vorn::UIUtils::ReplaceImageAtlasInModules(_rankidImg, "GameOverView/paim" + std::to_string(rankid), false);
   if (playerData.size() == 1) {
-    _playerNameText->SetText(playerData[0].playerName);
-    _playerNameText->SetColor(ColorOf(playerData[0].playerIndex));
+    _playerNameText->SetText(ShownName(playerData[0]));
+    _playerNameText->SetColor(FormLayout::Readable(ColorOf(playerData[0].playerIndex), FormLayout::Palette::PanelDark));
   } else {
     std::string text = _playerNameText->text();
     for (const GameResultData& p : playerData) {
-      text += "<color=#" + Hex(ColorOf(p.playerIndex)) + ">" + p.playerName + "</color>\n";
+      text += "<color=#" + Hex(FormLayout::Readable(ColorOf(p.playerIndex), FormLayout::Palette::PanelDark)) + ">" +
+              ShownName(p) + "</color>\n";
     }
     _playerNameText->SetText(text);
   }

@@ -17,7 +17,6 @@
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "framework/AssetUtility.h"
-#include "framework/UILocalization.h"
 #include "progression/CurrencyBar.h"
 #include "progression/GamingPackageItem.h"
 #include "progression/GamingPackageSelectedItem.h"
@@ -64,13 +63,6 @@ template <class T, class F> T* AddWired(engine::GameObject* go, F setup) {
   setup(component);
   go->SetActive(active);
   return component;
-}
-
-// A label whose text is the dictionary's text of `key` in the current language.
-engine::Text* Localize(engine::Text* label, const std::string& key) {
-  label->SetText(key);
-  AddWired<UILocalization>(label->gameObject(), [&](UILocalization* l) { l->m_Key = key; });
-  return label;
 }
 
 engine::RectTransform* Root(engine::Transform* parent, const std::string& name, const engine::Color& background) {
@@ -157,16 +149,17 @@ engine::GameObject* BuildFreeGoldItem(engine::Transform* parent) {
   engine::Text* gold = nullptr;
   engine::Image* icon = nullptr;
   engine::RectTransform* row = GoldRow(parent, "ShopFreeGoldItem", &gold, &icon);
-  Localize(L::Label(row, "Hint", "", kLeft, {305, -40}, {250, 40}, L::SmallSize, TextAnchor::MiddleLeft,
-                    L::Palette::TextDim),
-           "Shop/WatchVideo");
+  L::Localize(L::Label(row, "Hint", "", kLeft, {305, -40}, {250, 40}, L::SmallSize, TextAnchor::MiddleLeft,
+                       L::Palette::TextDim),
+              "Shop/WatchVideo");
   gold->gameObject()->AddComponent<GrayableText>();
   engine::Button* watch = L::Button(row, "Button", "", kRight, {-130, 0}, kBuySize, L::Palette::Primary);
   engine::RectTransform* purchase = L::Fill(watch->transform(), "PurchaseState");
   purchase->gameObject()->SetActive(false);
   engine::RectTransform* free = L::Fill(watch->transform(), "FreeState");
   L::Picture(free, "Video", "ShopView/video", kLeft, {42, 0}, {48, 48});
-  engine::Text* label = Localize(L::Label(free, "Text", "", L::Centre, {26, 0}, {140, 60}, L::ButtonSize), "Shop/Free");
+  engine::Text* label =
+      L::Localize(L::Label(free, "Text", "", L::Centre, {26, 0}, {140, 60}, L::ButtonSize), "Shop/Free");
   auto* grayFree = label->gameObject()->AddComponent<GrayableText>();
   // The badge counts the videos left today.
   engine::RectTransform* dot = L::Place(free, "RedDot", kTopRight, {-4, -4}, {44, 44});
@@ -206,7 +199,7 @@ engine::GameObject* BuildOffer(engine::Transform* parent, const std::string& nam
   engine::RectTransform* owned = L::Place(row, "Purchased", kRight, {-130, 0}, kBuySize);
   L::Paint(owned, L::Palette::PanelDark, false);
   L::Picture(owned, "Check", "ShopView/check", kLeft, {36, 0}, {44, 44});
-  Localize(L::Label(owned, "Text", "", L::Centre, {24, 0}, {150, 60}, L::ButtonSize), "Shop/Owned");
+  L::Localize(L::Label(owned, "Text", "", L::Centre, {24, 0}, {150, 60}, L::ButtonSize), "Shop/Owned");
   owned->gameObject()->SetActive(false);
   AddWired<ShopNoAdOfferItem>(row->gameObject(), [&](ShopNoAdOfferItem* cell) {
     cell->_clickBtn = buy;
@@ -287,7 +280,7 @@ void AddTab(engine::Transform* tabs, engine::ToggleGroup* group, int index, cons
   engine::Image* back = L::Paint(rect, L::Palette::PanelDark, true);
   engine::RectTransform* chosen = L::Fill(rect, "On");
   L::Paint(chosen, L::Palette::Secondary, false);
-  engine::Text* caption = Localize(L::Caption(rect, "Text", "", L::ButtonSize), key);
+  engine::Text* caption = L::Localize(L::Caption(rect, "Text", "", L::ButtonSize), key);
   engine::Image* mark = L::Paint(L::Place(rect, "Checkmark", L::Bottom, {0, 5}, {198, 8}), L::Palette::Gold, false);
   auto* toggle = rect->gameObject()->AddComponent<engine::Toggle>();
   toggle->SetTargetGraphic(back);
@@ -304,13 +297,13 @@ void AddTab(engine::Transform* tabs, engine::ToggleGroup* group, int index, cons
 void BuildPackageSection(engine::RectTransform* section) {
   engine::RectTransform* icons = Row(section, "GameIcons", L::Top, {0, -80}, {660, 140}, 24);
   engine::Text* caption = L::Label(section, "Caption", "", L::Top, {0, -185}, {640, 50}, L::ButtonSize);
-  Localize(L::Label(section, "SelectedCaption", "", L::Top, {0, -235}, {640, 40}, L::SmallSize,
-                    TextAnchor::MiddleCenter, L::Palette::TextDim),
-           "Shop/Selected");
+  L::Localize(L::Label(section, "SelectedCaption", "", L::Top, {0, -235}, {640, 40}, L::SmallSize,
+                       TextAnchor::MiddleCenter, L::Palette::TextDim),
+              "Shop/Selected");
   engine::RectTransform* slots = Row(section, "Selected", L::Top, {0, -320}, {660, 120}, 16);
-  Localize(L::Label(section, "PackagesCaption", "", L::Top, {0, -410}, {640, 40}, L::SmallSize,
-                    TextAnchor::MiddleCenter, L::Palette::TextDim),
-           "Shop/TapToChoose");
+  L::Localize(L::Label(section, "PackagesCaption", "", L::Top, {0, -410}, {640, 40}, L::SmallSize,
+                       TextAnchor::MiddleCenter, L::Palette::TextDim),
+              "Shop/TapToChoose");
   engine::RectTransform* cells = Grid(section, "Packages", L::Top, {0, -660}, {620, 440}, kCellSize, 20);
   auto* container = section->gameObject()->AddComponent<PackageContainer>();
   container->_contentGameIcon = icons;
@@ -324,7 +317,7 @@ void BuildPackageSection(engine::RectTransform* section) {
 
 engine::GameObject* BuildShop(engine::Transform* parent) {
   engine::RectTransform* root = Root(parent, "ShopView", L::Palette::Screen);
-  Localize(L::Label(root, "Title", "", L::Top, {0, -64}, {300, 80}, L::TitleSize), "Shop/Title");
+  L::Localize(L::Label(root, "Title", "", L::Top, {0, -64}, {300, 80}, L::TitleSize), "Shop/Title");
   ShopTemplates::AddGoldBar(root);
   L::Button(root, "CloseButton", "X", kTopRight, {-64, -64}, {88, 88}, L::Palette::Danger);
 
@@ -354,9 +347,9 @@ engine::GameObject* BuildWait(engine::Transform* parent) {
   engine::Image* panel = L::Panel(root, "Panel", L::Centre, {0, 0}, {440, 380});
   engine::Transform* p = panel->transform();
   L::Picture(p, "Loading", "ShopView/loading", L::Centre, {0, 80}, {120, 120});
-  Localize(L::Label(p, "Text", "", L::Centre, {0, -30}, {400, 50}, L::BodySize), "Shop/Wait");
+  L::Localize(L::Label(p, "Text", "", L::Centre, {0, -30}, {400, 50}, L::BodySize), "Shop/Wait");
   engine::Button* back = L::Button(p, "ReturnButton", "", L::Centre, {0, -120}, {220, 84}, L::Palette::Secondary);
-  Localize(L::Caption(back->transform(), "Text", "", L::ButtonSize), "Shop/Back");
+  L::Localize(L::Caption(back->transform(), "Text", "", L::ButtonSize), "Shop/Back");
   root->gameObject()->AddComponent<IAPLoadingView>();
   return root->gameObject();
 }
@@ -373,6 +366,7 @@ engine::GameObject* BuildPicker(engine::Transform* parent, const std::string& na
   engine::Image* icon = L::Picture(p, "Icon", "", kTopLeft, {70, -60}, {96, 96});
   engine::Text* title =
       L::Label(p, "Package", "", kTopLeft, {350, -38}, {440, 66}, L::SmallSize + 2, TextAnchor::MiddleLeft);
+  title->SetColor(L::Palette::Text);  // on the dark strip, not on the panel that holds it
   engine::Text* equip = L::Label(p, "Equip", "", kTopLeft, {340, -90}, {420, 36}, L::SmallSize, TextAnchor::MiddleLeft,
                                  L::Palette::TextDim);
   L::Button(p, "CloseButton", "X", kTopRight, {-60, -60}, {80, 80}, L::Palette::Danger);

@@ -1,6 +1,7 @@
 #include "shell/startup/LoadingLayer.h"
 
 #include "engine/app/EventComponent.h"
+#include "engine/app/LocalizationComponent.h"
 #include "engine/app/SettingComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEntryBase.h"
+#include "framework/UILocalization.h"
 #include "framework/VornConfigComponent.h"
 #include "shell/procedure/CommandHandler.h"
 #include "shell/procedure/UpdateResourceEventArgs.h"
@@ -34,7 +36,14 @@ void LoadingLayer::Start() {
 
 void LoadingLayer::OnDisable() { subscriptions_.Clear(); }
 
+std::string LoadingLayer::Text(const std::string& key) {
+  // The splash shows before the default dictionary has loaded: its texts are in the built-in one.
+  return GameEntryBase::Localization ? GameEntryBase::Localization->GetString(key) : key;
+}
+
 void LoadingLayer::ShowTip(const std::string& tip) {
+  // The language is known by the first tip; the title follows it.
+  for (UILocalization* label : gameObject()->GetComponentsInChildren<UILocalization>(true)) label->SetText();
   if (!TipText) return;
   if (!TipText->gameObject()->activeSelf()) TipText->gameObject()->SetActive(true);
   TipText->SetText(tip);
@@ -45,19 +54,19 @@ void LoadingLayer::Hide() { gameObject()->SetActive(false); }
 void LoadingLayer::OnEventHandle(const UpdateResourceEventArgs& e) {
   switch (e.EventType) {
     case UpdateResourceEventType::UpdateBuildInfo:
-      ShowTip("获取更新配置");
+      ShowTip(Text("Splash/UpdateBuildInfo"));
       break;
     case UpdateResourceEventType::UpdateResourceFile:
-      ShowTip("获取资源列表");
+      ShowTip(Text("Splash/UpdateResourceFile"));
       break;
     case UpdateResourceEventType::CheckResourceFile:
-      ShowTip("检查资源列表");
+      ShowTip(Text("Splash/CheckResourceFile"));
       break;
     case UpdateResourceEventType::UpdateResource:
-      ShowTip("更新资源");
+      ShowTip(Text("Splash/UpdateResource"));
       break;
     case UpdateResourceEventType::LoadResource:
-      ShowTip("资源加载中，此过程不消耗流量");
+      ShowTip(Text("Splash/LoadResource"));
       if (LoadNode) LoadNode->SetActive(true);
       StopBars();
       barRunning_ = true;

@@ -27,6 +27,8 @@ class LoadingLayer : public engine::Behaviour {
   void OnDisable() override;
 
   void ShowTip(const std::string& tip);
+  // The current dictionary's text of a key.
+  static std::string Text(const std::string& key);
   // Takes the layer off the screen.
   void Hide();
   void OnEventHandle(const UpdateResourceEventArgs& e);

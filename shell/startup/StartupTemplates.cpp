@@ -58,7 +58,7 @@ engine::GameObject* StartupTemplates::BuildLoadWaitForm(engine::Transform* paren
   L::Paint(root, L::Palette::Backdrop, true);
   auto* form = go->AddComponent<LoadWaitForm>();
   engine::RectTransform* main = L::Panel(root, "Main", {0.5f, 0.5f}, {0, 0}, {480, 160})->rectTransform();
-  form->mLoadText = L::Caption(main, "Title", "Loading...", L::ButtonSize);
+  form->mLoadText = L::Localize(L::Caption(main, "Title", "UI/Loading", L::ButtonSize));
   return go;
 }
 
@@ -80,7 +80,7 @@ engine::GameObject* StartupTemplates::BuildLoadingLayer(engine::Transform* paren
   engine::GameObject* go = root->gameObject();
   L::Paint(root, L::Palette::Screen, true);
   L::Picture(root, "Logo", "Logo", {0.5f, 0.5f}, {0, 180}, {240, 240});
-  L::Label(root, "Title", "Party Play", {0.5f, 0.5f}, {0, -20}, {640, 110}, 72);
+  L::Localize(L::Label(root, "Title", "Splash/Title", {0.5f, 0.5f}, {0, -20}, {640, 110}, 72));
   engine::RectTransform* bar = L::Place(root, "LoadSlider", {0.5f, 0}, {0, 200}, {600, 28});
   L::Paint(bar, L::Palette::PanelDark, false);
   engine::RectTransform* area = L::Fill(bar, "Fill Area");
@@ -97,7 +97,7 @@ engine::GameObject* StartupTemplates::BuildLoadingView(engine::Transform* parent
   engine::RectTransform* root = OwnRoot("LoadingView", parent, -100);
   engine::GameObject* go = root->gameObject();
   L::Paint(root, L::Palette::Screen, true);
-  L::Label(root, "Text", "Loading...", {0.5f, 0.5f}, {0, 0}, {640, 80}, L::TitleSize);
+  L::Localize(L::Label(root, "Text", "UI/Loading", {0.5f, 0.5f}, {0, 0}, {640, 80}, L::TitleSize));
   go->AddComponent<LoadingView>();
   go->SetActive(false);
   return go;

@@ -8,7 +8,9 @@
 #include "engine/input/Input.h"
 #include "engine/render/FontCache.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenTap.h"
 #include "engine/ui/ScrollRect.h"
@@ -155,6 +157,22 @@ bool IsControl(GameObject* go) {
   return false;
 }
 
+// Relative luminance and contrast ratio of opaque colours, as the readability guidelines define them.
+float Luminance(const engine::Color& c) {
+  auto channel = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+  return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+}
+
+float Contrast(const engine::Color& a, const engine::Color& b) {
+  const float la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+engine::Color Over(const engine::Color& below, const engine::Color& above) {
+  const float a = std::clamp(above.a, 0.0f, 1.0f);
+  return {below.r * (1 - a) + above.r * a, below.g * (1 - a) + above.g * a, below.b * (1 - a) + above.b * a, 1};
+}
+
 void Walk(GameObject* go, std::vector<GameObject*>& out) {
   if (!go->activeInHierarchy()) return;
   out.push_back(go);
@@ -174,7 +192,17 @@ std::vector<std::string> Check(GameObject* root) {
     Box box;
   };
   std::vector<Ink> inks;
+  // The plain panels drawn so far (pictures are left out: their colours are the sprite's), in
+  // drawing order, to find the colour behind each label.
+  struct Paint {
+    Box box;
+    engine::Color color;
+  };
+  std::vector<Paint> paints;
   for (GameObject* go : all) {
+    if (auto* image = go->GetComponent<engine::Image>();
+        image && image->isActiveAndEnabled() && !image->hasSprite() && image->color().a > 0.01f && Shown(go))
+      if (auto* rect = RectTransform::Of(go)) paints.push_back({ScreenBox(rect), image->color()});
     auto* rect = RectTransform::Of(go);
     if (!rect || !Shown(go)) continue;
     const Box box = ScreenBox(rect);
@@ -217,6 +245,17 @@ std::vector<std::string> Check(GameObject* root) {
     ink.min.y = ink.max.y - inkHeight;
     if (!ink.Inside(scrolled ? window : screen, 0.5f))
       issues.push_back(name + " \"" + label->text() + "\" " + Describe(ink) + " is not wholly on the screen");
+    // Readable: the text against what is drawn behind the middle of its ink (from black).
+    const Vector2 middle = (ink.min + ink.max) * 0.5f;
+    engine::Color behind{0, 0, 0, 1};
+    for (const Paint& paint : paints)
+      if (middle.x >= paint.box.min.x && middle.x <= paint.box.max.x && middle.y >= paint.box.min.y &&
+          middle.y <= paint.box.max.y)
+        behind = Over(behind, paint.color);
+    const float contrast = Contrast(Over(behind, label->color()), behind);
+    if (contrast < 4.5f)
+      issues.push_back(name + " \"" + label->text() + "\" has a contrast of " + std::to_string(contrast).substr(0, 4) +
+                       ":1 against its panel");
     inks.push_back({go, ink});
   }
   for (size_t i = 0; i < inks.size(); ++i)
@@ -243,6 +282,35 @@ std::vector<std::string> CheckScrolling(GameObject* root) {
         if (std::find(issues.begin(), issues.end(), issue) == issues.end()) issues.push_back(std::move(issue));
     }
     scroll->SetVerticalNormalizedPosition(1);
+  }
+  for (std::string& issue : CheckDropdowns(root))
+    if (std::find(issues.begin(), issues.end(), issue) == issues.end()) issues.push_back(std::move(issue));
+  return issues;
+}
+
+std::vector<std::string> CheckDropdowns(GameObject* root) {
+  std::vector<std::string> issues;
+  const engine::Vector2Int size = engine::Input::Get().screenSize();
+  const Box screen{{0, 0}, {static_cast<float>(size.x), static_cast<float>(size.y)}};
+  for (engine::Dropdown* dropdown : root->GetComponentsInChildren<engine::Dropdown>(false)) {
+    if (!dropdown->isActiveAndEnabled() || dropdown->IsExpanded()) continue;
+    dropdown->Show();
+    if (!dropdown->IsExpanded()) issues.push_back(PathFrom(root, dropdown->gameObject()) + " does not open");
+    for (int i = 0; i < static_cast<int>(dropdown->options().size()) && dropdown->IsExpanded(); ++i) {
+      GameObject* item = dropdown->ListItem(i);
+      RectTransform* rect = item ? RectTransform::Of(item) : nullptr;
+      if (!rect) {
+        issues.push_back(PathFrom(root, dropdown->gameObject()) + " has no row for option " + std::to_string(i));
+        continue;
+      }
+      engine::ScreenTap::ScrollIntoView(rect);
+      const Box box = ScreenBox(rect);
+      if (!box.Inside(screen, 0.5f))
+        issues.push_back(PathFrom(root, item) + " " + Describe(box) + " is not wholly on the screen");
+      engine::ScreenTap::Probe probe = engine::ScreenTap::Check(item);
+      if (!probe.ok) issues.push_back(probe.error);
+    }
+    dropdown->Hide();
   }
   return issues;
 }

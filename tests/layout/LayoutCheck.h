@@ -15,7 +15,10 @@ namespace layout {
 
 std::vector<std::string> Check(engine::GameObject* root);
 // Check at every scroll position that brings each part of every scroll view's content into view
-// (the views are left at their top).
+// (the views are left at their top), and CheckDropdowns.
 std::vector<std::string> CheckScrolling(engine::GameObject* root);
+// Opens every drop-down and checks that each row of its list can be brought onto the screen and
+// takes a tap at its centre; the lists are closed again.
+std::vector<std::string> CheckDropdowns(engine::GameObject* root);
 
 }  // namespace layout

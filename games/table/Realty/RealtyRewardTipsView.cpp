@@ -34,7 +34,17 @@ std::vector<engine::GameObject*> Figures(engine::Transform* root, const std::str
   return figures;
 }
 
-std::string SeatName(int seat) { return VornString::Format("Player{0}", seat); }
+std::string SeatName(int seat) { return VornString::Format(MenuServices::GetText("UI/PlayerName"), seat); }
+
+// The seats' names as a list in the player's language ("Player 1, Player 2 and Player 4").
+std::string SeatNames(const std::vector<int>& seats) {
+  std::string list;
+  for (size_t i = 0; i < seats.size(); ++i) {
+    if (i > 0) list += MenuServices::GetText(i + 1 == seats.size() ? "UI/ListLast" : "UI/ListSeparator");
+    list += SeatName(seats[i]);
+  }
+  return list;
+}
 
 engine::Color SeatColor(int seat) {
   RealtyManager* manager = RealtyManager::Instance();
@@ -179,11 +189,11 @@ std::string RealtyRewardTipsView::Show(RealtyRewardTipsType type) {
   using T = RealtyRewardTipsType;
   const std::vector<int>& players = _data->RewardPlayers;
   const int n = players.empty() ? 0 : players.front();
-  std::string names, others;
-  for (int seat : players) names += SeatName(seat);
+  std::vector<int> otherSeats;
   for (int seat = 1; seat <= PlayerCount; ++seat) {
-    if (seat != n) others += SeatName(seat);
+    if (seat != n) otherSeats.push_back(seat);
   }
+  const std::string names = SeatNames(players), others = SeatNames(otherSeats);
   RealtyManager* manager = RealtyManager::Instance();
   RealtyTuning amounts = manager != nullptr ? manager->tuning() : RealtyTuning{};
   auto text = [](const char* key) { return MenuServices::GetText(key); };
@@ -228,7 +238,7 @@ std::string RealtyRewardTipsView::Show(RealtyRewardTipsType type) {
       return VornString::Format(text("Realty/Bad/3"), SeatName(n), others, amounts.bad3 * 3);
     case T::Random2SubPlot:
       ShowPicture(_subPlotObj, _subPlotPlayerObjs, players);
-      return VornString::Format(text("Realty/Bad/4"), players.empty() ? std::string("No player") : names);
+      return VornString::Format(text("Realty/Bad/4"), players.empty() ? text("Realty/NoPlayer") : names);
     case T::Random2SafeRound:
       ShowPicture(_ufoObj, _ufoPlayerObjs, {n});
       return VornString::Format(text("Realty/Bad/5"), SeatName(n));
@@ -236,18 +246,19 @@ std::string RealtyRewardTipsView::Show(RealtyRewardTipsType type) {
       _currentTime = 3;
       return text("Realty/IntAD");
     case T::PropDice:
-      return "Dice";
+      return text("Realty/PropDice");
     case T::PropBoom:
-      return "Boom";
+      return text("Realty/PropBoom");
     case T::PropRoadblock:
-      return "Roadblock";
+      return text("Realty/PropRoadblock");
   }
   return "";
 }
 
 void RealtyRewardTipsView::ShowButtonTime() {
   if (_btnTips != nullptr)
-    _btnTips->SetText(MenuServices::GetText("UI/OK") + "  " + std::to_string(static_cast<int>(_currentTime)) + "s");
+    _btnTips->SetText(MenuServices::GetText("UI/OK") + "  " +
+                      VornString::Format(MenuServices::GetText("UI/Seconds"), static_cast<int>(_currentTime)));
 }
 
 void RealtyRewardTipsView::UpdateCountdown() {
@@ -257,7 +268,9 @@ void RealtyRewardTipsView::UpdateCountdown() {
     ShowButtonTime();
     return;
   }
-  if (_btnTips != nullptr) _btnTips->SetText(MenuServices::GetText("UI/OK") + "   0s");
+  if (_btnTips != nullptr)
+    _btnTips->SetText(MenuServices::GetText("UI/OK") + "  " +
+                      VornString::Format(MenuServices::GetText("UI/Seconds"), 0));
   CloseBtnClicked();
 }
 

@@ -283,7 +283,7 @@ engine::GameObject* BuildView(engine::Transform* parent) {
 engine::GameObject* BuildDiceSelectView(engine::Transform* parent) {
   engine::RectTransform* root = L::FormRoot(parent, "RealtyDiceSelectView", L::Palette::Backdrop);
   L::Panel(root, "Panel", L::Centre, {0, 0}, {560, 500});
-  L::Label(root, "Caption", "Choose your roll", L::Centre, {0, 190}, {480, 60}, L::TitleSize - 6);
+  L::Localize(L::Label(root, "Caption", "Realty/ChooseRoll", L::Centre, {0, 190}, {480, 60}, L::TitleSize - 6));
   for (int n = 1; n <= 6; ++n) {
     float x = -150.0f + 150.0f * static_cast<float>((n - 1) % 3);
     float y = n <= 3 ? 70.0f : -80.0f;
@@ -292,7 +292,7 @@ engine::GameObject* BuildDiceSelectView(engine::Transform* parent) {
     L::Picture(face->transform(), "Point", RealtySprite::Path("point" + std::to_string(n)), L::Centre, {0, 0},
                {96, 96});
   }
-  L::Button(root, "CloseBtn", "Cancel", L::Centre, {0, -195}, {240, 80}, L::Palette::Danger);
+  L::Localize(L::Button(root, "CloseBtn", "Realty/Cancel", L::Centre, {0, -195}, {240, 80}, L::Palette::Danger));
   root->gameObject()->AddComponent<RealtyDiceSelectView>();
   return root->gameObject();
 }
@@ -301,22 +301,23 @@ engine::GameObject* BuildPlotBuyView(engine::Transform* parent) {
   engine::RectTransform* root = L::FormRoot(parent, "RealtyPlotBuyView", L::Palette::Backdrop);
   L::Panel(root, "Panel", L::Centre, {0, 0}, {560, 460});
   engine::RectTransform* buy = L::Fill(root, "BuyGroup");
-  L::Label(buy, "Caption", "Buy this plot?", L::Centre, {0, 160}, {480, 60}, L::TitleSize - 6);
+  L::Localize(L::Label(buy, "Caption", "Realty/BuyTitle", L::Centre, {0, 160}, {480, 60}, L::TitleSize - 6));
   L::Picture(buy, "Plot", RealtySprite::Path("house"), L::Centre, {0, 50}, {110, 110});
-  L::Label(buy, "Note", "Whoever else stops here pays you a toll.", L::Centre, {0, -45}, {500, 72}, L::BodySize);
+  L::Localize(L::Label(buy, "Note", "Realty/BuyNote", L::Centre, {0, -45}, {500, 72}, L::BodySize));
   engine::RectTransform* upgrade = L::Fill(root, "UpgradeGroup");
-  L::Label(upgrade, "Caption", "Upgrade this plot?", L::Centre, {0, 160}, {480, 60}, L::TitleSize - 6);
-  L::Label(upgrade, "LevelTollLabel", "Toll now", L::Centre, {-110, 80}, {220, 44}, L::BodySize);
+  L::Localize(L::Label(upgrade, "Caption", "Realty/UpgradeTitle", L::Centre, {0, 160}, {480, 60}, L::TitleSize - 6));
+  L::Localize(L::Label(upgrade, "LevelTollLabel", "Realty/TollNow", L::Centre, {-110, 80}, {220, 44}, L::BodySize));
   L::Label(upgrade, "LevelToll", "0", L::Centre, {-110, 30}, {220, 56}, L::TitleSize);
-  L::Label(upgrade, "NextLevelTollLabel", "After", L::Centre, {110, 80}, {220, 44}, L::BodySize);
+  L::Localize(
+      L::Label(upgrade, "NextLevelTollLabel", "Realty/TollAfter", L::Centre, {110, 80}, {220, 44}, L::BodySize));
   L::Label(upgrade, "NextLevelToll", "0", L::Centre, {110, 30}, {220, 56}, L::TitleSize);
   L::Picture(upgrade, "Arrow", RealtySprite::Path("arrow"), L::Centre, {0, 30}, {40, 40})
       ->transform()
       ->SetLocalEulerAngles({0, 0, -90});
   engine::Button* ok = L::Button(root, "BuyBtn", "", L::Centre, {-120, -150}, {260, 90}, L::Palette::Primary);
-  L::Caption(ok->transform(), "BuyPrice", "200  Buy", L::ButtonSize);
-  L::Caption(ok->transform(), "UpgradePrice", "200  Upgrade", L::ButtonSize);
-  L::Button(root, "CancelBtn", "Cancel", L::Centre, {145, -150}, {200, 90});
+  L::Caption(ok->transform(), "BuyPrice", "", L::ButtonSize);
+  L::Caption(ok->transform(), "UpgradePrice", "", L::ButtonSize);
+  L::Localize(L::Button(root, "CancelBtn", "Realty/Cancel", L::Centre, {145, -150}, {200, 90}));
   root->gameObject()->AddComponent<RealtyPlotBuyView>();
   return root->gameObject();
 }
@@ -351,9 +352,9 @@ engine::GameObject* BuildTipsView(engine::Transform* parent) {
     L::Picture(badge, "Figure", RealtySprite::Path("hero" + std::to_string(seat)), L::Top, {0, -30}, {52, 52});
     L::Label(badge, "Amount", "+0", L::Bottom, {0, 24}, {112, 40}, L::BodySize);
   }
-  L::Button(root, "OkBtn", "OK  5s", L::Centre, {0, -265}, {260, 90}, L::Palette::Primary);
-  L::Button(root, "VideoBtn", "Watch", L::Centre, {-140, -265}, {240, 90}, L::Palette::Gold);
-  L::Button(root, "VideoCancelBtn", "No thanks", L::Centre, {140, -265}, {240, 90});
+  L::Localize(L::Button(root, "OkBtn", "UI/OK", L::Centre, {0, -265}, {260, 90}, L::Palette::Primary));
+  L::Localize(L::Button(root, "VideoBtn", "Realty/Watch", L::Centre, {-140, -265}, {240, 90}, L::Palette::Gold));
+  L::Localize(L::Button(root, "VideoCancelBtn", "Realty/NoThanks", L::Centre, {140, -265}, {240, 90}));
   root->gameObject()->AddComponent<RealtyRewardTipsView>();
   return root->gameObject();
 }

@@ -264,6 +264,51 @@ TEST(DropdownTest, OpensOnClickChoosesAnOptionAndClosesOnClickOutside) {
   EXPECT_EQ(caption->text(), "");
 }
 
+// A list longer than the room below opens upward, or stays on the canvas over the drop-down, or
+// scrolls when it is longer than the canvas; every row can be brought on screen and tapped.
+TEST(DropdownTest, TheListStaysOnTheScreenAndEveryRowTakesATap) {
+  struct Case {
+    const char* name;
+    float y;    // the drop-down's centre above the screen's centre
+    int count;  // options, 50 units each
+    bool upward, scrolls;
+  };
+  for (Case c :
+       {Case{"fits below", 300, 10, false, false}, Case{"fits above", -400, 10, true, false},
+        Case{"fits neither side", -65, 14, false, false}, Case{"longer than the screen", 100, 40, false, true}}) {
+    SCOPED_TRACE(c.name);
+    UiTestScene ui;
+    RectTransform* rt = ui.Rect("Language", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 60}, {0, c.y});
+    rt->gameObject()->AddComponent<Image>();
+    auto* dd = rt->gameObject()->AddComponent<Dropdown>();
+    dd->itemHeight = 50;
+    std::vector<std::string> names;
+    for (int i = 0; i < c.count; ++i) names.push_back("Option " + std::to_string(i));
+    dd->AddOptions(names);
+    dd->SetValueWithoutNotify(c.count - 1);
+    for (int i = 0; i < c.count; ++i) {
+      ui.Tap(ScreenTap::CentreOf(rt));
+      ASSERT_TRUE(dd->IsExpanded()) << i;
+      Vector3 list[4], self[4];
+      RectTransform::Of(dd->ListItem(0)->transform()->parent()->parent())->GetWorldCorners(list);
+      rt->GetWorldCorners(self);
+      EXPECT_GE(list[0].y, -0.5f);
+      EXPECT_LE(list[1].y, 1280.5f);
+      if (!c.scrolls) {
+        EXPECT_EQ(list[0].y >= self[1].y - 0.5f, c.upward);
+      }
+      auto* item = RectTransform::Of(dd->ListItem(i));
+      ScreenTap::ScrollIntoView(item);
+      ScreenTap::Probe probe = ScreenTap::Check(item->gameObject());
+      ASSERT_TRUE(probe.ok) << i << ": " << probe.error;
+      ui.Tap(probe.point);
+      EXPECT_FALSE(dd->IsExpanded());
+      EXPECT_EQ(dd->value(), i);
+      ui.eng.Step();  // the closed list goes
+    }
+  }
+}
+
 TEST(EventTriggerTest, EntriesFireForTheirKindOnly) {
   UiTestScene ui;
   RectTransform* rt = ui.Rect("Pad", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 200});

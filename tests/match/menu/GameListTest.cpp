@@ -146,7 +146,8 @@ TEST_F(GameListTest, DifficultyFormStoresTheChoicesAndStartsAsAListItem) {
     EXPECT_FLOAT_EQ(engine::RectTransform::Of(ai->_aiNumTextList[i])->anchoredPosition().x, -65.0f + 65 * i);
   }
   EXPECT_FLOAT_EQ(ai->_slider->value(), 1);
-  EXPECT_EQ(ai->_botNumText->text(), "bot 1");
+  EXPECT_EQ(ai->gameAINum, 1);
+  EXPECT_EQ(ai->_botNumText->text(), "UI/BotCount");  // the count's text, of the dictionary
 
   // Four levels, the last one is Extra and not bought: only the gold button.
   form->_slider->SetValue(3);

@@ -7,6 +7,7 @@
 #include "match/events/GameExitEventArgs.h"
 #include "match/menu/GameOverView.h"
 #include "match/menu/RankItem.h"
+#include "shell/FormLayout.h"
 
 namespace Vorn::Main {
 namespace {
@@ -59,7 +60,11 @@ TEST_F(GameOverViewTest, SharedRanksShareARow) {
 
   RankItem* first = Item(view, 0);
   EXPECT_EQ(first->_playerNameText->text(), "Red");
-  EXPECT_NEAR(first->_playerNameText->color().g * 255, 40, 1e-3);
+  // The seat's colour, lightened as far as it needs to read on the row's strip.
+  const engine::Color shown = first->_playerNameText->color();
+  EXPECT_EQ(shown, FormLayout::Readable(RankItem::ColorOf(1), FormLayout::Palette::PanelDark));
+  EXPECT_GE(FormLayout::Contrast(shown, FormLayout::Palette::PanelDark), FormLayout::MinContrast);
+  EXPECT_GT(shown.r, shown.g);  // still red
   EXPECT_NEAR(first->_playerNameText->transform()->localScale().x, 1.2f, 1e-6);
   EXPECT_EQ(first->_trans->sizeDelta(), engine::Vector2(200, 70));
 

@@ -55,7 +55,8 @@ TEST_F(PauseViewTest, OpeningPausesAndPlacesTheSlidersFromTheStoredChoices) {
   EXPECT_FLOAT_EQ(view->_slider->value(), 2);
   EXPECT_EQ(view->_ainumItem->_aiNumTextList.size(), 3u);
   EXPECT_FLOAT_EQ(view->_ainumItem->_slider->value(), 1);
-  EXPECT_EQ(view->_ainumItem->_botNumText->text(), "bot 1");
+  EXPECT_EQ(view->_ainumItem->gameAINum, 1);
+  EXPECT_EQ(view->_ainumItem->_botNumText->text(), "UI/BotCount");  // the count's text, of the dictionary
   EXPECT_EQ(ads, (std::vector<std::string>{"show ba_003 2"}));
   EXPECT_EQ(sounds, (std::vector<int>{MenuServices::SoundAttach}));
 
@@ -103,7 +104,7 @@ TEST_F(PauseViewTest, RestartWritesOnlyWhatChangedAndMarksTheStartType) {
   EXPECT_FLOAT_EQ(view->_slider->value(), 0);
   EXPECT_EQ(view->_aiType, GameAIType::Easy);
   view->_ainumItem->_slider->SetValue(2);
-  EXPECT_EQ(view->_ainumItem->_botNumText->text(), "bot 2");
+  EXPECT_EQ(view->_ainumItem->gameAINum, 2);
   menuAnalytics.clear();
   view->OnRestartButtonClick();
   EXPECT_EQ(settings->GetInt("GameDifficulty12"), 1);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/EventComponent.h"
+#include "engine/app/LocalizationComponent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -74,6 +75,11 @@ class StartupDialogTest : public ::testing::Test {
     engine::GameObject* fw = engine::GameObject::Create("Framework");
     events = fw->AddComponent<engine::EventComponent>();
     Vorn::GameEntryBase::Event = events;
+    // The texts the start-up forms take from the built-in and default dictionaries.
+    auto* localization = fw->AddComponent<engine::LocalizationComponent>();
+    localization->AddRawString("UI/Loading", "Loading...");
+    localization->AddRawString("Splash/UpdateBuildInfo", "获取更新配置");
+    Vorn::GameEntryBase::Localization = localization;
   }
   void TearDown() override { Vorn::GameEntryBase::ClearRegistry(); }
   engine::Engine eng;

@@ -252,6 +252,8 @@ TEST_F(RealtyEffects, MoneyEventsPassOverSeatsInTheSafeState) {
   ASSERT_NE(Tips(), nullptr);
   eng.Step();
   EXPECT_EQ(Tips()->tipsType(), RealtyRewardTipsType::Random1RewardPoorest);
+  // The names are a list of the player's language, not run together.
+  EXPECT_EQ(TextOf(kTips, "Des"), "Help for the poorest: Player 2 and Player 3 get 500!");
   ASSERT_TRUE(StepUntil([&] { return !MatchContext::HasUIForm(kTips); }, 7));
   EXPECT_EQ(Player(2)->Score(), 1800);
   EXPECT_EQ(Player(3)->Score(), 1300);
