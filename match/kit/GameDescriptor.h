@@ -12,6 +12,8 @@
 //       .unregisterGame = RevolverDuelTemplates::Unregister,
 //       .benchModes = {{PlayerCountType::OnePlayer, 3}},
 //       .standIn = RevolverDuelAI::StandIn,
+//       .blind = BlindPlay::Tapping(0.6f),
+//       .matchLimit = 150,
 //   }};
 //
 // The descriptor files are linked into the program as objects of their own (not from the games'
@@ -39,6 +41,16 @@ struct GameDescriptor {
   // Makes a computer player play human seat `seat` of the match just entered or restarted (called
   // again after every restart, so it must take a seat it already plays without harm).
   std::function<void(int seat, GameAIType level)> standIn;
+  // How a person who never looks plays human seat `seat`: called every frame of the match with the
+  // seconds since it started, it presses the seat's control at a steady rhythm or steers a fixed
+  // circle (`BlindPlay`). The balance tool measures the game with it beside an idle person and the
+  // stand-in.
+  std::function<void(int seat, float seconds)> blind;
+  // Game seconds within which every match must end, whoever plays it.
+  float matchLimit = 180;
+  // The rules wait for each person's move (a turn, an aim) with no clock: a match whose person never
+  // touches never ends, and the balance tool leaves those out of its end check.
+  bool waitsForPeople = false;
 
   // Adds a descriptor to the program's list (one static Entry per game).
   struct Entry {

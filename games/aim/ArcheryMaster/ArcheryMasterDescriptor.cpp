@@ -1,6 +1,7 @@
 // The ArcheryMaster descriptor: its registration, and how the all-computer match benchmark plays it.
 #include "games/aim/ArcheryMaster/ArcheryMasterAI.h"
 #include "games/aim/ArcheryMaster/ArcheryMasterTemplates.h"
+#include "match/kit/BlindPlay.h"
 #include "match/kit/GameDescriptor.h"
 
 namespace Vorn::Main {
@@ -15,6 +16,9 @@ const GameDescriptor::Entry kArcheryMaster{GameDescriptor{
     .benchModes = {{PlayerCountType::OnePlayer, 1}},
     .benchLevel = GameAIType::Hard,
     .standIn = [](int seat, GameAIType level) { ArcheryMasterAI::StandIn(seat, level); },
+    .blind = BlindPlay::Pulling(-0.7f, -0.4f, 0.5f, 2.0f),
+    .matchLimit = 300,
+    .waitsForPeople = true,
 }};
 
 }  // namespace

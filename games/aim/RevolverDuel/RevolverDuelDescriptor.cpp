@@ -1,6 +1,7 @@
 // The RevolverDuel descriptor: its registration, and how the all-computer match benchmark plays it.
 #include "games/aim/RevolverDuel/RevolverDuelAI.h"
 #include "games/aim/RevolverDuel/RevolverDuelTemplates.h"
+#include "match/kit/BlindPlay.h"
 #include "match/kit/GameDescriptor.h"
 
 namespace Vorn::Main {
@@ -15,6 +16,8 @@ const GameDescriptor::Entry kRevolverDuel{GameDescriptor{
     .benchModes = {{PlayerCountType::OnePlayer, 3}, {PlayerCountType::TwoPlayerVsTwoPlayer, 0}},
     .benchLevel = GameAIType::Hard,
     .standIn = [](int seat, GameAIType level) { RevolverDuelAI::StandIn(seat, level); },
+    .blind = BlindPlay::Tapping(0.6f),
+    .matchLimit = 150,
 }};
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The SlapTheFace descriptor: its registration, and how the all-computer match benchmark plays it.
 #include "games/aim/SlapTheFace/SlapTheFaceAI.h"
 #include "games/aim/SlapTheFace/SlapTheFaceTemplates.h"
+#include "match/kit/BlindPlay.h"
 #include "match/kit/GameDescriptor.h"
 
 namespace Vorn::Main {
@@ -15,6 +16,8 @@ const GameDescriptor::Entry kSlapTheFace{GameDescriptor{
     .benchModes = {{PlayerCountType::OnePlayer, 3}},
     .benchLevel = GameAIType::Hard,
     .standIn = [](int seat, GameAIType level) { SlapTheFaceAI::StandIn(seat, level); },
+    .blind = BlindPlay::Tapping(0.55f),
+    .matchLimit = 180,
 }};
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The VovOridavudor descriptor: its registration, and how the all-computer match benchmark plays it.
 #include "games/aim/VovOridavudor/VovOridavudorAI.h"
 #include "games/aim/VovOridavudor/VovOridavudorTemplates.h"
+#include "match/kit/BlindPlay.h"
 #include "match/kit/GameDescriptor.h"
 
 namespace Vorn::Main {
@@ -15,6 +16,8 @@ const GameDescriptor::Entry kVovOridavudor{GameDescriptor{
     .benchModes = {{PlayerCountType::OnePlayer, 1}, {PlayerCountType::TwoPlayer, 0}},
     .benchLevel = GameAIType::Hard,
     .standIn = [](int seat, GameAIType level) { VovOridavudorAI::StandIn(seat, level); },
+    .blind = BlindPlay::Pulling(0, 1, 0.3f, 1.0f),
+    .matchLimit = 300,
 }};
 
 }  // namespace

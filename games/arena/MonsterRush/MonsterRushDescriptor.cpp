@@ -1,6 +1,7 @@
 // The MonsterRush descriptor: its registration, and how the all-computer match benchmark plays it.
 #include "games/arena/MonsterRush/MonsterRushAI.h"
 #include "games/arena/MonsterRush/MonsterRushTemplates.h"
+#include "match/kit/BlindPlay.h"
 #include "match/kit/GameDescriptor.h"
 
 namespace Vorn::Main {
@@ -16,6 +17,8 @@ const GameDescriptor::Entry kMonsterRush{GameDescriptor{
     .benchModes = {{PlayerCountType::OnePlayer, 3}, {PlayerCountType::TwoPlayerVsTwoPlayer, 0}},
     .benchLevel = GameAIType::Hard,
     .standIn = [](int seat, GameAIType level) { MonsterRushAI::StandIn(seat, level); },
+    .blind = BlindPlay::Circling(4.0f),
+    .matchLimit = 240,
 }};
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The WhackAMole descriptor: its registration, and how the all-computer match benchmark plays it.
 #include "games/arena/WhackAMole/WhackAMoleAI.h"
 #include "games/arena/WhackAMole/WhackAMoleTemplates.h"
+#include "match/kit/BlindPlay.h"
 #include "match/kit/GameDescriptor.h"
 
 namespace Vorn::Main {
@@ -15,6 +16,8 @@ const GameDescriptor::Entry kWhackAMole{GameDescriptor{
     .benchModes = {{PlayerCountType::OnePlayer, 3}},
     .benchLevel = GameAIType::Hard,
     .standIn = [](int seat, GameAIType level) { WhackAMoleAI::StandIn(seat, level); },
+    .blind = BlindPlay::Circling(4.0f),
+    .matchLimit = 180,
 }};
 
 }  // namespace

@@ -50,6 +50,7 @@ void BumperCarsAI::Update() {
       _targetCar = manager->GetNearCar(_playerEntity, _targetCar);
       if (_targetCar != nullptr) {
         _aiState = BumperCarsAIState::Attack;
+        _chaseTime = 0;
       } else {
         isGaming = false;  // nobody to ram: rests until the next match starts
       }
@@ -61,6 +62,11 @@ void BumperCarsAI::Update() {
         break;
       }
       Steer(engine::Mathf::Normalized(_targetCar->transform()->position() - own));
+      _chaseTime += dt;
+      if (_chaseTime >= chaseLimit) {
+        _aiState = BumperCarsAIState::Find;
+        break;
+      }
       _coldTime -= dt;
       if (_coldTime <= 0) {
         if (_playerEntity->HP() < _runAwayHp) {

@@ -14,6 +14,9 @@ class BumperCarsAI : public ComputerSeat {
   enum class BumperCarsAIState { Find = 0, Attack = 1, RunAway = 2 };
 
   static constexpr float checkInterval = 3;  // seconds between two flee checks
+  // Seconds of ramming one car without touching it after which the driver looks for another, as
+  // after a contact: two drivers chasing each other circle at the centre and never meet.
+  static constexpr float chaseLimit = 4;
 
   // Plays a human seat of the running match at that level (benchmarks and seeded all-computer
   // matches); the seat stays a human one for the rules.
@@ -45,6 +48,7 @@ class BumperCarsAI : public ComputerSeat {
   float _coldTime = checkInterval;
   float _runtime = 3;
   float _curTime = 0;
+  float _chaseTime = 0;  // seconds in Attack since the target was chosen
   int _runAwayHp = 0;
 };
 

@@ -1,6 +1,7 @@
 // The BumperCars descriptor: its registration, and how the all-computer match benchmark plays it.
 #include "games/floor/BumperCars/BumperCarsAI.h"
 #include "games/floor/BumperCars/BumperCarsTemplates.h"
+#include "match/kit/BlindPlay.h"
 #include "match/kit/GameDescriptor.h"
 
 namespace Vorn::Main {
@@ -15,6 +16,8 @@ const GameDescriptor::Entry kBumperCars{GameDescriptor{
     .benchModes = {{PlayerCountType::OnePlayer, 3}, {PlayerCountType::TwoPlayerVsTwoPlayer, 0}},
     .benchLevel = GameAIType::Hard,
     .standIn = [](int seat, GameAIType level) { BumperCarsAI::StandIn(seat, level); },
+    .blind = BlindPlay::Circling(4.0f),
+    .matchLimit = 180,
 }};
 
 }  // namespace

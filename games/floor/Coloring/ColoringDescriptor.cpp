@@ -1,6 +1,7 @@
 // The Coloring descriptor: its registration, and how the all-computer match benchmark plays it.
 #include "games/floor/Coloring/ColoringAI.h"
 #include "games/floor/Coloring/ColoringTemplates.h"
+#include "match/kit/BlindPlay.h"
 #include "match/kit/GameDescriptor.h"
 
 namespace Vorn::Main {
@@ -15,6 +16,8 @@ const GameDescriptor::Entry kColoring{GameDescriptor{
     .benchModes = {{PlayerCountType::OnePlayer, 3}, {PlayerCountType::TwoPlayer, 2}},
     .benchLevel = GameAIType::Hard,
     .standIn = [](int seat, GameAIType level) { ColoringAI::StandIn(seat, level); },
+    .blind = BlindPlay::Circling(4.0f),
+    .matchLimit = 180,
 }};
 
 }  // namespace

@@ -28,6 +28,22 @@ RealtyAI* RealtyAI::StandIn(int playerIndex, GameAIType level) {
   return token != nullptr ? token->AttachAI(level, true) : nullptr;
 }
 
+void RealtyAI::Blind(int playerIndex, float seconds) {
+  // The first frame of each second.
+  if (static_cast<int>(seconds * 60 + 0.5f) % 60 != 0) return;
+  RealtyManager* manager = RealtyManager::Instance();
+  if (manager == nullptr) return;
+  auto* buy = dynamic_cast<RealtyPlotBuyView*>(MatchContext::GetUIForm(static_cast<int>(UIFormId::RealtyPlotBuyView)));
+  auto* tips =
+      dynamic_cast<RealtyRewardTipsView*>(MatchContext::GetUIForm(static_cast<int>(UIFormId::RealtyRewardTipsView)));
+  if (buy != nullptr && buy->PlayerIndex() == playerIndex)
+    buy->OnBuyBtnClicked();
+  else if (tips != nullptr && tips->IsWaitingForButton())
+    tips->VideoCancelBtnClick();
+  else
+    manager->OnPlayerTouchDown(playerIndex);
+}
+
 int RealtyAI::ChooseFace(const std::vector<RealtyMapPlotItem*>& ahead, int playerIndex, int score, int plotPrice) {
   int reach = std::min(6, static_cast<int>(ahead.size()));
   for (int p = 0; p < reach; ++p) {

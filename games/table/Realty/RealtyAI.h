@@ -24,6 +24,9 @@ class RealtyAI : public ComputerSeat {
   // Plays human seat `playerIndex` of the running match as a stand-in; the seat stays a human one
   // for the rules.
   static RealtyAI* StandIn(int playerIndex, GameAIType level);
+  // A person who never looks, for the balance tool: once a second it taps its die and, when a
+  // dialog asks it, buys (or upgrades) and declines the video offer. `seconds` is the match's time.
+  static void Blind(int playerIndex, float seconds);
   // The face a computer seat with a die chooses from the six squares ahead, 0 to keep the die.
   static int ChooseFace(const std::vector<RealtyMapPlotItem*>& ahead, int playerIndex, int score, int plotPrice);
 

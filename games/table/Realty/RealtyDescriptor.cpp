@@ -15,6 +15,9 @@ const GameDescriptor::Entry kRealty{GameDescriptor{
     .benchModes = {{PlayerCountType::OnePlayer, 3}},
     .benchLevel = GameAIType::Hard,
     .standIn = [](int seat, GameAIType level) { RealtyAI::StandIn(seat, level); },
+    .blind = [](int seat, float seconds) { RealtyAI::Blind(seat, seconds); },
+    .matchLimit = 1200,
+    .waitsForPeople = true,
 }};
 
 }  // namespace

@@ -1,0 +1,70 @@
+// A small seeded sample of what the balance tool (scripts/balance) measures, played through the
+// program session with the reference players: every game's matches end within its limit whoever
+// takes the people's seats, and an idle person never wins against Hard computers. The full sweep
+// (every mode and level over 40 seeds) stays in the tool.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/ReferenceMatch.h"
+#include "engine/core/Log.h"
+#include "match/kit/GameDescriptor.h"
+
+namespace Vorn::Main {
+namespace {
+
+namespace fs = std::filesystem;
+using Person = ReferenceMatch::Person;
+
+class Balance : public ::testing::Test {
+ protected:
+  void SetUp() override { engine::Log::SetEcho(false); }
+  ReferenceMatch::Outcome Play(const GameDescriptor& game, PlayerCountType mode, int computers, int level,
+                               Person person, int seed) {
+    return ReferenceMatch::Play({&game, mode, computers, level, person, seed}, save_.string());
+  }
+  std::string What(const GameDescriptor& game, int level, Person person, int seed) const {
+    return ToString(game.gameID) + " level " + std::to_string(level) + " " + ReferenceMatch::Name(person) + " seed " +
+           std::to_string(seed);
+  }
+  const fs::path save_ = fs::temp_directory_path() / ("partyplay-balance-" + std::to_string(::getpid()));
+};
+
+// Two cars of computers pushed at each other and circled at the centre for ever while the two
+// people's cars stood still; now each driver looks for another car after a chase that never
+// meets, and the idle cars are rammed out.
+TEST_F(Balance, BumperCarsWithTwoIdlePeopleAndTwoComputersEndsAtEveryLevel) {
+  const GameDescriptor* game = GameDescriptor::Find(GameID::BumperCars);
+  ASSERT_NE(game, nullptr);
+  for (int level = 1; level <= 3; ++level)
+    for (int seed = 1; seed <= 2; ++seed) {
+      const ReferenceMatch::Outcome o = Play(*game, PlayerCountType::TwoPlayer, 2, level, Person::Idle, seed);
+      ASSERT_TRUE(o.started);
+      EXPECT_TRUE(o.ended) << What(*game, level, Person::Idle, seed);
+      EXPECT_EQ(o.winners & 3u, 0u) << What(*game, level, Person::Idle, seed) << ": an idle person won";
+    }
+}
+
+// Every game with one person against its benchmark's computers at Hard: the match ends within the
+// game's limit with each reference player (an idle one where the rules go on without it), and the
+// idle person never wins.
+TEST_F(Balance, EveryGameEndsWithEachReferencePlayerAndAnIdlePersonLosesToHard) {
+  for (const GameDescriptor& game : GameDescriptor::All()) {
+    ASSERT_FALSE(game.benchModes.empty()) << ToString(game.gameID);
+    const GameDescriptor::Mode mode = game.benchModes.front();
+    ASSERT_TRUE(game.blind) << ToString(game.gameID) << " has no blind player";
+    for (Person person : {Person::Idle, Person::Blind, Person::StandIn}) {
+      if (person == Person::Idle && game.waitsForPeople) continue;  // its rules wait for the person
+      const int seed = 3;
+      const ReferenceMatch::Outcome o = Play(game, mode.mode, mode.computers, 3, person, seed);
+      ASSERT_TRUE(o.started) << What(game, 3, person, seed);
+      EXPECT_TRUE(o.ended) << What(game, 3, person, seed) << " ran past " << game.matchLimit << " s";
+      if (person == Person::Idle) EXPECT_EQ(o.winners & 1u, 0u) << What(game, 3, person, seed) << ": idle won";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace Vorn::Main
