@@ -341,6 +341,12 @@ void Text::EmitDraw(DrawList& list, const UiDrawState& state) {
   const Matrix4x4& mtx = worldMatrix();
   auto toScreen = [&](const Vector2& p) { return state.ToScreen(Vector3(mtx * Vector4(p.x, p.y, 0, 1))); };
   float scale = glm::length(toScreen({1, 0}) - toScreen({0, 0}));
+  float outlinePixels = 0;
+  Color outlineColor = Color::White();
+  if (material() && material()->GetFloat("_OutlineWidth") > 0) {
+    outlinePixels = material()->GetFloat("_OutlineWidth") * scale;
+    outlineColor = material()->GetColor("_OutlineColor");
+  }
   for (const Run& run : Runs()) {
     Vector2 p0 = toScreen(run.min), p1 = toScreen(run.max), p2 = toScreen({run.min.x, run.max.y}),
             p3 = toScreen({run.max.x, run.min.y});
@@ -361,6 +367,20 @@ void Text::EmitDraw(DrawList& list, const UiDrawState& state) {
     if (state.clipped) {
       item.clipMin = state.clipMin;
       item.clipMax = state.clipMax;
+    }
+    // An outline material ("_OutlineWidth" > 0, "_OutlineColor") is drawn as eight copies of the
+    // run around it, in the outline colour and the run's alpha, under the run.
+    if (outlinePixels > 0) {
+      static constexpr float kAround[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+      for (const auto& d : kAround) {
+        DrawItem copy = item;
+        const Vector2 shift(d[0] * outlinePixels, d[1] * outlinePixels);
+        copy.rectMin += shift;
+        copy.rectMax += shift;
+        copy.textColor = {outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * item.textColor.a};
+        copy.look = MaterialLook{};
+        list.Add(std::move(copy));
+      }
     }
     list.Add(std::move(item));
   }

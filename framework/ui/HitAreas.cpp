@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics2d/PolygonCollider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/VertexHelper.h"
@@ -48,6 +49,15 @@ bool UIPolygonButton::IsRaycastLocationValid(const Vector2& sp, const Camera* ev
   engine::Vector3 world(sp.x, sp.y, 0);
   if (eventCamera != nullptr) world = eventCamera->ScreenToWorldPoint(engine::Vector3(sp.x, sp.y, 0));
   return polygon->OverlapPoint(Vector2(world.x, world.y));
+}
+
+void InputFieldReactive::Reset() {
+  if (m_InputField == nullptr) m_InputField = gameObject()->GetComponent<engine::InputField>();
+}
+
+void InputFieldReactive::OnPointerDown(engine::PointerEventData&) {
+  if (m_InputField != nullptr && m_InputField->shouldHideMobileInput && m_InputField->keyboardOpen())
+    m_InputField->DeactivateInputField();
 }
 
 }  // namespace Vorn

@@ -7,13 +7,16 @@
 //   CircleHollowGraphicRect the same with a circular hole
 //   UIAlphaButton           an image that takes presses only where its sprite is half opaque
 //   UIPolygonButton         an invisible image whose hit area is a 2-D polygon collider
+//   InputFieldReactive      a second press on a focused text field closes its on-screen keyboard
 //   GraphicRaycastGuide     an empty marker
 #include "engine/core/Behaviour.h"
 #include "engine/math/MathTypes.h"
+#include "engine/ui/EventHandlers.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 
 namespace engine {
+class InputField;
 class PolygonCollider2D;
 class RectTransform;
 }  // namespace engine
@@ -77,6 +80,16 @@ class UIPolygonButton : public engine::Image {
 
  private:
   mutable engine::PolygonCollider2D* areaPolygon_ = nullptr;
+};
+
+class InputFieldReactive : public engine::Behaviour, public engine::IPointerDownHandler {
+ public:
+  COMPONENT_CLONEABLE(InputFieldReactive)
+  engine::InputField* m_InputField = nullptr;
+  // Takes the text field of the same object when none is set.
+  void Reset();
+  void Awake() override { Reset(); }
+  void OnPointerDown(engine::PointerEventData& eventData) override;
 };
 
 }  // namespace Vorn

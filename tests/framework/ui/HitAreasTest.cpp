@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/InputField.h"
 #include "engine/ui/UiTestScene.h"
 
 namespace {
@@ -63,6 +64,20 @@ TEST(HitAreasTest, ACatcherDrawsNothingAndAnAlphaButtonSetsItsImagesThreshold) {
   b->gameObject()->AddComponent<Vorn::UIAlphaButton>();
   scene.eng.Step();
   EXPECT_FLOAT_EQ(image->alphaHitTestMinimumThreshold(), 0.5f);
+}
+
+TEST(HitAreasTest, ASecondPressOnAFocusedFieldClosesItsKeyboard) {
+  UiTestScene scene;
+  RectTransform* rt = scene.Rect("Name", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 60});
+  rt->gameObject()->AddComponent<Image>();
+  auto* field = rt->gameObject()->AddComponent<InputField>();
+  field->shouldHideMobileInput = true;
+  rt->gameObject()->AddComponent<Vorn::InputFieldReactive>();
+  scene.eng.Step();
+  scene.Tap({360, 640});
+  EXPECT_TRUE(field->keyboardOpen()) << "the first press opens it";
+  scene.Tap({360, 640});
+  EXPECT_FALSE(field->keyboardOpen()) << "the next press closes it";
 }
 
 }  // namespace
