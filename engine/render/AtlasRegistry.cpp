@@ -152,7 +152,16 @@ std::shared_ptr<SpriteAtlas> AtlasRegistry::Build(const Pending& p, std::string&
   return atlas;
 }
 
+void AtlasRegistry::SetLoosePicture(const std::string& drawName, std::shared_ptr<Texture2D> texture) {
+  if (texture)
+    loosePictures_[drawName] = std::move(texture);
+  else
+    loosePictures_.erase(drawName);
+}
+
 std::shared_ptr<Texture2D> AtlasRegistry::FindPicture(const std::string& drawName) {
+  if (!loosePictures_.empty())
+    if (auto loose = loosePictures_.find(drawName); loose != loosePictures_.end()) return loose->second;
   if (pictures_.empty() && drawName.find('/') == std::string::npos) return nullptr;
   // The first sprite of that name whose picture could be drawn.
   auto it = pictures_.find(drawName);

@@ -60,6 +60,9 @@ class AtlasRegistry : public EngineService {
 
   // The picture drawn for a sprite name, or nullptr (see above).
   std::shared_ptr<Texture2D> FindPicture(const std::string& drawName);
+  // A picture made while the program runs (a downloaded image), found by FindPicture under its
+  // draw name before any atlas; a null texture removes it.
+  void SetLoosePicture(const std::string& drawName, std::shared_ptr<Texture2D> texture);
 
  private:
   struct Pending {
@@ -75,6 +78,7 @@ class AtlasRegistry : public EngineService {
   // Pictured sprites by "atlas/sprite" and by their bare name, in the order their atlases loaded
   // (the first whose picture can be drawn wins).
   std::map<std::string, std::vector<std::shared_ptr<Sprite>>> pictures_;
+  std::map<std::string, std::shared_ptr<Texture2D>> loosePictures_;
   std::set<std::string> pictureRequests_;
   std::vector<Pending> pending_;
   RequestHandler handler_;

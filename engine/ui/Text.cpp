@@ -109,7 +109,13 @@ std::vector<Text::Char> Text::Parse(const std::string& text) const {
         if (known) {
           Color c = colors.empty() ? color() : colors.back();
           float s = sizes.empty() ? static_cast<float>(fontSize_) : sizes.back();
+          const size_t first = out.size();
           for (size_t k = i; k <= close; ++k) out.push_back({cps[k], true, c, !colors.empty(), s});
+          // An inline image (<quad ... size=N .../>) takes N units of the line at its first character.
+          if (lower.rfind("quad", 0) == 0) {
+            const size_t at = lower.find("size=");
+            if (at != std::string::npos) out[first].quad = std::max(0.f, std::strtof(tag.c_str() + at + 5, nullptr));
+          }
           i = close + 1;
           continue;
         }
@@ -136,7 +142,10 @@ std::vector<Text::Glyph> Text::LayoutChars(const std::vector<Char>& chars, float
   size_t n = chars.size();
   std::vector<float> adv(n, 0);
   for (size_t i = 0; i < n; ++i)
-    if (!chars[i].tag && chars[i].cp != '\n' && chars[i].cp != '\r') adv[i] = m.advance(chars[i].cp, chars[i].size);
+    if (!chars[i].tag && chars[i].cp != '\n' && chars[i].cp != '\r')
+      adv[i] = m.advance(chars[i].cp, chars[i].size);
+    else if (chars[i].quad > 0)
+      adv[i] = chars[i].quad;
 
   // Lines as [start, end) ranges of characters.
   std::vector<std::pair<size_t, size_t>> lines;
@@ -144,7 +153,7 @@ std::vector<Text::Glyph> Text::LayoutChars(const std::vector<Char>& chars, float
   float x = 0;
   long lastSpace = -1;
   for (size_t i = 0; i < n; ++i) {
-    if (chars[i].tag) continue;
+    if (chars[i].tag && chars[i].quad <= 0) continue;
     if (chars[i].cp == '\n') {
       lines.push_back({lineStart, i + 1});
       lineStart = i + 1;
@@ -178,7 +187,7 @@ std::vector<Text::Glyph> Text::LayoutChars(const std::vector<Char>& chars, float
   for (auto& [s, e] : lines) {
     float w = 0, trailing = 0, maxSize = 0;
     for (size_t k = s; k < e; ++k) {
-      if (chars[k].tag || chars[k].cp == '\n') continue;
+      if ((chars[k].tag && chars[k].quad <= 0) || chars[k].cp == '\n') continue;
       w += adv[k];
       trailing = chars[k].cp == ' ' ? trailing + adv[k] : 0;
       maxSize = std::max(maxSize, chars[k].size);
@@ -284,7 +293,8 @@ const std::vector<Text::Run>& Text::Runs() {
   runs_.clear();
   std::vector<Char> chars = Parse(text_);
   bool multi = std::any_of(chars.begin(), chars.end(), [](const Char& c) { return !c.tag && c.colored; }) ||
-               std::any_of(chars.begin(), chars.end(), [&](const Char& c) { return c.size != fontSize_; });
+               std::any_of(chars.begin(), chars.end(), [&](const Char& c) { return c.size != fontSize_; }) ||
+               std::any_of(chars.begin(), chars.end(), [](const Char& c) { return c.quad > 0; });
   if (!multi) {
     Rect r = rt->rect();
     std::string plain;
@@ -305,7 +315,8 @@ const std::vector<Text::Run>& Text::Runs() {
     size_t j = i;
     std::string run;
     Vector2 mn = glyphs[i].min, mx = glyphs[i].max;
-    while (j < glyphs.size() && glyphs[j].line == glyphs[i].line &&
+    // A run also ends at an inline image, whose space the layout keeps.
+    while (j < glyphs.size() && glyphs[j].line == glyphs[i].line && chars[j].quad <= 0 &&
            (!glyphs[j].visible || (glyphs[j].color == glyphs[i].color && chars[j].size == chars[i].size))) {
       if (glyphs[j].visible) {
         AppendUtf8(run, glyphs[j].codePoint);
@@ -330,6 +341,12 @@ void Text::EmitDraw(DrawList& list, const UiDrawState& state) {
   const Matrix4x4& mtx = worldMatrix();
   auto toScreen = [&](const Vector2& p) { return state.ToScreen(Vector3(mtx * Vector4(p.x, p.y, 0, 1))); };
   float scale = glm::length(toScreen({1, 0}) - toScreen({0, 0}));
+  float outlinePixels = 0;
+  Color outlineColor = Color::White();
+  if (material() && material()->GetFloat("_OutlineWidth") > 0) {
+    outlinePixels = material()->GetFloat("_OutlineWidth") * scale;
+    outlineColor = material()->GetColor("_OutlineColor");
+  }
   for (const Run& run : Runs()) {
     Vector2 p0 = toScreen(run.min), p1 = toScreen(run.max), p2 = toScreen({run.min.x, run.max.y}),
             p3 = toScreen({run.max.x, run.min.y});
@@ -350,6 +367,20 @@ void Text::EmitDraw(DrawList& list, const UiDrawState& state) {
     if (state.clipped) {
       item.clipMin = state.clipMin;
       item.clipMax = state.clipMax;
+    }
+    // An outline material ("_OutlineWidth" > 0, "_OutlineColor") is drawn as eight copies of the
+    // run around it, in the outline colour and the run's alpha, under the run.
+    if (outlinePixels > 0) {
+      static constexpr float kAround[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+      for (const auto& d : kAround) {
+        DrawItem copy = item;
+        const Vector2 shift(d[0] * outlinePixels, d[1] * outlinePixels);
+        copy.rectMin += shift;
+        copy.rectMax += shift;
+        copy.textColor = {outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * item.textColor.a};
+        copy.look = MaterialLook{};
+        list.Add(std::move(copy));
+      }
     }
     list.Add(std::move(item));
   }

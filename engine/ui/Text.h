@@ -106,6 +106,7 @@ class Text : public Graphic, public ILayoutElement {
     Color color;
     bool colored;
     float size;
+    float quad = 0;  // the first character of an inline-image tag: the image's width, as space
   };
   std::vector<Char> Parse(const std::string& text) const;
   std::vector<Glyph> LayoutChars(const std::vector<Char>& chars, float width, float height, bool wrap, bool clip,
