@@ -1,7 +1,7 @@
 #pragma once
-// A text field: a press focuses it and opens the on-screen keyboard at the end of that frame (where the platform has one;
-// the desktop types into it directly), typed text goes to `text`, and deactivating it closes the
-// keyboard. `shouldHideMobileInput` hides the platform's separate input line above the keyboard.
+// A text field: a press focuses it and opens the on-screen keyboard at the end of that frame (where the platform has
+// one; the desktop types into it directly), typed text goes to `text`, and deactivating it closes the keyboard.
+// `shouldHideMobileInput` hides the platform's separate input line above the keyboard.
 #include <string>
 
 #include "engine/ui/EventHandlers.h"
