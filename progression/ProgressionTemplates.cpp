@@ -9,11 +9,15 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "framework/AssetUtility.h"
 #include "framework/UIUtils.h"
+#include "framework/ui/ScrollList.h"
 #include "progression/AchievementContainer.h"
 #include "progression/AchievementView.h"
 #include "progression/DailyContainer.h"
@@ -23,6 +27,9 @@
 #include "progression/MessageView.h"
 #include "progression/SettingView.h"
 #include "progression/StatisticContainer.h"
+#include "progression/challenge/ChallengeForm.h"
+#include "progression/share/ShareView.h"
+#include "progression/widgets/MainUIManger.h"
 #include "progression/shop/ShopTemplates.h"
 #include "shell/FormLayout.h"
 
@@ -149,6 +156,8 @@ void BuildStatistic(engine::RectTransform* statistic) {
            L::Palette::TextDim);
   L::Localize(L::Label(statistic, "FavoriteCaption", "UI/FavoriteGame", L::Bottom, {0, 190}, {600, 44}, L::BodySize,
                        TextAnchor::MiddleCenter, L::Palette::TextDim));
+  L::Localize(L::Button(statistic, "ShareButton", "UI/Share", {1, 1}, {-90, -60}, {150, 70}, L::Palette::Primary,
+                        L::SmallSize + 2));
   L::Picture(statistic, "GameIcon", "", L::Bottom, {-150, 110}, {100, 100});
   L::Label(statistic, "FavoriteGame", "", L::Bottom, {90, 110}, {360, 60}, L::ButtonSize, TextAnchor::MiddleLeft);
   engine::RectTransform* tip =
@@ -202,6 +211,104 @@ engine::GameObject* BuildAchievement(engine::Transform* parent) {
   return root->gameObject();
 }
 
+engine::GameObject* BuildShare(engine::Transform* parent) {
+  // The frame holds a copy of the statistics panel; the capture is the frame's rectangle.
+  engine::RectTransform* root = Root(parent, "ShareView", L::Palette::Backdrop);
+  engine::RectTransform* frame = L::Place(root, "Frame", L::Centre, {0, 60}, {700, 980});
+  L::Paint(frame, L::Palette::Screen, true);
+  BuildStatistic(L::Fill(frame, "StatisticContainer"));
+  L::Localize(L::Button(root, "ShareButton", "UI/Share", L::Bottom, {-150, 90}, {260, 90}, L::Palette::Primary));
+  L::Localize(L::Button(root, "CloseButton", "UI/Close", L::Bottom, {150, 90}, {260, 90}, L::Palette::Danger));
+  root->gameObject()->AddComponent<ShareView>();
+  return root->gameObject();
+}
+
+// One challenge cell: stars, a progress bar with its text, the reward and the claim button.
+engine::GameObject* BuildChallengeCell(engine::Transform* parent) {
+  engine::RectTransform* cell = L::Place(parent, "ChallengeCell", {0, 1}, {0, 0}, {660, 150});
+  L::Paint(cell, L::Palette::PanelDark, false);
+  engine::RectTransform* stars = L::Place(cell, "Stars", {0, 1}, {110, -35}, {200, 44});
+  for (int i = 0; i < 5; ++i)
+    L::Picture(stars, "Star" + std::to_string(i), "Challenge/ui_bg_tiaozhanxing02", {0, 0.5f}, {20.0f + 40 * i, 0},
+               {36, 36});
+  L::ProgressBar(cell, "Progress", {0, 0}, {200, 45}, {360, 24});
+  L::Label(cell, "ProgressText", "", {0, 0}, {200, 85}, {360, 40}, L::SmallSize);
+  L::Picture(cell, "RewardIcon", "Widgets/gold", {0, 1}, {430, -40}, {50, 50});
+  L::Label(cell, "RewardNum", "", {0, 1}, {500, -40}, {80, 44}, L::SmallSize, TextAnchor::MiddleLeft);
+  L::Localize(L::Button(cell, "Btn", "UI/Claim", {1, 0.5f}, {-80, -20}, {140, 70}, L::Palette::Gold, L::SmallSize));
+  cell->gameObject()->AddComponent<ChallengeItem>();
+  return cell->gameObject();
+}
+
+engine::GameObject* BuildChallenge(engine::Transform* parent) {
+  engine::RectTransform* root = Root(parent, "ChallengeForm", L::Palette::Screen);
+  engine::RectTransform* content = L::Fill(root, "ContentNode");
+  L::Localize(L::Label(content, "Title", "UI/Challenges", L::Top, {0, -70}, {500, 80}, L::TitleSize));
+  L::Localize(L::Button(content, "CloseBtn", "UI/Back", {0, 1}, {85, -60}, {140, 80}, L::Palette::Danger));
+  engine::RectTransform* gold = L::Place(content, "GoldNode", {1, 1}, {-150, -60}, {240, 70});
+  L::Picture(gold, "Icon", "Widgets/gold", {0, 0.5f}, {30, 0}, {50, 50});
+  L::Label(gold, "Text_Gold", "", {0, 0.5f}, {120, 0}, {110, 50}, L::BodySize, TextAnchor::MiddleLeft);
+  L::Button(gold, "GoldAddBtn", "+", {1, 0.5f}, {-25, 0}, {50, 50}, L::Palette::Gold);
+  // The recycled list over a scroll view: its cell template lies beside it, inactive.
+  engine::RectTransform* list = L::Place(content, "ChallengeList", L::Top, {0, -690}, {680, 1080});
+  auto* scroll = list->gameObject()->AddComponent<engine::ScrollRect>();
+  scroll->horizontal = false;
+  scroll->vertical = true;
+  engine::RectTransform* viewport = L::Fill(list, "Viewport");
+  viewport->gameObject()->AddComponent<engine::RectMask2D>();
+  L::Paint(viewport, L::Rgb(0, 0, 0, 0.01f), true);
+  engine::RectTransform* items = L::Place(viewport, "Content", {0, 1}, {0, 0}, {680, 0});
+  scroll->SetViewport(viewport);
+  scroll->SetContent(items);
+  engine::GameObject* cell = BuildChallengeCell(content);
+  cell->SetActive(false);
+  auto* scrollList = list->gameObject()->AddComponent<Vorn::UI::ScrollList>();
+  scrollList->item = cell;
+  scrollList->rowSpace = 16;
+  scrollList->marginTop = 10;
+  scrollList->marginLeft = 10;
+  root->gameObject()->AddComponent<ChallengeForm>();
+  return root->gameObject();
+}
+
+engine::GameObject* BuildChallengePopup(engine::Transform* parent) {
+  // A strip near the top that shows a chain's progress; it takes no taps.
+  engine::RectTransform* root = L::Fill(parent, "ChallengePopupForm");
+  root->gameObject()->AddComponent<engine::Canvas>();
+  engine::RectTransform* bg = L::Place(root, "Bg", L::Top, {0, -180}, {600, 120});
+  L::Paint(bg, L::Rgb(16, 20, 36, 0.92f), false);
+  L::Picture(bg, "Icon", "Challenge/ui_bg_renwulan-xing", {0, 0.5f}, {60, 0}, {80, 80});
+  engine::RectTransform* progress = L::Place(bg, "ProgressBg", {0, 0.5f}, {340, 0}, {420, 60});
+  L::ProgressBar(progress, "ProgressBar", L::Centre, {0, -10}, {400, 20});
+  L::Label(progress, "Text", "", L::Centre, {0, 15}, {400, 36}, L::SmallSize);
+  root->gameObject()->AddComponent<ChallengePopupForm>();
+  return root->gameObject();
+}
+
+engine::InputField* Field(engine::Transform* parent, const std::string& name, engine::Vector2 pos) {
+  engine::RectTransform* rect = L::Place(parent, name, L::Centre, pos, {260, 70});
+  L::Paint(rect, L::Palette::PanelDark, true);
+  auto* field = rect->gameObject()->AddComponent<engine::InputField>();
+  field->textComponent = L::Caption(rect, "Text", "", L::BodySize);
+  return field;
+}
+
+engine::GameObject* BuildDebug(engine::Transform* parent) {
+  engine::RectTransform* root = Dialog(parent, "GMView", {640, 620});
+  L::Localize(L::Label(root, "Title", "UI/Debug", L::Centre, {0, 240}, {480, 70}, L::TitleSize - 8));
+  L::Localize(L::Label(root, "IdLabel", "UI/AchievementId", L::Centre, {-150, 130}, {280, 50}, L::BodySize,
+                       TextAnchor::MiddleLeft));
+  Field(root, "AchievementID", {150, 130});
+  L::Localize(L::Label(root, "CountLabel", "UI/Count", L::Centre, {-150, 40}, {280, 50}, L::BodySize,
+                       TextAnchor::MiddleLeft));
+  Field(root, "AchievementCount", {150, 40});
+  L::Localize(L::Button(root, "AchievementButton", "UI/Add", L::Centre, {0, -70}, {300, 90}, L::Palette::Primary));
+  L::Localize(L::Button(root, "ChallengeButton", "UI/Challenges", L::Centre, {0, -180}, {300, 90}));
+  L::Button(root, "CloseButton", "X", L::Centre, {275, 275}, {70, 70}, L::Palette::Danger);
+  root->gameObject()->AddComponent<GMView>();
+  return root->gameObject();
+}
+
 struct Entry {
   const char* asset;
   engine::AssetRegistry::Builder builder;
@@ -211,6 +318,8 @@ const Entry* Entries(int& count) {
   static const Entry entries[] = {
       {"MessageView", BuildMessage}, {"GameReviewView", BuildReview}, {"GameUpdateView", BuildUpdate},
       {"SettingView", BuildSetting}, {"HomeView", BuildHome},         {"AchievementView", BuildAchievement},
+      {"ShareView", BuildShare},     {"ChallengeForm", BuildChallenge}, {"ChallengePopupForm", BuildChallengePopup},
+      {"GMView", BuildDebug},
   };
   count = static_cast<int>(std::size(entries));
   return entries;

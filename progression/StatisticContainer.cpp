@@ -1,8 +1,15 @@
 #include "progression/StatisticContainer.h"
 
+#include "shell/UIFormId.h"
+
+#include "shell/UIExtension.h"
+
+#include "engine/ui/Button.h"
+
 #include "engine/app/EventComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -17,6 +24,8 @@
 #include "progression/ProgressionText.h"
 #include "progression/StatisticComponent.h"
 #include "shell/DataTableRows.h"
+#include "shell/UIExtension.h"
+#include "shell/UIFormId.h"
 #include "shell/datatable/VornGradeInfo.h"
 
 namespace Vorn::Main {
@@ -44,6 +53,8 @@ void StatisticContainer::Awake() {
   _txtFavoriteGame = FormChildren::Find<engine::Text>(root, "FavoriteGame");
   _rectTip = FormChildren::Find<engine::RectTransform>(root, "Tip");
   _txtTip = FormChildren::Find<engine::Text>(root, "Tip/Text");
+  if (auto* share = FormChildren::Find<engine::Button>(root, "ShareButton"))
+    share->onClick().AddListener([] { UIExtension::OpenUIForm(GameEntryBase::UI, UIFormId::ShareView); });
 }
 
 void StatisticContainer::OnEnable() {
