@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "framework/VornString.h"
 #include "match/GameCommonUtils.h"
-#include "match/menu/MenuServices.h"
+#include "match/MenuServices.h"
 #include "match/selection/GameSelectTables.h"
 
 namespace Vorn::Main {

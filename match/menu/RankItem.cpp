@@ -9,8 +9,8 @@
 #include "engine/ui/Text.h"
 #include "framework/UIUtils.h"
 #include "framework/VornString.h"
+#include "match/MenuServices.h"
 #include "match/menu/MenuFormBuilder.h"
-#include "match/menu/MenuServices.h"
 #include "shell/FormLayout.h"
 
 namespace Vorn::Main {
