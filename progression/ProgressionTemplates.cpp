@@ -29,8 +29,8 @@
 #include "progression/StatisticContainer.h"
 #include "progression/challenge/ChallengeForm.h"
 #include "progression/share/ShareView.h"
-#include "progression/widgets/MainUIManger.h"
 #include "progression/shop/ShopTemplates.h"
+#include "progression/widgets/MainUIManger.h"
 #include "shell/FormLayout.h"
 
 namespace Vorn::Main {
@@ -299,8 +299,8 @@ engine::GameObject* BuildDebug(engine::Transform* parent) {
   L::Localize(L::Label(root, "IdLabel", "UI/AchievementId", L::Centre, {-150, 130}, {280, 50}, L::BodySize,
                        TextAnchor::MiddleLeft));
   Field(root, "AchievementID", {150, 130});
-  L::Localize(L::Label(root, "CountLabel", "UI/Count", L::Centre, {-150, 40}, {280, 50}, L::BodySize,
-                       TextAnchor::MiddleLeft));
+  L::Localize(
+      L::Label(root, "CountLabel", "UI/Count", L::Centre, {-150, 40}, {280, 50}, L::BodySize, TextAnchor::MiddleLeft));
   Field(root, "AchievementCount", {150, 40});
   L::Localize(L::Button(root, "AchievementButton", "UI/Add", L::Centre, {0, -70}, {300, 90}, L::Palette::Primary));
   L::Localize(L::Button(root, "ChallengeButton", "UI/Challenges", L::Centre, {0, -180}, {300, 90}));
@@ -316,8 +316,8 @@ struct Entry {
 
 const Entry* Entries(int& count) {
   static const Entry entries[] = {
-      {"MessageView", BuildMessage}, {"GameReviewView", BuildReview}, {"GameUpdateView", BuildUpdate},
-      {"SettingView", BuildSetting}, {"HomeView", BuildHome},         {"AchievementView", BuildAchievement},
+      {"MessageView", BuildMessage}, {"GameReviewView", BuildReview},   {"GameUpdateView", BuildUpdate},
+      {"SettingView", BuildSetting}, {"HomeView", BuildHome},           {"AchievementView", BuildAchievement},
       {"ShareView", BuildShare},     {"ChallengeForm", BuildChallenge}, {"ChallengePopupForm", BuildChallengePopup},
       {"GMView", BuildDebug},
   };

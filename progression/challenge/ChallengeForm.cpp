@@ -100,10 +100,12 @@ void ChallengeForm::OnChallengeItemRender(int index, engine::GameObject* child) 
   for (size_t i = 0; i < item->Stars.size(); ++i) {
     const int level = static_cast<int>(i);
     item->Stars[i]->gameObject()->SetActive(level < entry.MaxLevel);
-    item->Stars[i]->SetSprite(level < entry.TaskLevel ? "Challenge/ui_bg_tiaozhanxing01" : "Challenge/ui_bg_tiaozhanxing02");
+    item->Stars[i]->SetSprite(level < entry.TaskLevel ? "Challenge/ui_bg_tiaozhanxing01"
+                                                      : "Challenge/ui_bg_tiaozhanxing02");
   }
   const int value = CounterValue(entry.PlayerDataId), target = row->TaskTarget;
-  if (item->ProgressText) item->ProgressText->SetText(ProgressLabel(entry.PlayerDataId, value, target, entry.IsComplete));
+  if (item->ProgressText)
+    item->ProgressText->SetText(ProgressLabel(entry.PlayerDataId, value, target, entry.IsComplete));
   if (item->ProgressBar) item->ProgressBar->SetFillAmount(Fill(value, target));
   const bool received = entry.TaskItemData.ReceiveStatus == 1;
   if (item->Btn) {

@@ -24,7 +24,8 @@ void VornPlayerDataManager::InitData() {
 
 void VornPlayerDataManager::SaveData() {
   mIsDirty = false;
-  if (engine::SettingBackend* store = VornSetting::Store()) VornSetting::SetObject(*store, VornPlayerDataKey, m_PlayerData);
+  if (engine::SettingBackend* store = VornSetting::Store())
+    VornSetting::SetObject(*store, VornPlayerDataKey, m_PlayerData);
 }
 
 void VornPlayerDataManager::ExternalSaveData() {

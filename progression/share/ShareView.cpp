@@ -70,9 +70,9 @@ void ShareView::OnUpdate(float elapseSeconds, float realElapseSeconds) {
       return;
     case Step::Capture: {
       const engine::RasterImage& frame = engine::RenderService::Get().RenderImage();
-      UIUtils::ScreenRect area = rectShare ? UIUtils::GetScreenCoordinates(rectShare, nullptr)
-                                           : UIUtils::ScreenRect{0, 0, static_cast<float>(frame.width()),
-                                                                 static_cast<float>(frame.height())};
+      UIUtils::ScreenRect area =
+          rectShare ? UIUtils::GetScreenCoordinates(rectShare, nullptr)
+                    : UIUtils::ScreenRect{0, 0, static_cast<float>(frame.width()), static_cast<float>(frame.height())};
       const int w = static_cast<int>(area.width), h = static_cast<int>(area.height);
       const int x0 = static_cast<int>(std::floor(area.x)), y0 = static_cast<int>(std::floor(area.y));
       engine::RasterImage picture(std::max(w, 1), std::max(h, 1));

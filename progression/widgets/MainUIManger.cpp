@@ -91,7 +91,9 @@ void BgView::Update() {
   _starRect.y += _startOffset.y * dt;
 }
 
-void ButtonSound::OnPointerDown(engine::PointerEventData&) { SoundExtension::PlaySound(GameEntryBase::Sound, _soundid); }
+void ButtonSound::OnPointerDown(engine::PointerEventData&) {
+  SoundExtension::PlaySound(GameEntryBase::Sound, _soundid);
+}
 
 void GMView::OnInit(const std::any& userData) {
   UiForm::OnInit(userData);
