@@ -1,7 +1,7 @@
 // The ArcheryMaster descriptor: its registration, and how the all-computer match benchmark plays it.
 #include "games/aim/ArcheryMaster/ArcheryMasterAI.h"
 #include "games/aim/ArcheryMaster/ArcheryMasterTemplates.h"
-#include "match/kit/BlindPlay.h"
+#include "match/controller/BlindPlay.h"
 #include "match/kit/GameDescriptor.h"
 
 namespace Vorn::Main {

@@ -1,7 +1,7 @@
 // The RevolverDuel descriptor: its registration, and how the all-computer match benchmark plays it.
 #include "games/aim/RevolverDuel/RevolverDuelAI.h"
 #include "games/aim/RevolverDuel/RevolverDuelTemplates.h"
-#include "match/kit/BlindPlay.h"
+#include "match/controller/BlindPlay.h"
 #include "match/kit/GameDescriptor.h"
 
 namespace Vorn::Main {

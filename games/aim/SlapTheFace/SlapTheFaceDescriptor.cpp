@@ -1,7 +1,7 @@
 // The SlapTheFace descriptor: its registration, and how the all-computer match benchmark plays it.
 #include "games/aim/SlapTheFace/SlapTheFaceAI.h"
 #include "games/aim/SlapTheFace/SlapTheFaceTemplates.h"
-#include "match/kit/BlindPlay.h"
+#include "match/controller/BlindPlay.h"
 #include "match/kit/GameDescriptor.h"
 
 namespace Vorn::Main {

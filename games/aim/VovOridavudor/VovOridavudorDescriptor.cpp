@@ -1,7 +1,7 @@
 // The VovOridavudor descriptor: its registration, and how the all-computer match benchmark plays it.
 #include "games/aim/VovOridavudor/VovOridavudorAI.h"
 #include "games/aim/VovOridavudor/VovOridavudorTemplates.h"
-#include "match/kit/BlindPlay.h"
+#include "match/controller/BlindPlay.h"
 #include "match/kit/GameDescriptor.h"
 
 namespace Vorn::Main {

@@ -1,7 +1,7 @@
 // The MonsterRush descriptor: its registration, and how the all-computer match benchmark plays it.
 #include "games/arena/MonsterRush/MonsterRushAI.h"
 #include "games/arena/MonsterRush/MonsterRushTemplates.h"
-#include "match/kit/BlindPlay.h"
+#include "match/controller/BlindPlay.h"
 #include "match/kit/GameDescriptor.h"
 
 namespace Vorn::Main {

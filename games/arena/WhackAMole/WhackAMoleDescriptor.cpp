@@ -1,7 +1,7 @@
 // The WhackAMole descriptor: its registration, and how the all-computer match benchmark plays it.
 #include "games/arena/WhackAMole/WhackAMoleAI.h"
 #include "games/arena/WhackAMole/WhackAMoleTemplates.h"
-#include "match/kit/BlindPlay.h"
+#include "match/controller/BlindPlay.h"
 #include "match/kit/GameDescriptor.h"
 
 namespace Vorn::Main {

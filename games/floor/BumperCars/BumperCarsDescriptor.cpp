@@ -1,7 +1,7 @@
 // The BumperCars descriptor: its registration, and how the all-computer match benchmark plays it.
 #include "games/floor/BumperCars/BumperCarsAI.h"
 #include "games/floor/BumperCars/BumperCarsTemplates.h"
-#include "match/kit/BlindPlay.h"
+#include "match/controller/BlindPlay.h"
 #include "match/kit/GameDescriptor.h"
 
 namespace Vorn::Main {

@@ -1,7 +1,7 @@
 // The Coloring descriptor: its registration, and how the all-computer match benchmark plays it.
 #include "games/floor/Coloring/ColoringAI.h"
 #include "games/floor/Coloring/ColoringTemplates.h"
-#include "match/kit/BlindPlay.h"
+#include "match/controller/BlindPlay.h"
 #include "match/kit/GameDescriptor.h"
 
 namespace Vorn::Main {

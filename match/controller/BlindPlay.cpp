@@ -1,4 +1,4 @@
-#include "match/kit/BlindPlay.h"
+#include "match/controller/BlindPlay.h"
 
 #include <array>
 #include <cmath>
