@@ -41,6 +41,8 @@ float Fill(int value, int target) { return target > 0 ? static_cast<float>(value
 }  // namespace
 
 void ChallengeItem::Awake() {
+  // A cell is a copy of the template: its references are found again in the copy.
+  Stars.clear();
   for (int i = 0; auto* star = FormChildren::Find<engine::Image>(transform(), "Stars/Star" + std::to_string(i)); ++i)
     Stars.push_back(star);
   ProgressBar = FormChildren::Find<engine::Image>(transform(), "Progress/Fill");

@@ -71,7 +71,7 @@ TEST_F(CountersTest, EachRowMergesByItsRuleAndUnknownKindsStillTellTheListeners)
   counters->OnValueChange.pop_back();
   counters->RefreshData(1);
   EXPECT_EQ(counters->GetDataById(4)->Value, 0);
-  EXPECT_EQ(counters->GetDataById(1)->Value, 7);
+  EXPECT_EQ(counters->GetDataById(1)->Value, 11) << "reset group 0 keeps its values";
 }
 
 class TaskList : public VornTaskSystemManager<TaskList> {

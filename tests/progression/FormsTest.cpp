@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -8,10 +11,12 @@
 #include "engine/app/SoundComponent.h"
 #include "engine/app/UIComponent.h"
 #include "engine/assets/AssetRegistry.h"
+#include "engine/core/AppPaths.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -20,6 +25,7 @@
 #include "framework/platform/PlatformComponentBase.h"
 #include "progression/AchievementContainer.h"
 #include "progression/AchievementGameIconItem.h"
+#include "progression/AchievementGetRewardEventArgs.h"
 #include "progression/AchievementView.h"
 #include "progression/GameReviewManager.h"
 #include "progression/GameReviewView.h"
@@ -31,11 +37,17 @@
 #include "progression/ProgressionTemplates.h"
 #include "progression/SettingView.h"
 #include "progression/StatisticContainer.h"
+#include "progression/challenge/ChallengeForm.h"
+#include "progression/counters/VornPlayerDataManager.h"
+#include "progression/share/ShareView.h"
 #include "progression/shop/ShopTemplates.h"
 #include "progression/shop/ShopView.h"
+#include "progression/widgets/MainUIManger.h"
 #include "shell/SoundExtension.h"
 #include "shell/UIExtension.h"
 #include "shell/UiGroupHelper.h"
+#include "shell/datatable/VornPlayerDataInfo.h"
+#include "shell/datatable/VornTaskSystemInfo.h"
 #include "shell/datatable/VornUIFormInfo.h"
 #include "tests/progression/ProgressionFixture.h"
 
@@ -342,6 +354,190 @@ TEST_F(FormsTest, TheUpdatePromptComparesVersionsOncePerRun) {
   GameUpdateManager::CheckGameUpdate();
   EXPECT_TRUE(GameUpdateManager::_hasCheck);
   EXPECT_EQ(Form<GameUpdateView>(UIFormId::GameUpdateView), nullptr) << "no address configured";
+}
+
+}  // namespace
+}  // namespace Vorn::Main::Testing
+
+namespace Vorn::Main::Testing {
+namespace {
+
+// The share form, the challenge forms and the small widgets on the real templates.
+class ExtrasFormsTest : public FormsTest {
+ protected:
+  void SetUp() override {
+    FormsTest::SetUp();
+    save = std::filesystem::temp_directory_path() / ("vorn_share_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(save);
+    engine::AppPaths::SetPersistentDataPath(save.string());
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(save);
+    DataTableRows<VornPlayerDataInfo>::SetSource(nullptr);
+    DataTableRows<VornTaskSystemInfo>::SetSource(nullptr);
+    FormsTest::TearDown();
+  }
+  std::vector<std::filesystem::path> Pictures() const {
+    std::vector<std::filesystem::path> out;
+    const auto folder = save / "DCIM" / "Camera";
+    if (std::filesystem::exists(folder))
+      for (const auto& e : std::filesystem::directory_iterator(folder)) out.push_back(e.path());
+    return out;
+  }
+  int ShareCalls() const {
+    int n = 0;
+    for (const auto& line : traceLines)
+      n += line.find("\"native\"") != std::string::npos && line.find("Share") != std::string::npos;
+    return n;
+  }
+  std::filesystem::path save;
+};
+
+TEST_F(ExtrasFormsTest, TheStatisticsShareButtonOpensTheShareFormWhosePanelFillsAtEveryOpening) {
+  UIExtension::OpenUIForm(ui, UIFormId::AchievementView);
+  Pump(2);
+  auto* view = Form<UiForm>(UIFormId::AchievementView);
+  ASSERT_NE(view, nullptr);
+  At(view, "Tabs/Tab2")->gameObject()->GetComponent<engine::Toggle>()->SetIsOn(true);  // the statistics tab
+  Pump(2);
+  for (int round = 0; round < 3; ++round) {
+    setting->SetInt("PlayerGameCountKey", 40 + round);
+    statistic->Init();
+    const int before = events->Count(AchievementGetRewardEventArgs::EventId());
+    if (round == 0)
+      Click(view, "StatisticContainer/ShareButton");
+    else
+      UIExtension::OpenUIForm(ui, UIFormId::ShareView);
+    Pump(2);
+    auto* share = Form<ShareView>(UIFormId::ShareView);
+    ASSERT_NE(share, nullptr);
+    EXPECT_FALSE(Shown(share, "Frame/StatisticContainer/ShareButton")) << "the copy has no share button";
+    EXPECT_EQ(TextAt(share, "Frame/StatisticContainer/GameCount"), std::to_string(40 + round)) << round;
+    EXPECT_EQ(events->Count(AchievementGetRewardEventArgs::EventId()), before + 1) << "one subscription";
+    share->Close(true);
+    Pump(2);
+    EXPECT_EQ(events->Count(AchievementGetRewardEventArgs::EventId()), before) << "removed at the close";
+  }
+}
+
+TEST_F(ExtrasFormsTest, TwoQuickPressesGiveOnePictureNamedByItsMillisecondAndOneShareCall) {
+  // 10:00:00.123 local time on 2026-03-10.
+  clock->Advance(123);
+  UIExtension::OpenUIForm(ui, UIFormId::ShareView);
+  Pump(2);
+  auto* share = Form<ShareView>(UIFormId::ShareView);
+  ASSERT_NE(share, nullptr);
+  Click(share, "ShareButton");
+  Click(share, "ShareButton");
+  Pump(4);
+  const auto pictures = Pictures();
+  ASSERT_EQ(pictures.size(), 1u);
+  // Milliseconds from 0001-01-01 to 2026-03-10 10:00:00.123 local.
+  const int64_t days = 739684;  // from 0001-01-01 to 2026-03-10
+  EXPECT_EQ(pictures[0].filename().string(),
+            "ScreenShot_" + std::to_string(days * 86400000LL + 10 * 3600000LL + 123) + ".png");
+  EXPECT_EQ(ShareCalls(), 1);
+  clock->Advance(1);
+  Pump(40);  // 0.5 s of real time: the button works again, and a second picture never overwrites the first
+  Click(share, "ShareButton");
+  Pump(4);
+  EXPECT_EQ(Pictures().size(), 2u);
+  EXPECT_EQ(ShareCalls(), 2);
+}
+
+TEST_F(ExtrasFormsTest, ChallengeCellsShowStarsUnitsAndAClaimButtonThatClaims) {
+  SetRows<VornPlayerDataInfo>("\t1\tplays\t1\t1\t0\n\t10\tminutes\t10\t1\t0\n\t14\tclaimed\t14\t1\t0\n");
+  SetRows<VornTaskSystemInfo>(
+      "\t1\t1\td\t1\t0\tk\t10\tr\t1\t0\tfalse\t0\t1\n\t2\t1\td\t1\t0\tk\t30\tr\t1\t0\tfalse\t0\t1\n"
+      "\t3\t1\td\t1\t0\tk\t100\tr\t1\t0\tfalse\t0\t1\n\t4\t2\td\t10\t0\tk\t7200\tr\t1\t0\tfalse\t0\t3\n");
+  VornPlayerDataManager::Instance()->InitData();
+  setting->SetString("ChallengeData",
+                     R"({"taskItemDatas":[{"TaskId":1,"TaskType":1,"ReceiveStatus":1},)"
+                     R"({"TaskId":2,"TaskType":1,"ReceiveStatus":0},{"TaskId":3,"TaskType":1,"ReceiveStatus":0},)"
+                     R"({"TaskId":4,"TaskType":2,"ReceiveStatus":0}]})");
+  VornPlayerDataManager::Instance()->AddValue(10, 3599);
+  ChallengeManager::Instance()->InitManager(1, "ChallengeData");
+  UIExtension::OpenUIForm(ui, UIFormId::ChallengeForm);
+  Pump(3);
+  auto* form = Form<ChallengeForm>(UIFormId::ChallengeForm);
+  ASSERT_NE(form, nullptr);
+  auto cell = [&](int index) {
+    return form->transform()->Find("ContentNode/ChallengeList/Viewport/Content/" + std::to_string(index));
+  };
+  ASSERT_NE(cell(0), nullptr);
+  auto star = [&](int c, int i) { return cell(c)->Find("Stars/Star" + std::to_string(i))->gameObject(); };
+  EXPECT_TRUE(star(0, 2)->activeSelf());
+  EXPECT_FALSE(star(0, 3)->activeSelf()) << "three levels, three stars";
+  EXPECT_EQ(star(0, 0)->GetComponent<engine::Image>()->sprite()->name, "Challenge/ui_bg_tiaozhanxing01");
+  EXPECT_EQ(star(0, 1)->GetComponent<engine::Image>()->sprite()->name, "Challenge/ui_bg_tiaozhanxing01");
+  EXPECT_EQ(star(0, 2)->GetComponent<engine::Image>()->sprite()->name, "Challenge/ui_bg_tiaozhanxing02");
+  EXPECT_EQ(cell(1)->Find("ProgressText")->gameObject()->GetComponent<engine::Text>()->text(), "59/120");
+
+  auto* claim = cell(0)->Find("Btn")->gameObject()->GetComponent<engine::Button>();
+  EXPECT_FALSE(claim->interactable()) << "level 2 needs 30 plays";
+  VornPlayerDataManager::Instance()->AddValue(1, 30);
+  Pump(2);
+  EXPECT_TRUE(claim->interactable());
+  EXPECT_TRUE(claim->Press());
+  Pump(2);
+  EXPECT_EQ(ChallengeManager::Instance()->Data().taskItemDatas[1].ReceiveStatus, 1) << "the claim button claims";
+  EXPECT_EQ(VornPlayerDataManager::Instance()->GetDataById(14)->Value, 1);
+}
+
+TEST_F(ExtrasFormsTest, TheProgressPopupShowsOnCompletionOnlyWithRuleTwoAndItsExtensionsStopAtSixSeconds) {
+  SetRows<VornPlayerDataInfo>("\t1\tplays\t1\t1\t0\n\t4\twins\t4\t1\t0\n");
+  SetRows<VornTaskSystemInfo>(
+      "\t1\t1\td\t1\t0\tk\t10\tr\t1\t0\tfalse\t0\t2\n\t2\t2\td\t4\t0\tk\t100\tr\t1\t0\tfalse\t0\t1\n");
+  VornPlayerDataManager* counters = VornPlayerDataManager::Instance();
+  counters->InitData();
+  ChallengeManager::Instance()->InitManager(1, "PopupData");
+  counters->AddValue(1, 5);
+  Pump(2);
+  EXPECT_FALSE(UIExtension::HasUIForm(ui, UIFormId::ChallengePopupForm)) << "rule 2: no popup before completion";
+  counters->AddValue(1, 5);
+  Pump(2);
+  EXPECT_TRUE(UIExtension::HasUIForm(ui, UIFormId::ChallengePopupForm)) << "the change that completes it";
+  UIExtension::CloseUIForm(ui, UIFormId::ChallengePopupForm);
+  Pump(2);
+
+  counters->AddValue(4, 1);  // rule 1: a popup at the first progress
+  Pump(1);
+  ASSERT_TRUE(UIExtension::HasUIForm(ui, UIFormId::ChallengePopupForm));
+  for (int i = 0; i < 3; ++i) {  // further progress at about 0.3, 0.6 and 0.9 s
+    Pump(18);
+    counters->AddValue(4, 1);
+  }
+  Pump(2);
+  auto* popup = Form<ChallengePopupForm>(UIFormId::ChallengePopupForm);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_NEAR(popup->countDown, 6, 0.1f) << "the third extension is capped at 6 s";
+  Pump(60 * 6);
+  EXPECT_FALSE(UIExtension::HasUIForm(ui, UIFormId::ChallengePopupForm));
+}
+
+TEST_F(ExtrasFormsTest, TheDebugFormAddsOnlyWholeNumbersAndTheDialogShortcutsReuseOneDialog) {
+  UIExtension::OpenUIForm(ui, UIFormId::GMView);
+  Pump(2);
+  auto* gm = Form<GMView>(UIFormId::GMView);
+  ASSERT_NE(gm, nullptr);
+  const int before = achievements->GetData(1) ? achievements->GetData(1)->currentCount : 0;
+  gm->txtAchievementID->SetText("1");
+  gm->txtAchievementCount->SetText("x3");
+  Click(gm, "AchievementButton");
+  gm->txtAchievementID->SetText("12");
+  gm->txtAchievementCount->SetText("abc");
+  Click(gm, "AchievementButton");
+  Pump(2);
+  EXPECT_EQ(achievements->GetData(1) ? achievements->GetData(1)->currentCount : 0, before);
+  gm->txtAchievementCount->SetText("1");
+  gm->txtAchievementID->SetText("1");
+  Click(gm, "AchievementButton");
+  Pump(2);
+  ASSERT_NE(achievements->GetData(1), nullptr);
+  EXPECT_EQ(achievements->GetData(1)->currentCount, before + 1);
+
+  MainUIManger::ShowLoadWaitForm(false, std::nullopt, 0, nullptr);  // nothing held: nothing happens
+  EXPECT_EQ(MainUIManger::LoadWaitForm, nullptr);
 }
 
 }  // namespace
