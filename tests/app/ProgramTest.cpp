@@ -891,3 +891,28 @@ TEST_F(Program, TermAndHangUpSaveAndExitCleanly) {
     EXPECT_TRUE(ended);
   }
 }
+
+namespace {
+
+TEST_F(Program, HomeToAchievementsToStatisticsToShareWritesOnePictureAndCallsTheShareSheet) {
+  const std::string taps =
+      "2.5 click 1001 AchievementButton\n"
+      "3.5 click 1013 Tabs/Tab2\n"
+      "4.5 click 1013 StatisticContainer/ShareButton\n"
+      "5.5 click 1014 ShareButton\n"
+      "5.6 click 1014 ShareButton\n";
+  ProgramRun run = Start("--seconds 8 --script '" + Script(taps) + "'");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(run.Opened(1014));
+  std::vector<fs::path> pictures;
+  const fs::path camera = dir_ / "save" / "DCIM" / "Camera";
+  if (fs::exists(camera))
+    for (const auto& e : fs::directory_iterator(camera)) pictures.push_back(e.path());
+  ASSERT_EQ(pictures.size(), 1u) << "two quick presses, one picture";
+  EXPECT_EQ(pictures[0].extension(), ".png");
+  int shares = 0;
+  for (const auto& call : run.Of("native")) shares += call.value("method", "").find("Share") != std::string::npos;
+  EXPECT_EQ(shares, 1);
+}
+
+}  // namespace
