@@ -909,6 +909,20 @@ TEST_F(Program, AnUnplayableTuningValueIsLoggedAndTheMatchEndsOnTheBuiltInValues
        "/hardWaves/0/countDownTime: needs a whole number"},
       {"BumperCars", "--play 12 --mode OnePlayer --difficulty 3 --opponents 3 --seconds 120",
        "BumperCars/BumperCarsTuning.json", "/car/drag", "2147483648", "/car/drag: needs a number from 0 to 20"},
+      {"VovOridavudor", "--play 3 --mode OnePlayer --difficulty 3 --opponents 1 --seconds 200",
+       "VovOridavudor/VovOridavudorTuning.json", "/splitDatas/0/splitCount", "100000",
+       "/splitDatas/0/splitCount: needs a whole number from 1 to 100"},
+      {"MonsterRush", "--play 5 --mode OnePlayer --difficulty 3 --opponents 3 --seconds 200",
+       "MonsterRush/MonsterRushTuning.json", "/monsterInitCell", "2147483648",
+       "/monsterInitCell: needs a number from 0 to 20"},
+      {"RevolverDuel", "--play 1 --mode OnePlayer --difficulty 3 --opponents 1 --seconds 200",
+       "RevolverDuel/RevolverDuelTuning.json", "/ring/playerRadius", "1e12",
+       "/ring/playerRadius: needs a number from 0.5 to 50"},
+      {"SlapTheFace", "--play 9 --mode OnePlayer --difficulty 3 --opponents 1 --seconds 200",
+       "SlapTheFace/SlapTheFaceTuning.json", "/slapPointDatas/0/damage", "-2147483649",
+       "/slapPointDatas/0/damage: needs a whole number from 1 to 50"},
+      {"Coloring", "--play 17 --mode OnePlayer --difficulty 3 --opponents 3 --seconds 200",
+       "Coloring/ColoringTuning.json", "/countDownTime", "2147483648", "/countDownTime: needs a whole number"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.game);
