@@ -11,11 +11,14 @@ namespace Vorn::Main {
 
 void SeatLayout::Read(TuningReader& reader, const char* key) {
   std::vector<Seat> read = seats_;
-  reader.List<Seat>(key, read, [](TuningReader& item, Seat& seat) {
-    item.Require("position");
-    item.Vector("position", seat.position);
-    item.Number("yaw", seat.yaw);
-  });
+  reader.List<Seat>(
+      key, read,
+      [](TuningReader& item, Seat& seat) {
+        item.Require("position");
+        item.Vector("position", seat.position, -1000, 1000);
+        item.Number("yaw", seat.yaw, -360, 360);
+      },
+      16);
   if (!reader.ok()) return;
   if (read.size() < minimumCount_) {
     reader.Reject(key, "needs at least " + std::to_string(minimumCount_) + " seats");

@@ -1,6 +1,8 @@
 #include "match/kit/TuningReader.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <type_traits>
@@ -47,6 +49,25 @@ namespace {
 // A JSON number a float holds (1e39 does not).
 bool IsFloat(const json& j) { return j.is_number() && std::isfinite(j.get<float>()); }
 
+// A JSON whole number an int holds (2147483648 and -2147483649 do not, nor 1.5).
+bool IsInt(const json& j) {
+  if (j.is_number_unsigned()) return j.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max());
+  if (!j.is_number_integer()) return false;
+  const int64_t v = j.get<int64_t>();
+  return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
+}
+
+// A bound as the error shows it: whole bounds without a fraction.
+std::string Shown(double v) {
+  if (v == std::floor(v) && std::fabs(v) < 1e15) return std::to_string(static_cast<long long>(v));
+  std::string s = std::to_string(v);
+  while (!s.empty() && s.back() == '0') s.pop_back();
+  if (!s.empty() && s.back() == '.') s.pop_back();
+  return s;
+}
+
+std::string Between(double lo, double hi) { return " from " + Shown(lo) + " to " + Shown(hi); }
+
 }  // namespace
 
 void TuningReader::Number(const char* key, float& out) {
@@ -54,9 +75,30 @@ void TuningReader::Number(const char* key, float& out) {
 }
 
 void TuningReader::Number(const char* key, int& out) {
-  if (const json* v = Checked(
-          key, [](const json& j) { return j.is_number_integer(); }, "needs a whole number")) {
-    out = v->get<int>();
+  if (const json* v = Checked(key, IsInt, "needs a whole number")) out = static_cast<int>(v->get<int64_t>());
+}
+
+void TuningReader::Number(const char* key, float& out, float lo, float hi) {
+  const json* v = Member(key);
+  if (v == nullptr) return;
+  if (!IsFloat(*v)) {
+    Fail(key, "needs a finite number");
+  } else if (v->get<float>() < lo || v->get<float>() > hi) {
+    Fail(key, "needs a number" + Between(lo, hi));
+  } else {
+    out = v->get<float>();
+  }
+}
+
+void TuningReader::Number(const char* key, int& out, int lo, int hi) {
+  const json* v = Member(key);
+  if (v == nullptr) return;
+  if (!v->is_number_integer()) {
+    Fail(key, "needs a whole number");
+  } else if (!IsInt(*v) || v->get<int64_t>() < lo || v->get<int64_t>() > hi) {
+    Fail(key, "needs a whole number" + Between(lo, hi));
+  } else {
+    out = static_cast<int>(v->get<int64_t>());
   }
 }
 
@@ -76,48 +118,69 @@ void TuningReader::Text(const char* key, std::string& out) {
 
 namespace {
 
-bool FixedNumbers(const json& v, size_t n, float* out) {
-  if (!v.is_array() || v.size() != n) return false;
+constexpr float kAnyFloat = std::numeric_limits<float>::max();
+
+// 0 when `v` is `n` finite numbers within [lo, hi] (then in `out`), 1 when it is not `n` finite
+// numbers, 2 when it is but one is outside.
+int FixedNumbers(const json& v, size_t n, float* out, float lo = -kAnyFloat, float hi = kAnyFloat) {
+  if (!v.is_array() || v.size() != n) return 1;
   for (size_t i = 0; i < n; ++i) {
-    if (!IsFloat(v[i])) return false;
+    if (!IsFloat(v[i])) return 1;
+  }
+  for (size_t i = 0; i < n; ++i) {
+    if (v[i].get<float>() < lo || v[i].get<float>() > hi) return 2;
   }
   for (size_t i = 0; i < n; ++i) out[i] = v[i].get<float>();
-  return true;
+  return 0;
 }
+
+// " from lo to hi" for a bounded form, "" for the open one.
+std::string Within(float lo, float hi) { return lo == -kAnyFloat && hi == kAnyFloat ? "" : Between(lo, hi); }
 
 }  // namespace
 
-void TuningReader::Vector(const char* key, engine::Vector2& out) {
+void TuningReader::Vector(const char* key, engine::Vector2& out) { Vector(key, out, -kAnyFloat, kAnyFloat); }
+
+void TuningReader::Vector(const char* key, engine::Vector3& out) { Vector(key, out, -kAnyFloat, kAnyFloat); }
+
+void TuningReader::Vector(const char* key, engine::Vector2& out, float lo, float hi) {
   if (const json* v = Member(key)) {
     float f[2];
-    if (FixedNumbers(*v, 2, f))
+    if (int bad = FixedNumbers(*v, 2, f, lo, hi); bad == 0)
       out = {f[0], f[1]};
     else
-      Fail(key, "needs 2 numbers");
+      Fail(key, "needs 2 numbers" + (bad == 2 ? Within(lo, hi) : ""));
   }
 }
 
-void TuningReader::Vector(const char* key, engine::Vector3& out) {
+void TuningReader::Vector(const char* key, engine::Vector3& out, float lo, float hi) {
   if (const json* v = Member(key)) {
     float f[3];
-    if (FixedNumbers(*v, 3, f))
+    if (int bad = FixedNumbers(*v, 3, f, lo, hi); bad == 0)
       out = {f[0], f[1], f[2]};
     else
-      Fail(key, "needs 3 numbers");
+      Fail(key, "needs 3 numbers" + (bad == 2 ? Within(lo, hi) : ""));
   }
 }
 
-void TuningReader::Range(const char* key, engine::Vector2& out) {
+void TuningReader::Range(const char* key, engine::Vector2& out) { Range(key, out, -kAnyFloat, kAnyFloat); }
+
+void TuningReader::Range(const char* key, engine::Vector2& out, float lo, float hi) {
   if (const json* v = Member(key)) {
     float f[2];
-    if (FixedNumbers(*v, 2, f) && f[0] <= f[1])
+    int bad = FixedNumbers(*v, 2, f, lo, hi);
+    if (bad == 0 && f[0] <= f[1])
       out = {f[0], f[1]};
     else
-      Fail(key, "needs [minimum, maximum]");
+      Fail(key, "needs [minimum, maximum]" + (bad == 2 ? Within(lo, hi) : ""));
   }
 }
 
 void TuningReader::Ranges(const char* key, std::vector<engine::Vector2>& out, size_t rows) {
+  Ranges(key, out, rows, -kAnyFloat, kAnyFloat);
+}
+
+void TuningReader::Ranges(const char* key, std::vector<engine::Vector2>& out, size_t rows, float lo, float hi) {
   const json* v = Member(key);
   if (v == nullptr) return;
   if (!v->is_array() || v->size() != rows) {
@@ -127,8 +190,10 @@ void TuningReader::Ranges(const char* key, std::vector<engine::Vector2>& out, si
   std::vector<engine::Vector2> read;
   for (size_t i = 0; i < rows; ++i) {
     float f[2];
-    if (!FixedNumbers((*v)[i], 2, f) || f[0] > f[1]) {
-      Fail((std::string(key) + "/" + std::to_string(i)).c_str(), "needs [minimum, maximum]");
+    int bad = FixedNumbers((*v)[i], 2, f, lo, hi);
+    if (bad != 0 || f[0] > f[1]) {
+      Fail((std::string(key) + "/" + std::to_string(i)).c_str(),
+           "needs [minimum, maximum]" + (bad == 2 ? Within(lo, hi) : ""));
       return;
     }
     read.emplace_back(f[0], f[1]);
@@ -138,24 +203,37 @@ void TuningReader::Ranges(const char* key, std::vector<engine::Vector2>& out, si
 
 namespace {
 
-template <class T> bool ReadNumbers(const json& v, size_t minCount, size_t maxCount, std::vector<T>& out) {
-  if (!v.is_array() || v.size() < minCount || v.size() > maxCount) return false;
+enum class ListRead { Ok, Shape, Range };
+
+template <class T>
+ListRead ReadNumbers(const json& v, size_t minCount, size_t maxCount, std::vector<T>& out, T lo, T hi) {
+  maxCount = std::min(maxCount, TuningReader::kMaxListLength);
+  if (!v.is_array() || v.size() < minCount || v.size() > maxCount) return ListRead::Shape;
   std::vector<T> read;
+  bool inRange = true;
   for (const json& item : v) {
+    T value;
     if constexpr (std::is_integral_v<T>) {
-      if (!item.is_number_integer()) return false;
-      const long long n = item.get<long long>();
-      if (n < std::numeric_limits<T>::min() || n > std::numeric_limits<T>::max()) return false;
-    } else if (!IsFloat(item)) {
-      return false;
+      if (!item.is_number_integer()) return ListRead::Shape;
+      if (!IsInt(item)) {
+        inRange = false;
+        continue;
+      }
+      value = static_cast<T>(item.get<int64_t>());
+    } else {
+      if (!IsFloat(item)) return ListRead::Shape;
+      value = item.get<T>();
     }
-    read.push_back(item.get<T>());
+    inRange = inRange && value >= lo && value <= hi;
+    read.push_back(value);
   }
+  if (!inRange) return ListRead::Range;
   out = std::move(read);
-  return true;
+  return ListRead::Ok;
 }
 
 std::string NumbersWhat(size_t minCount, size_t maxCount, bool whole) {
+  if (maxCount > TuningReader::kMaxListLength) maxCount = TuningReader::kAnyLength;
   std::string kind = whole ? "whole numbers" : "finite numbers";
   if (minCount == maxCount) return "needs " + std::to_string(minCount) + " " + kind;
   std::string what = "needs a list of";
@@ -165,29 +243,62 @@ std::string NumbersWhat(size_t minCount, size_t maxCount, bool whole) {
   return what + " " + kind;
 }
 
+// The error of a list that was not read: its shape, or its range when the shape is right.
+template <class T> std::string ListWhat(const json& v, size_t minCount, size_t maxCount, ListRead read, T lo, T hi) {
+  constexpr bool whole = std::is_integral_v<T>;
+  if (read == ListRead::Range) return NumbersWhat(minCount, maxCount, whole) + Between(lo, hi);
+  if (v.is_array() && v.size() > TuningReader::kMaxListLength && maxCount > TuningReader::kMaxListLength)
+    return NumbersWhat(minCount, TuningReader::kMaxListLength, whole);
+  return NumbersWhat(minCount, maxCount, whole);
+}
+
 }  // namespace
 
 void TuningReader::Numbers(const char* key, std::vector<float>& out, size_t minCount, size_t maxCount) {
-  if (const json* v = Member(key); v != nullptr && !ReadNumbers(*v, minCount, maxCount, out))
-    Fail(key, NumbersWhat(minCount, maxCount, false));
+  const json* v = Member(key);
+  if (v == nullptr) return;
+  if (ReadNumbers(*v, minCount, maxCount, out, -kAnyFloat, kAnyFloat) != ListRead::Ok)
+    Fail(key, ListWhat(*v, minCount, maxCount, ListRead::Shape, -kAnyFloat, kAnyFloat));
 }
 
 void TuningReader::Numbers(const char* key, std::vector<int>& out, size_t minCount, size_t maxCount) {
-  if (const json* v = Member(key); v != nullptr && !ReadNumbers(*v, minCount, maxCount, out))
-    Fail(key, NumbersWhat(minCount, maxCount, true));
+  const json* v = Member(key);
+  if (v == nullptr) return;
+  constexpr int lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+  if (ReadNumbers(*v, minCount, maxCount, out, lo, hi) != ListRead::Ok)
+    Fail(key, ListWhat(*v, minCount, maxCount, ListRead::Shape, lo, hi));
+}
+
+void TuningReader::Numbers(const char* key, std::vector<float>& out, size_t minCount, size_t maxCount, float lo,
+                           float hi) {
+  const json* v = Member(key);
+  if (v == nullptr) return;
+  if (ListRead read = ReadNumbers(*v, minCount, maxCount, out, lo, hi); read != ListRead::Ok)
+    Fail(key, ListWhat(*v, minCount, maxCount, read, lo, hi));
+}
+
+void TuningReader::Numbers(const char* key, std::vector<int>& out, size_t minCount, size_t maxCount, int lo, int hi) {
+  const json* v = Member(key);
+  if (v == nullptr) return;
+  if (ListRead read = ReadNumbers(*v, minCount, maxCount, out, lo, hi); read != ListRead::Ok)
+    Fail(key, ListWhat(*v, minCount, maxCount, read, lo, hi));
 }
 
 void TuningReader::NamedNumbers(const char* key, std::vector<std::pair<std::string, float>>& out) {
+  NamedNumbers(key, out, -kAnyFloat, kAnyFloat);
+}
+
+void TuningReader::NamedNumbers(const char* key, std::vector<std::pair<std::string, float>>& out, float lo, float hi) {
   const json* v = Member(key);
   if (v == nullptr) return;
-  if (!v->is_object()) {
-    Fail(key, "needs an object of numbers");
+  if (!v->is_object() || v->size() > kMaxListLength) {
+    Fail(key, "needs an object of at most " + std::to_string(kMaxListLength) + " numbers");
     return;
   }
   std::vector<std::pair<std::string, float>> read;
   for (auto it = v->begin(); it != v->end(); ++it) {
-    if (!IsFloat(it.value())) {
-      Fail((std::string(key) + "/" + it.key()).c_str(), "needs a finite number");
+    if (!IsFloat(it.value()) || it.value().get<float>() < lo || it.value().get<float>() > hi) {
+      Fail((std::string(key) + "/" + it.key()).c_str(), "needs a finite number" + Within(lo, hi));
       return;
     }
     read.emplace_back(it.key(), it.value().get<float>());
@@ -195,11 +306,16 @@ void TuningReader::NamedNumbers(const char* key, std::vector<std::pair<std::stri
   out = std::move(read);
 }
 
-bool TuningReader::Each(const char* key, const std::function<void(TuningReader&)>& readElement) {
+bool TuningReader::Each(const char* key, const std::function<void(TuningReader&)>& readElement, size_t maxCount) {
   const json* v = Member(key);
   if (v == nullptr) return false;
   if (!v->is_array()) {
     Fail(key, "needs a list");
+    return false;
+  }
+  maxCount = std::min(maxCount, kMaxListLength);
+  if (v->size() > maxCount) {
+    Fail(key, "needs a list of at most " + std::to_string(maxCount) + " entries");
     return false;
   }
   for (size_t i = 0; i < v->size() && ok(); ++i) {

@@ -14,9 +14,13 @@
 //   XTuning tuning = TuningReader::Load<XTuning>(assetPath);
 //
 // Every member is optional: one absent from the file keeps its default. A member present with the
-// wrong shape (numbers must be finite as floats) is an error naming its JSON path ("/obstacleSpawnList/2/position:
-// needs 3 numbers"); the file is then not used at all (Parse returns false, Load logs the error and keeps every
-// default), so a half-read file never mixes with the defaults.
+// wrong shape (numbers must be finite as floats, whole numbers within int) is an error naming its
+// JSON path ("/obstacleSpawnList/2/position: needs 3 numbers"); the file is then not used at all
+// (Parse returns false, Load logs the error and keeps every default), so a half-read file never
+// mixes with the defaults. The forms that take `lo` and `hi` also refuse a value outside what the
+// game can play ("/dots/count: needs a whole number from 0 to 100"): give every count, size and
+// real one, so that no file can make a match that never ends or never fits in memory. A list
+// holds at most kMaxListLength elements unless its reader says fewer.
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,30 +54,47 @@ class TuningReader {
 
   void Number(const char* key, float& out);
   void Number(const char* key, int& out);
+  // Within [lo, hi].
+  void Number(const char* key, float& out, float lo, float hi);
+  void Number(const char* key, int& out, int lo, int hi);
   void Flag(const char* key, bool& out);
   void Text(const char* key, std::string& out);
   void Vector(const char* key, engine::Vector2& out);
   void Vector(const char* key, engine::Vector3& out);
-  // [min, max] with min <= max.
+  // Every component within [lo, hi].
+  void Vector(const char* key, engine::Vector2& out, float lo, float hi);
+  void Vector(const char* key, engine::Vector3& out, float lo, float hi);
+  // [min, max] with min <= max (both within [lo, hi] in the bounded form).
   void Range(const char* key, engine::Vector2& out);
+  void Range(const char* key, engine::Vector2& out, float lo, float hi);
   // Exactly `rows` ranges, one per difficulty row (see ComputerSeat::DifficultyRow).
   void Ranges(const char* key, std::vector<engine::Vector2>& out, size_t rows);
+  void Ranges(const char* key, std::vector<engine::Vector2>& out, size_t rows, float lo, float hi);
   // A list of numbers with `minCount` to `maxCount` entries; the whole-numbers form refuses
   // fractions.
   static constexpr size_t kAnyLength = static_cast<size_t>(-1);
+  static constexpr size_t kMaxListLength = 4096;
   void Numbers(const char* key, std::vector<float>& out, size_t minCount = 0, size_t maxCount = kAnyLength);
   void Numbers(const char* key, std::vector<int>& out, size_t minCount = 0, size_t maxCount = kAnyLength);
+  // Every entry within [lo, hi].
+  void Numbers(const char* key, std::vector<float>& out, size_t minCount, size_t maxCount, float lo, float hi);
+  void Numbers(const char* key, std::vector<int>& out, size_t minCount, size_t maxCount, int lo, int hi);
   // An object of name -> number, kept in file order.
   void NamedNumbers(const char* key, std::vector<std::pair<std::string, float>>& out);
-  // An array whose elements are read, each over a default T, by `readItem`.
+  void NamedNumbers(const char* key, std::vector<std::pair<std::string, float>>& out, float lo, float hi);
+  // An array of at most `maxCount` elements, each read over a default T by `readItem`.
   template <class T>
-  void List(const char* key, std::vector<T>& out, const std::function<void(TuningReader&, T&)>& readItem) {
+  void List(const char* key, std::vector<T>& out, const std::function<void(TuningReader&, T&)>& readItem,
+            size_t maxCount = kMaxListLength) {
     std::vector<T> items;
-    bool present = Each(key, [&items, &readItem](TuningReader& element) {
-      T item{};
-      readItem(element, item);
-      items.push_back(std::move(item));
-    });
+    bool present = Each(
+        key,
+        [&items, &readItem](TuningReader& element) {
+          T item{};
+          readItem(element, item);
+          items.push_back(std::move(item));
+        },
+        maxCount);
     if (present && ok()) out = std::move(items);
   }
   // The members of a nested object.
@@ -96,7 +117,7 @@ class TuningReader {
   static bool ParseWith(const std::string& text, const std::function<void(TuningReader&)>& read, std::string* error);
   static void LoadWith(const std::string& assetPath,
                        const std::function<bool(const std::string& text, std::string* error)>& parse);
-  bool Each(const char* key, const std::function<void(TuningReader&)>& readElement);
+  bool Each(const char* key, const std::function<void(TuningReader&)>& readElement, size_t maxCount);
   // The member, or nullptr when absent (or after an error).
   const nlohmann::ordered_json* Member(const char* key) const;
   // The member when it is present and `is` holds for it; an error `what` when it is present

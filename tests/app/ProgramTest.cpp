@@ -916,3 +916,56 @@ TEST_F(Program, HomeToAchievementsToStatisticsToShareWritesOnePictureAndCallsThe
 }
 
 }  // namespace
+// A tuning value the game cannot play is refused with its JSON path, and the match plays to its
+// end on the built-in values.
+TEST_F(Program, AnUnplayableTuningValueIsLoggedAndTheMatchEndsOnTheBuiltInValues) {
+  struct Case {
+    const char* game;
+    const char* play;
+    const char* file;  // under data/Modules
+    const char* pointer;
+    const char* value;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"WhackAMole", "--play 7 --mode OnePlayer --difficulty 3 --opponents 3 --seconds 120",
+       "WhackAMole/WhackAMoleTuning.json", "/hardWaves/0/countDownTime", "-2147483649",
+       "/hardWaves/0/countDownTime: needs a whole number"},
+      {"BumperCars", "--play 12 --mode OnePlayer --difficulty 3 --opponents 3 --seconds 120",
+       "BumperCars/BumperCarsTuning.json", "/car/drag", "2147483648", "/car/drag: needs a number from 0 to 20"},
+      {"VovOridavudor", "--play 3 --mode OnePlayer --difficulty 3 --opponents 1 --seconds 200",
+       "VovOridavudor/VovOridavudorTuning.json", "/splitDatas/0/splitCount", "100000",
+       "/splitDatas/0/splitCount: needs a whole number from 1 to 100"},
+      {"MonsterRush", "--play 5 --mode OnePlayer --difficulty 3 --opponents 3 --seconds 200",
+       "MonsterRush/MonsterRushTuning.json", "/monsterInitCell", "2147483648",
+       "/monsterInitCell: needs a number from 0 to 20"},
+      {"RevolverDuel", "--play 1 --mode OnePlayer --difficulty 3 --opponents 1 --seconds 200",
+       "RevolverDuel/RevolverDuelTuning.json", "/ring/playerRadius", "1e12",
+       "/ring/playerRadius: needs a number from 0.5 to 50"},
+      {"SlapTheFace", "--play 9 --mode OnePlayer --difficulty 3 --opponents 1 --seconds 200",
+       "SlapTheFace/SlapTheFaceTuning.json", "/slapPointDatas/0/damage", "-2147483649",
+       "/slapPointDatas/0/damage: needs a whole number from 1 to 50"},
+      {"Coloring", "--play 17 --mode OnePlayer --difficulty 3 --opponents 3 --seconds 200",
+       "Coloring/ColoringTuning.json", "/countDownTime", "2147483648", "/countDownTime: needs a whole number"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.game);
+    fs::remove_all(dir_ / "save");
+    fs::remove_all(dir_ / "data");
+    fs::copy(VORN_SOURCE_DATA_DIR, dir_ / "data", fs::copy_options::recursive);
+    const fs::path file = dir_ / "data" / "Modules" / c.file;
+    nlohmann::ordered_json tuning;
+    {
+      std::ifstream in(file);
+      tuning = nlohmann::ordered_json::parse(in);
+    }
+    tuning[nlohmann::ordered_json::json_pointer(c.pointer)] = nlohmann::ordered_json::parse(c.value);
+    std::ofstream(file) << tuning.dump();
+    const ProgramRun run = Start(std::string(c.play) + " --seed 7 --data '" + (dir_ / "data").string() + "'");
+    EXPECT_EQ(run.status, 1);  // the refusal is an error
+    bool named = false;
+    for (const auto& e : run.Of("error")) named = named || e.value("message", "").find(c.error) != std::string::npos;
+    EXPECT_TRUE(named) << run.err;
+    EXPECT_EQ(run.Of("match_end").size(), 1u);
+  }
+}

@@ -80,12 +80,15 @@ void CheckRules(TuningReader& r, const char* key, const std::function<std::strin
 }
 
 void ReadTable(TuningReader& r, const char* key, SlapTheFaceTuning::Table& table) {
-  r.List<SlapTheFaceAIState>(key, table, [](TuningReader& item, SlapTheFaceAIState& row) {
-    item.Require("probability");
-    std::vector<int> values;
-    item.Numbers("probability", values, kSlapTheFaceAttackTypeCount, kSlapTheFaceAttackTypeCount);
-    if (values.size() == row.probability.size()) std::copy(values.begin(), values.end(), row.probability.begin());
-  });
+  r.List<SlapTheFaceAIState>(
+      key, table,
+      [](TuningReader& item, SlapTheFaceAIState& row) {
+        item.Require("probability");
+        std::vector<int> values;
+        item.Numbers("probability", values, kSlapTheFaceAttackTypeCount, kSlapTheFaceAttackTypeCount, 0, 100);
+        if (values.size() == row.probability.size()) std::copy(values.begin(), values.end(), row.probability.begin());
+      },
+      64);
   CheckRules(r, key, [&table] { return CheckTable(table); });
 }
 
@@ -93,30 +96,35 @@ void ReadTable(TuningReader& r, const char* key, SlapTheFaceTuning::Table& table
 
 void SlapTheFaceTuning::Read(TuningReader& r) {
   seats.Read(r, "seats");
-  r.List<SlapTheFacrPointData>("slapPointDatas", slapPointDatas, [](TuningReader& item, SlapTheFacrPointData& range) {
-    for (const char* key : {"minPoint", "maxPoint", "attackType", "damage"}) item.Require(key);
-    item.Number("minPoint", range.minPoint);
-    item.Number("maxPoint", range.maxPoint);
-    item.Number("damage", range.damage);
-    ReadName(item, "attackType", range.attackType, ParseSlapTheFaceAttackType, "needs Red, Orange, Yellow or Green");
-  });
+  r.List<SlapTheFacrPointData>(
+      "slapPointDatas", slapPointDatas,
+      [](TuningReader& item, SlapTheFacrPointData& range) {
+        for (const char* key : {"minPoint", "maxPoint", "attackType", "damage"}) item.Require(key);
+        item.Number("minPoint", range.minPoint, -10, 10);
+        item.Number("maxPoint", range.maxPoint, -10, 10);
+        item.Number("damage", range.damage, 1, maxHp);
+        ReadName(item, "attackType", range.attackType, ParseSlapTheFaceAttackType,
+                 "needs Red, Orange, Yellow or Green");
+      },
+      64);
   CheckRules(r, "slapPointDatas", [this] { return CheckRanges(slapPointDatas); });
-  r.List<SlapTheFaceStateData>("slapTheFaceStateDatas", slapTheFaceStateDatas,
-                               [](TuningReader& item, SlapTheFaceStateData& state) {
-                                 for (const char* key : {"minHp", "maxHp", "pointSpeed", "playerStateType"})
-                                   item.Require(key);
-                                 item.Number("minHp", state.minHp);
-                                 item.Number("maxHp", state.maxHp);
-                                 item.Number("pointSpeed", state.pointSpeed);
-                                 ReadName(item, "playerStateType", state.playerStateType,
-                                          ParseSlapTheFacePlayerStateType, "needs a swelling state's name");
-                               });
+  r.List<SlapTheFaceStateData>(
+      "slapTheFaceStateDatas", slapTheFaceStateDatas,
+      [](TuningReader& item, SlapTheFaceStateData& state) {
+        for (const char* key : {"minHp", "maxHp", "pointSpeed", "playerStateType"}) item.Require(key);
+        item.Number("minHp", state.minHp, 0, maxHp + 1);
+        item.Number("maxHp", state.maxHp, 0, maxHp + 1);
+        item.Number("pointSpeed", state.pointSpeed, 0, 100);
+        ReadName(item, "playerStateType", state.playerStateType, ParseSlapTheFacePlayerStateType,
+                 "needs a swelling state's name");
+      },
+      64);
   CheckRules(r, "slapTheFaceStateDatas", [this] { return CheckStates(slapTheFaceStateDatas); });
   ReadTable(r, "easyAISlapTheFaceProbability", easyAISlapTheFaceProbability);
   ReadTable(r, "mediumAISlapTheFaceProbability", mediumAISlapTheFaceProbability);
   ReadTable(r, "hardAISlapTheFaceProbability", hardAISlapTheFaceProbability);
-  r.NamedNumbers("bodyAnimations", bodyAnimations);
-  r.NamedNumbers("headAnimations", headAnimations);
+  r.NamedNumbers("bodyAnimations", bodyAnimations, 0, 60);
+  r.NamedNumbers("headAnimations", headAnimations, 0, 60);
 }
 
 }  // namespace Vorn::Main

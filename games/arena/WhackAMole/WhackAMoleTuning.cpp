@@ -10,40 +10,49 @@ namespace {
 
 bool WholeCount(float v) { return v >= 1 && v <= 12 && std::floor(v) == v; }
 
+// What a match can play: places and sizes in world units, speeds, seconds.
+constexpr float kMaxPlace = 100;
+constexpr float kMaxSpeed = 100;
+constexpr float kMaxSeconds = 60;
+
 }  // namespace
 
 void WhackAMoleTuning::Read(TuningReader& r) {
-  r.Number("playerMoveSpeedScale", playerMoveSpeedScale);
+  r.Number("playerMoveSpeedScale", playerMoveSpeedScale, 0, kMaxSpeed);
   r.Object("computerDecisionSeconds", [this](TuningReader& cd) {
-    cd.Number("easy", easyAIcd);
-    cd.Number("normal", normalAIcd);
-    cd.Number("hard", hardAIcd);
+    cd.Number("easy", easyAIcd, 0, kMaxSeconds);
+    cd.Number("normal", normalAIcd, 0, kMaxSeconds);
+    cd.Number("hard", hardAIcd, 0, kMaxSeconds);
   });
-  r.List<Grid>("grids", grids, [](TuningReader& item, Grid& grid) {
-    item.Require("holeNum");
-    item.Vector("startPos", grid.startPos);
-    item.Number("offestx", grid.offestx);
-    item.Number("offesty", grid.offesty);
-    item.Vector("holeNum", grid.holeNum);
-    if (item.ok() && !(WholeCount(grid.holeNum.x) && WholeCount(grid.holeNum.y)))
-      item.Reject("holeNum", "needs whole numbers of columns and rows from 1 to 12");
-  });
+  r.List<Grid>(
+      "grids", grids,
+      [](TuningReader& item, Grid& grid) {
+        item.Require("holeNum");
+        item.Vector("startPos", grid.startPos, -kMaxPlace, kMaxPlace);
+        item.Number("offestx", grid.offestx, -kMaxPlace, kMaxPlace);
+        item.Number("offesty", grid.offesty, -kMaxPlace, kMaxPlace);
+        item.Vector("holeNum", grid.holeNum);
+        if (item.ok() && !(WholeCount(grid.holeNum.x) && WholeCount(grid.holeNum.y)))
+          item.Reject("holeNum", "needs whole numbers of columns and rows from 1 to 12");
+      },
+      4);
   if (r.ok() && grids.size() != 4) r.Reject("grids", "needs one grid for each of Easy, Medium, Hard and Extra");
-  r.List<engine::Vector3>("playerPoints", playerPoints,
-                          [](TuningReader& item, engine::Vector3& p) { item.Vector("position", p); });
+  r.List<engine::Vector3>(
+      "playerPoints", playerPoints,
+      [](TuningReader& item, engine::Vector3& p) { item.Vector("position", p, -kMaxPlace, kMaxPlace); }, 4);
   if (r.ok() && playerPoints.size() != 4) r.Reject("playerPoints", "needs a point for each of the four heroes");
   r.Object("field", [this](TuningReader& field) {
-    field.Number("halfWidth", fieldHalfWidth);
-    field.Number("halfDepth", fieldHalfDepth);
+    field.Number("halfWidth", fieldHalfWidth, 0.5f, kMaxPlace);
+    field.Number("halfDepth", fieldHalfDepth, 0.5f, kMaxPlace);
   });
-  r.Number("heroBodyRadius", heroBodyRadius);
-  r.Number("heroTriggerRadius", heroTriggerRadius);
-  r.Number("ratRadius", ratRadius);
+  r.Number("heroBodyRadius", heroBodyRadius, 0.01f, 10);
+  r.Number("heroTriggerRadius", heroTriggerRadius, 0.01f, 10);
+  r.Number("ratRadius", ratRadius, 0.01f, 10);
   auto readRow = [](TuningReader& item, WhackAMoleWave& row) {
-    item.Number("diglettCount", row.diglettCount);
-    item.Number("showTime", row.showTime);
-    item.Number("timelag", row.timelag);
-    item.Number("countDownTime", row.countDownTime);
+    item.Number("diglettCount", row.diglettCount, 0, 100);
+    item.Number("showTime", row.showTime, 0, kMaxSeconds);
+    item.Number("timelag", row.timelag, 0, kMaxSeconds);
+    item.Number("countDownTime", row.countDownTime, 0, 600);
   };
   auto rowError = [](const WhackAMoleWave& row, size_t index) -> std::string {
     if (row.diglettCount < 0) return "needs a diglettCount of 0 or more";
@@ -55,7 +64,7 @@ void WhackAMoleTuning::Read(TuningReader& r) {
   ReadWaveList<WhackAMoleWave>(r, "easyWaves", easyWaves, readRow, rowError);
   ReadWaveList<WhackAMoleWave>(r, "normalWaves", normalWaves, readRow, rowError);
   ReadWaveList<WhackAMoleWave>(r, "hardWaves", hardWaves, readRow, rowError);
-  r.NamedNumbers("animations", animations);
+  r.NamedNumbers("animations", animations, 0, kMaxSeconds);
 }
 
 }  // namespace Vorn::Main

@@ -7,6 +7,10 @@ namespace Vorn::Main {
 
 namespace {
 
+// What a match can play: money (four players' sums stay within int), places in world units.
+constexpr int kMaxMoney = 1000000;
+constexpr float kMaxPlace = 100;
+
 constexpr RealtyPlotType kKinds[] = {
     RealtyPlotType::PlayerStartPoint, RealtyPlotType::TreasureBox, RealtyPlotType::Random1Point,
     RealtyPlotType::Random2Point,     RealtyPlotType::Empty,       RealtyPlotType::Hospital};
@@ -59,57 +63,60 @@ std::vector<RealtyTuning::Square> RealtyTuning::BuiltInBoard() {
 
 void RealtyTuning::Read(TuningReader& r) {
   r.Object("board", [this](TuningReader& board) {
-    board.Number("cellSize", cellSize);
-    board.List<Square>("squares", squares, [](TuningReader& item, Square& square) {
-      item.Require("id");
-      item.Require("kind");
-      item.Require("cell");
-      item.Number("id", square.id);
-      std::string kind;
-      item.Text("kind", kind);
-      auto known =
-          std::find_if(std::begin(kKinds), std::end(kKinds), [&](RealtyPlotType k) { return kind == KindName(k); });
-      if (known == std::end(kKinds)) {
-        if (item.ok())
-          item.Reject("kind",
-                      "needs a square kind (PlayerStartPoint, TreasureBox, Random1Point, "
-                      "Random2Point, Empty or Hospital)");
-      } else {
-        square.kind = *known;
-      }
-      item.Number("seat", square.seat);
-      item.Vector("cell", square.cell);
-    });
+    board.Number("cellSize", cellSize, 0, 10);
+    board.List<Square>(
+        "squares", squares,
+        [](TuningReader& item, Square& square) {
+          item.Require("id");
+          item.Require("kind");
+          item.Require("cell");
+          item.Number("id", square.id, 0, 100000);
+          std::string kind;
+          item.Text("kind", kind);
+          auto known =
+              std::find_if(std::begin(kKinds), std::end(kKinds), [&](RealtyPlotType k) { return kind == KindName(k); });
+          if (known == std::end(kKinds)) {
+            if (item.ok())
+              item.Reject("kind",
+                          "needs a square kind (PlayerStartPoint, TreasureBox, Random1Point, "
+                          "Random2Point, Empty or Hospital)");
+          } else {
+            square.kind = *known;
+          }
+          item.Number("seat", square.seat, -1, kSeats);
+          item.Vector("cell", square.cell, -kMaxPlace, kMaxPlace);
+        },
+        200);
   });
-  r.Numbers("plotItemToll", plotItemToll);
+  r.Numbers("plotItemToll", plotItemToll, 0, 100, 0, kMaxMoney);
   r.Object("weights", [this](TuningReader& weights) {
     weights.Object("easy", [this](TuningReader& w) { easyWeight.Read(w); });
     weights.Object("medium", [this](TuningReader& w) { mediumWeight.Read(w); });
     weights.Object("hard", [this](TuningReader& w) { hardWeight.Read(w); });
   });
   r.Object("initialScore", [this](TuningReader& s) {
-    s.Number("easy", easyInitialScore);
-    s.Number("medium", mediumInitialScore);
-    s.Number("hard", hardInitialScore);
+    s.Number("easy", easyInitialScore, 0, kMaxMoney);
+    s.Number("medium", mediumInitialScore, 0, kMaxMoney);
+    s.Number("hard", hardInitialScore, 0, kMaxMoney);
   });
-  r.Number("plotItemPrice", plotItemPrice);
-  r.Number("plotItemMaxLevel", plotItemMaxLevel);
-  r.Number("throughOrStopStartPoint", throughOrStopStartPoint);
+  r.Number("plotItemPrice", plotItemPrice, 0, kMaxMoney);
+  r.Number("plotItemMaxLevel", plotItemMaxLevel, 1, 100);
+  r.Number("throughOrStopStartPoint", throughOrStopStartPoint, 0, kMaxMoney);
   r.Object("goodLuck", [this](TuningReader& g) {
-    g.Number("rewardPoorest", good2);
-    g.Number("gainFromOther", good3);
-    g.Number("rewardSelf", good4);
-    g.Number("rewardVideo", good5);
+    g.Number("rewardPoorest", good2, 0, kMaxMoney);
+    g.Number("gainFromOther", good3, 0, kMaxMoney);
+    g.Number("rewardSelf", good4, 0, kMaxMoney);
+    g.Number("rewardVideo", good5, 0, kMaxMoney);
   });
   r.Object("badLuck", [this](TuningReader& b) {
-    b.Number("punishWealthiest", bad1);
-    b.Number("punishSelf", bad2);
-    b.Number("rewardOtherFromSelf", bad3);
+    b.Number("punishWealthiest", bad1, 0, kMaxMoney);
+    b.Number("punishSelf", bad2, 0, kMaxMoney);
+    b.Number("rewardOtherFromSelf", bad3, 0, kMaxMoney);
   });
-  r.Number("aiBoughtPlotMinScore", aiBoughtPlotMinScore);
-  r.Number("tokenSpeed", tokenSpeed);
-  r.Vector("ufoFrom", ufoFrom);
-  r.Vector("ufoTo", ufoTo);
+  r.Number("aiBoughtPlotMinScore", aiBoughtPlotMinScore, 0, kMaxMoney);
+  r.Number("tokenSpeed", tokenSpeed, 0, 100);
+  r.Vector("ufoFrom", ufoFrom, -kMaxPlace, kMaxPlace);
+  r.Vector("ufoTo", ufoTo, -kMaxPlace, kMaxPlace);
   if (r.ok()) Check(r);
 }
 

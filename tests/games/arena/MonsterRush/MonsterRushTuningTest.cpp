@@ -26,8 +26,10 @@ TEST(MonsterRushTuning, RowsBeyondTheLimitsEmptyListsAndMalformedTextKeepTheBuil
   };
   for (Bad bad :
        {Bad{"[]", "the tuning is not a JSON object"},
-        Bad{R"({"easyWaves": [{"sideCount": 5}]})", "/easyWaves/0: needs a sideCount from 0 to 4"},
-        Bad{R"({"hardWaves": [{}, {"monsterCount": 6}]})", "/hardWaves/1: needs a monsterCount from 0 to 5"},
+        Bad{R"({"easyWaves": [{"sideCount": 5}]})", "/easyWaves/0/sideCount: needs a whole number from 0 to 4"},
+        Bad{R"({"hardWaves": [{}, {"monsterCount": 6}]})",
+            "/hardWaves/1/monsterCount: needs a whole number from 0 to 5"},
+        Bad{R"({"monsterInitCell": 2147483648})", "/monsterInitCell: needs a number from 0 to 20"},
         Bad{R"({"mediumWaves": []})", "/mediumWaves: needs at least one row"},
         Bad{R"({"mediumWaves": [{"waveCount": "two"}]})", "/mediumWaves/0/waveCount: needs a whole number"},
         Bad{R"({"playerSpawnPoints": []})", "/playerSpawnPoints: needs a point for each of the four heroes"}}) {

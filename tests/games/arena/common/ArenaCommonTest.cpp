@@ -84,10 +84,11 @@ TEST(ArenaWaveList, EmptyListsAndRowsThatCouldNeverSpawnAreRefused) {
     const char* text;
     const char* error;
   };
-  for (Bad bad : {Bad{R"({"rows": []})", "/rows: needs at least one row"},
-                  Bad{R"({"rows": [{"waveCount": -1}]})", "/rows/0: needs a waveCount of 0 or more"},
-                  Bad{R"({"rows": [{}, {"intervalTime": 0}]})", "/rows/1: needs an intervalTime of at least 1 second"},
-                  Bad{R"({"rows": [{"id": 5}]})", "/rows/0: needs an id up to 4"}}) {
+  for (Bad bad :
+       {Bad{R"({"rows": []})", "/rows: needs at least one row"},
+        Bad{R"({"rows": [{"waveCount": -1}]})", "/rows/0/waveCount: needs a whole number from 0 to 1000"},
+        Bad{R"({"rows": [{}, {"intervalTime": 0}]})", "/rows/1/intervalTime: needs a whole number from 1 to 600"},
+        Bad{R"({"rows": [{"id": 5}]})", "/rows/0: needs an id up to 4"}}) {
     Waves kept;
     std::string error;
     EXPECT_FALSE(TuningReader::Parse(bad.text, kept, &error)) << bad.text;

@@ -113,7 +113,8 @@ TEST(RealtyTuningFile, ThePackagedFileIsUsedAndABrokenOneLeavesTheBuiltInBoard) 
          j["plotItemToll"] = {50, 100, 200, 350};
        },
        "needs a toll for each of the 5 levels"},
-      {"a negative weight", [](json& j) { j["weights"]["medium"]["Own"] = -1; }, "needs weights of 0 or more"},
+      {"a negative weight", [](json& j) { j["weights"]["medium"]["Own"] = -1; },
+       "/weights/medium/Own: needs a whole number from 0 to 1000"},
       {"an unknown kind", [&](json& j) { squares(j)[1]["kind"] = "Casino"; }, "needs a square kind"},
   };
   for (const Case& c : cases) {

@@ -1,0 +1,84 @@
+// Feeds arbitrary text to every game's tuning reader. Nothing may crash, a refused text leaves the
+// built-in values, and what is accepted stays within what the game can play.
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "games/aim/ArcheryMaster/ArcheryMasterTuning.h"
+#include "games/aim/RevolverDuel/RevolverDuelTuning.h"
+#include "games/aim/SlapTheFace/SlapTheFaceTuning.h"
+#include "games/aim/VovOridavudor/VovOridavudorTuning.h"
+#include "games/arena/MonsterRush/MonsterRushTuning.h"
+#include "games/arena/WhackAMole/WhackAMoleTuning.h"
+#include "games/floor/BumperCars/BumperCarsTuning.h"
+#include "games/floor/Coloring/ColoringTuning.h"
+#include "games/table/Realty/RealtyTuning.h"
+
+namespace {
+
+using namespace Vorn::Main;
+
+void Require(bool holds) {
+  if (!holds) std::abort();
+}
+
+// Parses `text` over T's defaults; when it is refused, `same` must still hold against a fresh T.
+template <class T, class Check, class Same> void Feed(const std::string& text, Check accepted, Same same) {
+  T tuning;
+  std::string error;
+  if (TuningReader::Parse(text, tuning, &error)) {
+    accepted(tuning);
+  } else {
+    Require(!error.empty());
+    Require(same(tuning, T{}));
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  Feed<ArcheryMasterTuning>(
+      text, [](const ArcheryMasterTuning& t) { Require(t.dotsNum >= 0 && t.dotsNum <= 100 && t.gravity > 0); },
+      [](const ArcheryMasterTuning& a, const ArcheryMasterTuning& b) { return a.dotsNum == b.dotsNum; });
+  Feed<VovOridavudorTuning>(
+      text,
+      [](const VovOridavudorTuning& t) {
+        for (const auto& kind : t.splitDatas) Require(kind.splitCount >= 1 && kind.splitCount <= 100);
+        Require(t.maxSoldierCount <= 1000);
+      },
+      [](const VovOridavudorTuning& a, const VovOridavudorTuning& b) { return a.soldierCount == b.soldierCount; });
+  Feed<WhackAMoleTuning>(
+      text,
+      [](const WhackAMoleTuning& t) {
+        for (const auto& row : t.hardWaves) Require(row.countDownTime >= 0 && row.countDownTime <= 600);
+      },
+      [](const WhackAMoleTuning& a, const WhackAMoleTuning& b) { return a.ratRadius == b.ratRadius; });
+  Feed<MonsterRushTuning>(
+      text, [](const MonsterRushTuning& t) { Require(t.monsterInitCell >= 0 && t.monsterInitCell <= 20); },
+      [](const MonsterRushTuning& a, const MonsterRushTuning& b) { return a.monsterInitCell == b.monsterInitCell; });
+  Feed<RevolverDuelTuning>(
+      text, [](const RevolverDuelTuning& t) { Require(t.playerRadius >= 0.5f && t.playerRadius <= 50); },
+      [](const RevolverDuelTuning& a, const RevolverDuelTuning& b) { return a.playerRadius == b.playerRadius; });
+  Feed<BumperCarsTuning>(
+      text,
+      [](const BumperCarsTuning& t) { Require(t.drag >= 0 && t.drag <= 20 && t.maxHp >= 1 && t.attackBody >= 1); },
+      [](const BumperCarsTuning& a, const BumperCarsTuning& b) { return a.drag == b.drag; });
+  Feed<SlapTheFaceTuning>(
+      text,
+      [](const SlapTheFaceTuning& t) {
+        for (const auto& range : t.slapPointDatas) Require(range.damage >= 1 && std::isfinite(range.minPoint));
+      },
+      [](const SlapTheFaceTuning& a, const SlapTheFaceTuning& b) {
+        return a.slapPointDatas.size() == b.slapPointDatas.size();
+      });
+  Feed<ColoringTuning>(
+      text, [](const ColoringTuning& t) { Require(t.countDownTime >= 1 && t.countDownTime <= 600); },
+      [](const ColoringTuning& a, const ColoringTuning& b) { return a.countDownTime == b.countDownTime; });
+  Feed<RealtyTuning>(
+      text, [](const RealtyTuning& t) { Require(t.squares.size() <= 200 && t.plotItemMaxLevel <= 100); },
+      [](const RealtyTuning& a, const RealtyTuning& b) { return a.squares.size() == b.squares.size(); });
+  return 0;
+}
