@@ -997,8 +997,9 @@ PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>(this)) {}
 void PhysicsWorld::AttachTo(Engine* engine) {
   if (engine_ || !engine) return;
   engine_ = engine;
-  engine->AddSystem(FramePhase::FixedUpdate, 0,
-                    [this, engine] { Step(static_cast<float>(engine->time().fixedDeltaTime)); });
+  engine->AddSystem(FramePhase::FixedUpdate, 0, [this, engine] {
+    if (!paused_) Step(static_cast<float>(engine->time().fixedDeltaTime));
+  });
 }
 
 PhysicsWorld::~PhysicsWorld() = default;
