@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 namespace bench {
@@ -17,19 +18,12 @@ class SideBySide {
   // only a few microseconds is timed `repeat` rounds at a time (the times reported are per round).
   template <class Anchor, class Ours>
   static void Run(benchmark::State& state, Anchor&& anchor, Ours&& ours, int repeat = 1) {
-    std::vector<double> a, o;
-    bool anchorFirst = true;
-    for (auto _ : state) {
-      if (anchorFirst) {
-        a.push_back(Time(anchor, repeat));
-        o.push_back(Time(ours, repeat));
-      } else {
-        o.push_back(Time(ours, repeat));
-        a.push_back(Time(anchor, repeat));
-      }
-      anchorFirst = !anchorFirst;
-    }
-    Report(state, a, o);
+    RunTimed(state, anchor, ours, repeat, [](auto& fn, int n) { return Time(fn, n); });
+  }
+  // The same timed by the process's CPU time, every thread's, for work spread over threads.
+  template <class Anchor, class Ours>
+  static void RunByCpu(benchmark::State& state, Anchor&& anchor, Ours&& ours, int repeat = 1) {
+    RunTimed(state, anchor, ours, repeat, [](auto& fn, int n) { return CpuTime(fn, n); });
   }
 
   // Seconds one call of `fn` takes (the mean of `repeat` calls).
@@ -39,11 +33,40 @@ class SideBySide {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / repeat;
   }
 
+  // CPU seconds of every thread of the process one call of `fn` takes (the mean of `repeat`).
+  template <class Fn> static double CpuTime(Fn&& fn, int repeat = 1) {
+    const double start = ProcessCpuSeconds();
+    for (int i = 0; i < repeat; ++i) fn();
+    return (ProcessCpuSeconds() - start) / repeat;
+  }
+  static double ProcessCpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+  }
+
   static double Median(std::vector<double> v) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
     size_t n = v.size();
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+  }
+
+  template <class Anchor, class Ours, class Timer>
+  static void RunTimed(benchmark::State& state, Anchor& anchor, Ours& ours, int repeat, Timer timer) {
+    std::vector<double> a, o;
+    bool anchorFirst = true;
+    for (auto _ : state) {
+      if (anchorFirst) {
+        a.push_back(timer(anchor, repeat));
+        o.push_back(timer(ours, repeat));
+      } else {
+        o.push_back(timer(ours, repeat));
+        a.push_back(timer(anchor, repeat));
+      }
+      anchorFirst = !anchorFirst;
+    }
+    Report(state, a, o);
   }
 
   static void Report(benchmark::State& state, const std::vector<double>& anchor, const std::vector<double>& ours) {

@@ -4,6 +4,7 @@
 // among two hundred colliders in 3D and in 2D. An anchor does what a game on the raw library
 // needs for the same result: it moves what the game moves, steps, reads the poses back and tells
 // contacts that begin from those that go on.
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 #include <btBulletDynamicsCommon.h>
@@ -125,6 +126,15 @@ class RawWorld3D {
     return static_cast<btRigidBody*>(Keep(std::move(shape), std::move(body)));
   }
 
+  // Sphere-box pairs through the library's own direct test instead of its general convex one (the
+  // engine's world tests them directly too), both ways round. Before any object is added.
+  void UseSphereBoxAlgorithm() {
+    sphereBox_.m_swapped = false;
+    boxSphere_.m_swapped = true;
+    dispatcher_.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox_);
+    dispatcher_.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere_);
+  }
+
   // A trigger that the game moves: it pushes nothing and reports overlaps.
   btCollisionObject* MovingTrigger(float radius) {
     auto shape = std::make_unique<btSphereShape>(radius);
@@ -187,6 +197,7 @@ class RawWorld3D {
   }
 
   btDefaultCollisionConfiguration config_;
+  btSphereBoxCollisionAlgorithm::CreateFunc sphereBox_, boxSphere_;
   btCollisionDispatcher dispatcher_{&config_};
   btDbvtBroadphase broadphase_;
   btSequentialImpulseConstraintSolver solver_;
@@ -310,6 +321,7 @@ void BM_ArenaOfTwoHundredTriggerBodies(benchmark::State& state) {
   PhysicsWorld& world = eng.Service<PhysicsWorld>();
 
   RawWorld3D raw;
+  raw.UseSphereBoxAlgorithm();
   raw.StaticBox({0, -0.5f, 0}, {40, 1, 40});
   std::vector<btCollisionObject*> rawBodies;
   for (int i = 0; i < kBodies; ++i) {

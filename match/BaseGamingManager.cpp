@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/app/EntityComponent.h"
+#include "engine/app/EntityGroup.h"
 #include "engine/app/EventComponent.h"
 #include "engine/app/SettingComponent.h"
 #include "engine/core/Log.h"
@@ -10,6 +12,8 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quat.h"
+#include "engine/physics2d/PhysicsWorld2D.h"
+#include "engine/physics3d/PhysicsWorld.h"
 #include "engine/time/Time.h"
 #include "framework/VornString.h"
 #include "match/ControllerUI.h"
@@ -274,7 +278,19 @@ void BaseGamingManager::ShowGameWinView() {
   MatchContext::OpenUIForm(MatchFormId::GameWinView, data);
 }
 
+void BaseGamingManager::HoldMatch(bool hold) {
+  if (engine::Engine* engine = engine::Engine::Current()) {
+    if (auto* world = engine->FindService<engine::PhysicsWorld>()) world->SetPaused(hold);
+    if (auto* world = engine->FindService<engine::PhysicsWorld2D>()) world->SetPaused(hold);
+  }
+  if (MatchContext::Entity != nullptr)
+    if (engine::EntityGroup* group = MatchContext::Entity->GetEntityGroup(entityGroupName)) group->SetPaused(hold);
+}
+
 void BaseGamingManager::GameEndInvoke() {
+  // Behind the game-over form the match stands still until it is played again or left; not when
+  // it was played again before the form came up.
+  if (!isGaming && GameEndTime > 0) HoldMatch(true);
   std::vector<int> statistics;
   statistics.push_back(MatchContext::progression().curFinishTask());
   MatchContext::progression().GetAchievementFinishList(statistics);
@@ -285,6 +301,7 @@ void BaseGamingManager::GameEndInvoke() {
 }
 
 void BaseGamingManager::GameRestart() {
+  HoldMatch(false);
   isGaming = false;
   MatchContext::CloseUIForm(MatchFormId::GameWinView);
   if (!cacheGamingData) return;
@@ -305,6 +322,7 @@ void BaseGamingManager::ExitGame() {
     }
   }
   isGaming = false;
+  HoldMatch(false);
   UnsubscribeEvent();
   CancelInvoke("StartGame");
   CancelInvoke("GameEndInvoke");

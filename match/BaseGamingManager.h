@@ -2,7 +2,8 @@
 // Base of every game's manager: the common life of a match. InitGame sets the camera, opens the
 // countdown (or the dice form for dice games) and schedules "StartGame" after the start delay of
 // game time; GameEnd flushes the match's progression counts, names the result rows, shows the win
-// badges and schedules "GameEndInvoke" (the game-over form); GameRestart plays again in place;
+// badges and schedules "GameEndInvoke" (the game-over form, behind which the match stands still);
+// GameRestart plays again in place;
 // ExitGame cancels the named calls and closes the match forms. Start and end analytics go out at
 // InitGame/GameRestart and GameEnd.
 #include <any>
@@ -83,6 +84,9 @@ class BaseGamingManager : public engine::Behaviour, public IGamingManager {
   void GameEndInvoke();
 
  private:
+  // Holds the match behind its game-over form: the physics worlds are not stepped and the games'
+  // entities get no OnUpdate, until the match is played again (GameRestart) or left (ExitGame).
+  static void HoldMatch(bool hold);
   void LoadPackages();
   void TryUpdateStatistics();
   void GameBeginEvent();

@@ -219,10 +219,15 @@ void DrawMatchFrame(benchmark::State& state, const GameDescriptor& game, GameDes
   InMatch(state, game, mode, [&](ProgramSession& session) {
     for (int i = 0; i < 10 * 60; ++i) session.Step();
     auto& render = engine::RenderService::Get();
+    const double cpuStart = bench::SideBySide::ProcessCpuSeconds();
     for (auto _ : state) {
       render.BuildFrame();
       benchmark::DoNotOptimize(render.RenderImage().data());
     }
+    // Every thread's CPU time per frame, the render workers' included.
+    if (state.iterations() > 0)
+      state.counters["cpu_all_threads_us"] =
+          (bench::SideBySide::ProcessCpuSeconds() - cpuStart) * 1e6 / static_cast<double>(state.iterations());
     state.counters["items"] = static_cast<double>(render.frame().items().size());
     // What the rasteriser left out as hidden: items (counted per strip) and pixels not cleared.
     auto& raster = render.rasterizer();

@@ -303,7 +303,7 @@ void EntityComponent::Update() {
   float dt = Time::deltaTime(), real = Time::unscaledDeltaTime();
   std::vector<EntityLogic*> snapshot = order_;
   for (EntityLogic* l : snapshot) {
-    if (!IsValidEntity(l)) continue;
+    if (!IsValidEntity(l) || (l->group_ != nullptr && l->group_->paused_)) continue;
     Guard("Entity OnUpdate", [&] { l->OnUpdate(dt, real); });
   }
 }

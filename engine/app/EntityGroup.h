@@ -20,6 +20,10 @@ class EntityGroup {
   int EntityCount() const { return static_cast<int>(shown_.size()); }
   // Hidden instances kept for reuse.
   int InstanceCount() const { return static_cast<int>(pool_.size()); }
+  // A paused group's entities stay shown but get no OnUpdate (a match held behind its game-over
+  // form).
+  bool paused() const { return paused_; }
+  void SetPaused(bool paused) { paused_ = paused; }
 
  private:
   friend class EntityComponent;
@@ -27,6 +31,7 @@ class EntityGroup {
   GameObject* root_;
   std::vector<EntityLogic*> shown_;
   std::vector<EntityLogic*> pool_;
+  bool paused_ = false;
 };
 
 }  // namespace engine

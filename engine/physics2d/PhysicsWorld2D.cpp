@@ -659,8 +659,9 @@ PhysicsWorld2D::PhysicsWorld2D() : impl_(std::make_unique<Impl>(this)) {}
 void PhysicsWorld2D::AttachTo(Engine* engine) {
   if (engine_ || !engine) return;
   engine_ = engine;
-  engine->AddSystem(FramePhase::FixedUpdate, 10,
-                    [this, engine] { Step(static_cast<float>(engine->time().fixedDeltaTime)); });
+  engine->AddSystem(FramePhase::FixedUpdate, 10, [this, engine] {
+    if (!paused_) Step(static_cast<float>(engine->time().fixedDeltaTime));
+  });
 }
 
 PhysicsWorld2D::~PhysicsWorld2D() = default;

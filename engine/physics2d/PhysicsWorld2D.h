@@ -35,6 +35,9 @@ class PhysicsWorld2D : public EngineService {
   Collider2D* OverlapPoint(const Vector2& point, int layerMask);
 
   void Step(float dt);
+  // While paused the frame loop does not step the world (queries still see the scene as it is).
+  bool paused() const { return paused_; }
+  void SetPaused(bool paused) { paused_ = paused; }
   // Brings added, removed, changed and moved colliders and bodies into the world; the query
   // form does nothing while nothing changed since it last did.
   void Sync();
@@ -60,6 +63,7 @@ class PhysicsWorld2D : public EngineService {
   struct Impl;
   Vector2 gravity_{0, -9.81f};
   bool queriesHitTriggers_ = true;
+  bool paused_ = false;
   unsigned ignoreMatrix_[32] = {};
   uint64_t nextColliderId_ = 1;
   int lastSubSteps_ = 0;

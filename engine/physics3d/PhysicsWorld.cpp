@@ -204,9 +204,10 @@ struct PhysicsWorld::Impl {
 
   explicit Impl(PhysicsWorld* o) : owner(o) {
     filter.impl = this;
-    // Pairs are looked for every step over the whole tree, so shapes that start close without
-    // overlapping, or that were re-added, are paired without having to move first.
-    broadphase.m_deferedcollide = true;
+    // Pairs are looked for when a shape is added (or re-added) and when it leaves its enlarged
+    // box, not over the whole tree every step: with many small moving triggers (soldiers,
+    // monsters, cars) that search cost more than the rest of the step's collision work.
+    broadphase.m_deferedcollide = false;
     world.getPairCache()->setOverlapFilterCallback(&filter);
     world.setGravity(ToBt(o->gravity_));
   }
@@ -997,8 +998,9 @@ PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>(this)) {}
 void PhysicsWorld::AttachTo(Engine* engine) {
   if (engine_ || !engine) return;
   engine_ = engine;
-  engine->AddSystem(FramePhase::FixedUpdate, 0,
-                    [this, engine] { Step(static_cast<float>(engine->time().fixedDeltaTime)); });
+  engine->AddSystem(FramePhase::FixedUpdate, 0, [this, engine] {
+    if (!paused_) Step(static_cast<float>(engine->time().fixedDeltaTime));
+  });
 }
 
 PhysicsWorld::~PhysicsWorld() = default;

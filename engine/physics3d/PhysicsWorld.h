@@ -44,6 +44,9 @@ class PhysicsWorld : public EngineService {
 
   // One step of `dt` seconds (the frame loop calls this each fixed step).
   void Step(float dt);
+  // While paused the frame loop does not step the world (queries still see the scene as it is).
+  bool paused() const { return paused_; }
+  void SetPaused(bool paused) { paused_ = paused; }
   // Brings added, removed, changed and moved colliders and bodies into the world.
   void Sync();
 
@@ -66,6 +69,7 @@ class PhysicsWorld : public EngineService {
   Vector3 gravity_{0, -9.81f, 0};
   float contactOffset_ = 0.01f;
   bool queriesHitTriggers_ = true;
+  bool paused_ = false;
   unsigned ignoreMatrix_[32] = {};
   uint64_t nextColliderId_ = 1;
   Engine* engine_ = nullptr;

@@ -4,10 +4,14 @@
 #include <climits>
 #include <map>
 
+#include "engine/app/EntityComponent.h"
+#include "engine/app/EntityGroup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Trace.h"
 #include "engine/native/NativeBridge.h"
 #include "engine/physics3d/Physics.h"
+#include "engine/physics3d/Rigidbody.h"
+#include "engine/physics3d/SphereCollider.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
@@ -283,6 +287,54 @@ TEST_F(MatchFlowTest, ContinueAfterTheEndPlaysAgainInPlace) {
   events->Fire(this, GameExitEventArgs::Create());
   eng.Step();
   EXPECT_EQ(gameSelect.calls, (std::vector<std::string>{"start SlapTheFace", "end SlapTheFace", "start SlapTheFace"}));
+}
+
+// Behind the game-over form the match stands still: a falling body stops and the games' entities
+// get no updates, until the match is played again or left.
+TEST_F(MatchFlowTest, TheMatchStandsStillBehindTheGameOverFormUntilItIsPlayedAgainOrLeft) {
+  NoOpponents(GameID::SlapTheFace, "TwoPlayer");
+  EnterMatch(GameID::SlapTheFace, PlayerCountType::TwoPlayer);
+  engine::GameObject* ball = engine::GameObject::Create("Ball");
+  ball->transform()->SetPosition({0, 100, 0});
+  ball->AddComponent<engine::SphereCollider>()->SetRadius(0.5f);
+  ball->AddComponent<engine::Rigidbody>();
+  const engine::EntityGroup* group = entities->GetEntityGroup(BaseGamingManager::entityGroupName);
+  ASSERT_NE(group, nullptr);
+  eng.StepSeconds(3.1);
+  for (int player : {1, 2, 1}) Manager()->OnPlayerTouchDown(player);
+  EXPECT_FALSE(group->paused());  // the win badges' two seconds still run
+  float before = ball->transform()->position().y;
+  eng.StepSeconds(2.1);
+  ASSERT_TRUE(FormOpen(MatchFormId::GameOverView));
+  EXPECT_LT(ball->transform()->position().y, before);
+  EXPECT_TRUE(group->paused());
+  const float held = ball->transform()->position().y;
+  eng.StepSeconds(1);
+  EXPECT_EQ(ball->transform()->position().y, held);
+
+  gaming->GameRestart();
+  EXPECT_FALSE(group->paused());
+  eng.StepSeconds(0.5);
+  EXPECT_LT(ball->transform()->position().y, held);
+
+  // Played again before the form comes up: the late form holds nothing.
+  ASSERT_TRUE(StepUntil([&] { return startTimes.size() == 2; }, 4));
+  for (int player : {1, 2, 1}) Manager()->OnPlayerTouchDown(player);
+  gaming->GameRestart();
+  eng.StepSeconds(2.1);
+  EXPECT_FALSE(group->paused());
+
+  // Left from the game-over form: the next match runs.
+  ASSERT_TRUE(StepUntil([&] { return startTimes.size() == 3; }, 4));
+  for (int player : {1, 2, 1}) Manager()->OnPlayerTouchDown(player);
+  eng.StepSeconds(2.1);
+  ASSERT_TRUE(group->paused());
+  events->Fire(this, GameExitEventArgs::Create());
+  eng.Step();
+  EXPECT_FALSE(group->paused());
+  const float left = ball->transform()->position().y;
+  eng.Step();
+  EXPECT_LT(ball->transform()->position().y, left);
 }
 
 TEST_F(MatchFlowTest, ProgressionCountsRespectLimitsAndFinishedTasks) {

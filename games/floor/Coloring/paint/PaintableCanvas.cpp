@@ -109,6 +109,9 @@ void PaintableCanvas::Stamp(engine::Vector2 uv, const engine::Color& colour) {
   int left = width / 2, bottom = height / 2;
   int bx0 = std::max(0, left - cx), bx1 = std::min(width, _canvasWidthInPixels - cx + left);
   int by0 = std::max(0, bottom - cy), by1 = std::min(height, _canvasHeightInPixels - cy + bottom);
+  // A tinted brush leaves a pixel as it is where its stamp is black (no weight) and where the
+  // pixel already holds the tint: those are passed over without the blend.
+  const bool tinted = brush.bIsTintable;
   for (int by = by0; by < by1; ++by) {
     int py = cy + by - bottom;
     const engine::Color* stamp = &brush.CachedBrushData[static_cast<size_t>(by) * static_cast<size_t>(width)];
@@ -116,6 +119,7 @@ void PaintableCanvas::Stamp(engine::Vector2 uv, const engine::Color& colour) {
     for (int bx = bx0; bx < bx1; ++bx) {
       int px = cx + bx - left;
       const engine::Color& current = row[px];
+      if (tinted && (stamp[bx].r == 0 || current == colour)) continue;
       engine::Color next = brush.Apply(Brush::EMode::Normal, current, stamp[bx], colour, weight);
       // A pixel that already holds the result is left alone, so repainting a seat's own colour
       // uploads nothing.
