@@ -73,6 +73,20 @@ TEST(ResultRecords, RecordsAreWrittenWithTheirBaseKeysAndTheirOwnOnly) {
   EXPECT_EQ(Keys(VornCallData{}).size(), 22u);
 }
 
+TEST(ResultRecords, ACommandReadsIntoTheEnvelopeViewWithUndeclaredParametersSkipped) {
+  VornCallData call;
+  ASSERT_TRUE(VornJson::FromJson(
+      R"({"callBackName":"withdrawNew_5","executeName":"withdrawNew","missionId":"w1","realName":"N","cardId":"C",)"
+      R"("phoneNumber":null,"comment":"not declared","amount":3,"missionList":["a",1,"b"]})",
+      call, VornJsonMode::FieldMapping));
+  EXPECT_EQ(call.executeName, "withdrawNew");
+  EXPECT_EQ(call.cardId, "C");
+  EXPECT_FALSE(call.phoneNumber.has_value());
+  EXPECT_EQ(call.amount, 3.0);
+  EXPECT_EQ(call.missionList, (std::vector<std::string>{"a", "b"}));
+  EXPECT_FALSE(call.queryKeys.has_value());
+}
+
 TEST(ResultRecords, TheWithdrawalStatusTexts) {
   const std::pair<int, const char*> cases[] = {{1, "等待审核"}, {2, "审核通过"},   {3, "审核驳回"}, {4, "正在打款"},
                                                {5, "提现失败"}, {100, "提现成功"}, {6, "未知"},     {0, "未知"}};
