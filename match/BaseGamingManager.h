@@ -4,7 +4,8 @@
 // game time; GameEnd flushes the match's progression counts, names the result rows, shows the win
 // badges and schedules "GameEndInvoke" (the game-over form); GameRestart plays again in place;
 // ExitGame cancels the named calls and closes the match forms. Start and end analytics go out at
-// InitGame/GameRestart and GameEnd.
+// InitGame/GameRestart and GameEnd, and the trace's "match_start" and "match_end" lines at
+// StartGame and GameEnd.
 #include <any>
 #include <memory>
 #include <string>
