@@ -5,7 +5,8 @@
 // badges and schedules "GameEndInvoke" (the game-over form, behind which the match stands still);
 // GameRestart plays again in place;
 // ExitGame cancels the named calls and closes the match forms. Start and end analytics go out at
-// InitGame/GameRestart and GameEnd.
+// InitGame/GameRestart and GameEnd, and the trace's "match_start" and "match_end" lines at
+// StartGame and GameEnd.
 #include <any>
 #include <memory>
 #include <string>

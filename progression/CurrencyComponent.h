@@ -1,6 +1,7 @@
 #pragma once
 // The wallet: one int32 setting per currency ("currency_{type}"), no copy in memory. Every change
-// is written at once and announced through queued events.
+// is written at once and announced through queued events; additions stop at the largest 32-bit
+// value.
 #include <cstdint>
 #include <string>
 #include <vector>

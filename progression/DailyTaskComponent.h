@@ -1,7 +1,11 @@
 #pragma once
 // Three tasks a day from "DailyTaskInfo", of three different games and difficulties, drawn anew on
 // the first start of a local day and at local midnight; replaceable three times a day for free,
-// then for 5 gold. The set is stored as "slot|id|" pairs under "DailyTaskListKey".
+// then for 5 gold. The set is stored as "slot|id|" pairs under "DailyTaskListKey"; an unreadable
+// list draws a fresh set, and a table that cannot give three tasks of different games and
+// difficulties within MaxDrawTries draws gives the rows that break the rule least. The day comes
+// from engine::Clock's local date; the midnight countdown runs on frame time and is checked
+// against the clock when it ends.
 #include <map>
 #include <memory>
 #include <string>

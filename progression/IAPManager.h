@@ -1,7 +1,9 @@
 #pragma once
 // In-app purchases between the shop's cells and the platform bridge: one waiting callback per pay
-// id, so the bridge's pay answer reaches the cell that asked, and the native layer's rechecks of
-// earlier purchases applied to the no-ads right.
+// id, so the bridge's pay answer reaches the cell that asked (a second purchase of the same id
+// replaces the first caller), and the native layer's rechecks of earlier purchases applied to the
+// no-ads right: "isNoAD" is set by a no-ads product (pay id 1 or 2) found owned, and cleared only
+// once every no-ads product bought or found owned in this run has been found not owned.
 #include <functional>
 #include <map>
 #include <set>

@@ -1,6 +1,7 @@
 #pragma once
-// Queued firing of the progression events through the framework's event component. Without one
-// (start-up before the registry is filled) the record goes back to its pool unsent.
+// Queued firing of the progression events through the framework's event component (handlers see
+// them at the component's next update). Without one (start-up before the registry is filled) the
+// record goes back to its pool unsent.
 namespace engine {
 class GameEventArgs;
 }

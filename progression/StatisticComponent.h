@@ -1,6 +1,7 @@
 #pragma once
 // Finished matches and running time (counted in 60 s steps of game time, so pauses do not count),
-// and the player's grade from "GradeInfo".
+// and the player's grade from "GradeInfo". Counting a finished match saves the settings store, so
+// a crash or kill after a match loses none of its progress.
 #include "engine/app/EventSubscriptions.h"
 #include "engine/app/FrameworkComponent.h"
 

@@ -2,9 +2,10 @@
 // Memory for the scene's many small objects (game objects, components, tweens): blocks of one
 // size class each, cut in order from large slabs, so objects of one type made one after another
 // lie side by side and a per-frame walk over them in the order they were made reads memory
-// sequentially. A freed block is reused by the next object of its size class. Slabs stay with the
-// process for reuse. Each thread has its own free lists (the scene lives on the engine's thread;
-// a block freed elsewhere simply joins that thread's lists).
+// sequentially. A freed block is reused by the next object of its size class. A class's slabs grow
+// from 64 KiB to 2 MiB (the largest on a huge page) and stay with the process for reuse. A class
+// takes its memory from here with ENGINE_POOLED_ALLOCATION in its body. Each thread has its own free lists (the scene
+// lives on the engine's thread; a block freed elsewhere simply joins that thread's lists).
 //
 // Under AddressSanitizer every block comes from the ordinary heap instead, so use after free and
 // leaks of scene objects are still caught.

@@ -1,5 +1,8 @@
 #pragma once
 // Seeded random numbers. Integer ranges exclude the upper bound, float ranges include it.
+// RandomGenerator is one xoshiro256** generator (the same sequence on every platform); Random's
+// statics draw from the current engine's, which `--seed` seeds, and code that seeds its own keeps
+// a RandomGenerator.
 #include <cstdint>
 
 namespace engine {

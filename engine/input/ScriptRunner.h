@@ -3,7 +3,8 @@
 // "tap <x> <y>" is handled here (a press and release at a screen point); other verbs ("click",
 // "touch", "stick", "release") are handled by whoever registers them, such as the UI or the
 // controller forms. Lines fire on the first frame whose run time (unscaled, so a pause does not
-// hold the script back) reaches their seconds.
+// hold the script back) reaches their seconds. A line whose time is not finite, or a tap at a point
+// a float cannot hold, is skipped with a warning naming its line.
 #include <functional>
 #include <map>
 #include <string>

@@ -3,7 +3,8 @@
 // of the screen, a pause button and a package button. Presses and releases of a stick go to the
 // current game manager at once; every frame each visible stick's direction goes to it too. A
 // player who is out loses his stick until the form is laid out again. The form builds the default
-// slots, sticks and buttons itself when its template does not carry them.
+// slots, sticks and buttons itself (named "Stick1".."Stick4", "PauseBtn", "PackageBtn") when its
+// template does not carry them.
 #include <any>
 #include <vector>
 

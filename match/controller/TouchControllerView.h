@@ -1,8 +1,8 @@
 #pragma once
 // The touch controller form (form 200001): one tap button per player in that player's corner or
 // edge, a pause button and a package button. Shows a fire effect on a button when the game asks
-// and hides the button of a player who is out. Builds its default buttons when its template does
-// not carry them.
+// and hides the button of a player who is out. Builds its default buttons ("Touch1".."Touch4",
+// "PauseBtn", "PackageBtn") when its template does not carry them.
 #include <any>
 #include <vector>
 

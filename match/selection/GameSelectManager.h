@@ -2,9 +2,10 @@
 // Decides which games are offered for each player count and in which order. Every game has a rank
 // weight per player count, starting at its GameInfo Index column and moved at every match start
 // and end by the Sortinfo rules: the game played and its relatives rise, the rest slowly sink, and
-// never-played games can be flagged as recommended. Weights, first-play flags and the last game
-// live in settings. Also quick play, the random next game, the favourite game and the purchase of
-// the Extra difficulty for gold.
+// never-played games can be flagged as recommended. Weights (under "GameIndexKey<mode>_<id>",
+// capped at the Sortinfo maximum), first-play flags and the last game live in settings; a list
+// sorts by weight, then the higher id first. Also quick play, the random next game, the favourite game and the purchase
+// of the Extra difficulty for gold.
 #include <map>
 #include <memory>
 #include <string>

@@ -1,7 +1,8 @@
 #pragma once
 // A section of the shop form that fills itself, once, with one cell per shop item of its kind:
 // it loads each distinct cell template the items name (one load per template, a frame apart),
-// waits until every load has answered and then makes the cells under `content` in item order.
+// waits until every load has answered and then makes the cells under `content` in item order,
+// each named "Item<PayId>" (the path a script clicks).
 // A template that fails to load is logged by name and its items get no cell; the cells of every
 // other template still show. Switched off while filling, it carries on when switched on again.
 #include <string>

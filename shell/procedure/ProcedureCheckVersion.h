@@ -3,7 +3,9 @@
 // game server for the build information ("hotter"), fetches the version information from the
 // check-version address it names, brings the resource version list up to date and hands over to
 // the resource update. A forced game update opens the store page and stops here. Each network
-// step is tried four times, then a retry dialog starts it again.
+// step is tried four times, then a retry dialog starts it again. A reply beyond the command
+// protocol's reply limit is refused unread, and an address the server hands out is used only
+// when it is an http or https address.
 #include <functional>
 #include <memory>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
-// The procedure of the menus: the home form on the first entry of a run, and after a match the
-// forms the match flow queued or the game list of the last player count.
+// The procedure of the menus: the home form (1001) on the first entry of a run, and after a match
+// the forms the match flow queued or the game list of the last player count.
 #include <any>
 #include <functional>
 #include <typeindex>

@@ -2,7 +2,9 @@
 // Loads the 28 data tables and the dictionary "Default" of the current language, all at once, and
 // hands over to the init-data procedure in the first update after every one has loaded and the
 // rows the program cannot run without are there. A load that fails, or a table that lacks such a
-// row, is logged and offered again through a retry dialog.
+// row (a UIFormInfo row for each required form, a GameInfo row for each game id 1-21), is logged
+// and offered again through a retry dialog. A dictionary that is missing or does not parse is a
+// warning, and the start goes on in English.
 #include <any>
 #include <map>
 #include <set>

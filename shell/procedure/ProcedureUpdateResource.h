@@ -1,7 +1,8 @@
 #pragma once
 // The resource update: finds the resources that are out of date and downloads them group by group
 // ("Base", then "Music") under a progress form, asking first when the download is larger than
-// 2 MiB; then hands over to the preload.
+// 2 MiB; then hands over to the preload. A failed download starts again from "Base" up to three
+// times, then a retry dialog asks.
 #include <cstdint>
 #include <memory>
 #include <string>
