@@ -13,25 +13,17 @@ namespace Vorn {
 
 namespace {
 
-constexpr int64_t kMsPerDay = 24 * 60 * 60 * 1000LL;
-
-// Whole days since 1970-01-01 of the UTC+8 date.
+// Whole days since 1970-01-01 of the date (its time of day left out).
 int64_t DayNumber(const engine::DateTime& t) {
-  engine::DateTime midnight{t.year, t.month, t.day, 0, 0, 0, 0, 0, 1};
-  int64_t ms = engine::Clock::ToUtcMs(midnight, 0);
-  return ms >= 0 ? ms / kMsPerDay : (ms - kMsPerDay + 1) / kMsPerDay;
+  engine::DateTime date{t.year, t.month, t.day};
+  return engine::Clock::DayNumber(engine::Clock::ToUtcMs(date, 0), 0);
 }
 
 int64_t UtcPlus8DayNumber(int64_t millis) { return DayNumber(VornTimeUtils::GetDateTimeM(millis)); }
 
-// A tenth of the prize, truncated toward zero, within 32 bits.
-int32_t PiggyShare(double prize) {
-  double share = std::trunc(prize * double(0.1f));
-  if (!(share > double(std::numeric_limits<int32_t>::min())))
-    return share < 0 ? std::numeric_limits<int32_t>::min() : 0;
-  if (share >= double(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
-  return int32_t(share);
-}
+// A tenth of the prize, truncated toward zero; prizes are within 0..kMaxAmount, so it fits 32 bits.
+static_assert(LocalSDKManger::kMaxAmount * 0.1 < double(std::numeric_limits<int32_t>::max()));
+int32_t PiggyShare(double prize) { return int32_t(std::trunc(prize * double(0.1f))); }
 
 template <class T> void Refuse(T& result, const VornCallData& callData, const std::string& message) {
   result.ret = false;
