@@ -49,6 +49,10 @@
 #include "shell/datatable/VornPlayerDataInfo.h"
 #include "shell/datatable/VornTaskSystemInfo.h"
 #include "shell/datatable/VornUIFormInfo.h"
+#include "shell/entry/BuiltinDataComponentGame.h"
+#include "shell/entry/GameEntry.h"
+#include "shell/startup/ConfirmForm.h"
+#include "shell/startup/StartupTemplates.h"
 #include "tests/progression/ProgressionFixture.h"
 
 namespace Vorn::Main::Testing {
@@ -538,6 +542,41 @@ TEST_F(ExtrasFormsTest, TheDebugFormAddsOnlyWholeNumbersAndTheDialogShortcutsReu
 
   MainUIManger::ShowLoadWaitForm(false, std::nullopt, 0, nullptr);  // nothing held: nothing happens
   EXPECT_EQ(MainUIManger::LoadWaitForm, nullptr);
+}
+
+}  // namespace
+}  // namespace Vorn::Main::Testing
+
+namespace Vorn::Main::Testing {
+namespace {
+
+TEST_F(ExtrasFormsTest, ASecondSingleDialogReusesTheFirstWithItsNewTextsAndCallback) {
+  auto* builtin = framework->AddComponent<BuiltinDataComponentGame>();
+  builtin->m_ConfirmFormTemplate = StartupTemplates::BuildConfirmForm;
+  GameEntry::BuiltinDataGame = builtin;
+  std::vector<std::string> answers;
+  MainUIManger::ShowSingleConfirmForm(
+      "First?", [&](bool) { answers.push_back("first"); }, "OK");
+  ConfirmForm* first = MainUIManger::ConfirmForm;
+  ASSERT_NE(first, nullptr);
+  MainUIManger::ShowSingleConfirmForm(
+      "Second?", [&](bool) { answers.push_back("second"); }, "Yes");
+  EXPECT_EQ(MainUIManger::ConfirmForm, first) << "the held dialog is reused";
+  EXPECT_EQ(first->MessageText->text(), "Second?");
+  EXPECT_EQ(first->ConfirmText->text(), "Yes");
+  EXPECT_FALSE(first->CancelText->transform()->parent()->gameObject()->activeSelf()) << "one button";
+  first->OnClick(true);
+  EXPECT_EQ(answers, (std::vector<std::string>{"second"}));
+  Pump(2);
+
+  MainUIManger::ShowDoubleConfirmForm(
+      "Sure?", [](bool) {}, "Yes", "No");
+  ASSERT_NE(MainUIManger::ConfirmForm, nullptr) << "the answered dialog is gone: a new one";
+  EXPECT_EQ(MainUIManger::ConfirmForm->MessageText->text(), "Sure?");
+  EXPECT_EQ(MainUIManger::ConfirmForm->CancelText->text(), "No");
+  EXPECT_TRUE(MainUIManger::ConfirmForm->CancelText->transform()->parent()->gameObject()->activeSelf());
+  GameEntry::BuiltinDataGame = nullptr;
+  MainUIManger::ConfirmForm = nullptr;
 }
 
 }  // namespace
