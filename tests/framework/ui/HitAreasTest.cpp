@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/physics2d/PolygonCollider2D.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UiTestScene.h"
+#include "engine/ui/VertexHelper.h"
 
 namespace {
 
@@ -78,6 +80,27 @@ TEST(HitAreasTest, ASecondPressOnAFocusedFieldClosesItsKeyboard) {
   EXPECT_TRUE(field->keyboardOpen()) << "the first press opens it";
   scene.Tap({360, 640});
   EXPECT_FALSE(field->keyboardOpen()) << "the next press closes it";
+}
+
+}  // namespace
+
+namespace {
+
+using namespace engine;
+
+TEST(HitAreasTest, APolygonButtonAnswersFromItsColliderOnly) {
+  uitest::UiTestScene scene;
+  RectTransform* rt = scene.Rect("Wedge", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 200});
+  // A triangle over the lower-left half of the button's square (screen space, no camera).
+  auto* polygon = rt->gameObject()->AddComponent<PolygonCollider2D>();
+  polygon->SetPoints({{-100, -100}, {100, -100}, {-100, 100}});
+  auto* button = rt->gameObject()->AddComponent<Vorn::UIPolygonButton>();
+  scene.eng.Step();
+  EXPECT_TRUE(button->IsRaycastLocationValid({300, 580}, nullptr));
+  EXPECT_FALSE(button->IsRaycastLocationValid({440, 720}, nullptr)) << "inside the square, outside the wedge";
+  VertexHelper vh;
+  button->BuildMesh(vh);
+  EXPECT_EQ(vh.currentVertCount(), 0) << "nothing is drawn";
 }
 
 }  // namespace
