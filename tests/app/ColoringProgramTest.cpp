@@ -115,20 +115,21 @@ TEST_F(ColoringProgram, AMatchPictureShowsSeatColouredStripesThePaintersTheBadge
     return std::abs(c.r - r) < slack && std::abs(c.g - g) < slack && std::abs(c.b - b) < slack;
   };
   const int seats[4][3] = {{255, 40, 62}, {0, 176, 202}, {251, 136, 0}, {143, 227, 86}};
-  // Stripes: the computer seats' colours cover a good part of the floor (x 65..655, rows 177..1103).
+  // Stripes: the computer seats' colours cover a good part of the floor, drawn between the
+  // bottom stick's square and its mirror above (x 140..580, rows 294..986).
   for (int seat = 2; seat <= 4; ++seat) {
     int painted = 0;
-    for (int y = 177; y < 1103; y += 2)
-      for (int x = 65; x < 655; x += 2)
+    for (int y = 294; y < 986; y += 2)
+      for (int x = 140; x < 580; x += 2)
         painted += near(image->At(x, y), seats[seat - 1][0], seats[seat - 1][1], seats[seat - 1][2], 6);
     EXPECT_GT(painted, 2000) << "seat " << seat;
   }
   // The painters: seat 1 waits at its spawn point (its disc's rim in its colour), and four painters'
   // faces (the picture's yellow) lie apart on the floor.
-  EXPECT_TRUE(near(image->At(577 - 30, 1280 - 286), 255, 40, 62, 40));
+  EXPECT_TRUE(near(image->At(523 - 22, 906), 255, 40, 62, 40));
   std::vector<std::pair<int, int>> faces;
-  for (int y = 177; y < 1103; ++y)
-    for (int x = 65; x < 655; ++x) {
+  for (int y = 294; y < 986; ++y)
+    for (int x = 140; x < 580; ++x) {
       if (!near(image->At(x, y), 255, 202, 40, 12)) continue;
       bool known = std::any_of(faces.begin(), faces.end(), [&](const std::pair<int, int>& f) {
         return std::abs(f.first - x) < 50 && std::abs(f.second - y) < 50;
