@@ -20,6 +20,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenTap.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "framework/GameEntryBase.h"
@@ -287,6 +288,30 @@ TEST_F(FormsLayout, MatchFormsInEveryMode) {
   facing.countType = PlayerCountType::TwoPlayer;
   facing.uiType = ControllerUIType::VerticalCenter;
   ExpectForm(200002, "joystick_controller_facing", facing, kEveryShape);
+  // In the facing layout the package button (shown for games with packages) stands beside the
+  // bottom stick, not on it; in the corner layout it stays between the corner seats.
+  for (ControllerUIType type : {ControllerUIType::VerticalCenter, ControllerUIType::Round}) {
+    GameControllerViewData sticks;
+    sticks.countType = type == ControllerUIType::Round ? PlayerCountType::FourPlayer : PlayerCountType::TwoPlayer;
+    sticks.uiType = type;
+    engine::GameObject* form = scene_->Open(200002, sticks);
+    ASSERT_NE(form, nullptr);
+    engine::GameObject* package = form->FindChild("PackageBtn");
+    ASSERT_NE(package, nullptr);
+    package->SetActive(true);
+    scene_->StepSeconds(0.1);
+    const auto button = engine::ScreenTap::BoundsOf(engine::RectTransform::Of(package));
+    for (int seat = 1; seat <= static_cast<int>(sticks.countType); ++seat) {
+      engine::GameObject* stick = form->FindChild("Stick" + std::to_string(seat) + "/Joystick");
+      ASSERT_NE(stick, nullptr);
+      const auto square = engine::ScreenTap::BoundsOf(engine::RectTransform::Of(stick));
+      EXPECT_FALSE(button.min.x < square.max.x && square.min.x < button.max.x && button.min.y < square.max.y &&
+                   square.min.y < button.max.y)
+          << "the package button covers stick " << seat
+          << (type == ControllerUIType::Round ? " (corners)" : " (facing)");
+    }
+    scene_->Close(200002);
+  }
 
   // The results of a four-seat match with a tie, a record and every statistic.
   GameResultSystemInfo info;
