@@ -86,6 +86,7 @@ std::string DrawList::Describe() const {
       out += fmt::format(" size {:.9g} color ", item.fontSize);
       Put(out, item.textColor);
       out += fmt::format(" align {} wrap {}", item.alignment, item.wrap);
+      if (item.angle != 0) out += fmt::format(" angle {:.9g}", item.angle);
     }
     out += " clip ";
     Put(out, item.clipMin);

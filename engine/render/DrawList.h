@@ -40,9 +40,11 @@ struct DrawItem {
   bool panel = false;
   float cornerRadius = 0;
   float shade = 0;
-  // Text: drawn in the rectangle [rectMin, rectMax] with the packaged font.
+  // Text: drawn in the rectangle [rectMin, rectMax] with the packaged font, turned by `angle`
+  // degrees (counter-clockwise) about the rectangle's centre.
   std::string text;
   Vector2 rectMin{0, 0}, rectMax{0, 0};
+  float angle = 0;
   float fontSize = 24;
   Color textColor = Color::White();
   int alignment = 4;  // 0..8: upper-left, upper-centre, ... lower-right (row-major), 4 = centre

@@ -20,8 +20,8 @@ bool ShownFrame::SameItem(const DrawItem& a, const DrawItem& b) {
   if (a.kind != b.kind || a.layer != b.layer || a.order != b.order || a.texture != b.texture || a.panel != b.panel ||
       a.cornerRadius != b.cornerRadius || a.shade != b.shade || a.rectMin != b.rectMin || a.rectMax != b.rectMax ||
       a.fontSize != b.fontSize || !(a.textColor == b.textColor) || a.alignment != b.alignment || a.wrap != b.wrap ||
-      a.clipMin != b.clipMin || a.clipMax != b.clipMax || !SameLook(a.look, b.look) || a.sprite != b.sprite ||
-      a.text != b.text || a.indices != b.indices || a.vertices.size() != b.vertices.size())
+      a.clipMin != b.clipMin || a.clipMax != b.clipMax || a.angle != b.angle || !SameLook(a.look, b.look) ||
+      a.sprite != b.sprite || a.text != b.text || a.indices != b.indices || a.vertices.size() != b.vertices.size())
     return false;
   for (size_t i = 0; i < a.vertices.size(); ++i)
     if (!SameVertex(a.vertices[i], b.vertices[i])) return false;

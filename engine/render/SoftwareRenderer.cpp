@@ -373,10 +373,12 @@ void SoftwareRenderer::Render(const DrawList& list, RasterImage& target, Color32
       hi = std::numeric_limits<float>::lowest();
       int left = std::numeric_limits<int>::max(), right = std::numeric_limits<int>::min();
       for (size_t r = placedFirst_[i]; r < placed_.size(); ++r) {
-        lo = std::min(lo, static_cast<float>(placed_[r].top - placed_[r].mask->height));
-        hi = std::max(hi, static_cast<float>(placed_[r].top));
-        left = std::min(left, placed_[r].left);
-        right = std::max(right, placed_[r].left + placed_[r].mask->width);
+        int x0, y0, x1, y1;
+        placed_[r].Bounds(x0, y0, x1, y1);
+        lo = std::min(lo, static_cast<float>(y0));
+        hi = std::max(hi, static_cast<float>(y1));
+        left = std::min(left, x0);
+        right = std::max(right, x1);
       }
       if (left < right) columns_[i] = {std::clamp(left, 0, W), std::clamp(right, 0, W)};
     } else {
@@ -1761,7 +1763,60 @@ void SoftwareRenderer::DrawText(const DrawItem& item, size_t slot, RasterImage& 
   if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) return;
   for (size_t r = placedFirst_[slot]; r < placedFirst_[slot + 1]; ++r) {
     const PlacedRun& run = placed_[r];
-    BlitMask(*run.mask, run.left, run.top, run.color, clip, target);
+    if (run.turned())
+      BlitTurnedMask(run, clip, target);
+    else
+      BlitMask(*run.mask, run.left, run.top, run.color, clip, target);
+  }
+}
+
+void SoftwareRenderer::PlacedRun::Bounds(int& x0, int& y0, int& x1, int& y1) const {
+  x0 = left;
+  x1 = left + mask->width;
+  y0 = top - mask->height;
+  y1 = top;
+  if (!turned()) return;
+  float lx = std::numeric_limits<float>::max(), hx = std::numeric_limits<float>::lowest(), ly = lx, hy = hx;
+  for (int k = 0; k < 4; ++k) {
+    const float px = static_cast<float>(k & 1 ? x1 : x0) - centre.x,
+                py = static_cast<float>(k & 2 ? y1 : y0) - centre.y;
+    const float tx = centre.x + px * cos - py * sin, ty = centre.y + px * sin + py * cos;
+    lx = std::min(lx, tx), hx = std::max(hx, tx), ly = std::min(ly, ty), hy = std::max(hy, ty);
+  }
+  x0 = static_cast<int>(std::floor(lx));
+  x1 = static_cast<int>(std::ceil(hx));
+  y0 = static_cast<int>(std::floor(ly));
+  y1 = static_cast<int>(std::ceil(hy));
+}
+
+void SoftwareRenderer::BlitTurnedMask(const PlacedRun& run, const Clip& clip, RasterImage& target) {
+  int bx0, by0, bx1, by1;
+  run.Bounds(bx0, by0, bx1, by1);
+  bx0 = std::max(bx0, clip.x0), bx1 = std::min(bx1, clip.x1);
+  by0 = std::max(by0, clip.y0), by1 = std::min(by1, clip.y1);
+  if (bx0 >= bx1 || by0 >= by1) return;
+  const TextMask& mask = *run.mask;
+  const int H = target.height(), W = target.width();
+  uint8_t* px = target.data();
+  // The upright mask's texel (mx, my) has its centre at (left + mx + 0.5, top - my - 0.5); each
+  // covered pixel's centre is turned back upright about the centre and sampled bilinearly.
+  auto texel = [&](int mx, int my) -> float {
+    if (mx < 0 || my < 0 || mx >= mask.width || my >= mask.height) return 0;
+    return kUnit[mask.alpha[static_cast<size_t>(my) * mask.width + mx]];
+  };
+  for (int sy = by0; sy < by1; ++sy) {
+    uint8_t* d = px + (static_cast<size_t>(H - 1 - sy) * W + static_cast<size_t>(bx0)) * 4;
+    const float dy = sy + 0.5f - run.centre.y;
+    for (int sx = bx0; sx < bx1; ++sx, d += 4) {
+      const float dx = sx + 0.5f - run.centre.x;
+      const float ux = run.centre.x + dx * run.cos + dy * run.sin, uy = run.centre.y - dx * run.sin + dy * run.cos;
+      const float fx = ux - run.left - 0.5f, fy = run.top - uy - 0.5f;
+      const int ix = static_cast<int>(std::floor(fx)), iy = static_cast<int>(std::floor(fy));
+      const float tx = fx - ix, ty = fy - iy;
+      const float a = (texel(ix, iy) * (1 - tx) + texel(ix + 1, iy) * tx) * (1 - ty) +
+                      (texel(ix, iy + 1) * (1 - tx) + texel(ix + 1, iy + 1) * tx) * ty;
+      if (a > 0) Blend(d, run.color.r, run.color.g, run.color.b, run.color.a * a);
+    }
   }
 }
 
@@ -1844,7 +1899,16 @@ bool SoftwareRenderer::LayOutText(const DrawItem& item) {
     int x = static_cast<int>(std::lround(left));
     int y = static_cast<int>(std::lround(top)) - lineH * static_cast<int>(li);
     for (auto& r : runs) {
-      if (const TextMask* m = fonts_.Render(r.text, px)) placed_.push_back({m, x, y - m->top, r.color});
+      if (const TextMask* m = fonts_.Render(r.text, px)) {
+        PlacedRun run{m, x, y - m->top, r.color};
+        if (item.angle != 0) {
+          const float a = item.angle * 3.14159265f / 180.0f;
+          run.sin = std::sin(a);
+          run.cos = std::cos(a);
+          run.centre = (item.rectMin + item.rectMax) * 0.5f;
+        }
+        placed_.push_back(run);
+      }
       x += fonts_.MeasureWidth(r.text, px);
     }
   }

@@ -53,8 +53,15 @@ class SoftwareRenderer {
   // A line of text laid out once per picture: its mask and the mask's top-left corner.
   struct PlacedRun {
     const TextMask* mask;
-    int left, top;
+    int left, top;  // upright
     Color color;
+    // A turned text: the sine and cosine of its angle and the centre it turns about; the mask is
+    // sampled at each covered pixel turned back upright.
+    float sin = 0, cos = 1;
+    Vector2 centre{0, 0};
+    bool turned() const { return sin != 0 || cos != 1; }
+    // The screen box the run covers, turned: [x0, x1) x [y0, y1).
+    void Bounds(int& x0, int& y0, int& x1, int& y1) const;
   };
   // Lays out a text item, appending its runs to placed_; false when nothing of it is drawn.
   bool LayOutText(const DrawItem& item);
@@ -122,6 +129,7 @@ class SoftwareRenderer {
                         RasterImage& target);
   void DrawPanel(const QuadBox& box, const Color& color, const DrawItem& item, const Clip& clip, RasterImage& target);
   void BlitMask(const TextMask& mask, int left, int top, Color color, const Clip& clip, RasterImage& target);
+  void BlitTurnedMask(const PlacedRun& run, const Clip& clip, RasterImage& target);
   FontCache fonts_;
   RenderWorkers workers_;
   // Kept between pictures so a frame allocates nothing once they have grown.

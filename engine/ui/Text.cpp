@@ -358,6 +358,17 @@ void Text::EmitDraw(DrawList& list, const UiDrawState& state) {
     item.text = run.text;
     item.rectMin = glm::min(glm::min(p0, p1), glm::min(p2, p3));
     item.rectMax = glm::max(glm::max(p0, p1), glm::max(p2, p3));
+    // A turned text keeps its own rectangle (upright, about the same centre) and its angle, so
+    // it is drawn turned with its item rather than upright in the box around it.
+    const Vector2 across = toScreen({1, 0}) - toScreen({0, 0});
+    const float degrees = std::atan2(across.y, across.x) * 57.2957795f;
+    if (std::fabs(degrees) > 0.01f && std::isfinite(degrees)) {
+      const Vector2 centre = (p0 + p1) * 0.5f;
+      const Vector2 half = Vector2(std::fabs(run.max.x - run.min.x), std::fabs(run.max.y - run.min.y)) * (scale * 0.5f);
+      item.rectMin = centre - half;
+      item.rectMax = centre + half;
+      item.angle = degrees;
+    }
     item.fontSize = run.size * scale;
     item.textColor = run.color * rendererTint();
     item.textColor.a *= a;

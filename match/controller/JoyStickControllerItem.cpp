@@ -23,6 +23,12 @@ void JoyStickControllerItem::SetChildPosition(const ControllerPositionData& posi
   child_->SetAnchors(positionData.anchors, positionData.anchors);
   child_->SetAnchoredPosition(positionData.anchoredPosition);
   child_->SetLocalEulerAngles(positionData.eulerAngles);
+  // The stick itself stays square to the screen; what it says faces the player at its edge, so
+  // a stick at the top edge turns its knob's number round for the player sitting there.
+  if (joystick != nullptr && joystick->handle != nullptr) {
+    const float facing = positionData.anchors.y >= 1 ? 180.0f : 0.0f;
+    for (engine::Transform* label : joystick->handle->children()) label->SetLocalEulerAngles({0, 0, facing});
+  }
 }
 
 void JoyStickControllerItem::ResetItem() {

@@ -59,9 +59,11 @@ TEST_F(BumperCarsProgram, ABumperCarsPictureShowsTheArenaTheCarsAndTheControls) 
       for (int x = 0; x < image->width(); ++x) n += near(image->At(x, y), r, g, b);
     return n;
   };
-  // The yellow walls left and right, the pause button's picture at the bottom.
-  EXPECT_TRUE(near(image->At(20, 640), 242, 183, 5));
-  EXPECT_TRUE(near(image->At(700, 640), 242, 183, 5));
+  // The yellow walls left and right (the arena drawn between the sticks' squares, x 146 to
+  // 573), the pause button's picture at the bottom.
+  EXPECT_TRUE(near(image->At(152, 640), 242, 183, 5));
+  EXPECT_TRUE(near(image->At(567, 640), 242, 183, 5));
+  EXPECT_FALSE(near(image->At(130, 640), 242, 183, 5));
   EXPECT_TRUE(near(image->At(360, 1180), 255, 152, 0));
   // Every seat's colour (its car, its HP bar, a human's stick).
   struct Seat {

@@ -115,11 +115,12 @@ TEST_F(ColoringProgram, AMatchPictureShowsSeatColouredStripesThePaintersTheBadge
     return std::abs(c.r - r) < slack && std::abs(c.g - g) < slack && std::abs(c.b - b) < slack;
   };
   const int seats[4][3] = {{255, 40, 62}, {0, 176, 202}, {251, 136, 0}, {143, 227, 86}};
-  // Stripes: the computer seats' colours cover a good part of the floor (x 65..655, rows 177..1103).
+  // Stripes: the computer seats' colours cover a good part of the floor, drawn between the
+  // bottom stick's square and its mirror above (x 140..580, rows 294..986).
   for (int seat = 2; seat <= 4; ++seat) {
     int painted = 0;
-    for (int y = 177; y < 1103; y += 2)
-      for (int x = 65; x < 655; x += 2)
+    for (int y = 294; y < 986; y += 2)
+      for (int x = 140; x < 580; x += 2)
         painted += near(image->At(x, y), seats[seat - 1][0], seats[seat - 1][1], seats[seat - 1][2], 6);
     EXPECT_GT(painted, 2000) << "seat " << seat;
   }
@@ -128,8 +129,8 @@ TEST_F(ColoringProgram, AMatchPictureShowsSeatColouredStripesThePaintersTheBadge
   // computers stand differs from run to run, and painters pass through one another: faces may
   // touch or overlap. Each 8-connected patch of the face colour is measured, and counts as many
   // faces as its area needs; a face partly hidden still counts.
-  EXPECT_TRUE(near(image->At(577 - 30, 1280 - 286), 255, 40, 62, 40));
-  const int x0 = 65, x1 = 655, y0 = 177, y1 = 1103;
+  EXPECT_TRUE(near(image->At(523 - 22, 906), 255, 40, 62, 40));
+  const int x0 = 140, x1 = 580, y0 = 294, y1 = 986;
   std::vector<char> seen(size_t((x1 - x0) * (y1 - y0)), 0);
   auto face = [&](int x, int y) { return near(image->At(x, y), 255, 202, 40, 12); };
   std::vector<int> patches;  // areas in pixels

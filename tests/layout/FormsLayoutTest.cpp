@@ -15,22 +15,27 @@
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenTap.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "framework/GameEntryBase.h"
 #include "match/ControllerUI.h"
+#include "match/GameCommonUtils.h"
 #include "match/GameControllerViewData.h"
 #include "match/GameDicViewData.h"
 #include "match/GameResultSystemInfo.h"
 #include "match/GameTrunViewData.h"
 #include "match/GameWinViewData.h"
+#include "match/GamingComponent.h"
 #include "match/MatchContext.h"
 #include "match/controller/GamingPackageViewData.h"
 #include "match/events/GameExitEventArgs.h"
+#include "match/kit/FieldFit.h"
 #include "match/selection/GameSelectManager.h"
 #include "shell/DataTableRows.h"
 #include "shell/FormLayout.h"
@@ -283,6 +288,30 @@ TEST_F(FormsLayout, MatchFormsInEveryMode) {
   facing.countType = PlayerCountType::TwoPlayer;
   facing.uiType = ControllerUIType::VerticalCenter;
   ExpectForm(200002, "joystick_controller_facing", facing, kEveryShape);
+  // In the facing layout the package button (shown for games with packages) stands beside the
+  // bottom stick, not on it; in the corner layout it stays between the corner seats.
+  for (ControllerUIType type : {ControllerUIType::VerticalCenter, ControllerUIType::Round}) {
+    GameControllerViewData sticks;
+    sticks.countType = type == ControllerUIType::Round ? PlayerCountType::FourPlayer : PlayerCountType::TwoPlayer;
+    sticks.uiType = type;
+    engine::GameObject* form = scene_->Open(200002, sticks);
+    ASSERT_NE(form, nullptr);
+    engine::GameObject* package = form->FindChild("PackageBtn");
+    ASSERT_NE(package, nullptr);
+    package->SetActive(true);
+    scene_->StepSeconds(0.1);
+    const auto button = engine::ScreenTap::BoundsOf(engine::RectTransform::Of(package));
+    for (int seat = 1; seat <= static_cast<int>(sticks.countType); ++seat) {
+      engine::GameObject* stick = form->FindChild("Stick" + std::to_string(seat) + "/Joystick");
+      ASSERT_NE(stick, nullptr);
+      const auto square = engine::ScreenTap::BoundsOf(engine::RectTransform::Of(stick));
+      EXPECT_FALSE(button.min.x < square.max.x && square.min.x < button.max.x && button.min.y < square.max.y &&
+                   square.min.y < button.max.y)
+          << "the package button covers stick " << seat
+          << (type == ControllerUIType::Round ? " (corners)" : " (facing)");
+    }
+    scene_->Close(200002);
+  }
 
   // The results of a four-seat match with a tie, a record and every statistic.
   GameResultSystemInfo info;
@@ -408,6 +437,67 @@ TEST(LayoutCheckTest, FindsControlsOffTheScreenOrCoveredAndLabelsThatDoNotFit) {
   EXPECT_TRUE(mentions("Fixture/UnderLabel at (360, 140) lands on Fixture/Note"));
   EXPECT_TRUE(mentions("Fixture/Note \"A long note\" needs"));
   EXPECT_TRUE(mentions("Fixture/UnderLabel/Text (") && mentions(") overlaps Fixture/Note ("));
+}
+
+}  // namespace
+}  // namespace layout
+
+namespace layout {
+namespace {
+
+using namespace Vorn::Main;
+
+// The stick games' fields stay clear of the seats' controls: at every screen shape and in every
+// mode, no shown control (stick, pause or package button) covers a seat's start point or a
+// corner of the field, and both lie on the screen.
+TEST_F(FormsLayout, NoControlCoversASeatsStartOrTheField) {
+  scene_->Close(1001);
+  struct Game {
+    int id;
+    std::vector<const char*> modes;
+  };
+  const Game games[] = {{12, {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer", "TwoPlayerVsTwoPlayer"}},
+                        {17, {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer"}},
+                        {7, {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer"}},
+                        {5, {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer", "TwoPlayerVsTwoPlayer"}}};
+  for (const Game& game : games) {
+    for (const char* mode : game.modes) {
+      std::string error;
+      ASSERT_TRUE(RequestMatch(game.id, mode, 1, -1, error)) << error;
+      scene_->StepSeconds(1);
+      const int seats = GameCommonUtils::GetPlayerAndAICount(MatchContext::Gaming->CurGamingData()->playerCountType);
+      for (engine::Vector2Int size : kEveryShape) {
+        scene_->SetScreen(size);
+        scene_->StepSeconds(0.1);
+        const std::string where = "game " + std::to_string(game.id) + " " + mode + " at " + SizeName(size);
+        FieldFit* fit = FieldFit::Current();
+        engine::Camera* camera = engine::Camera::main();
+        ASSERT_NE(fit, nullptr) << where;
+        ASSERT_NE(camera, nullptr) << where;
+        const std::vector<FieldFit::ScreenBox> controls = FieldFit::ControlBoxes();
+        EXPECT_FALSE(controls.empty()) << where;
+        std::vector<std::pair<std::string, engine::Vector3>> points;
+        for (int seat = 1; seat <= seats && seat <= static_cast<int>(fit->seatPoints().size()); ++seat)
+          points.push_back({"seat " + std::to_string(seat) + "'s start", fit->seatPoints()[seat - 1]});
+        const FieldFit::Field& f = fit->field();
+        for (float x : {f.min.x, f.max.x})
+          for (float z : {f.min.y, f.max.y}) points.push_back({"a corner of the field", {x, 0, z}});
+        for (const auto& [what, world] : points) {
+          const engine::Vector3 s = camera->WorldToScreenPoint(world);
+          EXPECT_TRUE(s.x >= -0.5f && s.x <= size.x + 0.5f && s.y >= -0.5f && s.y <= size.y + 0.5f)
+              << where << ": " << what << " lies off the screen at (" << s.x << ", " << s.y << ")";
+          for (const FieldFit::ScreenBox& c : controls)
+            EXPECT_FALSE(c.Contains({s.x, s.y})) << where << ": a control at (" << c.min.x << ", " << c.min.y << ")-("
+                                                 << c.max.x << ", " << c.max.y << ") covers " << what;
+        }
+      }
+      scene_->SetScreen(kEveryShape.front());
+      Vorn::GameEntryBase::Event->Fire(nullptr, GameExitEventArgs::Create());
+      scene_->StepSeconds(0.5);
+      scene_->Close(1002);
+    }
+  }
+  scene_->Open(1001);
 }
 
 }  // namespace

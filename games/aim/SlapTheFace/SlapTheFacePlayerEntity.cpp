@@ -129,6 +129,8 @@ void SlapTheFacePlayerEntity::BeAttacked(const SlapTheFaceStateData& stateData) 
 void SlapTheFacePlayerEntity::OnKnockedOut() {
   if (_ai != nullptr) _ai->SetEnabled(false);
   if (_aimLine != nullptr) _aimLine->SetEnabled(false);
+  for (engine::SkeletonAnimator* figure : {_bodySkeletonAnimation, _headSkeletonAnimation})
+    if (figure != nullptr && figure->HasAnimation("die")) figure->SetAnimation(kIdleTrack, "die", false);
 }
 
 void SlapTheFacePlayerEntity::ResetPlayer() {

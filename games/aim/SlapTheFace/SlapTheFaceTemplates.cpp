@@ -90,6 +90,11 @@ engine::GameObject* BuildPlayer(const SlapTheFaceTuning& tuning, engine::Transfo
   }
   for (const auto& [name, length] : tuning.bodyAnimations) body->AddAnimation(name, length);
   for (const auto& [name, length] : tuning.headAnimations) head->AddAnimation(name, length);
+  // A slapper who is knocked out slumps over and stays down.
+  for (const auto& figure : {body, head}) {
+    if (!figure->HasAnimation("die")) figure->AddAnimation("die", 0.6f);
+    figure->SetFall("die", 90);
+  }
   AddFigure(root, "Body", body, {0, 0, 0}, 1.25f, kBody);
   AddFigure(root, "Head", head, {0, 0.02f, -0.08f}, 0.8f, kHead);
   // The slapping hand rests at the right shoulder, fingers towards the target.

@@ -19,6 +19,7 @@
 #include "games/arena/common/ArenaTemplates.h"
 #include "match/CommonScoreItem.h"
 #include "match/GameCommonUtils.h"
+#include "match/kit/FieldFit.h"
 #include "match/kit/GameModule.h"
 #include "shell/FormLayout.h"
 #include "shell/UIFormId.h"
@@ -52,6 +53,9 @@ engine::GameObject* BuildManager(const MonsterRushTuning& tuning, engine::Transf
   }
   ArenaTemplates::AddWalls(root, half, half, kWallThickness, kAtlas, "wall");
   root->AddComponent<MonsterRushManager>()->ApplyTuning(tuning);
+  // The arena with its walls stays clear of the seats' sticks and the pause button.
+  const float field = half + kWallThickness;
+  FieldFit::Attach(root, {{-field, -field}, {field, field}}, tuning.playerSpawnPoints);
   return root;
 }
 

@@ -25,6 +25,7 @@
 #include "match/CountDownItem.h"
 #include "match/EntityExtension.h"
 #include "match/GameCommonUtils.h"
+#include "match/kit/FieldFit.h"
 #include "match/kit/GameModule.h"
 #include "match/kit/MatchEffects.h"
 #include "shell/FormLayout.h"
@@ -87,6 +88,9 @@ engine::GameObject* BuildManager(const WhackAMoleTuning& tuning, engine::Transfo
     point->transform()->SetLocalPosition(tuning.playerPoints[i]);
     manager->_playerPoints.push_back(point->transform());
   }
+  // The field with its walls stays clear of the seats' sticks and the pause button.
+  FieldFit::Attach(root, {{-(w + kWallThickness), -(d + kWallThickness)}, {w + kWallThickness, d + kWallThickness}},
+                   tuning.playerPoints);
   return root;
 }
 

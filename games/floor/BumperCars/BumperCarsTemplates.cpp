@@ -24,6 +24,7 @@
 #include "games/floor/BumperCars/BumperCarsTuning.h"
 #include "games/floor/BumperCars/BumperCarsView.h"
 #include "match/EntityExtension.h"
+#include "match/kit/FieldFit.h"
 #include "match/kit/FlatSprite.h"
 #include "match/kit/GameModule.h"
 #include "shell/UIFormId.h"
@@ -106,12 +107,17 @@ engine::GameObject* BuildManager(const BumperCarsTuning& tuning, engine::Transfo
   BuildArena(tuning, root);
   auto* manager = root->AddComponent<BumperCarsManager>();
   engine::GameObject* points = engine::GameObject::Create("PlayerPoint", root->transform());
+  std::vector<engine::Vector3> seats;
   for (int seat = 1; seat <= tuning.playerPoint.count(); ++seat) {
     engine::GameObject* point = engine::GameObject::Create("Seat" + std::to_string(seat), points->transform());
     point->transform()->SetLocalPosition(tuning.playerPoint.Position(seat));
     point->transform()->SetLocalRotation(tuning.playerPoint.Rotation(seat));
     manager->playerPoint.push_back(point->transform());
+    seats.push_back(tuning.playerPoint.Position(seat));
   }
+  // The arena with its walls stays clear of the seats' sticks and the pause button.
+  const float fw = tuning.arenaHalfWidth + tuning.wallThickness, fl = tuning.arenaHalfLength + tuning.wallThickness;
+  FieldFit::Attach(root, {{-fw, -fl}, {fw, fl}}, seats);
   manager->_aiRunAwayHp = tuning.aiRunAwayHp;
   manager->_maxHp = tuning.maxHp;
   manager->_attackBody = tuning.attackBody;

@@ -38,6 +38,7 @@
 #include "games/floor/Coloring/paint/PaintableCanvas.h"
 #include "match/CountDownItem.h"
 #include "match/GameCommonUtils.h"
+#include "match/kit/FieldFit.h"
 #include "match/kit/FlatSprite.h"
 #include "match/kit/GameModule.h"
 #include "shell/FormLayout.h"
@@ -148,6 +149,8 @@ engine::GameObject* BuildMap(const ColoringTuning& tuning, engine::Transform* pa
         ->transform()
         ->SetLocalPosition(tuning.spawnPoints[seat - 1]);
   }
+  // The canvas with its walls stays clear of the seats' sticks and the pause button.
+  FieldFit::Attach(root, {-half - Vector2(t, t), half + Vector2(t, t)}, tuning.spawnPoints);
   root->AddComponent<ColoringMapEntity>();
   return root;
 }

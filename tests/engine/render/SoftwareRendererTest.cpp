@@ -131,6 +131,44 @@ TEST(SoftwareRenderer, TextAlignsInItsRectAndStaysInsideTheClip) {
 
 // A run the UI text laid out already (a coloured name, say) is one line even when the font draws
 // it a little wider than the layout measured; plain text in a narrow rect wraps between characters.
+TEST(SoftwareRenderer, TurnedTextIsTheUprightTextTurnedAboutItsCentre) {
+  SoftwareRenderer r;
+  if (!r.fonts().available()) GTEST_SKIP() << "font not installed";
+  // "Lg" in a 120 x 40 box centred at (100, 50): 180 degrees is the upright picture mirrored
+  // through the centre, 90 degrees stands it on end.
+  auto draw = [&](float angle) {
+    DrawList list;
+    DrawItem t;
+    t.kind = DrawItem::Kind::Text;
+    t.text = "Lg";
+    t.fontSize = 30;
+    t.textColor = Color::White();
+    t.rectMin = {40, 30};
+    t.rectMax = {160, 70};
+    t.angle = angle;
+    list.Add(t);
+    RasterImage img(200, 100);
+    r.Render(list, img);
+    return img;
+  };
+  const RasterImage upright = draw(0), turned = draw(180), standing = draw(90);
+  int ink = 0, matched = 0;
+  int minX = 200, maxX = 0, minY = 100, maxY = 0;
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 200; ++x) {
+      const bool on = upright.AtScreen(x, y).r > 128;
+      ink += on;
+      matched += on && turned.AtScreen(199 - x, 99 - y).r > 64;
+      if (standing.AtScreen(x, y).r > 128) {
+        minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+      }
+    }
+  ASSERT_GT(ink, 50);
+  EXPECT_GT(matched, ink * 9 / 10);
+  EXPECT_EQ(turned.AtScreen(60, 50).r, 0) << "the turned text is not drawn upright as well";
+  EXPECT_GT(maxY - minY, maxX - minX) << "a quarter turn stands the line on end";
+}
+
 TEST(SoftwareRenderer, LaidOutRunsStayOnOneLine) {
   SoftwareRenderer r;
   if (!r.fonts().available()) GTEST_SKIP() << "font not installed";

@@ -184,6 +184,29 @@ TEST(EmitUi, CanvasesInSortingOrderWithGroupAlphaClipAndScaledText) {
   EXPECT_NEAR(text.rectMax.x, 450, 0.01f);
 }
 
+TEST(EmitUi, TurnedTextKeepsItsOwnBoxAndTurnsWithItsItem) {
+  UiTestScene ui({720, 1280});
+  RectTransform* badge = ui.Rect("Badge", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 60});
+  auto* label = ui.Rect("Label", badge, {0, 0}, {1, 1})->gameObject()->AddComponent<Text>();
+  label->SetText("Seat 2");
+  label->SetFontSize(30);
+  const float angles[] = {0, 180, 20, -90};
+  for (float angle : angles) {
+    badge->SetLocalEulerAngles({0, 0, angle});
+    DrawList list;
+    EmitUi(list);
+    ASSERT_EQ(list.items().size(), 1u) << angle;
+    const DrawItem& text = list.items()[0];
+    float expected = angle > 180 ? angle - 360 : angle;
+    EXPECT_NEAR(std::remainder(text.angle - expected, 360.0f), 0, 0.01f) << angle;
+    // The box is the label's own, about the badge's centre, whatever the turn.
+    EXPECT_NEAR(text.rectMax.x - text.rectMin.x, 200, 0.01f) << angle;
+    EXPECT_NEAR(text.rectMax.y - text.rectMin.y, 60, 0.01f) << angle;
+    EXPECT_NEAR((text.rectMin.x + text.rectMax.x) / 2, 360, 0.01f) << angle;
+    EXPECT_NEAR((text.rectMin.y + text.rectMax.y) / 2, 640, 0.01f) << angle;
+  }
+}
+
 // Moves every vertex of the mesh beside it 5 units to the right.
 class Nudge : public Behaviour, public IMeshModifier {
  public:

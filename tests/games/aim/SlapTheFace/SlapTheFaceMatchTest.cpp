@@ -144,6 +144,12 @@ TEST_F(SlapTheFaceMatch, TheFirstSlapShowsOnTheHudAndASlapToExactlyZeroKnocksOut
   Tap(3);  // a knocked-out seat slaps no more
   EXPECT_EQ(Player(3)->attackCount, slaps);
   EXPECT_EQ(Seat(2).hp, 50);
+  // The knocked-out slapper slumps over and stays down; the others sit up.
+  StepToMatchTime(3.0);
+  for (auto* figure : Player(3)->gameObject()->GetComponentsInChildren<engine::SkeletonAnimator>())
+    EXPECT_FLOAT_EQ(figure->FallAngle(), 90) << figure->gameObject()->name();
+  for (auto* figure : Player(2)->gameObject()->GetComponentsInChildren<engine::SkeletonAnimator>())
+    EXPECT_EQ(figure->FallAngle(), 0) << figure->gameObject()->name();
 }
 
 TEST_F(SlapTheFaceMatch, KnockOutsAreRankedByTheirTimeAndTheLastSeatWins) {
