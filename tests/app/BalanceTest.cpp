@@ -5,11 +5,16 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "app/ReferenceMatch.h"
 #include "engine/core/Log.h"
+#include "games/floor/BumperCars/BumperCarsAI.h"
+#include "games/floor/BumperCars/BumperCarsManager.h"
+#include "games/floor/BumperCars/BumperCarsPlayerEntity.h"
 #include "match/kit/GameDescriptor.h"
 
 namespace Vorn::Main {
@@ -23,7 +28,7 @@ class Balance : public ::testing::Test {
   void SetUp() override { engine::Log::SetEcho(false); }
   ReferenceMatch::Outcome Play(const GameDescriptor& game, PlayerCountType mode, int computers, int level,
                                Person person, int seed) {
-    return ReferenceMatch::Play({&game, mode, computers, level, person, seed}, save_.string());
+    return ReferenceMatch::Play({&game, mode, computers, level, person, seed, {}}, save_.string());
   }
   std::string What(const GameDescriptor& game, int level, Person person, int seed) const {
     return ToString(game.gameID) + " level " + std::to_string(level) + " " + ReferenceMatch::Name(person) + " seed " +
@@ -45,6 +50,42 @@ TEST_F(Balance, BumperCarsWithTwoIdlePeopleAndTwoComputersEndsAtEveryLevel) {
       EXPECT_TRUE(o.ended) << What(*game, level, Person::Idle, seed);
       EXPECT_EQ(o.winners & 3u, 0u) << What(*game, level, Person::Idle, seed) << ": an idle person won";
     }
+}
+
+// An idle person's car against three computers of each level in turn: the computers ram it out
+// in most matches, and every strike, wound and flight of the rules happens.
+TEST_F(Balance, BumperCarsComputersRamAnIdlePersonOutAndEveryRuleHappens) {
+  const GameDescriptor* game = GameDescriptor::Find(GameID::BumperCars);
+  ASSERT_NE(game, nullptr);
+  constexpr int kSeeds = 12;
+  std::set<int> hpLost;  // HP single strikes took: 1 head, 3 tail, 6 body (sums when several parts met)
+  int fled = 0, slight = 0, serious = 0, personWins = 0;
+  for (int seed = 1; seed <= kSeeds; ++seed) {
+    std::array<int, 5> hp{20, 20, 20, 20, 20};
+    bool sawFlight = false, sawSlight = false, sawSerious = false;
+    ReferenceMatch::Request r{game, PlayerCountType::OnePlayer, 3, 1 + seed % 3, Person::Idle, seed, {}};
+    r.everyFrame = [&] {
+      for (const auto& [seat, car] : BumperCarsManager::Instance()->players()) {
+        int& last = hp[static_cast<size_t>(seat)];
+        if (car->HP() < last) hpLost.insert(last - car->HP());
+        last = car->HP();
+        sawSlight |= car->GetBumperCarsState() == BumperCarsState::Slight;
+        sawSerious |= car->GetBumperCarsState() == BumperCarsState::Serious;
+        sawFlight |= car->ai() != nullptr && car->ai()->state() == BumperCarsAI::BumperCarsAIState::RunAway;
+      }
+    };
+    const ReferenceMatch::Outcome o = ReferenceMatch::Play(r, save_.string());
+    EXPECT_TRUE(o.ended) << "seed " << seed;
+    personWins += (o.winners & 1u) != 0;
+    fled += sawFlight;
+    slight += sawSlight;
+    serious += sawSerious;
+  }
+  for (int part : {1, 3, 6}) EXPECT_TRUE(hpLost.count(part)) << "no strike took " << part << " HP";
+  EXPECT_LT(personWins, kSeeds / 4);
+  EXPECT_GT(fled, 0);
+  EXPECT_GT(slight, 0);
+  EXPECT_GT(serious, 0);
 }
 
 // Every game with one person against its benchmark's computers at Hard: the match ends within the
