@@ -102,7 +102,9 @@ TEST_F(Balance, EveryGameEndsWithEachReferencePlayerAndAnIdlePersonLosesToHard) 
       const ReferenceMatch::Outcome o = Play(game, mode.mode, mode.computers, 3, person, seed);
       ASSERT_TRUE(o.started) << What(game, 3, person, seed);
       EXPECT_TRUE(o.ended) << What(game, 3, person, seed) << " ran past " << game.matchLimit << " s";
-      if (person == Person::Idle) EXPECT_EQ(o.winners & 1u, 0u) << What(game, 3, person, seed) << ": idle won";
+      if (person == Person::Idle) {
+        EXPECT_EQ(o.winners & 1u, 0u) << What(game, 3, person, seed) << ": idle won";
+      }
     }
   }
 }

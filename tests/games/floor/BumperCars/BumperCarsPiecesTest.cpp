@@ -102,7 +102,8 @@ TEST_F(BumperCarsPieces, ADriverLowOnHpFleesForItsDifficultysTime) {
       headedAway |= fleeing && Car(2)->steering().heading.z < 0;
     }
     if (c.flightFrames == 0) {
-      EXPECT_EQ(firstFlight, -1);
+      // No flight at the HP check; the chase of a car out of reach ends in a back-off at its limit.
+      EXPECT_NEAR(firstFlight, BumperCarsAI::chaseLimit * 60, 2);
     } else {
       EXPECT_NEAR(firstFlight, 3 * 60, 2);  // the first check
       EXPECT_NEAR(flightFrames, c.flightFrames, 1);
