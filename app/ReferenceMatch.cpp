@@ -81,6 +81,7 @@ ReferenceMatch::Outcome ReferenceMatch::Play(const Request& r, const std::string
           if (row.isWin && row.playerIndex >= 1 && row.playerIndex <= 8) out.winners |= 1u << (row.playerIndex - 1);
         break;
       }
+      if (r.everyFrame) r.everyFrame();
     }
     out.seconds = static_cast<float>(frames * engine::Engine::kFrameSeconds);
   }

@@ -4,6 +4,7 @@
 // descriptor's `blind` line: a steady rhythm or a fixed circle, never looking) or the game's own
 // stand-in at Medium. Each match is a fresh session on its own seed, so it can be played again.
 // The balance tool (bench/balance) plays many; the program tests play a few.
+#include <functional>
 #include <string>
 
 #include "match/MatchEnums.h"
@@ -24,6 +25,8 @@ class ReferenceMatch {
     int level = 2;  // a GameAIType value
     Person person = Person::Idle;
     int seed = 1;
+    // Called after every frame of the match while it runs, to read what happens in it.
+    std::function<void()> everyFrame;
   };
 
   // What a match gave: its length in game seconds (from the end of the countdown), whether it

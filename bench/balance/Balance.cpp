@@ -134,7 +134,7 @@ std::vector<Outcome> PlayAll(const std::vector<Job>& jobs, int workers, const fs
       for (int i; (i = next->fetch_add(1)) < static_cast<int>(jobs.size());) {
         const Job& job = jobs[static_cast<size_t>(i)];
         const Outcome o = ReferenceMatch::Play(
-            {job.game, job.mode.mode, job.mode.computers, job.level, job.person, job.seed}, save.string());
+            {job.game, job.mode.mode, job.mode.computers, job.level, job.person, job.seed, {}}, save.string());
         if (!o.started)
           std::fprintf(stderr, "balance: %s %s level %d seed %d: the match did not start\n",
                        ToString(job.game->gameID).c_str(), ToString(job.mode.mode).c_str(), job.level, job.seed);

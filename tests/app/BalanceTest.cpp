@@ -5,11 +5,16 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "app/ReferenceMatch.h"
 #include "engine/core/Log.h"
+#include "games/floor/BumperCars/BumperCarsAI.h"
+#include "games/floor/BumperCars/BumperCarsManager.h"
+#include "games/floor/BumperCars/BumperCarsPlayerEntity.h"
 #include "match/kit/GameDescriptor.h"
 
 namespace Vorn::Main {
@@ -23,7 +28,7 @@ class Balance : public ::testing::Test {
   void SetUp() override { engine::Log::SetEcho(false); }
   ReferenceMatch::Outcome Play(const GameDescriptor& game, PlayerCountType mode, int computers, int level,
                                Person person, int seed) {
-    return ReferenceMatch::Play({&game, mode, computers, level, person, seed}, save_.string());
+    return ReferenceMatch::Play({&game, mode, computers, level, person, seed, {}}, save_.string());
   }
   std::string What(const GameDescriptor& game, int level, Person person, int seed) const {
     return ToString(game.gameID) + " level " + std::to_string(level) + " " + ReferenceMatch::Name(person) + " seed " +
@@ -47,6 +52,42 @@ TEST_F(Balance, BumperCarsWithTwoIdlePeopleAndTwoComputersEndsAtEveryLevel) {
     }
 }
 
+// An idle person's car against three computers of each level in turn: the computers ram it out
+// in most matches, and every strike, wound and flight of the rules happens.
+TEST_F(Balance, BumperCarsComputersRamAnIdlePersonOutAndEveryRuleHappens) {
+  const GameDescriptor* game = GameDescriptor::Find(GameID::BumperCars);
+  ASSERT_NE(game, nullptr);
+  constexpr int kSeeds = 12;
+  std::set<int> hpLost;  // HP single strikes took: 1 head, 3 tail, 6 body (sums when several parts met)
+  int fled = 0, slight = 0, serious = 0, personWins = 0;
+  for (int seed = 1; seed <= kSeeds; ++seed) {
+    std::array<int, 5> hp{20, 20, 20, 20, 20};
+    bool sawFlight = false, sawSlight = false, sawSerious = false;
+    ReferenceMatch::Request r{game, PlayerCountType::OnePlayer, 3, 1 + seed % 3, Person::Idle, seed, {}};
+    r.everyFrame = [&] {
+      for (const auto& [seat, car] : BumperCarsManager::Instance()->players()) {
+        int& last = hp[static_cast<size_t>(seat)];
+        if (car->HP() < last) hpLost.insert(last - car->HP());
+        last = car->HP();
+        sawSlight |= car->GetBumperCarsState() == BumperCarsState::Slight;
+        sawSerious |= car->GetBumperCarsState() == BumperCarsState::Serious;
+        sawFlight |= car->ai() != nullptr && car->ai()->state() == BumperCarsAI::BumperCarsAIState::RunAway;
+      }
+    };
+    const ReferenceMatch::Outcome o = ReferenceMatch::Play(r, save_.string());
+    EXPECT_TRUE(o.ended) << "seed " << seed;
+    personWins += (o.winners & 1u) != 0;
+    fled += sawFlight;
+    slight += sawSlight;
+    serious += sawSerious;
+  }
+  for (int part : {1, 3, 6}) EXPECT_TRUE(hpLost.count(part)) << "no strike took " << part << " HP";
+  EXPECT_LT(personWins, kSeeds / 4);
+  EXPECT_GT(fled, 0);
+  EXPECT_GT(slight, 0);
+  EXPECT_GT(serious, 0);
+}
+
 // Every game with one person against its benchmark's computers at Hard: the match ends within the
 // game's limit with each reference player (an idle one where the rules go on without it), and the
 // idle person never wins.
@@ -61,8 +102,25 @@ TEST_F(Balance, EveryGameEndsWithEachReferencePlayerAndAnIdlePersonLosesToHard) 
       const ReferenceMatch::Outcome o = Play(game, mode.mode, mode.computers, 3, person, seed);
       ASSERT_TRUE(o.started) << What(game, 3, person, seed);
       EXPECT_TRUE(o.ended) << What(game, 3, person, seed) << " ran past " << game.matchLimit << " s";
-      if (person == Person::Idle) EXPECT_EQ(o.winners & 1u, 0u) << What(game, 3, person, seed) << ": idle won";
+      if (person == Person::Idle) {
+        EXPECT_EQ(o.winners & 1u, 0u) << What(game, 3, person, seed) << ": idle won";
+      }
     }
+  }
+}
+
+// The level ladder on a few seeds, in the games where the full sweep shows it widest: the Medium
+// stand-in wins more against Easy computers than against Hard ones.
+TEST_F(Balance, TheStandInWinsMoreAgainstEasyThanAgainstHard) {
+  for (GameID id : {GameID::SlapTheFace, GameID::WhackAMole, GameID::ArcheryMaster}) {
+    const GameDescriptor* game = GameDescriptor::Find(id);
+    ASSERT_NE(game, nullptr);
+    const GameDescriptor::Mode mode = game->benchModes.front();
+    int wins[4] = {};
+    for (int level : {1, 3})
+      for (int seed = 1; seed <= 12; ++seed)
+        wins[level] += (Play(*game, mode.mode, mode.computers, level, Person::StandIn, seed).winners & 1u) != 0;
+    EXPECT_GT(wins[1], wins[3]) << ToString(id);
   }
 }
 

@@ -64,7 +64,10 @@ void BumperCarsAI::Update() {
       Steer(engine::Mathf::Normalized(_targetCar->transform()->position() - own));
       _chaseTime += dt;
       if (_chaseTime >= chaseLimit) {
-        _aiState = BumperCarsAIState::Find;
+        // Backs off for a flight's time, then rams afresh: a new run-up breaks a circle that never
+        // meets, and the next look may pick another car.
+        _aiState = BumperCarsAIState::RunAway;
+        _curTime = _runtime;
         break;
       }
       _coldTime -= dt;

@@ -14,8 +14,9 @@ class BumperCarsAI : public ComputerSeat {
   enum class BumperCarsAIState { Find = 0, Attack = 1, RunAway = 2 };
 
   static constexpr float checkInterval = 3;  // seconds between two flee checks
-  // Seconds of ramming one car without touching it after which the driver looks for another, as
-  // after a contact: two drivers chasing each other circle at the centre and never meet.
+  // Seconds of ramming one car without touching it after which the driver backs off for a flight
+  // and looks again: two drivers chasing each other, or one chasing a car that turns in a circle,
+  // would circle for ever and never meet.
   static constexpr float chaseLimit = 4;
 
   // Plays a human seat of the running match at that level (benchmarks and seeded all-computer

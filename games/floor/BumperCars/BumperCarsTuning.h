@@ -32,8 +32,9 @@ struct BumperCarsTuning {
   int minorWound = 14;  // below it the car shows light damage
   int severeWound = 7;  // below it heavy damage
   int hitForce = 20;
-  // HP below which a computer car flees: Easy, Medium, Hard.
-  std::vector<int> aiRunAwayHp{10, 7, 4};
+  // HP below which a computer car flees: Easy, Medium, Hard. The higher levels back off sooner: a
+  // car that rams on when hurt loses its last HP to the noses it strikes.
+  std::vector<int> aiRunAwayHp{4, 7, 10};
   // The car's steering. The top speed is below the steering's own 5: two computer drivers
   // chasing each other at 5 circle round each other for good, at 3 they always meet.
   float maxSpeed = 3;

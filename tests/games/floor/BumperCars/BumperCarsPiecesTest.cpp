@@ -83,8 +83,8 @@ TEST_F(BumperCarsPieces, ADriverLowOnHpFleesForItsDifficultysTime) {
     int hp;
     int flightFrames;  // 0: no flight
   };
-  for (Case c : {Case{GameAIType::Easy, 9, 180}, Case{GameAIType::Medium, 6, 120}, Case{GameAIType::Hard, 3, 60},
-                 Case{GameAIType::Hard, 4, 0}}) {
+  for (Case c : {Case{GameAIType::Easy, 3, 180}, Case{GameAIType::Medium, 6, 120}, Case{GameAIType::Hard, 9, 60},
+                 Case{GameAIType::Easy, 4, 0}}) {
     SCOPED_TRACE(std::to_string(static_cast<int>(c.level)) + " at " + std::to_string(c.hp) + " HP");
     StartMatch(PlayerCountType::OnePlayer, c.level, 1);
     Place(1, {0, 0, 40});
@@ -102,7 +102,8 @@ TEST_F(BumperCarsPieces, ADriverLowOnHpFleesForItsDifficultysTime) {
       headedAway |= fleeing && Car(2)->steering().heading.z < 0;
     }
     if (c.flightFrames == 0) {
-      EXPECT_EQ(firstFlight, -1);
+      // No flight at the HP check; the chase of a car out of reach ends in a back-off at its limit.
+      EXPECT_NEAR(firstFlight, BumperCarsAI::chaseLimit * 60, 2);
     } else {
       EXPECT_NEAR(firstFlight, 3 * 60, 2);  // the first check
       EXPECT_NEAR(flightFrames, c.flightFrames, 1);
@@ -205,7 +206,7 @@ TEST(BumperCarsTuning, ThePackagedFileLoadsAndUnusableTextKeepsTheBuiltInValues)
   engine::AssetRegistry::Get().SetDataRoot(VORN_SOURCE_DATA_DIR);
   BumperCarsTuning packaged = BumperCarsTuning::Load();
   EXPECT_EQ(packaged.playerPoint.count(), 4);
-  EXPECT_EQ(packaged.aiRunAwayHp, (std::vector<int>{10, 7, 4}));
+  EXPECT_EQ(packaged.aiRunAwayHp, (std::vector<int>{4, 7, 10}));
   EXPECT_LT(packaged.severeWound, packaged.minorWound);
 
   struct Bad {
