@@ -57,14 +57,25 @@ class BaseGamingManager : public engine::Behaviour, public IGamingManager {
   // logged, when the list is empty (the package table has no row of the game).
   int DrawPackage(int fallback);
 
+  // Ends the match: appends `rows` to the match's result rows and calls GameEnd(winTeamIndex),
+  // which names them, shows the win badges and opens the game-over form.
+  void EndMatch(const std::vector<GameResultData>& rows, int winTeamIndex);
+
+  // What the match flow, the forms and the tests read of the running match.
+  bool IsGaming() const { return isGaming; }
+  const std::shared_ptr<GamingData>& GetGamingData() const { return cacheGamingData; }
+  const std::vector<GameResultData>& GetGameResults() const { return gameResults; }
+  bool IsGameTrue() const { return gameTrue; }
+  int GetGameDifficulty() const { return gameDifficulty; }
+
+  // The player who starts, drawn when the dice form opens (a test may choose it before the start).
+  int dicePlayerIndex = 0;
+
+ protected:
   float _startGameTime = 3;
   float _startEndTime = 2;
   std::shared_ptr<GamingData> cacheGamingData;
   bool isGaming = false;
-  std::shared_ptr<GameResultSystemInfo> gameResultSystemInfo;
-  std::vector<GameResultData> gameResults;
-  int dicePlayerIndex = 0;
-  bool gameTrue = false;
   int _winAddTime = 1000;
   float GameEndTime = 0;
   std::vector<int> gamePackageSelectData;
@@ -73,7 +84,6 @@ class BaseGamingManager : public engine::Behaviour, public IGamingManager {
   IMatchProgression::UpdateList achievementUpdateList;
   IMatchProgression::UpdateList dailyTaskUpdateList;
 
- protected:
   float _gameStartTime = 0;
   float _gameInitTime = 0;
   std::vector<int> _gameTrueList;
@@ -81,8 +91,15 @@ class BaseGamingManager : public engine::Behaviour, public IGamingManager {
 
   void OpenCountOrDiceView();
   void GameEndInvoke();
+  // Appends result rows of the match before its end, for a game whose rows are decided a moment
+  // before it calls GameEnd (EndMatch does both at once).
+  void AddResultRows(const std::vector<GameResultData>& rows);
 
  private:
+  std::shared_ptr<GameResultSystemInfo> gameResultSystemInfo;
+  std::vector<GameResultData> gameResults;
+  bool gameTrue = false;
+
   void LoadPackages();
   void TryUpdateStatistics();
   void GameBeginEvent();

@@ -51,6 +51,14 @@ class GamingComponent : public engine::FrameworkComponent {
   }
   static void UnregisterManagerEntity(GameID gameID) { ManagerEntities().erase(gameID); }
   static std::map<GameID, ManagerEntityType>& ManagerEntities();
+  // What a game does as it is entered (before its manager is shown) and left (after it is hidden)
+  // beside the table row, such as a physics setting of its own; given by the game's descriptor.
+  // Kept by game id, like the manager entities, because games register before any scene exists.
+  struct GameHooks {
+    std::function<void()> enter;
+    std::function<void()> exit;
+  };
+  static std::map<GameID, GameHooks>& EnterExitHooks();
 
   IGamingManager* curGameManager = nullptr;
   int _curGameEntityId = 0;

@@ -103,9 +103,9 @@ void PlayHumanSeats(const GameDescriptor& game, GameDescriptor::Mode mode) {
 // handed to computer players. False when the match did not start.
 bool StartMatch(ProgramSession& session, const GameDescriptor& game, GameDescriptor::Mode mode) {
   bool started = session.Start() == 0;
-  for (int i = 0; started && i < 60 * 60 && !(Manager() != nullptr && Manager()->isGaming); ++i)
+  for (int i = 0; started && i < 60 * 60 && !(Manager() != nullptr && Manager()->IsGaming()); ++i)
     started = session.Step();
-  if (!started || Manager() == nullptr || !Manager()->isGaming) return false;
+  if (!started || Manager() == nullptr || !Manager()->IsGaming()) return false;
   PlayHumanSeats(game, mode);
   return true;
 }
@@ -135,7 +135,7 @@ void PlayComputerMatch(benchmark::State& state, const GameDescriptor& game, Game
     for (auto _ : state) {
       for (int i = 0; i < kFrames; ++i) {
         session.Step();
-        bool gaming = Manager() != nullptr && Manager()->isGaming;
+        bool gaming = Manager() != nullptr && Manager()->IsGaming();
         if (wasGaming && !gaming) {
           ++matches;
           MatchContext::Gaming->GameRestart();

@@ -12,6 +12,7 @@
 #include "match/GameControllerViewData.h"
 #include "match/MatchContext.h"
 #include "match/SetControllerViewEventArgs.h"
+#include "match/kit/MatchResults.h"
 
 namespace Vorn::Main {
 
@@ -30,6 +31,20 @@ template <class TManager> class GamingManager : public BaseGamingManager {
 
   // Game time now, the clock every match rule runs on.
   static float Now() { return engine::Time::time(); }
+
+  // The scoring of a survival ending now (SurvivalRanking::Results): from the match start, with
+  // the base's winner bonus, `seatCount` seats, teams in two against two and `winTeam` winning.
+  SurvivalRanking::Scoring SurvivalScoring(int winTeam, int seatCount) const {
+    SurvivalRanking::Scoring scoring;
+    scoring.startTime = this->GetGameStartTime();
+    scoring.now = Now();
+    scoring.winAddTime = this->_winAddTime;
+    scoring.seatCount = seatCount;
+    scoring.teams = this->cacheGamingData != nullptr &&
+                    this->cacheGamingData->playerCountType == PlayerCountType::TwoPlayerVsTwoPlayer;
+    scoring.winTeam = winTeam;
+    return scoring;
+  }
 
   // Lays the controller form out again for the match's mode in the Round layout, as a game does at
   // its restart (queued SetControllerViewEventArgs; HUDs on SeatHud follow it too).

@@ -76,6 +76,9 @@ class TuningReader {
     });
     if (present && ok()) out = std::move(items);
   }
+  // A list of points, each an object whose `member` holds the point ([{"position": [x, y, z]}, ...]).
+  void Points(const char* key, std::vector<engine::Vector3>& out, const char* member = "position");
+  void Points(const char* key, std::vector<engine::Vector2>& out, const char* member = "point");
   // The members of a nested object.
   void Object(const char* key, const std::function<void(TuningReader&)>& read);
   // An error when the member is absent.

@@ -1,4 +1,5 @@
 #include "games/aim/ArcheryMaster/ArcheryMasterTuning.h"
+#include "match/kit/GameModule.h"
 
 namespace Vorn::Main {
 
@@ -53,8 +54,7 @@ void ArcheryMasterTuning::Read(TuningReader& r) {
   });
   r.Check(cameras.size() == 2, "cameras", "needs one camera per seat (2)");
   r.Require("seatPoints");
-  r.List<engine::Vector3>("seatPoints", seatPoints,
-                          [](TuningReader& item, engine::Vector3& point) { item.Vector("position", point); });
+  r.Points("seatPoints", seatPoints);
   r.Check(seatPoints.size() == 2, "seatPoints", "needs one point per seat (2)");
 
   r.Object("battlefield", [this](TuningReader& b) {
@@ -64,8 +64,7 @@ void ArcheryMasterTuning::Read(TuningReader& r) {
     b.Number("lengthiness", lengthiness);
     b.Number("groundY", groundY);
     b.Require("groundPoints");
-    b.List<engine::Vector2>("groundPoints", groundPoints,
-                            [](TuningReader& item, engine::Vector2& point) { item.Vector("point", point); });
+    b.Points("groundPoints", groundPoints);
     b.Vector("wallSize", wallSize);
     b.Check(skyHeight > 0 && lengthiness >= 0, "skyHeight", "needs a sky height above 0 and a length of at least 0");
     b.Check(groundPoints.size() >= 6, "groundPoints", "needs at least 6 points (0 to 5 are moved)");
@@ -103,6 +102,10 @@ void ArcheryMasterTuning::Read(TuningReader& r) {
     ReadTable(ai, "Hard", hardAi);
     ReadTable(ai, "Extra", extraAi);
   });
+}
+
+ArcheryMasterTuning ArcheryMasterTuning::Load() {
+  return GameModule::Of(GameID::ArcheryMaster).LoadTuning<ArcheryMasterTuning>();
 }
 
 }  // namespace Vorn::Main

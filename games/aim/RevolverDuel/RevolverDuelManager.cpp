@@ -24,6 +24,7 @@
 #include "match/GameCommonUtils.h"
 #include "match/GamePlayerDeathEventArgs.h"
 #include "match/MatchContext.h"
+#include "match/kit/MatchSeats.h"
 #include "shell/SoundID.h"
 #include "shell/UIFormId.h"
 
@@ -70,9 +71,10 @@ float RevolverDuelManager::GetStartAngle(int playerIndex) {
 }
 
 void RevolverDuelManager::CreatePlayer(const GamingData& gamingData) {
-  int humans = GameCommonUtils::GetRealPlayerCount(gamingData.playerCountType);
-  _playerCount = GameCommonUtils::GetPlayerAndAICount(gamingData.playerCountType);
-  for (int s = 1; s <= _playerCount; ++s) {
+  const MatchSeats seats(gamingData);
+  _playerCount = seats.size();
+  for (const Seat& seat : seats) {
+    const int s = seat.index;
     if (RevolverDuelPlayerEntity* player = GetPlayer(s)) {
       player->ResetPlayer();
     } else {
@@ -82,8 +84,8 @@ void RevolverDuelManager::CreatePlayer(const GamingData& gamingData) {
       } else {
         data = std::make_shared<RevolverDuelPlayerEntityData>();
         data->playerIndex = s;
-        data->playerTeamIndex = GameCommonUtils::GetTeamIDByPlayerIndex(s, gamingData.playerCountType);
-        data->aiType = s <= humans ? 0 : static_cast<int>(gamingData.gameAIType);
+        data->playerTeamIndex = seat.team;
+        data->aiType = static_cast<int>(seat.aiType);
         data->startAngle = GetStartAngle(s);
         _revolverDuelPlayerEntityDatas.push_back(data);
       }
@@ -344,17 +346,7 @@ void RevolverDuelManager::OnPlayerHide(int playerIndex, int attackPlayerIndex) {
 
   int winTeam = 0;
   if (!_survival.IsDecided(winTeam)) return;
-  SurvivalRanking::Scoring scoring;
-  scoring.startTime = GetGameStartTime();
-  scoring.now = Now();
-  scoring.winAddTime = _winAddTime;
-  scoring.seatCount = _playerCount;
-  scoring.teams =
-      cacheGamingData != nullptr && cacheGamingData->playerCountType == PlayerCountType::TwoPlayerVsTwoPlayer;
-  scoring.winTeam = winTeam;
-  std::vector<GameResultData> rows = _survival.Results(scoring);
-  gameResults.insert(gameResults.end(), rows.begin(), rows.end());
-  GameEnd(winTeam);
+  EndMatch(_survival.Results(SurvivalScoring(winTeam, _playerCount)), winTeam);
 }
 
 void RevolverDuelManager::GameEnd(int winTeamIndex) {

@@ -168,7 +168,7 @@ engine::Vector3 RevolverDuelPlayerEntity::GetShootPoint() const {
 
 void RevolverDuelPlayerEntity::OnHit(int attackPlayerIndex) {
   RevolverDuelManager* manager = RevolverDuelManager::Instance();
-  if (manager == nullptr || !manager->isGaming || isDie) return;
+  if (manager == nullptr || !manager->IsGaming() || isDie) return;
   if (_ai != nullptr) _ai->SetEnabled(false);
   isDie = true;
   if (_collider != nullptr) _collider->SetEnabled(false);

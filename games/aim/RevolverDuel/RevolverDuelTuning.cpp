@@ -1,4 +1,5 @@
 #include "games/aim/RevolverDuel/RevolverDuelTuning.h"
+#include "match/kit/GameModule.h"
 
 namespace Vorn::Main {
 
@@ -28,6 +29,10 @@ void RevolverDuelTuning::Read(TuningReader& r) {
     extra.Number("longestPause", extraShootTime);
   });
   r.NamedNumbers("animations", animations);
+}
+
+RevolverDuelTuning RevolverDuelTuning::Load() {
+  return GameModule::Of(GameID::RevolverDuel).LoadTuning<RevolverDuelTuning>();
 }
 
 }  // namespace Vorn::Main

@@ -12,6 +12,7 @@
 #include "match/GameCommonUtils.h"
 #include "match/GamePlayerDeathEventArgs.h"
 #include "match/MatchContext.h"
+#include "match/kit/MatchSeats.h"
 #include "shell/SoundID.h"
 #include "shell/UIFormId.h"
 
@@ -74,10 +75,10 @@ void SlapTheFaceManager::ResetSeat(int seat) {
 }
 
 void SlapTheFaceManager::CreatePlayer(const GamingData& gamingData) {
-  int humans = GameCommonUtils::GetRealPlayerCount(gamingData.playerCountType);
   _survivalPlayerList.clear();
   _survival.ClearOut();
-  for (int s = 1; s <= _playerCount; ++s) {
+  for (const Seat& seat : MatchSeats(gamingData, _playerCount)) {
+    const int s = seat.index;
     _survivalPlayerList.push_back(s);
     ResetSeat(s);
     if (SlapTheFacePlayerEntity* slapper = GetPlayer(s)) {
@@ -86,7 +87,7 @@ void SlapTheFaceManager::CreatePlayer(const GamingData& gamingData) {
     }
     auto data = std::make_shared<SlapTheFacePlayerEntityData>();
     data->playerIndex = s;
-    data->aiType = s <= humans ? 0 : static_cast<int>(gamingData.gameAIType);
+    data->aiType = static_cast<int>(seat.aiType);
     data->SetPosition(_tuning.seats.Position(s));
     data->SetRotation(_tuning.seats.Rotation(s));
     data->beginTargetPosition = _tuning.seats.Position(GetTargetPlayerIndex(s, false));
@@ -237,14 +238,9 @@ void SlapTheFaceManager::PlayerAttack(int playerIndex) {
     SetPlayerLookAt(playerIndex);
   }
   if (_survivalPlayerList.size() != 1) return;
-  SurvivalRanking::Scoring scoring;
-  scoring.startTime = GetGameStartTime();
-  scoring.now = now;
-  scoring.winAddTime = _winAddTime;
-  scoring.seatCount = _playerCount;
-  std::vector<GameResultData> rows = _survival.Results(scoring);
-  gameResults.insert(gameResults.end(), rows.begin(), rows.end());
-  GameEnd(playerIndex);
+  SurvivalRanking::Scoring scoring = SurvivalScoring(0, _playerCount);
+  scoring.teams = false;  // every slapper plays for itself
+  EndMatch(_survival.Results(scoring), playerIndex);
 }
 
 void SlapTheFaceManager::SetPlayerLookAt(int playerIndex) {

@@ -1,4 +1,5 @@
 #include "games/aim/SlapTheFace/SlapTheFaceTuning.h"
+#include "match/kit/GameModule.h"
 
 #include <algorithm>
 #include <array>
@@ -117,6 +118,10 @@ void SlapTheFaceTuning::Read(TuningReader& r) {
   ReadTable(r, "hardAISlapTheFaceProbability", hardAISlapTheFaceProbability);
   r.NamedNumbers("bodyAnimations", bodyAnimations);
   r.NamedNumbers("headAnimations", headAnimations);
+}
+
+SlapTheFaceTuning SlapTheFaceTuning::Load() {
+  return GameModule::Of(GameID::SlapTheFace).LoadTuning<SlapTheFaceTuning>();
 }
 
 }  // namespace Vorn::Main

@@ -466,6 +466,7 @@ void VovOridavudorManager::CheckGameEnd() {
   const int lead = soldierCountList[0] - soldierCountList[1];
   if (static_cast<float>(std::abs(lead)) < _tuning.princessMaxCount) return;
   const bool side1Wins = soldierCountList[0] > soldierCountList[1];
+  std::vector<GameResultData> rows;
   for (int side = 1; side <= playerCount; ++side) {
     const bool wins = side == 1 ? side1Wins : !side1Wins;
     VovOridavudorPlayerEntity* king = GetPlayer(side);
@@ -476,9 +477,9 @@ void VovOridavudorManager::CheckGameEnd() {
     row.scoreType = GameScoreType::Score;
     row.playerScore = soldierCountList[side - 1];
     row.aiType = king != nullptr ? king->gameAIType : GameAIType::NotAI;
-    gameResults.push_back(row);
+    rows.push_back(row);
   }
-  GameEnd(side1Wins ? 1 : 2);
+  EndMatch(rows, side1Wins ? 1 : 2);
 }
 
 void VovOridavudorManager::CheckPlayerPower(float princessPos) {

@@ -12,7 +12,7 @@ constexpr int kViewFormId = static_cast<int>(UIFormId::VovOridavudorView);
 void VovOridavudorManagerEntity::OnShow(const std::any& userData) {
   GameManagerEntity<VovOridavudorManager>::OnShow(userData);
   VovOridavudorManager* game = manager();
-  if (game != nullptr && game->cacheGamingData != nullptr) MatchContext::OpenUIForm(kViewFormId, game->cacheGamingData);
+  if (game != nullptr && game->GetGamingData() != nullptr) MatchContext::OpenUIForm(kViewFormId, game->GetGamingData());
 }
 
 void VovOridavudorManagerEntity::OnHide(bool isShutdown, const std::any& userData) {

@@ -1,4 +1,5 @@
 #include "games/aim/VovOridavudor/VovOridavudorTuning.h"
+#include "match/kit/GameModule.h"
 
 #include <optional>
 
@@ -65,6 +66,10 @@ void VovOridavudorTuning::Read(TuningReader& r) {
   });
   r.Number("padReach", padReach);
   r.NamedNumbers("animations", animations);
+}
+
+VovOridavudorTuning VovOridavudorTuning::Load() {
+  return GameModule::Of(GameID::VovOrIdavudor).LoadTuning<VovOridavudorTuning>();
 }
 
 }  // namespace Vorn::Main

@@ -19,7 +19,7 @@ void MonsterRushPlayerEntity::OnInit(const std::any& userData) {
   _rigidbody = gameObject()->GetComponent<engine::Rigidbody>();
   MonsterRushManager* manager = MonsterRushManager::Instance();
   InitHero(gameObject()->GetComponent<engine::Collider>(),
-           manager != nullptr ? manager->playerMoveSpeedScale : moveSpeedScale);
+           manager != nullptr ? manager->tuning().playerMoveSpeedScale : moveSpeedScale);
 }
 
 void MonsterRushPlayerEntity::OnShow(const std::any& userData) {
@@ -56,7 +56,7 @@ void MonsterRushPlayerEntity::OnUpdate(float elapseSeconds, float realElapseSeco
 
 void MonsterRushPlayerEntity::OnTriggerEnter(engine::Collider* other) {
   MonsterRushManager* manager = MonsterRushManager::Instance();
-  if (other == nullptr || manager == nullptr || !manager->isGaming || isDeath) return;
+  if (other == nullptr || manager == nullptr || !manager->IsGaming() || isDeath) return;
   auto* monster = other->gameObject()->GetComponentInParent<MonsterRushMonsterEntity>();
   if (monster == nullptr) return;
   isDeath = true;
@@ -69,7 +69,7 @@ void MonsterRushPlayerEntity::OnTriggerEnter(engine::Collider* other) {
 
 void MonsterRushPlayerEntity::OnCollisionEnter(const engine::Collision& collision) {
   MonsterRushManager* manager = MonsterRushManager::Instance();
-  if (gameAIType() == GameAIType::NotAI || manager == nullptr || !manager->isGaming || isDeath) return;
+  if (gameAIType() == GameAIType::NotAI || manager == nullptr || !manager->IsGaming() || isDeath) return;
   engine::GameObject* other = collision.gameObject();
   auto* hero = other != nullptr ? other->GetComponentInParent<MonsterRushPlayerEntity>() : nullptr;
   if (hero != nullptr && hero != this && hero->gameAIType() == GameAIType::NotAI) {

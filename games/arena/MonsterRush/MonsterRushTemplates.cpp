@@ -51,7 +51,7 @@ engine::GameObject* BuildManager(const MonsterRushTuning& tuning, engine::Transf
     }
   }
   ArenaTemplates::AddWalls(root, half, half, kWallThickness, kAtlas, "wall");
-  root->AddComponent<MonsterRushManager>()->ApplyTuning(tuning);
+  root->AddComponent<MonsterRushManager>()->SetTuning(tuning);
   return root;
 }
 

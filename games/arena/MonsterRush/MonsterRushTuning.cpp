@@ -1,6 +1,7 @@
 #include "games/arena/MonsterRush/MonsterRushTuning.h"
 
 #include "games/arena/common/ArenaWaveList.h"
+#include "match/kit/GameModule.h"
 
 namespace Vorn::Main {
 
@@ -15,8 +16,7 @@ void MonsterRushTuning::Read(TuningReader& r) {
     monster.Number("radius", monsterRadius);
   });
   r.Number("playerMoveSpeedScale", playerMoveSpeedScale);
-  r.List<engine::Vector3>("playerSpawnPoints", playerSpawnPoints,
-                          [](TuningReader& item, engine::Vector3& p) { item.Vector("position", p); });
+  r.Points("playerSpawnPoints", playerSpawnPoints);
   if (r.ok() && playerSpawnPoints.size() != 4)
     r.Reject("playerSpawnPoints", "needs a point for each of the four heroes");
   r.Number("arenaHalfSize", arenaHalfSize);
@@ -36,6 +36,10 @@ void MonsterRushTuning::Read(TuningReader& r) {
   ReadWaveList<MonsterRushWave>(r, "hardWaves", hardWaves, readRow, rowError);
   r.NamedNumbers("heroAnimations", heroAnimations);
   r.NamedNumbers("monsterAnimations", monsterAnimations);
+}
+
+MonsterRushTuning MonsterRushTuning::Load() {
+  return GameModule::Of(GameID::MonsterRush).LoadTuning<MonsterRushTuning>();
 }
 
 }  // namespace Vorn::Main

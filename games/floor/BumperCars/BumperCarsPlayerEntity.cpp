@@ -111,9 +111,9 @@ void BumperCarsPlayerEntity::SetHP(int value) {
     hp = 0;
     Death();
   } else if (manager != nullptr) {
-    if (value < manager->_severeWound) {
+    if (value < manager->tuning().severeWound) {
       if (_bumperCarsState != BumperCarsState::Serious) SetBumperCarsState(BumperCarsState::Serious);
-    } else if (value < manager->_minorWound) {
+    } else if (value < manager->tuning().minorWound) {
       if (_bumperCarsState != BumperCarsState::Slight) SetBumperCarsState(BumperCarsState::Slight);
     }
   }
@@ -153,7 +153,8 @@ void BumperCarsPlayerEntity::OnCollisionEnter(const engine::Collision& collision
     MatchContext::PlaySound(static_cast<int>(SoundID::Collision));
     if (!_isDeath && _rig != nullptr) {
       engine::Vector3 away = engine::Mathf::Normalized(transform()->position() - point);
-      float strength = CarSteering::IsZero(_steering.heading) ? restingBounce : static_cast<float>(manager->_hitForce);
+      float strength =
+          engine::Mathf::IsZero(_steering.heading) ? restingBounce : static_cast<float>(manager->tuning().hitForce);
       _rig->AddForce(away * strength, engine::ForceMode::Impulse);
     }
   }

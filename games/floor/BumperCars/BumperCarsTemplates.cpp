@@ -112,14 +112,7 @@ engine::GameObject* BuildManager(const BumperCarsTuning& tuning, engine::Transfo
     point->transform()->SetLocalRotation(tuning.playerPoint.Rotation(seat));
     manager->playerPoint.push_back(point->transform());
   }
-  manager->_aiRunAwayHp = tuning.aiRunAwayHp;
-  manager->_maxHp = tuning.maxHp;
-  manager->_attackBody = tuning.attackBody;
-  manager->_attackTail = tuning.attackTail;
-  manager->_attackHead = tuning.attackHead;
-  manager->_minorWound = tuning.minorWound;
-  manager->_severeWound = tuning.severeWound;
-  manager->_hitForce = tuning.hitForce;
+  manager->SetTuning(tuning);
   return root;
 }
 

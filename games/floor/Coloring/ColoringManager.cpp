@@ -18,6 +18,7 @@
 #include "match/MatchContext.h"
 #include "match/ScoreChangeEventArgs.h"
 #include "match/kit/MatchResults.h"
+#include "match/kit/MatchSeats.h"
 #include "shell/UIFormId.h"
 
 namespace Vorn::Main {
@@ -119,8 +120,8 @@ int ColoringManager::AreaIndexOf(int i, int j) const {
 }
 
 void ColoringManager::CreatePlayer(const GamingData& gamingData) {
-  int humans = GameCommonUtils::GetRealPlayerCount(gamingData.playerCountType);
-  for (int p = 1; p <= _playerCount; ++p) {
+  for (const Seat& s : MatchSeats(gamingData, _playerCount)) {
+    const int p = s.index;
     if (ColoringPlayerEntity* painter = GetPlayer(p)) {
       painter->ResetPlayer();
       continue;
@@ -131,9 +132,9 @@ void ColoringManager::CreatePlayer(const GamingData& gamingData) {
     } else {
       data = std::make_shared<ColoringPlayerEntityData>();
       data->playerIndex = p;
-      data->playerTeamIndex = GameCommonUtils::GetTeamIDByPlayerIndex(p, gamingData.playerCountType);
+      data->playerTeamIndex = s.team;
       data->playerMoveSpeedScale = _playerMoveSpeedScale;
-      data->aiType = p <= humans ? GameAIType::NotAI : gamingData.gameAIType;
+      data->aiType = s.aiType;
       if (_map != nullptr) data->SetPosition(_map->GetSpawnPosition(p));
       // Seats 2 and 4 start at the far end, turned towards the near one.
       if (p == 2 || p == 4) data->SetRotation(engine::Quat::Euler(0, 180, 0));
@@ -277,10 +278,8 @@ void ColoringManager::CheckGameResult() {
     entries.push_back({seat, score, painter != nullptr ? painter->aiType : GameAIType::NotAI});
   }
   // The entries are in result order already; RankByScore keeps that order and numbers them.
-  std::vector<GameResultData> rows = RankByScore(entries);
-  gameResults.insert(gameResults.end(), rows.begin(), rows.end());
   _winPlayerIndex = order.empty() ? 0 : order.front().first;
-  GameEnd(_winPlayerIndex);
+  EndMatch(RankByScore(entries), _winPlayerIndex);
 }
 
 engine::Vector3 ColoringManager::GetAIRandomTargetPosition(int playIndex) const {

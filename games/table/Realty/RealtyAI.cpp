@@ -73,7 +73,7 @@ void RealtyAI::OnInit(GameAIType gameAIType, RealtyPlayerEntity* playerEntity, b
 void RealtyAI::Update() {
   if (!_standIn || _playerEntity == nullptr) return;
   RealtyManager* manager = RealtyManager::Instance();
-  if (manager == nullptr || !manager->isGaming || manager->IsGamePause()) return;
+  if (manager == nullptr || !manager->IsGaming() || manager->IsGamePause()) return;
   bool myDie = manager->IsWaitingForRoll() && manager->CurrentPlayer() == _playerEntity;
   bool dialog = MatchContext::HasUIForm(static_cast<int>(UIFormId::RealtyPlotBuyView)) ||
                 MatchContext::HasUIForm(static_cast<int>(UIFormId::RealtyRewardTipsView));

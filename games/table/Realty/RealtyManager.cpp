@@ -34,6 +34,7 @@
 #include "match/MatchContext.h"
 #include "match/MatchFormId.h"
 #include "match/kit/MatchResults.h"
+#include "match/kit/MatchSeats.h"
 #include "shell/UIFormId.h"
 
 namespace Vorn::Main {
@@ -121,10 +122,12 @@ int RealtyManager::GetPlayerInitialScore() const {
 }
 
 void RealtyManager::CreatePlayer(const GamingData& gamingData) {
-  int humans = GameCommonUtils::GetRealPlayerCount(gamingData.playerCountType);
-  _playerCount = humans + gamingData.gameAINum;
-  for (int s = 1; s <= _playerCount && s <= static_cast<int>(_playerInitItems.size()); ++s) {
-    GameAIType aiType = s <= humans ? GameAIType::NotAI : ComputerLevel();
+  const MatchSeats seats = MatchSeats(gamingData).Level(ComputerLevel());
+  _playerCount = seats.size();
+  for (const Seat& seat : seats) {
+    const int s = seat.index;
+    if (s > static_cast<int>(_playerInitItems.size())) break;
+    const GameAIType aiType = seat.aiType;
     if (RealtyPlayerEntity* token = _tokens.Get(s)) {
       token->SetPlayerGameAIType(aiType);
       token->ResetPlayer();
@@ -449,10 +452,8 @@ bool RealtyManager::CheckEnd() {
   for (RealtyPlayerEntity* token : _playerRoundList) {
     entries.push_back({token->PlayerIndex(), token->Score(), token->GetGameAIType()});
   }
-  std::vector<GameResultData> rows = RankByScore(entries);
-  gameResults.insert(gameResults.end(), rows.begin(), rows.end());
   ++_matchSerial;
-  GameEnd(0);
+  EndMatch(RankByScore(entries), 0);
   return true;
 }
 

@@ -48,7 +48,7 @@ class BumperCarsBalance : public BumperCarsFixture {
     Outcome o;
     std::array<int, 5> hp{20, 20, 20, 20, 20};
     const size_t sounds0 = sounds.size();
-    for (int i = 0; i < 60 * 60 && manager()->isGaming; ++i) {
+    for (int i = 0; i < 60 * 60 && manager()->IsGaming(); ++i) {
       eng.Step();
       for (const auto& [seat, car] : manager()->players()) {
         int& last = hp[static_cast<size_t>(seat)];
@@ -61,8 +61,8 @@ class BumperCarsBalance : public BumperCarsFixture {
     }
     o.seconds = MatchTime();
     for (size_t k = sounds0; k < sounds.size(); ++k) o.explosions += sounds[k] == 33;
-    if (!manager()->isGaming) {
-      for (const GameResultData& row : manager()->gameResults) {
+    if (!manager()->IsGaming()) {
+      for (const GameResultData& row : manager()->GetGameResults()) {
         if (row.isWin && o.winner == 0) o.winner = row.playerIndex;
       }
     }
@@ -127,7 +127,7 @@ TEST_F(BumperCarsBalance, EveryModePlaysToAnEndWithHumansRammingEachOther) {
       StartMatch(m.mode, GameAIType::Medium, computers);
       const int humans = GameCommonUtils::GetRealPlayerCount(m.mode);
       const bool teams = m.mode == PlayerCountType::TwoPlayerVsTwoPlayer;
-      for (int frame = 0; frame < 60 * 120 && manager()->isGaming; ++frame) {
+      for (int frame = 0; frame < 60 * 120 && manager()->IsGaming(); ++frame) {
         for (int seat = 1; seat <= humans; ++seat) {
           BumperCarsPlayerEntity* car = Car(seat);
           if (car->isDeath()) continue;
@@ -148,8 +148,8 @@ TEST_F(BumperCarsBalance, EveryModePlaysToAnEndWithHumansRammingEachOther) {
         }
         eng.Step();
       }
-      ASSERT_FALSE(manager()->isGaming) << "no end in two minutes";
-      const auto& rows = manager()->gameResults;
+      ASSERT_FALSE(manager()->IsGaming()) << "no end in two minutes";
+      const auto& rows = manager()->GetGameResults();
       EXPECT_EQ(rows.size(), static_cast<size_t>(humans + computers));
       std::set<int> winningTeams;
       for (const GameResultData& row : rows) {
