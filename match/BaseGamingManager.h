@@ -16,6 +16,7 @@
 #include "match/GamingData.h"
 #include "match/IGamingManager.h"
 #include "match/IMatchProgression.h"
+#include "match/MatchServices.h"
 
 namespace Vorn::Main {
 
@@ -61,6 +62,12 @@ class BaseGamingManager : public engine::Behaviour, public IGamingManager {
   // which names them, shows the win badges and opens the game-over form.
   void EndMatch(const std::vector<GameResultData>& rows, int winTeamIndex);
 
+  // The services of the match (forms, events, entities, sounds, progression, the clock), handed
+  // over by the manager entity before InitGame; the game's entities reach them through the
+  // manager. Answers as the match layer's services before it is handed over.
+  const MatchServices& context() const { return context_ != nullptr ? *context_ : unattached_; }
+  void SetContext(const MatchServices* context) { context_ = context; }
+
   // What the match flow, the forms and the tests read of the running match.
   bool IsGaming() const { return isGaming; }
   const std::shared_ptr<GamingData>& GetGamingData() const { return cacheGamingData; }
@@ -99,6 +106,8 @@ class BaseGamingManager : public engine::Behaviour, public IGamingManager {
   std::shared_ptr<GameResultSystemInfo> gameResultSystemInfo;
   std::vector<GameResultData> gameResults;
   bool gameTrue = false;
+  const MatchServices* context_ = nullptr;
+  static inline const MatchServices unattached_{};
 
   void LoadPackages();
   void TryUpdateStatistics();

@@ -15,6 +15,7 @@
 #include "engine/app/EntityComponent.h"
 #include "engine/app/FrameworkComponent.h"
 #include "match/GamingData.h"
+#include "match/MatchServices.h"
 
 namespace Vorn::Main {
 
@@ -60,6 +61,9 @@ class GamingComponent : public engine::FrameworkComponent {
   };
   static std::map<GameID, GameHooks>& EnterExitHooks();
 
+  // The services handed to the manager of every match entered here.
+  const MatchServices& services() const { return services_; }
+
   IGamingManager* curGameManager = nullptr;
   int _curGameEntityId = 0;
   int GameStartType = 0;
@@ -85,6 +89,7 @@ class GamingComponent : public engine::FrameworkComponent {
   void GoToGame(GameID gameID, PlayerCountType playerCountType, GameAIType aIType);
 
  private:
+  MatchServices services_;
   bool FailEnter(const std::string& error);
 
   std::shared_ptr<GamingData> curGamingData_;

@@ -10,15 +10,24 @@
 #include "engine/time/Time.h"
 #include "match/BaseGamingManager.h"
 #include "match/GameControllerViewData.h"
-#include "match/MatchContext.h"
 #include "match/SetControllerViewEventArgs.h"
 #include "match/kit/MatchResults.h"
 
 namespace Vorn::Main {
 
+// The running manager's services, for code shared by several games (a family's common folder)
+// that does not know the game's manager class; the match layer's before a manager runs.
+const MatchServices& RunningContext();
+
 template <class TManager> class GamingManager : public BaseGamingManager {
  public:
   static TManager* Instance() { return instance_; }
+  // The running manager's services (BaseGamingManager::context()), for the game's entities, HUD
+  // and computer players; the match layer's before a manager runs.
+  static const MatchServices& Context() {
+    static const MatchServices unattached{};
+    return instance_ != nullptr ? instance_->context() : unattached;
+  }
 
   ~GamingManager() override {
     if (instance_ == static_cast<BaseGamingManager*>(this)) instance_ = nullptr;
@@ -53,7 +62,7 @@ template <class TManager> class GamingManager : public BaseGamingManager {
     auto view = std::make_shared<GameControllerViewData>();
     view->uiType = ControllerUIType::Round;
     view->countType = cacheGamingData->playerCountType;
-    MatchContext::Fire(this, SetControllerViewEventArgs::Create(view));
+    this->context().Fire(this, SetControllerViewEventArgs::Create(view));
   }
 
  private:

@@ -20,7 +20,6 @@
 #include "games/aim/ArcheryMaster/ArcheryMasterStartRoundEventArgs.h"
 #include "games/aim/ArcheryMaster/ArcheryMasterView.h"
 #include "match/GamingData.h"
-#include "match/MatchContext.h"
 #include "match/kit/MatchSeats.h"
 #include "shell/UIFormId.h"
 
@@ -64,7 +63,7 @@ const ArcheryMasterAIData& ArcheryMasterManager::GatAIData(GameAIType aitype) co
 void ArcheryMasterManager::InitGame(const std::any& userData) {
   GamingManager<ArcheryMasterManager>::InitGame(userData);
   // The two seat cameras take over from the scene's camera for the match.
-  MainCamera = MatchContext::MainCamera != nullptr ? MatchContext::MainCamera->gameObject() : nullptr;
+  MainCamera = context().mainCamera() != nullptr ? context().mainCamera()->gameObject() : nullptr;
   if (MainCamera != nullptr) MainCamera->SetActive(false);
   _sceneGravity = engine::Physics2D::gravity();
   engine::Physics2D::SetGravity({0, -_tuning.gravity});
@@ -84,7 +83,7 @@ void ArcheryMasterManager::SetUpField() {
   }
   _playerScoreDic[1] = 0;
   _playerScoreDic[2] = 0;
-  if (cacheGamingData != nullptr) MatchContext::OpenUIForm(kViewFormId, cacheGamingData);
+  if (cacheGamingData != nullptr) context().OpenUIForm(kViewFormId, cacheGamingData);
 }
 
 void ArcheryMasterManager::InitCreatePoint() {
@@ -135,7 +134,7 @@ void ArcheryMasterManager::StartGame() {
 
 void ArcheryMasterManager::StartRound() {
   ++_roundCount;
-  MatchContext::Fire(this, ArcheryMasterStartRoundEventArgs::Create());
+  context().Fire(this, ArcheryMasterStartRoundEventArgs::Create());
 }
 
 void ArcheryMasterManager::AddPlayerEntity(int playerIndex, ArcheryMasterPlayerEntity* entity) {
@@ -223,7 +222,7 @@ void ArcheryMasterManager::CreateArrow() {
   }
   for (const auto& [seat, archer] : archers) {
     auto data = std::make_shared<ArcheryMasterArrowEntityData>();
-    data->SetEntityId(Vorn::EntityExtensionBase::GenerateSerialId(MatchContext::Entity));
+    data->SetEntityId(Vorn::EntityExtensionBase::GenerateSerialId(context().entities()));
     data->playerIndex = seat;
     data->pushSpeed = archer->GetPushSpeed();
     const engine::Vector2 fire = archer->GetFirePoint();
@@ -266,7 +265,7 @@ void ArcheryMasterManager::SetCueItemDis(int playerIndex) {
 
 void ArcheryMasterManager::GameEnd(int winTeamIndex) {
   BaseGamingManager::GameEnd(winTeamIndex);
-  MatchContext::CloseUIForm(kViewFormId);
+  context().CloseUIForm(kViewFormId);
 }
 
 void ArcheryMasterManager::HideArrows() {
@@ -297,7 +296,7 @@ void ArcheryMasterManager::ExitGame() {
   MainCamera = nullptr;
   engine::Physics2D::SetGravity(_sceneGravity);
   CancelInvoke("OnGameOver");
-  MatchContext::CloseUIForm(kViewFormId);
+  context().CloseUIForm(kViewFormId);
   std::vector<std::pair<int, ArcheryMasterPlayerEntity*>> archers = _playerEntityDic.entries();
   for (const auto& [seat, archer] : archers) archer->ResetGame();
   _playerEntityDic.HideAll();

@@ -22,7 +22,6 @@
 #include "match/EntityExtension.h"
 #include "match/GameEndEventArgs.h"
 #include "match/GameStartEventArgs.h"
-#include "match/MatchContext.h"
 #include "match/kit/ComputerSeat.h"
 #include "match/kit/MatchEffects.h"
 #include "shell/SoundID.h"
@@ -136,9 +135,9 @@ void ArcheryMasterPlayerEntity::InitPlayer(ArcheryMasterPlayerEntityData& data) 
   SetUpperBodyAngle(0);
   PointBow();
 
-  Subscribe(MatchContext::Event, &ArcheryMasterPlayerEntity::OnGameStart);
-  Subscribe(MatchContext::Event, &ArcheryMasterPlayerEntity::OnGameEnd);
-  Subscribe(MatchContext::Event, &ArcheryMasterPlayerEntity::OnStartRound);
+  Subscribe(ArcheryMasterManager::Context().events(), &ArcheryMasterPlayerEntity::OnGameStart);
+  Subscribe(ArcheryMasterManager::Context().events(), &ArcheryMasterPlayerEntity::OnGameEnd);
+  Subscribe(ArcheryMasterManager::Context().events(), &ArcheryMasterPlayerEntity::OnStartRound);
 }
 
 void ArcheryMasterPlayerEntity::OnGameStart(const GameStartEventArgs&) { SetGamingState(true); }
@@ -167,7 +166,7 @@ void ArcheryMasterPlayerEntity::TakeDamage(int enemyIndex, const ArcheryMasterPl
   const PartHit& hit = kPartHits[part - 1];
   engine::Transform* point = _playerPart[static_cast<size_t>(part - 1)];
   const engine::Vector3 effectPos = point != nullptr ? point->position() : transform()->position();
-  MatchContext::PlaySound(static_cast<int>(hit.sound));
+  ArcheryMasterManager::Context().PlaySound(static_cast<int>(hit.sound));
   Hp -= static_cast<float>(hit.damage);
   if (ArcheryMasterManager* manager = ArcheryMasterManager::Instance()) manager->AddPlayerScore(enemyIndex, hit.damage);
   if (Hp > 0) {

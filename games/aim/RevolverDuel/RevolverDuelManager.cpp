@@ -23,7 +23,6 @@
 #include "match/ControllerUIEffectEventArgs.h"
 #include "match/GameCommonUtils.h"
 #include "match/GamePlayerDeathEventArgs.h"
-#include "match/MatchContext.h"
 #include "match/kit/MatchSeats.h"
 #include "shell/SoundID.h"
 #include "shell/UIFormId.h"
@@ -41,9 +40,9 @@ constexpr int kAchievement3 = 3;
 constexpr int kAchievement55 = 55;
 
 void FireBuffChange(void* sender, int seat, RevolverDuelBuffType type, bool active) {
-  MatchContext::Fire(sender, RevolverDuelBuffChangeEventArgs::Create(seat, static_cast<int>(type), active));
-  MatchContext::Fire(sender,
-                     ControllerUIEffectEventArgs::Create(seat, active, ControllerUIEffectType::UIEffectFire, false));
+  const MatchServices& match = RevolverDuelManager::Context();
+  match.Fire(sender, RevolverDuelBuffChangeEventArgs::Create(seat, static_cast<int>(type), active));
+  match.Fire(sender, ControllerUIEffectEventArgs::Create(seat, active, ControllerUIEffectType::UIEffectFire, false));
 }
 
 }  // namespace
@@ -51,7 +50,7 @@ void FireBuffChange(void* sender, int seat, RevolverDuelBuffType type, bool acti
 void RevolverDuelManager::InitGame(const std::any& userData) {
   GamingManager<RevolverDuelManager>::InitGame(userData);
   if (cacheGamingData == nullptr) return;
-  MatchContext::OpenUIForm(kViewFormId, cacheGamingData);
+  context().OpenUIForm(kViewFormId, cacheGamingData);
   CreatePlayer(*cacheGamingData);
   CreateObstacles();
 }
@@ -168,7 +167,7 @@ void RevolverDuelManager::OnPlayerTouchDown(int playerIndex) {
           if (!_recoverBulletList) _recoverBulletList.emplace();
           _recoverBulletList->push_back(playerIndex);
         }
-        MatchContext::Fire(this, RevolverDuelBulletCountChangeEventArgs::Create(playerIndex, record->bulletCount));
+        context().Fire(this, RevolverDuelBulletCountChangeEventArgs::Create(playerIndex, record->bulletCount));
       }
       engine::Vector3 position = player->GetShootPoint();
       engine::Vector3 angles = player->transform()->eulerAngles();
@@ -213,7 +212,7 @@ void RevolverDuelManager::CreateBullet(int playerIndex, int teamIndex, engine::V
   data->teamIndex = teamIndex;
   data->SetPosition(position);
   data->SetRotation(engine::Quat::Euler(eulerAngle));
-  data->SetEntityId(Vorn::EntityExtensionBase::GenerateSerialId(MatchContext::Entity));
+  data->SetEntityId(Vorn::EntityExtensionBase::GenerateSerialId(context().entities()));
   ShowBullet(data, false);
 }
 
@@ -223,7 +222,7 @@ void RevolverDuelManager::CreateDoubleBullet(int playerIndex, int teamIndex, eng
       std::make_shared<RevolverDuelDoubleBulletEntityData>(), std::make_shared<RevolverDuelDoubleBulletEntityData>()};
   engine::Vector3 angles[2] = {eulerAngle1, eulerAngle2};
   for (int i = 0; i < 2; ++i) {
-    pair[i]->SetEntityId(Vorn::EntityExtensionBase::GenerateSerialId(MatchContext::Entity));
+    pair[i]->SetEntityId(Vorn::EntityExtensionBase::GenerateSerialId(context().entities()));
     pair[i]->playerIndex = playerIndex;
     pair[i]->teamIndex = teamIndex;
     pair[i]->SetPosition(position);
@@ -256,7 +255,7 @@ void RevolverDuelManager::Update() {
       record->isReolad = true;
       record->bulletCount = defaultMaxBulletCount;
       record->recoverTime = 0;
-      MatchContext::Fire(this, RevolverDuelBulletCountChangeEventArgs::Create(seat, defaultMaxBulletCount));
+      context().Fire(this, RevolverDuelBulletCountChangeEventArgs::Create(seat, defaultMaxBulletCount));
     }
   }
 }
@@ -269,7 +268,7 @@ void RevolverDuelManager::OnObstacleHide(int entityID) {
     _isCreateBuff = true;
     _nextCreateBuffTime = Now() + _createBuffTime;
   }
-  MatchContext::PlaySound(static_cast<int>(SoundID::BoxBreakVersion1) + engine::Random::Range(0, 3));
+  context().PlaySound(static_cast<int>(SoundID::BoxBreakVersion1) + engine::Random::Range(0, 3));
 }
 
 void RevolverDuelManager::AddBuff(RevolverDuelBuffEntity* buff) {
@@ -315,13 +314,13 @@ void RevolverDuelManager::OnBuffHit(int playerIndex, RevolverDuelBuffType buffTy
   // "InfiniteBullets" for the double shot, "DoubleBullets" for unlimited bullets.
   switch (buffType) {
     case RevolverDuelBuffType::doubleBullet:
-      MatchContext::PlaySound(static_cast<int>(SoundID::InfiniteBullets));
+      context().PlaySound(static_cast<int>(SoundID::InfiniteBullets));
       break;
     case RevolverDuelBuffType::unlimitedBullet:
-      MatchContext::PlaySound(static_cast<int>(SoundID::DoubleBullets));
+      context().PlaySound(static_cast<int>(SoundID::DoubleBullets));
       break;
     case RevolverDuelBuffType::cowboyBoots:
-      MatchContext::PlaySound(static_cast<int>(SoundID::Boot));
+      context().PlaySound(static_cast<int>(SoundID::Boot));
       break;
   }
   FireBuffChange(this, playerIndex, buffType, true);
@@ -342,7 +341,7 @@ void RevolverDuelManager::OnPlayerHide(int playerIndex, int attackPlayerIndex) {
   RevolverDuelPlayerEntity* attacker = GetPlayer(attackPlayerIndex);
   if (attacker != nullptr && attacker->aiType == GameAIType::NotAI) _playerAttackCount += 1;
   _survival.SetOut(playerIndex, Now());
-  MatchContext::Fire(this, GamePlayerDeathEventArgs::Create(playerIndex));
+  context().Fire(this, GamePlayerDeathEventArgs::Create(playerIndex));
 
   int winTeam = 0;
   if (!_survival.IsDecided(winTeam)) return;
@@ -356,7 +355,7 @@ void RevolverDuelManager::GameEnd(int winTeamIndex) {
     for (const auto& buff : *_activeBuffList) FireBuffChange(this, buff.playerIndex, buff.buffType, false);
     _activeBuffList.reset();
   }
-  MatchContext::CloseUIForm(kViewFormId);
+  context().CloseUIForm(kViewFormId);
 }
 
 void RevolverDuelManager::HidePickupsAndBullets() {
@@ -375,14 +374,14 @@ void RevolverDuelManager::GameRestart() {
     CreatePlayer(*cacheGamingData);
     CreateObstacles();
     FireControllerRelayout();
-    MatchContext::OpenUIForm(kViewFormId, cacheGamingData);
+    context().OpenUIForm(kViewFormId, cacheGamingData);
   }
   BaseGamingManager::GameRestart();
 }
 
 void RevolverDuelManager::ExitGame() {
   BaseGamingManager::ExitGame();
-  MatchContext::CloseUIForm(kViewFormId);
+  context().CloseUIForm(kViewFormId);
   HidePickupsAndBullets();
   _playerEntityDic.HideAll();
   _survival.ClearSeats();

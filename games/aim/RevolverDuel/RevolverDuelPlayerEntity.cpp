@@ -19,7 +19,6 @@
 #include "match/GameCommonUtils.h"
 #include "match/GameEndEventArgs.h"
 #include "match/GameStartEventArgs.h"
-#include "match/MatchContext.h"
 #include "shell/SoundID.h"
 
 namespace Vorn::Main {
@@ -75,9 +74,9 @@ void RevolverDuelPlayerEntity::OnShow(const std::any& userData) {
   SetGamingState(false);
   CircleMove(kOrigin, _radius, 0);
 
-  Subscribe(MatchContext::Event, &RevolverDuelPlayerEntity::OnGameStart);
-  Subscribe(MatchContext::Event, &RevolverDuelPlayerEntity::OnGameEnd);
-  Subscribe(MatchContext::Event, &RevolverDuelPlayerEntity::OnBuffChange);
+  Subscribe(RevolverDuelManager::Context().events(), &RevolverDuelPlayerEntity::OnGameStart);
+  Subscribe(RevolverDuelManager::Context().events(), &RevolverDuelPlayerEntity::OnGameEnd);
+  Subscribe(RevolverDuelManager::Context().events(), &RevolverDuelPlayerEntity::OnBuffChange);
 }
 
 void RevolverDuelPlayerEntity::OnHide(bool isShutdown, const std::any& userData) {
@@ -154,7 +153,7 @@ void RevolverDuelPlayerEntity::OnTriggerStay(engine::Collider* other) {
 }
 
 void RevolverDuelPlayerEntity::OnShoot() {
-  MatchContext::PlaySound(static_cast<int>(SoundID::Revolver));
+  RevolverDuelManager::Context().PlaySound(static_cast<int>(SoundID::Revolver));
   hitAnimation = hitAnimation == "hit" ? "hit2" : "hit";
   if (_skeletonAnimation != nullptr) {
     _skeletonAnimation->SetAnimation(0, hitAnimation, false);

@@ -11,7 +11,6 @@
 #include "match/EntityExtension.h"
 #include "match/GameCommonUtils.h"
 #include "match/GamePlayerDeathEventArgs.h"
-#include "match/MatchContext.h"
 #include "match/kit/MatchSeats.h"
 #include "shell/SoundID.h"
 #include "shell/UIFormId.h"
@@ -40,7 +39,7 @@ const SlapTheFaceStateData kNoState{};
 void SlapTheFaceManager::InitGame(const std::any& userData) {
   GamingManager<SlapTheFaceManager>::InitGame(userData);
   if (cacheGamingData == nullptr) return;
-  MatchContext::OpenUIForm(kViewFormId, cacheGamingData);
+  context().OpenUIForm(kViewFormId, cacheGamingData);
   // The ring has four places: an opponent count beyond them gets no seat, and every person has one.
   _playerCount = std::clamp(GameCommonUtils::GetPlayerAndAICount(cacheGamingData->playerCountType),
                             GameCommonUtils::GetRealPlayerCount(cacheGamingData->playerCountType),
@@ -175,7 +174,7 @@ const SlapTheFaceStateData& SlapTheFaceManager::GetStateData(int hp) const {
 }
 
 SlapTheFaceView* SlapTheFaceManager::View() const {
-  return dynamic_cast<SlapTheFaceView*>(MatchContext::GetUIForm(kViewFormId));
+  return dynamic_cast<SlapTheFaceView*>(context().GetUIForm(kViewFormId));
 }
 
 void SlapTheFaceManager::PlayerAttack(int playerIndex) {
@@ -224,8 +223,8 @@ void SlapTheFaceManager::PlayerAttack(int playerIndex) {
                                  {"hp", hit->hp},
                                  {"state", kSlapTheFacePlayerStateNames[static_cast<int>(hit->playerState)]}});
   }
-  MatchContext::PlaySound(static_cast<int>(SoundID::Slap1) + kind);
-  EntityExtension::ShowDelayEffect(MatchContext::Entity, effectNames[kind], _tuning.seats.Position(target),
+  context().PlaySound(static_cast<int>(SoundID::Slap1) + kind);
+  EntityExtension::ShowDelayEffect(context().entities(), effectNames[kind], _tuning.seats.Position(target),
                                    engine::Quat::Identity(), {_effectSize, _effectSize, _effectSize}, _effectDelay,
                                    false);
   if (view != nullptr) view->PlayerAttack(playerIndex);
@@ -233,7 +232,7 @@ void SlapTheFaceManager::PlayerAttack(int playerIndex) {
   if (knockedOut) {
     _survivalPlayerList.erase(std::remove(_survivalPlayerList.begin(), _survivalPlayerList.end(), target),
                               _survivalPlayerList.end());
-    MatchContext::Fire(this, GamePlayerDeathEventArgs::Create(target));
+    context().Fire(this, GamePlayerDeathEventArgs::Create(target));
     if (targetSlapper != nullptr) targetSlapper->OnKnockedOut();
     SetPlayerLookAt(playerIndex);
   }
@@ -258,7 +257,7 @@ void SlapTheFaceManager::SetPlayerLookAt(int playerIndex) {
 
 void SlapTheFaceManager::GameEnd(int winTeamIndex) {
   _winPlayerIndex = winTeamIndex;
-  if (MatchContext::HasUIForm(kViewFormId)) MatchContext::CloseUIForm(kViewFormId);
+  if (context().HasUIForm(kViewFormId)) context().CloseUIForm(kViewFormId);
   BaseGamingManager::GameEnd(winTeamIndex);
 }
 
@@ -266,7 +265,7 @@ void SlapTheFaceManager::GameRestart() {
   if (cacheGamingData != nullptr) {
     CreatePlayer(*cacheGamingData);  // every seat back to its start, the slappers reset
     FireControllerRelayout();
-    MatchContext::OpenUIForm(kViewFormId, cacheGamingData);
+    context().OpenUIForm(kViewFormId, cacheGamingData);
   }
   // The spacing of each seat's slaps (_playerAttackTime) is kept: game time only grows.
   BaseGamingManager::GameRestart();
@@ -274,7 +273,7 @@ void SlapTheFaceManager::GameRestart() {
 
 void SlapTheFaceManager::ExitGame() {
   BaseGamingManager::ExitGame();
-  if (MatchContext::HasUIForm(kViewFormId)) MatchContext::CloseUIForm(kViewFormId);
+  if (context().HasUIForm(kViewFormId)) context().CloseUIForm(kViewFormId);
   _playerEntityDic.HideAll();
   _survival.ClearSeats();
   _survival.ClearOut();

@@ -14,7 +14,6 @@
 #include "match/GameCommonUtils.h"
 #include "match/GameEndEventArgs.h"
 #include "match/GameStartEventArgs.h"
-#include "match/MatchContext.h"
 
 namespace Vorn::Main {
 
@@ -70,8 +69,8 @@ void SlapTheFacePlayerEntity::OnShow(const std::any& userData) {
     _aimLine->SetColors(seat, seat);
   }
   ResetPlayer();
-  Subscribe(MatchContext::Event, &SlapTheFacePlayerEntity::OnGameStart);
-  Subscribe(MatchContext::Event, &SlapTheFacePlayerEntity::OnGameEnd);
+  Subscribe(SlapTheFaceManager::Context().events(), &SlapTheFacePlayerEntity::OnGameStart);
+  Subscribe(SlapTheFaceManager::Context().events(), &SlapTheFacePlayerEntity::OnGameEnd);
 }
 
 void SlapTheFacePlayerEntity::OnHide(bool isShutdown, const std::any& userData) {

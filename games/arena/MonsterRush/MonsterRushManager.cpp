@@ -13,7 +13,6 @@
 #include "games/arena/common/ArenaTime.h"
 #include "match/GameCommonUtils.h"
 #include "match/GamePlayerDeathEventArgs.h"
-#include "match/MatchContext.h"
 #include "match/kit/MatchSeats.h"
 #include "shell/UIFormId.h"
 
@@ -40,7 +39,7 @@ void MonsterRushManager::InitGame(const std::any& userData) {
   if (cacheGamingData == nullptr) return;
   monsterRushWaves =
       WaveScheduler::Choose(cacheGamingData->gameAIType, _tuning.easyWaves, _tuning.mediumWaves, _tuning.hardWaves);
-  MatchContext::OpenUIForm(kViewFormId, cacheGamingData);
+  context().OpenUIForm(kViewFormId, cacheGamingData);
   CreatePlayer(*cacheGamingData);
 }
 
@@ -155,7 +154,7 @@ void MonsterRushManager::PlayerDie(int playerIndex) {
     ++_collisionAIDeathCount;
   }
   _survival.SetOut(playerIndex, now);
-  MatchContext::Fire(this, GamePlayerDeathEventArgs::Create(playerIndex));
+  context().Fire(this, GamePlayerDeathEventArgs::Create(playerIndex));
 
   int winTeam = 0;
   if (!_survival.IsDecided(winTeam)) return;
@@ -187,7 +186,7 @@ void MonsterRushManager::ExitGame() {
   monsterEntityID.HideAll();
   _survival.ClearOut();
   _monsterRushView = nullptr;
-  MatchContext::CloseUIForm(kViewFormId);
+  context().CloseUIForm(kViewFormId);
 }
 
 void MonsterRushManager::AddUpdateAchievementData() {

@@ -9,7 +9,6 @@
 #include "games/arena/MonsterRush/MonsterRushManager.h"
 #include "games/arena/MonsterRush/MonsterRushMonsterEntity.h"
 #include "games/arena/MonsterRush/MonsterRushPlayerEntityData.h"
-#include "match/MatchContext.h"
 #include "shell/SoundID.h"
 
 namespace Vorn::Main {
@@ -62,7 +61,7 @@ void MonsterRushPlayerEntity::OnTriggerEnter(engine::Collider* other) {
   isDeath = true;
   if (_collider != nullptr) _collider->SetEnabled(false);
   _deathFlyRotate = monster->transform()->forward();
-  MatchContext::PlaySound(static_cast<int>(SoundID::Hit));
+  MonsterRushManager::Context().PlaySound(static_cast<int>(SoundID::Hit));
   DoDeathAnimation();
   manager->PlayerDie(playerIndex);
 }

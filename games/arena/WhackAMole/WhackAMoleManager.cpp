@@ -15,7 +15,6 @@
 #include "games/arena/WhackAMole/WhackAMoleRatEntity.h"
 #include "games/arena/WhackAMole/WhackAMoleRatEntityData.h"
 #include "games/arena/WhackAMole/WhackAMoleView.h"
-#include "match/MatchContext.h"
 #include "match/kit/MatchResults.h"
 #include "match/kit/MatchSeats.h"
 #include "shell/UIFormId.h"
@@ -53,7 +52,7 @@ void WhackAMoleManager::InitGame(const std::any& userData) {
   CreatePlayer();
 }
 
-void WhackAMoleManager::OpenView() { MatchContext::OpenUIForm(kViewFormId, cacheGamingData); }
+void WhackAMoleManager::OpenView() { context().OpenUIForm(kViewFormId, cacheGamingData); }
 
 void WhackAMoleManager::InitCreatePoint() {
   createPos.clear();
@@ -170,7 +169,7 @@ void WhackAMoleManager::CheckGameResult() {
       playerScore = row.playerScore;
     }
   }
-  MatchContext::CloseUIForm(kViewFormId);
+  context().CloseUIForm(kViewFormId);
   EndMatch(rows, 0);
 }
 
@@ -222,7 +221,7 @@ void WhackAMoleManager::ExitGame() {
   if (map != nullptr) map->ResetItem();
   createPos.clear();
   ResetGame();
-  MatchContext::CloseUIForm(kViewFormId);
+  context().CloseUIForm(kViewFormId);
 }
 
 void WhackAMoleManager::AddUpdateAchievementData() {

@@ -13,7 +13,7 @@
 #include "games/arena/common/ArenaSteering.h"
 #include "match/GameEndEventArgs.h"
 #include "match/GameStartEventArgs.h"
-#include "match/MatchContext.h"
+#include "match/kit/GamingManager.h"
 
 namespace Vorn::Main {
 
@@ -41,8 +41,8 @@ void ArenaHero::ShowHero(const ArenaHeroEntityData& data, const std::string& atl
     }
   }
   PlayLoop(idle);
-  Subscribe(MatchContext::Event, &ArenaHero::OnGameStart);
-  Subscribe(MatchContext::Event, &ArenaHero::OnGameEnd);
+  Subscribe(RunningContext().events(), &ArenaHero::OnGameStart);
+  Subscribe(RunningContext().events(), &ArenaHero::OnGameEnd);
 }
 
 void ArenaHero::OnHide(bool isShutdown, const std::any& userData) {

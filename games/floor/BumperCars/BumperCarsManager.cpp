@@ -12,7 +12,6 @@
 #include "games/floor/BumperCars/BumperCarsView.h"
 #include "match/EntityExtension.h"
 #include "match/GameCommonUtils.h"
-#include "match/MatchContext.h"
 #include "match/kit/MatchSeats.h"
 #include "shell/UIFormId.h"
 
@@ -42,11 +41,11 @@ void BumperCarsManager::OpenView() {
   // One instance of the form: a second open while it is open would be refused and keep the last
   // match's bars, so it is closed first.
   CloseView();
-  MatchContext::OpenUIForm(kViewFormId, cacheGamingData);
+  context().OpenUIForm(kViewFormId, cacheGamingData);
 }
 
 void BumperCarsManager::CloseView() {
-  if (MatchContext::HasUIForm(kViewFormId)) MatchContext::CloseUIForm(kViewFormId);
+  if (context().HasUIForm(kViewFormId)) context().CloseUIForm(kViewFormId);
 }
 
 void BumperCarsManager::CreatePlayers() {
@@ -119,7 +118,7 @@ void BumperCarsManager::SetPlayerHp(int playerIndex, float hp) {
 void BumperCarsManager::CreateEffect(engine::Vector3 pos) {
   float now = Now();
   if (!(_effectInvateTime < now - effectInterval)) return;
-  EntityExtension::ShowEffect(MatchContext::Entity, sparkEffectName, pos, engine::Quat::Identity(), false);
+  EntityExtension::ShowEffect(context().entities(), sparkEffectName, pos, engine::Quat::Identity(), false);
   _effectInvateTime = now;
 }
 

@@ -19,7 +19,6 @@
 #include "match/EntityExtension.h"
 #include "match/GameEndEventArgs.h"
 #include "match/GameStartEventArgs.h"
-#include "match/MatchContext.h"
 #include "shell/SoundID.h"
 
 namespace Vorn::Main {
@@ -56,8 +55,8 @@ void BumperCarsPlayerEntity::OnShow(const std::any& userData) {
     _rig->SetAngularVelocity({0, 0, 0});
   }
   gameObject()->SetActive(true);
-  Subscribe(MatchContext::Event, &BumperCarsPlayerEntity::OnGameStart);
-  Subscribe(MatchContext::Event, &BumperCarsPlayerEntity::OnGameEnd);
+  Subscribe(BumperCarsManager::Context().events(), &BumperCarsPlayerEntity::OnGameStart);
+  Subscribe(BumperCarsManager::Context().events(), &BumperCarsPlayerEntity::OnGameEnd);
 }
 
 void BumperCarsPlayerEntity::OnHide(bool isShutdown, const std::any& userData) {
@@ -134,7 +133,7 @@ void BumperCarsPlayerEntity::SetBumperCarsState(BumperCarsState state) {
 void BumperCarsPlayerEntity::Death() {
   if (_isDeath) return;
   _isDeath = true;
-  MatchContext::PlaySound(static_cast<int>(SoundID::Explosion));
+  BumperCarsManager::Context().PlaySound(static_cast<int>(SoundID::Explosion));
   EntityExtension::ShowEffect(entityManager(), BumperCarsManager::explosionEffectName, transform()->position(),
                               engine::Quat::Identity(), false);
   if (_rig != nullptr) _rig->SetVelocity({0, 0, 0});
@@ -150,7 +149,7 @@ void BumperCarsPlayerEntity::OnCollisionEnter(const engine::Collision& collision
   if (name != floorName && name != wallName && manager != nullptr) {
     engine::Vector3 point = collision.contactCount() > 0 ? collision.GetContact(0).point : transform()->position();
     manager->CreateEffect(point);
-    MatchContext::PlaySound(static_cast<int>(SoundID::Collision));
+    BumperCarsManager::Context().PlaySound(static_cast<int>(SoundID::Collision));
     if (!_isDeath && _rig != nullptr) {
       engine::Vector3 away = engine::Mathf::Normalized(transform()->position() - point);
       float strength =

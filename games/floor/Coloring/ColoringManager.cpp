@@ -15,7 +15,6 @@
 #include "games/floor/Coloring/ColoringView.h"
 #include "games/floor/Coloring/paint/PaintableCanvas.h"
 #include "match/GameCommonUtils.h"
-#include "match/MatchContext.h"
 #include "match/ScoreChangeEventArgs.h"
 #include "match/kit/MatchResults.h"
 #include "match/kit/MatchSeats.h"
@@ -49,7 +48,7 @@ void ColoringManager::InitGame(const std::any& userData) {
   if (cacheGamingData->gameAIType == GameAIType::Medium) speedEntry = 1;
   // The tuning holds three entries; a template with fewer keeps the painters' own speed.
   _playerMoveSpeedScale = speedEntry < playerMoveSpeedScales.size() ? playerMoveSpeedScales[speedEntry] : 1;
-  MatchContext::OpenUIForm(kViewFormId, cacheGamingData);
+  context().OpenUIForm(kViewFormId, cacheGamingData);
   _playerCount = GameCommonUtils::GetPlayerAndAICount(cacheGamingData->playerCountType);
   ResetScore();
   CreateMap();
@@ -235,7 +234,7 @@ void ColoringManager::OnGridValueChanged(int i, int j, int oldValue, int newValu
     }
   }
   // The HUD reads every score from the manager; the event carries nothing.
-  MatchContext::Fire(this, ScoreChangeEventArgs::Create(0, 0));
+  context().Fire(this, ScoreChangeEventArgs::Create(0, 0));
 }
 
 const std::vector<engine::Vector3>& ColoringManager::ColorPositions(int playerIndex) const {
@@ -331,7 +330,7 @@ void ColoringManager::GameRestart() {
   CreateOrUpdateGrid();
   if (_map != nullptr) _map->ResetMap();
   for (const auto& [seat, painter] : _playerEntityDic.entries()) painter->ResetPlayer();
-  if (auto* view = dynamic_cast<ColoringView*>(MatchContext::GetUIForm(kViewFormId))) view->ResetItem();
+  if (auto* view = dynamic_cast<ColoringView*>(context().GetUIForm(kViewFormId))) view->ResetItem();
   FireControllerRelayout();
   BaseGamingManager::GameRestart();
   Vorn::VornDebug::Info(TAG, "游戏重新开始");
@@ -344,7 +343,7 @@ void ColoringManager::ExitGame() {
   _mapEntityId = 0;
   _map = nullptr;
   _playerEntityDatas.clear();
-  MatchContext::CloseUIForm(kViewFormId);
+  context().CloseUIForm(kViewFormId);
 }
 
 bool ColoringManager::IsHumanSeat(int playerIndex) const {
@@ -356,7 +355,7 @@ void ColoringManager::AddUpdateAchievementData() {
   if (_winPlayerIndex != 1) return;
   int score = GetScore(1);
   AddAchievenmentData(kAchievementScore, 1, score);
-  if (MatchContext::progression().GetAchievementLimit(kAchievementLimit) >= score)
+  if (context().progression().GetAchievementLimit(kAchievementLimit) >= score)
     AddAchievenmentData(kAchievementLimit, 1);
 }
 
@@ -376,7 +375,7 @@ void ColoringManager::AddUpdateDailyTaskData() {
   }
   // With every score equal there is no second score, and the tasks count.
   for (int task : kMarginTasks) {
-    if (!hasSecond || MatchContext::progression().GetDailyTaskLimit(task) >= top - second) AddDailyTaskData(task, 1);
+    if (!hasSecond || context().progression().GetDailyTaskLimit(task) >= top - second) AddDailyTaskData(task, 1);
   }
 }
 

@@ -18,7 +18,6 @@
 #include "games/table/Realty/RealtyPropCoutChangeEventArgs.h"
 #include "games/table/Realty/RealtySprite.h"
 #include "match/EntityExtension.h"
-#include "match/MatchContext.h"
 #include "match/ScoreChangeEventArgs.h"
 #include "match/kit/ComputerSeat.h"
 
@@ -81,7 +80,7 @@ GameAIType RealtyPlayerEntity::GetGameAIType() const {
 }
 
 void RealtyPlayerEntity::NoticeScoreChange() {
-  MatchContext::Fire(this, ScoreChangeEventArgs::Create(PlayerIndex(), _currentScore));
+  RealtyManager::Context().Fire(this, ScoreChangeEventArgs::Create(PlayerIndex(), _currentScore));
 }
 
 void RealtyPlayerEntity::AddScore(int score) {
@@ -95,7 +94,7 @@ void RealtyPlayerEntity::SubScore(int score) {
 }
 
 void RealtyPlayerEntity::NoticePropCountChange(RealtyPropType type) {
-  MatchContext::Fire(this, RealtyPropCoutChangeEventArgs::Create(PlayerIndex(), type, GetPropCount(type)));
+  RealtyManager::Context().Fire(this, RealtyPropCoutChangeEventArgs::Create(PlayerIndex(), type, GetPropCount(type)));
 }
 
 void RealtyPlayerEntity::AddProp(RealtyPropType type, int numb) {
@@ -262,8 +261,9 @@ void RealtyPlayerEntity::ShowTPEffect(engine::Transform* endPos) {
       break;
   }
   const engine::Quaternion none(1, 0, 0, 0);
-  EntityExtension::ShowEffect(MatchContext::Entity, effect, transform()->position(), none, false);
-  if (endPos != nullptr) EntityExtension::ShowEffect(MatchContext::Entity, effect, endPos->position(), none, false);
+  EntityExtension::ShowEffect(RealtyManager::Context().entities(), effect, transform()->position(), none, false);
+  if (endPos != nullptr)
+    EntityExtension::ShowEffect(RealtyManager::Context().entities(), effect, endPos->position(), none, false);
 }
 
 void RealtyPlayerEntity::MoveToPlotItem(RealtyMapPlotItem* plotItem) {
