@@ -20,7 +20,6 @@
 #include "match/controller/JoyStickControllerItem.h"
 #include "match/controller/PauseButton.h"
 #include "match/controller/TovraJoystick.h"
-#include "match/menu/MenuServices.h"
 
 namespace Vorn::Main {
 

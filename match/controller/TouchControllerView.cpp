@@ -12,14 +12,11 @@
 #include "match/ControllerUIEffectEventArgs.h"
 #include "match/GameCommonUtils.h"
 #include "match/GamePlayerDeathEventArgs.h"
-#include "match/GamingComponent.h"
-#include "match/MatchContext.h"
 #include "match/SetControllerViewEventArgs.h"
 #include "match/SetControllerViewPauseBtnEventArgs.h"
 #include "match/controller/GamingPackageButton.h"
 #include "match/controller/PauseButton.h"
 #include "match/controller/TouchControllerItem.h"
-#include "match/menu/MenuServices.h"
 
 namespace Vorn::Main {
 

@@ -21,7 +21,6 @@
 #include "games/aim/RevolverDuel/RevolverDuelPlayerEntity.h"
 #include "games/aim/RevolverDuel/RevolverDuelPlayerEntityData.h"
 #include "match/ControllerUIEffectEventArgs.h"
-#include "match/GameCommonUtils.h"
 #include "match/GamePlayerDeathEventArgs.h"
 #include "match/kit/MatchSeats.h"
 #include "shell/SoundID.h"

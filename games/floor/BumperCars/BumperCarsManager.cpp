@@ -11,7 +11,6 @@
 #include "games/floor/BumperCars/BumperCarsPlayerEntityData.h"
 #include "games/floor/BumperCars/BumperCarsView.h"
 #include "match/EntityExtension.h"
-#include "match/GameCommonUtils.h"
 #include "match/kit/MatchSeats.h"
 #include "shell/UIFormId.h"
 
