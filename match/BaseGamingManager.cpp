@@ -200,6 +200,15 @@ int BaseGamingManager::DrawPackage(int fallback) {
 
 int BaseGamingManager::GetGameEndTime() const { return static_cast<int>(engine::Mathf::RoundHalfEven(GameEndTime)); }
 
+void BaseGamingManager::AddResultRows(const std::vector<GameResultData>& rows) {
+  gameResults.insert(gameResults.end(), rows.begin(), rows.end());
+}
+
+void BaseGamingManager::EndMatch(const std::vector<GameResultData>& rows, int winTeamIndex) {
+  AddResultRows(rows);
+  GameEnd(winTeamIndex);
+}
+
 void BaseGamingManager::GameEnd(int winTeamIndex) {
   isGaming = false;
   GameEndTime = engine::Time::time() - _gameInitTime;

@@ -18,11 +18,15 @@
 #include "match/GamingData.h"
 #include "match/IGamingManager.h"
 #include "match/IMatchProgression.h"
+#include "match/MatchServices.h"
 
 namespace Vorn::Main {
 
 class BaseGamingManager : public engine::Behaviour, public IGamingManager {
  public:
+  // Holds the match behind its game-over form: the physics worlds are not stepped and the games'
+  // entities get no OnUpdate, until the match is played again (GameRestart) or left (ExitGame).
+  static void HoldMatch(bool hold);
   static constexpr const char* entityGroupName = "Game";
 
   void InitGame(const std::any& userData) override;
@@ -59,14 +63,31 @@ class BaseGamingManager : public engine::Behaviour, public IGamingManager {
   // logged, when the list is empty (the package table has no row of the game).
   int DrawPackage(int fallback);
 
+  // Ends the match: appends `rows` to the match's result rows and calls GameEnd(winTeamIndex),
+  // which names them, shows the win badges and opens the game-over form.
+  void EndMatch(const std::vector<GameResultData>& rows, int winTeamIndex);
+
+  // The services of the match (forms, events, entities, sounds, progression, the clock), handed
+  // over by the manager entity before InitGame; the game's entities reach them through the
+  // manager. Answers as the match layer's services before it is handed over.
+  const MatchServices& context() const { return context_ != nullptr ? *context_ : unattached_; }
+  void SetContext(const MatchServices* context) { context_ = context; }
+
+  // What the match flow, the forms and the tests read of the running match.
+  bool IsGaming() const { return isGaming; }
+  const std::shared_ptr<GamingData>& GetGamingData() const { return cacheGamingData; }
+  const std::vector<GameResultData>& GetGameResults() const { return gameResults; }
+  bool IsGameTrue() const { return gameTrue; }
+  int GetGameDifficulty() const { return gameDifficulty; }
+
+  // The player who starts, drawn when the dice form opens (a test may choose it before the start).
+  int dicePlayerIndex = 0;
+
+ protected:
   float _startGameTime = 3;
   float _startEndTime = 2;
   std::shared_ptr<GamingData> cacheGamingData;
   bool isGaming = false;
-  std::shared_ptr<GameResultSystemInfo> gameResultSystemInfo;
-  std::vector<GameResultData> gameResults;
-  int dicePlayerIndex = 0;
-  bool gameTrue = false;
   int _winAddTime = 1000;
   float GameEndTime = 0;
   std::vector<int> gamePackageSelectData;
@@ -75,7 +96,6 @@ class BaseGamingManager : public engine::Behaviour, public IGamingManager {
   IMatchProgression::UpdateList achievementUpdateList;
   IMatchProgression::UpdateList dailyTaskUpdateList;
 
- protected:
   float _gameStartTime = 0;
   float _gameInitTime = 0;
   std::vector<int> _gameTrueList;
@@ -83,11 +103,17 @@ class BaseGamingManager : public engine::Behaviour, public IGamingManager {
 
   void OpenCountOrDiceView();
   void GameEndInvoke();
+  // Appends result rows of the match before its end, for a game whose rows are decided a moment
+  // before it calls GameEnd (EndMatch does both at once).
+  void AddResultRows(const std::vector<GameResultData>& rows);
 
  private:
-  // Holds the match behind its game-over form: the physics worlds are not stepped and the games'
-  // entities get no OnUpdate, until the match is played again (GameRestart) or left (ExitGame).
-  static void HoldMatch(bool hold);
+  std::shared_ptr<GameResultSystemInfo> gameResultSystemInfo;
+  std::vector<GameResultData> gameResults;
+  bool gameTrue = false;
+  const MatchServices* context_ = nullptr;
+  static inline const MatchServices unattached_{};
+
   void LoadPackages();
   void TryUpdateStatistics();
   void GameBeginEvent();

@@ -3,7 +3,6 @@
 #include "engine/app/BaseComponent.h"
 #include "engine/app/SettingComponent.h"
 #include "engine/core/Log.h"
-#include "engine/physics3d/Physics.h"
 #include "framework/AssetUtility.h"
 #include "framework/EntityExtensionBase.h"
 #include "framework/VornString.h"
@@ -67,6 +66,11 @@ std::string GamingComponent::ManagerAssetPath(const GameRow& row) {
   return AssetUtility::GetUIFormAsset(row.templateName, row.moduleFolder, "Modules");
 }
 
+std::map<GameID, GamingComponent::GameHooks>& GamingComponent::EnterExitHooks() {
+  static std::map<GameID, GameHooks> hooks;
+  return hooks;
+}
+
 std::map<GameID, GamingComponent::ManagerEntityType>& GamingComponent::ManagerEntities() {
   static std::map<GameID, ManagerEntityType> entities;
   return entities;
@@ -105,7 +109,8 @@ bool GamingComponent::EnterGame() {
     return false;
   }
   if (MatchContext::Entity == nullptr) return FailEnter("EnterGame: no entity component.");
-  if (data.gameID == GameID::Pool) engine::Physics::SetDefaultContactOffset(0.0001f);
+  if (auto hooks = EnterExitHooks().find(data.gameID); hooks != EnterExitHooks().end() && hooks->second.enter)
+    hooks->second.enter();
   bool shown = MatchContext::Entity->ShowEntity(_curGameEntityId, it->second.logicType, it->second.factory,
                                                 ManagerAssetPath(*row), "Game", 0, EntityData::Of(curGamingData_));
   if (!shown) return FailEnter(std::string("EnterGame: ") + ManagerEntityName(*row) + " could not be shown.");
@@ -119,6 +124,8 @@ void GamingComponent::ExitGame() {
   if (MatchContext::Entity != nullptr && MatchContext::Entity->HasEntity(_curGameEntityId)) {
     MatchContext::Entity->HideEntity(_curGameEntityId);
   }
+  if (auto hooks = EnterExitHooks().find(CurGameID()); hooks != EnterExitHooks().end() && hooks->second.exit)
+    hooks->second.exit();
   isAiChange_ = false;
 }
 

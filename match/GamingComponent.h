@@ -15,6 +15,7 @@
 #include "engine/app/EntityComponent.h"
 #include "engine/app/FrameworkComponent.h"
 #include "match/GamingData.h"
+#include "match/MatchServices.h"
 
 namespace Vorn::Main {
 
@@ -51,6 +52,17 @@ class GamingComponent : public engine::FrameworkComponent {
   }
   static void UnregisterManagerEntity(GameID gameID) { ManagerEntities().erase(gameID); }
   static std::map<GameID, ManagerEntityType>& ManagerEntities();
+  // What a game does as it is entered (before its manager is shown) and left (after it is hidden)
+  // beside the table row, such as a physics setting of its own; given by the game's descriptor.
+  // Kept by game id, like the manager entities, because games register before any scene exists.
+  struct GameHooks {
+    std::function<void()> enter;
+    std::function<void()> exit;
+  };
+  static std::map<GameID, GameHooks>& EnterExitHooks();
+
+  // The services handed to the manager of every match entered here.
+  const MatchServices& services() const { return services_; }
 
   IGamingManager* curGameManager = nullptr;
   int _curGameEntityId = 0;
@@ -77,6 +89,7 @@ class GamingComponent : public engine::FrameworkComponent {
   void GoToGame(GameID gameID, PlayerCountType playerCountType, GameAIType aIType);
 
  private:
+  MatchServices services_;
   bool FailEnter(const std::string& error);
 
   std::shared_ptr<GamingData> curGamingData_;

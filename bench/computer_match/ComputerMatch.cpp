@@ -109,9 +109,9 @@ void PlayHumanSeats(const GameDescriptor& game, GameDescriptor::Mode mode) {
 // handed to computer players. False when the match did not start.
 bool StartMatch(ProgramSession& session, const GameDescriptor& game, GameDescriptor::Mode mode) {
   bool started = session.Start() == 0;
-  for (int i = 0; started && i < 60 * 60 && !(Manager() != nullptr && Manager()->isGaming); ++i)
+  for (int i = 0; started && i < 60 * 60 && !(Manager() != nullptr && Manager()->IsGaming()); ++i)
     started = session.Step();
-  if (!started || Manager() == nullptr || !Manager()->isGaming) return false;
+  if (!started || Manager() == nullptr || !Manager()->IsGaming()) return false;
   PlayHumanSeats(game, mode);
   return true;
 }
@@ -132,7 +132,7 @@ void InMatch(benchmark::State& state, const GameDescriptor& game, GameDescriptor
   fs::remove_all(save);
 }
 
-bool InPlay() { return Manager() != nullptr && Manager()->isGaming; }
+bool InPlay() { return Manager() != nullptr && Manager()->IsGaming(); }
 
 // Wall time of a run's frames split into match time (the frames that began with a match in play,
 // from its start to its end) and the rest (start-up, countdowns, the game-over forms). The clocks

@@ -47,6 +47,9 @@ Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& veloc
                    float maxSpeed = 1e30f);
 Vector2 ClampMagnitude(const Vector2& v, float maxLength);
 Vector3 ClampMagnitude(const Vector3& v, float maxLength);
+// True for a vector whose squared length is below 1e-10: a direction or speed that is not there.
+inline bool IsZero(const Vector2& v) { return v.x * v.x + v.y * v.y < 1e-10f; }
+inline bool IsZero(const Vector3& v) { return v.x * v.x + v.y * v.y + v.z * v.z < 1e-10f; }
 // Normalised copy; a vector shorter than 1e-5 gives zero.
 Vector2 Normalized(const Vector2& v);
 Vector3 Normalized(const Vector3& v);

@@ -78,7 +78,7 @@ void JoyStickControllerView::BuildDefaultTemplate() {
 }
 
 void JoyStickControllerView::OnInit(const std::any& userData) {
-  MatchUiForm::OnInit(userData);
+  ControllerView::OnInit(userData);
   _btnJoyStickItem = gameObject()->GetComponentsInChildren<JoyStickControllerItem>(true);
   if (_btnJoyStickItem.empty()) {
     BuildDefaultTemplate();
@@ -105,25 +105,8 @@ void JoyStickControllerView::OnInit(const std::any& userData) {
   }
 }
 
-void JoyStickControllerView::OnOpen(const std::any& userData) {
-  MatchUiForm::OnOpen(userData);
-  if (_packageBtn != nullptr) {
-    _packageBtn->gameObject()->SetActive(MenuServices::HasPackage(
-        MatchContext::Gaming != nullptr ? static_cast<int>(MatchContext::Gaming->CurGameID()) : 0));
-  }
-  if (const GameControllerViewData* data = GameControllerViewData::Of(userData)) {
-    ApplyLayout(*data);
-    SetPauseButtonPosition(data->pauseButtonPosition);
-  }
-  ResetAll();
-  Subscribe(MatchContext::Event, &JoyStickControllerView::OnGamePlayerDeathEvent);
-  Subscribe(MatchContext::Event, &JoyStickControllerView::OnSetControllerViewEvent);
-  Subscribe(MatchContext::Event, &JoyStickControllerView::OnControllerUIEffectEvent);
-  Subscribe(MatchContext::Event, &JoyStickControllerView::OnSetControllerViewPauseBtnEvent);
-}
-
 void JoyStickControllerView::OnUpdate(float elapseSeconds, float realElapseSeconds) {
-  MatchUiForm::OnUpdate(elapseSeconds, realElapseSeconds);
+  ControllerView::OnUpdate(elapseSeconds, realElapseSeconds);
   for (JoyStickControllerItem* slot : _btnJoyStickItem) {
     if (!slot->gameObject()->activeInHierarchy() || slot->joystick == nullptr) continue;
     if (IGamingManager* m = Manager()) m->OnPlayerJoystickMove(slot->playerIndex, slot->joystick->Direction());

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "match/GameControllerViewData.h"
-#include "match/MatchUiForm.h"
+#include "match/controller/ControllerView.h"
 #include "match/controller/JoyStickFillData.h"
 
 namespace engine {
@@ -19,15 +19,10 @@ class RectTransform;
 namespace Vorn::Main {
 
 class JoyStickControllerItem;
-class ControllerUIEffectEventArgs;
-class GamePlayerDeathEventArgs;
-class SetControllerViewEventArgs;
-class SetControllerViewPauseBtnEventArgs;
 
-class JoyStickControllerView : public MatchUiForm {
+class JoyStickControllerView : public ControllerView {
  public:
   engine::RectTransform* _pauseBtn = nullptr;
-  engine::RectTransform* _packageBtn = nullptr;
   // The package button's place in the template (above the pause button, between the corner
   // seats), and its place in the facing layout, where the bottom seat's stick stands at the
   // bottom centre: to the left of that stick.
@@ -42,25 +37,24 @@ class JoyStickControllerView : public MatchUiForm {
   static const std::vector<JoyStickFillData> DefaultFourFill;
 
   void OnInit(const std::any& userData) override;
-  void OnOpen(const std::any& userData) override;
   void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
 
   void SetRoundController(PlayerCountType countType);
   void SetVerticalCenterController(PlayerCountType countType);
-  void SetPauseButtonPosition(const ControllerPositionData& data);
+  void SetPauseButtonPosition(const ControllerPositionData& data) override;
 
-  void OnGamePlayerDeathEvent(const GamePlayerDeathEventArgs& e);
-  void OnSetControllerViewEvent(const SetControllerViewEventArgs& e);
-  void OnControllerUIEffectEvent(const ControllerUIEffectEventArgs& e);
-  void OnSetControllerViewPauseBtnEvent(const SetControllerViewPauseBtnEventArgs& e);
+  void OnGamePlayerDeathEvent(const GamePlayerDeathEventArgs& e) override;
+  void OnSetControllerViewEvent(const SetControllerViewEventArgs& e) override;
+  void OnControllerUIEffectEvent(const ControllerUIEffectEventArgs& e) override;
+  void OnSetControllerViewPauseBtnEvent(const SetControllerViewPauseBtnEventArgs& e) override;
 
   void OnJoystickPointDown(int playerIndex);
   void OnJoystickPointUp(int playerIndex);
 
  private:
   void BuildDefaultTemplate();
-  void ApplyLayout(const GameControllerViewData& data);
-  void ResetAll();
+  void ApplyLayout(const GameControllerViewData& data) override;
+  void ResetAll() override;
 };
 
 }  // namespace Vorn::Main

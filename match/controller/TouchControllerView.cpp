@@ -58,7 +58,7 @@ void TouchControllerView::BuildDefaultTemplate() {
 }
 
 void TouchControllerView::OnInit(const std::any& userData) {
-  MatchUiForm::OnInit(userData);
+  ControllerView::OnInit(userData);
   _btnTouchItem = gameObject()->GetComponentsInChildren<TouchControllerItem>(true);
   if (_btnTouchItem.empty()) {
     BuildDefaultTemplate();
@@ -67,23 +67,6 @@ void TouchControllerView::OnInit(const std::any& userData) {
   if (engine::Transform* t = transform()->Find("PauseBtn")) _pauseBtn = engine::RectTransform::Of(t->gameObject());
   if (engine::Transform* t = transform()->Find("PackageBtn")) _packageBtn = engine::RectTransform::Of(t->gameObject());
   for (size_t k = 0; k < _btnTouchItem.size(); ++k) _btnTouchItem[k]->playerIndex = static_cast<int>(k) + 1;
-}
-
-void TouchControllerView::OnOpen(const std::any& userData) {
-  MatchUiForm::OnOpen(userData);
-  if (_packageBtn != nullptr) {
-    _packageBtn->gameObject()->SetActive(MenuServices::HasPackage(
-        MatchContext::Gaming != nullptr ? static_cast<int>(MatchContext::Gaming->CurGameID()) : 0));
-  }
-  if (const GameControllerViewData* data = GameControllerViewData::Of(userData)) {
-    ApplyLayout(*data);
-    SetPauseButtonPosition(data->pauseButtonPosition);
-  }
-  ResetAll();
-  Subscribe(MatchContext::Event, &TouchControllerView::OnGamePlayerDeathEvent);
-  Subscribe(MatchContext::Event, &TouchControllerView::OnSetControllerViewEvent);
-  Subscribe(MatchContext::Event, &TouchControllerView::OnControllerUIEffectEvent);
-  Subscribe(MatchContext::Event, &TouchControllerView::OnSetControllerViewPauseBtnEvent);
 }
 
 void TouchControllerView::ApplyLayout(const GameControllerViewData& data) {

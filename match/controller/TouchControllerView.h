@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "match/GameControllerViewData.h"
-#include "match/MatchUiForm.h"
+#include "match/controller/ControllerView.h"
 
 namespace engine {
 class RectTransform;
@@ -16,35 +16,29 @@ class RectTransform;
 namespace Vorn::Main {
 
 class TouchControllerItem;
-class ControllerUIEffectEventArgs;
-class GamePlayerDeathEventArgs;
-class SetControllerViewEventArgs;
-class SetControllerViewPauseBtnEventArgs;
 
-class TouchControllerView : public MatchUiForm {
+class TouchControllerView : public ControllerView {
  public:
   engine::RectTransform* _pauseBtn = nullptr;
-  engine::RectTransform* _packageBtn = nullptr;
   std::vector<TouchControllerItem*> _btnTouchItem;
 
   void OnInit(const std::any& userData) override;
-  void OnOpen(const std::any& userData) override;
 
   void SetRoundController(PlayerCountType countType);
   void SetVerticalCenterController(PlayerCountType countType);
   // Anchors, rotation and position; the pivot stays as the template has it.
-  void SetPauseButtonPosition(const ControllerPositionData& data);
+  void SetPauseButtonPosition(const ControllerPositionData& data) override;
 
-  void OnGamePlayerDeathEvent(const GamePlayerDeathEventArgs& e);
-  void OnSetControllerViewEvent(const SetControllerViewEventArgs& e);
-  void OnControllerUIEffectEvent(const ControllerUIEffectEventArgs& e);
-  void OnSetControllerViewPauseBtnEvent(const SetControllerViewPauseBtnEventArgs& e);
+  void OnGamePlayerDeathEvent(const GamePlayerDeathEventArgs& e) override;
+  void OnSetControllerViewEvent(const SetControllerViewEventArgs& e) override;
+  void OnControllerUIEffectEvent(const ControllerUIEffectEventArgs& e) override;
+  void OnSetControllerViewPauseBtnEvent(const SetControllerViewPauseBtnEventArgs& e) override;
 
  private:
   void BuildDefaultTemplate();
-  void ApplyLayout(const GameControllerViewData& data);
+  void ApplyLayout(const GameControllerViewData& data) override;
   void Place(int shown, const std::vector<ControllerPositionData>& places);
-  void ResetAll();
+  void ResetAll() override;
 };
 
 }  // namespace Vorn::Main

@@ -12,6 +12,15 @@
 //
 // Pooled entities are shown again after a hide, possibly in the same frame: Retire switches the
 // player off and destroys it at the end of the frame, and Attach never hands back a retired one.
+//
+// A game with no body per seat (a tap game whose seats are only buttons and scores) carries its
+// computer players on the manager's object instead, one per computer seat:
+//
+//   // in StartGame (every computer seat of MatchSeats):
+//   XAI* ai = ComputerSeat::AttachSeat<XAI>(gameObject(), s.index);
+//   ai->level = s.aiType;
+//   // in GameEnd, GameRestart and ExitGame:
+//   ComputerSeat::RetireAll<XAI>(gameObject());
 // RandomIntervalTimer is the seeded "tap after a random pause" timer of the timed difficulties;
 // DifficultyRow picks the row of a three-row difficulty table.
 #include "engine/core/Behaviour.h"
@@ -43,6 +52,23 @@ class ComputerSeat : public engine::Behaviour {
     }
     return object->AddComponent<T>();
   }
+  // The live T playing seat `playerIndex` on the object, else a new one for that seat; switched on.
+  template <class T> static T* AttachSeat(engine::GameObject* object, int playerIndex) {
+    for (T* carried : object->GetComponents<T>()) {
+      if (!carried->retired() && carried->seat() == playerIndex) {
+        carried->SetEnabled(true);
+        return carried;
+      }
+    }
+    T* player = object->AddComponent<T>();
+    player->seat_ = playerIndex;
+    return player;
+  }
+  // Retires every live T on the object.
+  template <class T> static void RetireAll(engine::GameObject* object) {
+    for (T* carried : object->GetComponents<T>())
+      if (!carried->retired()) carried->RetireNow();
+  }
   // Switches the player off, destroys it at the end of the frame and clears the pointer.
   template <class T> static void Retire(T*& player) {
     if (player != nullptr) player->RetireNow();
@@ -50,6 +76,8 @@ class ComputerSeat : public engine::Behaviour {
   }
 
   bool retired() const { return retired_; }
+  // The seat given to AttachSeat; 0 for a player attached to a seat's own entity.
+  int seat() const { return seat_; }
 
  protected:
   // Called when the player is retired, before it is switched off (stop acting).
@@ -58,6 +86,7 @@ class ComputerSeat : public engine::Behaviour {
  private:
   void RetireNow();
   bool retired_ = false;
+  int seat_ = 0;
 };
 
 // A countdown that restarts with a uniform random length between its bounds (both included),

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "match/GamingComponent.h"
+
 namespace Vorn::Main {
 
 namespace {
@@ -31,9 +33,24 @@ const GameDescriptor* GameDescriptor::Find(GameID gameID) {
   return nullptr;
 }
 
+namespace {
+
+void RegisterOne(const GameDescriptor& d) {
+  if (d.registerGame) d.registerGame();
+  if (d.enterGame || d.exitGame) GamingComponent::EnterExitHooks()[d.gameID] = {d.enterGame, d.exitGame};
+}
+
+}  // namespace
+
 void GameDescriptor::RegisterAll() {
-  for (const GameDescriptor& d : Descriptors())
-    if (d.registerGame) d.registerGame();
+  for (const GameDescriptor& d : Descriptors()) RegisterOne(d);
+}
+
+bool GameDescriptor::Register(GameID gameID) {
+  const GameDescriptor* d = Find(gameID);
+  if (d == nullptr) return false;
+  RegisterOne(*d);
+  return true;
 }
 
 }  // namespace Vorn::Main

@@ -38,6 +38,10 @@ struct GameDescriptor {
   // The modes the all-computer match benchmark plays, and the level of its computer seats.
   std::vector<Mode> benchModes;
   GameAIType benchLevel = GameAIType::Hard;
+  // Run as the game is entered (before its manager is shown) and as it is left (after it is
+  // hidden), for what the game sets beside its table row; none for most games.
+  std::function<void()> enterGame{};
+  std::function<void()> exitGame{};
   // Makes a computer player play human seat `seat` of the match just entered or restarted (called
   // again after every restart, so it must take a seat it already plays without harm).
   std::function<void(int seat, GameAIType level)> standIn;
@@ -61,8 +65,10 @@ struct GameDescriptor {
   static const std::vector<GameDescriptor>& All();
   // The descriptor of a game id, or nullptr when the game is not in the build.
   static const GameDescriptor* Find(GameID gameID);
-  // Registers every game of the build (the program's start-up).
+  // Registers every game of the build (the program's start-up), with its enter and exit hooks.
   static void RegisterAll();
+  // Registers one game as RegisterAll does; false when it is not in the build.
+  static bool Register(GameID gameID);
 };
 
 }  // namespace Vorn::Main

@@ -20,7 +20,10 @@ void MatchManagerEntity::OnShow(const std::any& userData) {
     engine::Log::Error("A game's manager entity was shown without its manager or the match data.");
     return;
   }
-  if (MatchContext::Gaming != nullptr) MatchContext::Gaming->curGameManager = gameManager;
+  if (MatchContext::Gaming != nullptr) {
+    MatchContext::Gaming->curGameManager = gameManager;
+    gameManager->SetContext(&MatchContext::Gaming->services());
+  }
   if (binding.controllerBeforeInit) OpenController(*data);
   gameManager->InitGame(userData);
   if (!binding.controllerBeforeInit) OpenController(*data);

@@ -23,6 +23,12 @@ std::string GameModule::TemplatePath(const std::string& name) const {
   return AssetUtility::GetUIFormAsset(name, row != nullptr ? row->moduleFolder : ToString(gameID_), "Modules");
 }
 
+std::string GameModule::TuningPath() const {
+  const GamingComponent::GameRow* row = Row();
+  const std::string folder = row != nullptr ? row->moduleFolder : ToString(gameID_);
+  return "Assets/GameMain/VResources/Modules/" + folder + "/" + folder + "Tuning.json";
+}
+
 void GameModule::Template(const std::string& assetPath, Builder builder, bool unlessPresent) {
   engine::AssetRegistry& assets = engine::AssetRegistry::Get();
   bool ours = std::find(templates_.begin(), templates_.end(), assetPath) != templates_.end();

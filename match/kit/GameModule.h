@@ -19,6 +19,7 @@
 #include "engine/assets/AssetRegistry.h"
 #include "match/GamingComponent.h"
 #include "match/MatchEnums.h"
+#include "match/kit/TuningReader.h"
 
 namespace Vorn::Main {
 
@@ -36,6 +37,12 @@ class GameModule {
   GameID gameID() const { return gameID_; }
   // "Assets/GameMain/VResources/Modules/<module folder>/Templates/<name>.tpl".
   std::string TemplatePath(const std::string& name) const;
+
+  // "Assets/GameMain/VResources/Modules/<module folder>/<module folder>Tuning.json": the game's
+  // tuning file, named after its module folder (data/Modules/<module folder>/...).
+  std::string TuningPath() const;
+  // The tuning file read over T's defaults (TuningReader::Load).
+  template <class T> T LoadTuning() const { return TuningReader::Load<T>(TuningPath()); }
 
   // The manager template at the game table's path, and TEntity as the game's manager entity.
   template <class TEntity> void ManagerEntity(Builder managerBuilder) {

@@ -377,4 +377,26 @@ void TuningReader::LoadWith(const std::string& assetPath,
     engine::Log::Error("Tuning " + assetPath + ": " + error + "; the built-in values are used.");
 }
 
+void TuningReader::Points(const char* key, std::vector<engine::Vector3>& out, const char* member) {
+  List<engine::Vector3>(key, out, [member](TuningReader& item, engine::Vector3& point) { item.Vector(member, point); });
+}
+
+void TuningReader::Points(const char* key, std::vector<engine::Vector2>& out, const char* member) {
+  List<engine::Vector2>(key, out, [member](TuningReader& item, engine::Vector2& point) { item.Vector(member, point); });
+}
+
+void TuningReader::Points(const char* key, std::vector<engine::Vector3>& out, float lo, float hi, size_t maxCount,
+                          const char* member) {
+  List<engine::Vector3>(
+      key, out, [member, lo, hi](TuningReader& item, engine::Vector3& point) { item.Vector(member, point, lo, hi); },
+      maxCount);
+}
+
+void TuningReader::Points(const char* key, std::vector<engine::Vector2>& out, float lo, float hi, size_t maxCount,
+                          const char* member) {
+  List<engine::Vector2>(
+      key, out, [member, lo, hi](TuningReader& item, engine::Vector2& point) { item.Vector(member, point, lo, hi); },
+      maxCount);
+}
+
 }  // namespace Vorn::Main

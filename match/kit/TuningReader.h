@@ -97,6 +97,14 @@ class TuningReader {
         maxCount);
     if (present && ok()) out = std::move(items);
   }
+  // A list of points, each an object whose `member` holds the point ([{"position": [x, y, z]}, ...]).
+  void Points(const char* key, std::vector<engine::Vector3>& out, const char* member = "position");
+  void Points(const char* key, std::vector<engine::Vector2>& out, const char* member = "point");
+  // The same with every axis of every point within [lo, hi], and at most `maxCount` points.
+  void Points(const char* key, std::vector<engine::Vector3>& out, float lo, float hi, size_t maxCount,
+              const char* member = "position");
+  void Points(const char* key, std::vector<engine::Vector2>& out, float lo, float hi, size_t maxCount,
+              const char* member = "point");
   // The members of a nested object.
   void Object(const char* key, const std::function<void(TuningReader&)>& read);
   // An error when the member is absent.

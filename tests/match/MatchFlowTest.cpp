@@ -106,14 +106,14 @@ TEST_F(MatchFlowTest, CountdownMatchRunsFromCountdownToGameOverForm) {
   ASSERT_EQ(startTimes.size(), 1u);
   EXPECT_GE(startTimes[0], 3.0f - 1e-4f);
   EXPECT_LT(startTimes[0], 3.0f + 2 * kFrame);
-  EXPECT_TRUE(Manager()->isGaming);
+  EXPECT_TRUE(Manager()->IsGaming());
 
   for (int player : {1, 2, 1}) Manager()->OnPlayerTouchDown(player);
   float endedAt = engine::Time::time();
-  EXPECT_FALSE(Manager()->isGaming);
-  ASSERT_EQ(Manager()->gameResults.size(), 2u);
-  EXPECT_EQ(Manager()->gameResults[0].playerName, "Player2");
-  EXPECT_EQ(Manager()->gameResults[1].playerName, "Player1");
+  EXPECT_FALSE(Manager()->IsGaming());
+  ASSERT_EQ(Manager()->GetGameResults().size(), 2u);
+  EXPECT_EQ(Manager()->GetGameResults()[0].playerName, "Player2");
+  EXPECT_EQ(Manager()->GetGameResults()[1].playerName, "Player1");
 
   // Counts of the match reach progression at the end, summed per id in first-seen order.
   ASSERT_EQ(progression.achievementUpdates.size(), 1u);
@@ -158,7 +158,7 @@ TEST_F(MatchFlowTest, ResultNamesFollowTheComputerPlayersLevel) {
   eng.StepSeconds(3.1);
   Manager()->OnPlayerTouchDown(1);
   std::vector<std::string> names;
-  for (const auto& r : Manager()->gameResults) names.push_back(r.playerName);
+  for (const auto& r : Manager()->GetGameResults()) names.push_back(r.playerName);
   EXPECT_EQ(names, (std::vector<std::string>{"Player1", "EasyBot1", "NormalBot2", "ExtraBot3"}));
   // The human came second: a loss for the one-player end events.
   EXPECT_TRUE(Has(analytics.calls, "gameover_1P 9 1 0 3 1 0"));
@@ -186,6 +186,8 @@ TEST_F(MatchFlowTest, PauseHoldsBackTheStartByItsLength) {
 
 TEST_F(MatchFlowTest, DiceMatchOfTwoHumansClosesTheDiceFormAndStartsAtThreeSeconds) {
   NoOpponents(GameID::Pool, "TwoPlayer");
+  // The stub stands in for Pool, with the enter hook Pool's descriptor gives.
+  GamingComponent::EnterExitHooks()[GameID::Pool].enter = [] { engine::Physics::SetDefaultContactOffset(0.0001f); };
   EnterMatch(GameID::Pool, PlayerCountType::TwoPlayer);
   ASSERT_NE(Manager(), nullptr);
   int chosen = Manager()->dicePlayerIndex;
@@ -212,6 +214,7 @@ TEST_F(MatchFlowTest, DiceMatchOfTwoHumansClosesTheDiceFormAndStartsAtThreeSecon
   EXPECT_EQ(Manager()->starts, 1);
   // Entering Pool set the fine contact offset for the match.
   EXPECT_FLOAT_EQ(engine::Physics::defaultContactOffset(), 0.0001f);
+  GamingComponent::EnterExitHooks().erase(GameID::Pool);
 }
 
 TEST_F(MatchFlowTest, DiceOfOnePlayerAgainstTwoOpponentsShowsThreeBadgesAndPlayerOneStarts) {
@@ -398,7 +401,7 @@ TEST_F(MatchFlowTest, ManagerRestartTakesTheStoredDifficulty) {
   EXPECT_TRUE(FormOpen(MatchFormId::GameCountDownView));
   eng.StepSeconds(3.1);
   EXPECT_EQ(startTimes.size(), 1u);
-  EXPECT_EQ(Manager()->gameDifficulty, 3);
+  EXPECT_EQ(Manager()->GetGameDifficulty(), 3);
 }
 
 TEST_F(MatchFlowTest, AGameThatCannotBeEnteredSendsThePlayerBackWithAToast) {
@@ -481,7 +484,7 @@ TEST_F(MatchFlowTest, WinBadgesSitAtTheWinnersSeats) {
   EXPECT_EQ(engine::RectTransform::Of(win->GameWinItems()[0])->anchoredPosition(), list[2].anchoredPosition);
   EXPECT_EQ(engine::RectTransform::Of(win->GameWinItems()[1])->anchoredPosition(), list[0].anchoredPosition);
   // Only one of four humans pressed: not a real match.
-  EXPECT_FALSE(Manager()->gameTrue);
+  EXPECT_FALSE(Manager()->IsGameTrue());
   EXPECT_TRUE(Has(analytics.calls, "gameover_2v2 9 r22_1_2 3 0 0"));
 }
 
@@ -582,7 +585,7 @@ TEST_F(MatchFlowTest, MatchAnalyticsReachTheNativeLayer) {
 
   NoOpponents(GameID::SlapTheFace, "TwoPlayer");
   EnterMatch(GameID::SlapTheFace, PlayerCountType::TwoPlayer);
-  ASSERT_TRUE(StepUntil([&] { return Manager() && Manager()->isGaming; }, 4));
+  ASSERT_TRUE(StepUntil([&] { return Manager() && Manager()->IsGaming(); }, 4));
   for (int player : {1, 2, 1}) Manager()->OnPlayerTouchDown(player);
 
   std::vector<std::string> events;

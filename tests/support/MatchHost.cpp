@@ -163,7 +163,7 @@ void MatchHost::EnterMatch(GameID gameID, PlayerCountType mode, GameAIType ai, i
 
 bool MatchHost::StartMatch(GameID gameID, PlayerCountType mode, GameAIType ai, int computers) {
   EnterMatch(gameID, mode, ai, computers);
-  return StepUntil([this] { return Manager() != nullptr && Manager()->isGaming; }, 6);
+  return StepUntil([this] { return Manager() != nullptr && Manager()->IsGaming(); }, 6);
 }
 
 BaseGamingManager* MatchHost::Manager() const {

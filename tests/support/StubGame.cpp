@@ -15,8 +15,7 @@ void StubGameManager::OnPlayerTouchDown(int playerIndex) {
   BaseGamingManager::OnPlayerTouchDown(playerIndex);
   if (!isGaming) return;
   if (++touches < touchesToEnd) return;
-  gameResults = resultRows;
-  GameEnd(winTeam);
+  EndMatch(resultRows, winTeam);
 }
 
 void StubGameManager::AddUpdateAchievementData() {

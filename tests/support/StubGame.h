@@ -28,6 +28,11 @@ class StubGameManager : public GamingManager<StubGameManager> {
 
   int starts = 0;
   int touches = 0;
+
+  // What the match-flow tests read or set of the base directly.
+  using BaseGamingManager::achievementUpdateList;
+  using BaseGamingManager::dailyTaskUpdateList;
+  using BaseGamingManager::GameEndTime;
 };
 
 class StubGameManagerEntity : public GameManagerEntity<StubGameManager> {};

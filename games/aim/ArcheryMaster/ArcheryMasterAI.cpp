@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Trace.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/time/Time.h"
 #include "games/aim/ArcheryMaster/ArcheryMasterArrowEntity.h"
@@ -18,7 +19,6 @@ namespace Vorn::Main {
 
 namespace {
 
-bool IsZero(engine::Vector2 v) { return v.x * v.x + v.y * v.y < 1e-10f; }
 float Length(engine::Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
 engine::Vector2 Rotated(engine::Vector2 v, float radians) {
@@ -140,7 +140,7 @@ engine::Vector2 ArcheryMasterAI::ChooseTarget() {
     // Short of the target, on the side of the shooter.
     ArcheryMasterPlayerEntity* self = manager->GetPlayer(Seat());
     const float towardsSelf = self == nullptr || self->transform()->position().x >= aim.x ? 1.0f : -1.0f;
-    if (IsZero(lastShootNonePoint)) {
+    if (engine::Mathf::IsZero(lastShootNonePoint)) {
       point = {aim.x + towardsSelf * static_cast<float>(engine::Random::Range(10, 20)), aim.y};
     } else {
       point = {lastShootNonePoint.x - towardsSelf * static_cast<float>(engine::Random::Range(2, 5)),
@@ -200,7 +200,8 @@ void ArcheryMasterAI::PlanStandIn() {
   ArcheryMasterPlayerEntity* archer = manager->GetPlayer(_standInSeat);
   // Where the last aimed arrow fell, short or long of its point, sets how hard to pull now.
   const std::vector<ArcheryMasterPlayerPart> landed = manager->GetShootPlayerPart(_standInSeat);
-  if (_standInFellSeen && !IsZero(_standInAim) && !landed.empty() && landed.back() == ArcheryMasterPlayerPart::None) {
+  if (_standInFellSeen && !engine::Mathf::IsZero(_standInAim) && !landed.empty() &&
+      landed.back() == ArcheryMasterPlayerPart::None) {
     const float wanted = std::fabs(_standInAim.x - _standInFrom.x);
     const float got = std::fabs(_standInFell.x - _standInFrom.x);
     if (wanted > 1 && got > 1) _standInPull *= std::clamp(std::sqrt(wanted / got), 0.85f, 1.18f);
@@ -239,7 +240,7 @@ void ArcheryMasterAI::DragStandIn() {
   ArcheryMasterManager* manager = ArcheryMasterManager::Instance();
   ArcheryMasterPlayerEntity* archer = manager->GetPlayer(_standInSeat);
   engine::Vector2 press;
-  if (IsZero(_standInSpeed) || !archer->ScreenPoint(press)) return;
+  if (engine::Mathf::IsZero(_standInSpeed) || !archer->ScreenPoint(press)) return;
   const engine::Vector3 position = archer->transform()->position();
   const engine::Vector2 a{position.x, position.y};
   // The finger goes back from the archer, opposite the shot; what the archer makes of the drag is
@@ -250,7 +251,7 @@ void ArcheryMasterAI::DragStandIn() {
   for (int k = 0; k < 3; ++k) {
     manager->OnPlayerDrag(_standInSeat, archer->ScreenOf(a + offset));
     const engine::Vector2 got = archer->GetPushSpeed();
-    if (IsZero(got)) break;
+    if (engine::Mathf::IsZero(got)) break;
     const float miss =
         std::remainder(std::atan2(_standInSpeed.y, _standInSpeed.x) - std::atan2(got.y, got.x), 2 * 3.14159265f);
     if (std::fabs(miss) < 1e-4f) break;

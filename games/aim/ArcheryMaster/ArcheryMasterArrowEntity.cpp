@@ -13,7 +13,6 @@
 #include "games/aim/ArcheryMaster/ArcheryMasterManager.h"
 #include "games/aim/ArcheryMaster/ArcheryMasterPlayerEntity.h"
 #include "games/aim/ArcheryMaster/ArcheryMasterPlayerTrigger.h"
-#include "match/MatchContext.h"
 
 namespace Vorn::Main {
 

@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Trace.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics2d/Physics2D.h"
 #include "framework/EntityExtensionBase.h"
 #include "games/aim/ArcheryMaster/ArcheryMasterAI.h"
@@ -19,7 +20,7 @@
 #include "games/aim/ArcheryMaster/ArcheryMasterStartRoundEventArgs.h"
 #include "games/aim/ArcheryMaster/ArcheryMasterView.h"
 #include "match/GamingData.h"
-#include "match/MatchContext.h"
+#include "match/kit/MatchSeats.h"
 #include "shell/UIFormId.h"
 
 namespace Vorn::Main {
@@ -34,8 +35,6 @@ constexpr int kAllHeadsAchievement = 5;
 constexpr int kExtraAchievement = 57;
 constexpr int kLastHeadTasks[] = {7, 8, 9};
 constexpr int kNoHeadTasks[] = {10, 11, 12};
-
-bool IsZero(engine::Vector2 v) { return v.x * v.x + v.y * v.y < 1e-10f; }
 
 }  // namespace
 
@@ -64,7 +63,7 @@ const ArcheryMasterAIData& ArcheryMasterManager::GatAIData(GameAIType aitype) co
 void ArcheryMasterManager::InitGame(const std::any& userData) {
   GamingManager<ArcheryMasterManager>::InitGame(userData);
   // The two seat cameras take over from the scene's camera for the match.
-  MainCamera = MatchContext::MainCamera != nullptr ? MatchContext::MainCamera->gameObject() : nullptr;
+  MainCamera = context().mainCamera() != nullptr ? context().mainCamera()->gameObject() : nullptr;
   if (MainCamera != nullptr) MainCamera->SetActive(false);
   _sceneGravity = engine::Physics2D::gravity();
   engine::Physics2D::SetGravity({0, -_tuning.gravity});
@@ -84,7 +83,7 @@ void ArcheryMasterManager::SetUpField() {
   }
   _playerScoreDic[1] = 0;
   _playerScoreDic[2] = 0;
-  if (cacheGamingData != nullptr) MatchContext::OpenUIForm(kViewFormId, cacheGamingData);
+  if (cacheGamingData != nullptr) context().OpenUIForm(kViewFormId, cacheGamingData);
 }
 
 void ArcheryMasterManager::InitCreatePoint() {
@@ -109,17 +108,17 @@ std::vector<engine::Vector3> ArcheryMasterManager::GetPlayerPoint() const {
 
 void ArcheryMasterManager::CreatePlayer() {
   std::vector<engine::Vector3> points = GetPlayerPoint();
-  for (int s = 0; s < playerCount; ++s) {
-    const int playerIndex = s + 1;
+  const GamingData noMatch;
+  for (const Seat& seat : MatchSeats(cacheGamingData != nullptr ? *cacheGamingData : noMatch, playerCount)) {
+    const int s = seat.index - 1;
+    const int playerIndex = seat.index;
     if (ArcheryMasterPlayerEntity* player = GetPlayer(playerIndex)) {
       player->ResetPlayer(points[s]);
       continue;
     }
     auto data = std::make_shared<ArcheryMasterPlayerEntityData>();
     data->playerIndex = playerIndex;
-    const bool computer = cacheGamingData != nullptr &&
-                          cacheGamingData->playerCountType == PlayerCountType::OnePlayer && playerIndex == 2;
-    data->aiType = computer ? cacheGamingData->gameAIType : GameAIType::NotAI;
+    data->aiType = seat.aiType;
     data->playerType = static_cast<ArcheryMasterPlayerType>(s);
     data->startPos = points[s];
     data->camera = _playerCamera[s];
@@ -135,7 +134,7 @@ void ArcheryMasterManager::StartGame() {
 
 void ArcheryMasterManager::StartRound() {
   ++_roundCount;
-  MatchContext::Fire(this, ArcheryMasterStartRoundEventArgs::Create());
+  context().Fire(this, ArcheryMasterStartRoundEventArgs::Create());
 }
 
 void ArcheryMasterManager::AddPlayerEntity(int playerIndex, ArcheryMasterPlayerEntity* entity) {
@@ -219,11 +218,11 @@ void ArcheryMasterManager::CreateArrow() {
   const std::vector<std::pair<int, ArcheryMasterPlayerEntity*>> archers = _playerEntityDic.entries();
   for (const auto& [seat, archer] : archers) {
     if (archer->aiType != GameAIType::NotAI) continue;
-    if (!archer->GetIsShoot() || IsZero(archer->GetPushSpeed())) return;
+    if (!archer->GetIsShoot() || engine::Mathf::IsZero(archer->GetPushSpeed())) return;
   }
   for (const auto& [seat, archer] : archers) {
     auto data = std::make_shared<ArcheryMasterArrowEntityData>();
-    data->SetEntityId(Vorn::EntityExtensionBase::GenerateSerialId(MatchContext::Entity));
+    data->SetEntityId(Vorn::EntityExtensionBase::GenerateSerialId(context().entities()));
     data->playerIndex = seat;
     data->pushSpeed = archer->GetPushSpeed();
     const engine::Vector2 fire = archer->GetFirePoint();
@@ -239,13 +238,15 @@ void ArcheryMasterManager::CreateArrow() {
 void ArcheryMasterManager::OnPlayerDeath(int playerIndex) {
   if (_isGameOver) return;  // the first completed death decides the match
   ArcheryMasterPlayerEntity* dead = GetPlayer(playerIndex);
-  gameResults.push_back({2, "", false, playerIndex, GameScoreType::Score, PlayerScore(playerIndex),
-                         dead != nullptr ? dead->aiType : GameAIType::NotAI});
+  std::vector<GameResultData> rows;
+  rows.push_back({2, "", false, playerIndex, GameScoreType::Score, PlayerScore(playerIndex),
+                  dead != nullptr ? dead->aiType : GameAIType::NotAI});
   for (const auto& [seat, archer] : _playerEntityDic.entries()) {
     if (seat == playerIndex) continue;
-    gameResults.push_back({1, "", true, seat, GameScoreType::Score, PlayerScore(seat), archer->aiType});
+    rows.push_back({1, "", true, seat, GameScoreType::Score, PlayerScore(seat), archer->aiType});
     if (seat == 1) isPlayerwin_ = true;
   }
+  AddResultRows(rows);
   _isGameOver = true;
 }
 
@@ -264,7 +265,7 @@ void ArcheryMasterManager::SetCueItemDis(int playerIndex) {
 
 void ArcheryMasterManager::GameEnd(int winTeamIndex) {
   BaseGamingManager::GameEnd(winTeamIndex);
-  MatchContext::CloseUIForm(kViewFormId);
+  context().CloseUIForm(kViewFormId);
 }
 
 void ArcheryMasterManager::HideArrows() {
@@ -295,7 +296,7 @@ void ArcheryMasterManager::ExitGame() {
   MainCamera = nullptr;
   engine::Physics2D::SetGravity(_sceneGravity);
   CancelInvoke("OnGameOver");
-  MatchContext::CloseUIForm(kViewFormId);
+  context().CloseUIForm(kViewFormId);
   std::vector<std::pair<int, ArcheryMasterPlayerEntity*>> archers = _playerEntityDic.entries();
   for (const auto& [seat, archer] : archers) archer->ResetGame();
   _playerEntityDic.HideAll();

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Quat.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -33,8 +34,6 @@ namespace {
 constexpr float kRadToDeg = 57.29578f;
 // Distance from the archer beyond which a drag gives no more strength, in world units.
 constexpr float kMaxStrength = 6.3f;
-
-bool IsZero(engine::Vector2 v) { return v.x * v.x + v.y * v.y < 1e-10f; }
 
 engine::Vector2 Normalised(engine::Vector2 v) {
   const float length = std::sqrt(v.x * v.x + v.y * v.y);
@@ -137,9 +136,9 @@ void ArcheryMasterPlayerEntity::InitPlayer(ArcheryMasterPlayerEntityData& data) 
   SetUpperBodyAngle(0);
   PointBow();
 
-  Subscribe(MatchContext::Event, &ArcheryMasterPlayerEntity::OnGameStart);
-  Subscribe(MatchContext::Event, &ArcheryMasterPlayerEntity::OnGameEnd);
-  Subscribe(MatchContext::Event, &ArcheryMasterPlayerEntity::OnStartRound);
+  Subscribe(ArcheryMasterManager::Context().events(), &ArcheryMasterPlayerEntity::OnGameStart);
+  Subscribe(ArcheryMasterManager::Context().events(), &ArcheryMasterPlayerEntity::OnGameEnd);
+  Subscribe(ArcheryMasterManager::Context().events(), &ArcheryMasterPlayerEntity::OnStartRound);
 }
 
 void ArcheryMasterPlayerEntity::OnGameStart(const GameStartEventArgs&) { SetGamingState(true); }
@@ -168,7 +167,7 @@ void ArcheryMasterPlayerEntity::TakeDamage(int enemyIndex, const ArcheryMasterPl
   const PartHit& hit = kPartHits[part - 1];
   engine::Transform* point = _playerPart[static_cast<size_t>(part - 1)];
   const engine::Vector3 effectPos = point != nullptr ? point->position() : transform()->position();
-  MatchContext::PlaySound(static_cast<int>(hit.sound));
+  ArcheryMasterManager::Context().PlaySound(static_cast<int>(hit.sound));
   Hp -= static_cast<float>(hit.damage);
   if (ArcheryMasterManager* manager = ArcheryMasterManager::Instance()) manager->AddPlayerScore(enemyIndex, hit.damage);
   if (Hp > 0) {
@@ -322,7 +321,7 @@ void ArcheryMasterPlayerEntity::OnDragStart(engine::Vector2 pos) {
 }
 
 void ArcheryMasterPlayerEntity::OnDrag(engine::Vector2 pos) {
-  if (!CanAim() || IsZero(_startPoint)) return;
+  if (!CanAim() || engine::Mathf::IsZero(_startPoint)) return;
   _endPoint = WorldPoint(pos);
   FlipTest(_endPoint);
   const engine::Vector3 position = transform()->position();
@@ -339,7 +338,7 @@ void ArcheryMasterPlayerEntity::OnDrag(engine::Vector2 pos) {
 }
 
 void ArcheryMasterPlayerEntity::OnDragEnd() {
-  if (!CanAim() || IsZero(_startPoint)) return;
+  if (!CanAim() || engine::Mathf::IsZero(_startPoint)) return;
   _isShoot = true;
   if (ArcheryMasterManager* manager = ArcheryMasterManager::Instance()) manager->CreateArrow();
 }
@@ -404,7 +403,7 @@ void ArcheryMasterPlayerEntity::PointBow() {
   // archer is mirrored.
   if (_bow == nullptr) return;
   float aim = _isFacingRight ? 0.0f : 180.0f;
-  if (!IsZero(_pushSpeed)) aim = std::atan2(_pushSpeed.y, _pushSpeed.x) * kRadToDeg;
+  if (!engine::Mathf::IsZero(_pushSpeed)) aim = std::atan2(_pushSpeed.y, _pushSpeed.x) * kRadToDeg;
   constexpr float kArt = 45;  // the bow picture points up and to the right
   const bool mirrored = transform()->localScale().x < 0;
   const float local = mirrored ? 180 - aim - _upperBodyAngle - kArt : aim - _upperBodyAngle - kArt;

@@ -1,4 +1,5 @@
 #include "games/aim/ArcheryMaster/ArcheryMasterTuning.h"
+#include "match/kit/GameModule.h"
 
 namespace Vorn::Main {
 
@@ -62,9 +63,7 @@ void ArcheryMasterTuning::Read(TuningReader& r) {
       2);
   r.Check(cameras.size() == 2, "cameras", "needs one camera per seat (2)");
   r.Require("seatPoints");
-  r.List<engine::Vector3>(
-      "seatPoints", seatPoints,
-      [](TuningReader& item, engine::Vector3& point) { item.Vector("position", point, -kMaxPlace, kMaxPlace); }, 2);
+  r.Points("seatPoints", seatPoints, -kMaxPlace, kMaxPlace, 2);
   r.Check(seatPoints.size() == 2, "seatPoints", "needs one point per seat (2)");
 
   r.Object("battlefield", [this](TuningReader& b) {
@@ -74,9 +73,7 @@ void ArcheryMasterTuning::Read(TuningReader& r) {
     b.Number("lengthiness", lengthiness, 0, kMaxPlace);
     b.Number("groundY", groundY, -kMaxPlace, kMaxPlace);
     b.Require("groundPoints");
-    b.List<engine::Vector2>(
-        "groundPoints", groundPoints,
-        [](TuningReader& item, engine::Vector2& point) { item.Vector("point", point, -kMaxPlace, kMaxPlace); }, 64);
+    b.Points("groundPoints", groundPoints, -kMaxPlace, kMaxPlace, 64);
     b.Vector("wallSize", wallSize, 0, kMaxPlace);
     b.Check(skyHeight > 0 && lengthiness >= 0, "skyHeight", "needs a sky height above 0 and a length of at least 0");
     b.Check(groundPoints.size() >= 6, "groundPoints", "needs at least 6 points (0 to 5 are moved)");
@@ -114,6 +111,10 @@ void ArcheryMasterTuning::Read(TuningReader& r) {
     ReadTable(ai, "Hard", hardAi);
     ReadTable(ai, "Extra", extraAi);
   });
+}
+
+ArcheryMasterTuning ArcheryMasterTuning::Load() {
+  return GameModule::Of(GameID::ArcheryMaster).LoadTuning<ArcheryMasterTuning>();
 }
 
 }  // namespace Vorn::Main

@@ -17,8 +17,6 @@
 namespace Vorn::Main {
 
 struct ArcheryMasterTuning {
-  static constexpr const char* assetPath = "Assets/GameMain/VResources/Modules/ArcheryMaster/ArcheryMasterTuning.json";
-
   struct SeatCamera {
     engine::Vector2 viewportOrigin{0, 0};  // normalised screen rectangle of the seat's view
     engine::Vector2 viewportSize{1, 0.5f};
@@ -81,7 +79,7 @@ struct ArcheryMasterTuning {
   void Read(TuningReader& r);
   // Parses JSON text over these values; false (values unchanged) when it is not usable.
   bool Parse(const std::string& text, std::string* error = nullptr) { return TuningReader::Parse(text, *this, error); }
-  static ArcheryMasterTuning Load() { return TuningReader::Load<ArcheryMasterTuning>(assetPath); }
+  static ArcheryMasterTuning Load();
 };
 
 }  // namespace Vorn::Main

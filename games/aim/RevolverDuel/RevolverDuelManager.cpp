@@ -24,6 +24,7 @@
 #include "match/MatchContext.h"
 #include "match/events/ControllerUIEffectEventArgs.h"
 #include "match/events/GamePlayerDeathEventArgs.h"
+#include "match/kit/MatchSeats.h"
 #include "shell/SoundID.h"
 #include "shell/UIFormId.h"
 
@@ -40,9 +41,9 @@ constexpr int kAchievement3 = 3;
 constexpr int kAchievement55 = 55;
 
 void FireBuffChange(void* sender, int seat, RevolverDuelBuffType type, bool active) {
-  MatchContext::Fire(sender, RevolverDuelBuffChangeEventArgs::Create(seat, static_cast<int>(type), active));
-  MatchContext::Fire(sender,
-                     ControllerUIEffectEventArgs::Create(seat, active, ControllerUIEffectType::UIEffectFire, false));
+  const MatchServices& match = RevolverDuelManager::Context();
+  match.Fire(sender, RevolverDuelBuffChangeEventArgs::Create(seat, static_cast<int>(type), active));
+  match.Fire(sender, ControllerUIEffectEventArgs::Create(seat, active, ControllerUIEffectType::UIEffectFire, false));
 }
 
 }  // namespace
@@ -50,7 +51,7 @@ void FireBuffChange(void* sender, int seat, RevolverDuelBuffType type, bool acti
 void RevolverDuelManager::InitGame(const std::any& userData) {
   GamingManager<RevolverDuelManager>::InitGame(userData);
   if (cacheGamingData == nullptr) return;
-  MatchContext::OpenUIForm(kViewFormId, cacheGamingData);
+  context().OpenUIForm(kViewFormId, cacheGamingData);
   CreatePlayer(*cacheGamingData);
   CreateObstacles();
 }
@@ -70,9 +71,10 @@ float RevolverDuelManager::GetStartAngle(int playerIndex) {
 }
 
 void RevolverDuelManager::CreatePlayer(const GamingData& gamingData) {
-  int humans = GameCommonUtils::GetRealPlayerCount(gamingData.playerCountType);
-  _playerCount = GameCommonUtils::GetPlayerAndAICount(gamingData.playerCountType);
-  for (int s = 1; s <= _playerCount; ++s) {
+  const MatchSeats seats(gamingData);
+  _playerCount = seats.size();
+  for (const Seat& seat : seats) {
+    const int s = seat.index;
     if (RevolverDuelPlayerEntity* player = GetPlayer(s)) {
       player->ResetPlayer();
     } else {
@@ -82,8 +84,8 @@ void RevolverDuelManager::CreatePlayer(const GamingData& gamingData) {
       } else {
         data = std::make_shared<RevolverDuelPlayerEntityData>();
         data->playerIndex = s;
-        data->playerTeamIndex = GameCommonUtils::GetTeamIDByPlayerIndex(s, gamingData.playerCountType);
-        data->aiType = s <= humans ? 0 : static_cast<int>(gamingData.gameAIType);
+        data->playerTeamIndex = seat.team;
+        data->aiType = static_cast<int>(seat.aiType);
         data->startAngle = GetStartAngle(s);
         _revolverDuelPlayerEntityDatas.push_back(data);
       }
@@ -166,7 +168,7 @@ void RevolverDuelManager::OnPlayerTouchDown(int playerIndex) {
           if (!_recoverBulletList) _recoverBulletList.emplace();
           _recoverBulletList->push_back(playerIndex);
         }
-        MatchContext::Fire(this, RevolverDuelBulletCountChangeEventArgs::Create(playerIndex, record->bulletCount));
+        context().Fire(this, RevolverDuelBulletCountChangeEventArgs::Create(playerIndex, record->bulletCount));
       }
       engine::Vector3 position = player->GetShootPoint();
       engine::Vector3 angles = player->transform()->eulerAngles();
@@ -211,7 +213,7 @@ void RevolverDuelManager::CreateBullet(int playerIndex, int teamIndex, engine::V
   data->teamIndex = teamIndex;
   data->SetPosition(position);
   data->SetRotation(engine::Quat::Euler(eulerAngle));
-  data->SetEntityId(Vorn::EntityExtensionBase::GenerateSerialId(MatchContext::Entity));
+  data->SetEntityId(Vorn::EntityExtensionBase::GenerateSerialId(context().entities()));
   ShowBullet(data, false);
 }
 
@@ -221,7 +223,7 @@ void RevolverDuelManager::CreateDoubleBullet(int playerIndex, int teamIndex, eng
       std::make_shared<RevolverDuelDoubleBulletEntityData>(), std::make_shared<RevolverDuelDoubleBulletEntityData>()};
   engine::Vector3 angles[2] = {eulerAngle1, eulerAngle2};
   for (int i = 0; i < 2; ++i) {
-    pair[i]->SetEntityId(Vorn::EntityExtensionBase::GenerateSerialId(MatchContext::Entity));
+    pair[i]->SetEntityId(Vorn::EntityExtensionBase::GenerateSerialId(context().entities()));
     pair[i]->playerIndex = playerIndex;
     pair[i]->teamIndex = teamIndex;
     pair[i]->SetPosition(position);
@@ -254,7 +256,7 @@ void RevolverDuelManager::Update() {
       record->isReolad = true;
       record->bulletCount = defaultMaxBulletCount;
       record->recoverTime = 0;
-      MatchContext::Fire(this, RevolverDuelBulletCountChangeEventArgs::Create(seat, defaultMaxBulletCount));
+      context().Fire(this, RevolverDuelBulletCountChangeEventArgs::Create(seat, defaultMaxBulletCount));
     }
   }
 }
@@ -267,7 +269,7 @@ void RevolverDuelManager::OnObstacleHide(int entityID) {
     _isCreateBuff = true;
     _nextCreateBuffTime = Now() + _createBuffTime;
   }
-  MatchContext::PlaySound(static_cast<int>(SoundID::BoxBreakVersion1) + engine::Random::Range(0, 3));
+  context().PlaySound(static_cast<int>(SoundID::BoxBreakVersion1) + engine::Random::Range(0, 3));
 }
 
 void RevolverDuelManager::AddBuff(RevolverDuelBuffEntity* buff) {
@@ -313,13 +315,13 @@ void RevolverDuelManager::OnBuffHit(int playerIndex, RevolverDuelBuffType buffTy
   // "InfiniteBullets" for the double shot, "DoubleBullets" for unlimited bullets.
   switch (buffType) {
     case RevolverDuelBuffType::doubleBullet:
-      MatchContext::PlaySound(static_cast<int>(SoundID::InfiniteBullets));
+      context().PlaySound(static_cast<int>(SoundID::InfiniteBullets));
       break;
     case RevolverDuelBuffType::unlimitedBullet:
-      MatchContext::PlaySound(static_cast<int>(SoundID::DoubleBullets));
+      context().PlaySound(static_cast<int>(SoundID::DoubleBullets));
       break;
     case RevolverDuelBuffType::cowboyBoots:
-      MatchContext::PlaySound(static_cast<int>(SoundID::Boot));
+      context().PlaySound(static_cast<int>(SoundID::Boot));
       break;
   }
   FireBuffChange(this, playerIndex, buffType, true);
@@ -340,21 +342,11 @@ void RevolverDuelManager::OnPlayerHide(int playerIndex, int attackPlayerIndex) {
   RevolverDuelPlayerEntity* attacker = GetPlayer(attackPlayerIndex);
   if (attacker != nullptr && attacker->aiType == GameAIType::NotAI) _playerAttackCount += 1;
   _survival.SetOut(playerIndex, Now());
-  MatchContext::Fire(this, GamePlayerDeathEventArgs::Create(playerIndex));
+  context().Fire(this, GamePlayerDeathEventArgs::Create(playerIndex));
 
   int winTeam = 0;
   if (!_survival.IsDecided(winTeam)) return;
-  SurvivalRanking::Scoring scoring;
-  scoring.startTime = GetGameStartTime();
-  scoring.now = Now();
-  scoring.winAddTime = _winAddTime;
-  scoring.seatCount = _playerCount;
-  scoring.teams =
-      cacheGamingData != nullptr && cacheGamingData->playerCountType == PlayerCountType::TwoPlayerVsTwoPlayer;
-  scoring.winTeam = winTeam;
-  std::vector<GameResultData> rows = _survival.Results(scoring);
-  gameResults.insert(gameResults.end(), rows.begin(), rows.end());
-  GameEnd(winTeam);
+  EndMatch(_survival.Results(SurvivalScoring(winTeam, _playerCount)), winTeam);
 }
 
 void RevolverDuelManager::GameEnd(int winTeamIndex) {
@@ -364,7 +356,7 @@ void RevolverDuelManager::GameEnd(int winTeamIndex) {
     for (const auto& buff : *_activeBuffList) FireBuffChange(this, buff.playerIndex, buff.buffType, false);
     _activeBuffList.reset();
   }
-  MatchContext::CloseUIForm(kViewFormId);
+  context().CloseUIForm(kViewFormId);
 }
 
 void RevolverDuelManager::HidePickupsAndBullets() {
@@ -383,14 +375,14 @@ void RevolverDuelManager::GameRestart() {
     CreatePlayer(*cacheGamingData);
     CreateObstacles();
     FireControllerRelayout();
-    MatchContext::OpenUIForm(kViewFormId, cacheGamingData);
+    context().OpenUIForm(kViewFormId, cacheGamingData);
   }
   BaseGamingManager::GameRestart();
 }
 
 void RevolverDuelManager::ExitGame() {
   BaseGamingManager::ExitGame();
-  MatchContext::CloseUIForm(kViewFormId);
+  context().CloseUIForm(kViewFormId);
   HidePickupsAndBullets();
   _playerEntityDic.HideAll();
   _survival.ClearSeats();

@@ -75,9 +75,9 @@ void RevolverDuelPlayerEntity::OnShow(const std::any& userData) {
   SetGamingState(false);
   CircleMove(kOrigin, _radius, 0);
 
-  Subscribe(MatchContext::Event, &RevolverDuelPlayerEntity::OnGameStart);
-  Subscribe(MatchContext::Event, &RevolverDuelPlayerEntity::OnGameEnd);
-  Subscribe(MatchContext::Event, &RevolverDuelPlayerEntity::OnBuffChange);
+  Subscribe(RevolverDuelManager::Context().events(), &RevolverDuelPlayerEntity::OnGameStart);
+  Subscribe(RevolverDuelManager::Context().events(), &RevolverDuelPlayerEntity::OnGameEnd);
+  Subscribe(RevolverDuelManager::Context().events(), &RevolverDuelPlayerEntity::OnBuffChange);
 }
 
 void RevolverDuelPlayerEntity::OnHide(bool isShutdown, const std::any& userData) {
@@ -154,7 +154,7 @@ void RevolverDuelPlayerEntity::OnTriggerStay(engine::Collider* other) {
 }
 
 void RevolverDuelPlayerEntity::OnShoot() {
-  MatchContext::PlaySound(static_cast<int>(SoundID::Revolver));
+  RevolverDuelManager::Context().PlaySound(static_cast<int>(SoundID::Revolver));
   hitAnimation = hitAnimation == "hit" ? "hit2" : "hit";
   if (_skeletonAnimation != nullptr) {
     _skeletonAnimation->SetAnimation(0, hitAnimation, false);
@@ -168,7 +168,7 @@ engine::Vector3 RevolverDuelPlayerEntity::GetShootPoint() const {
 
 void RevolverDuelPlayerEntity::OnHit(int attackPlayerIndex) {
   RevolverDuelManager* manager = RevolverDuelManager::Instance();
-  if (manager == nullptr || !manager->isGaming || isDie) return;
+  if (manager == nullptr || !manager->IsGaming() || isDie) return;
   if (_ai != nullptr) _ai->SetEnabled(false);
   isDie = true;
   if (_collider != nullptr) _collider->SetEnabled(false);

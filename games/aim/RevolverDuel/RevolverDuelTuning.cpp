@@ -1,4 +1,5 @@
 #include "games/aim/RevolverDuel/RevolverDuelTuning.h"
+#include "match/kit/GameModule.h"
 
 namespace Vorn::Main {
 
@@ -39,6 +40,10 @@ void RevolverDuelTuning::Read(TuningReader& r) {
     extra.Number("longestPause", extraShootTime, 0, kMaxSeconds);
   });
   r.NamedNumbers("animations", animations, 0, kMaxSeconds);
+}
+
+RevolverDuelTuning RevolverDuelTuning::Load() {
+  return GameModule::Of(GameID::RevolverDuel).LoadTuning<RevolverDuelTuning>();
 }
 
 }  // namespace Vorn::Main

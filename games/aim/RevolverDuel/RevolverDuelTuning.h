@@ -20,8 +20,6 @@ struct RevolverDuelTuning {
     float rotationY = 0;
   };
 
-  static constexpr const char* assetPath = "Assets/GameMain/VResources/Modules/RevolverDuel/RevolverDuelTuning.json";
-
   float playerRadius = 3.2f;     // radius of the ring
   float playerMoveSpeed = 0.8f;  // radians per second
   float cowboyBodyRadius = 0.35f;
@@ -46,7 +44,7 @@ struct RevolverDuelTuning {
   // Parses JSON text over these values; false (values unchanged) when it is not usable.
   bool Parse(const std::string& text) { return TuningReader::Parse(text, *this); }
   // The tuning read through the asset registry, or the defaults.
-  static RevolverDuelTuning Load() { return TuningReader::Load<RevolverDuelTuning>(assetPath); }
+  static RevolverDuelTuning Load();
 };
 
 }  // namespace Vorn::Main

@@ -6,9 +6,9 @@
 #include "games/aim/RevolverDuel/RevolverDuelBuffChangeEventArgs.h"
 #include "games/aim/RevolverDuel/RevolverDuelBuffType.h"
 #include "games/aim/RevolverDuel/RevolverDuelBulletCountChangeEventArgs.h"
+#include "games/aim/RevolverDuel/RevolverDuelManager.h"
 #include "games/aim/RevolverDuel/RevolverDuelUIItem.h"
 #include "match/GamingData.h"
-#include "match/MatchContext.h"
 
 namespace Vorn::Main {
 
@@ -31,8 +31,8 @@ void RevolverDuelView::OnOpen(const std::any& userData) {
   } else {
     _seats.ShowSeats();
   }
-  Subscribe(MatchContext::Event, &RevolverDuelView::OnBuffChange);
-  Subscribe(MatchContext::Event, &RevolverDuelView::OnBulletCountChange);
+  Subscribe(RevolverDuelManager::Context().events(), &RevolverDuelView::OnBuffChange);
+  Subscribe(RevolverDuelManager::Context().events(), &RevolverDuelView::OnBulletCountChange);
 }
 
 RevolverDuelUIItem* RevolverDuelView::ItemOf(int playerIndex) const {

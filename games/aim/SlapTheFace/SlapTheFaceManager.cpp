@@ -12,6 +12,7 @@
 #include "match/GameCommonUtils.h"
 #include "match/MatchContext.h"
 #include "match/events/GamePlayerDeathEventArgs.h"
+#include "match/kit/MatchSeats.h"
 #include "shell/SoundID.h"
 #include "shell/UIFormId.h"
 
@@ -39,7 +40,7 @@ const SlapTheFaceStateData kNoState{};
 void SlapTheFaceManager::InitGame(const std::any& userData) {
   GamingManager<SlapTheFaceManager>::InitGame(userData);
   if (cacheGamingData == nullptr) return;
-  MatchContext::OpenUIForm(kViewFormId, cacheGamingData);
+  context().OpenUIForm(kViewFormId, cacheGamingData);
   // The ring has four places: an opponent count beyond them gets no seat, and every person has one.
   _playerCount = std::clamp(GameCommonUtils::GetPlayerAndAICount(cacheGamingData->playerCountType),
                             GameCommonUtils::GetRealPlayerCount(cacheGamingData->playerCountType),
@@ -74,10 +75,10 @@ void SlapTheFaceManager::ResetSeat(int seat) {
 }
 
 void SlapTheFaceManager::CreatePlayer(const GamingData& gamingData) {
-  int humans = GameCommonUtils::GetRealPlayerCount(gamingData.playerCountType);
   _survivalPlayerList.clear();
   _survival.ClearOut();
-  for (int s = 1; s <= _playerCount; ++s) {
+  for (const Seat& seat : MatchSeats(gamingData, _playerCount)) {
+    const int s = seat.index;
     _survivalPlayerList.push_back(s);
     ResetSeat(s);
     if (SlapTheFacePlayerEntity* slapper = GetPlayer(s)) {
@@ -86,7 +87,7 @@ void SlapTheFaceManager::CreatePlayer(const GamingData& gamingData) {
     }
     auto data = std::make_shared<SlapTheFacePlayerEntityData>();
     data->playerIndex = s;
-    data->aiType = s <= humans ? 0 : static_cast<int>(gamingData.gameAIType);
+    data->aiType = static_cast<int>(seat.aiType);
     data->SetPosition(_tuning.seats.Position(s));
     data->SetRotation(_tuning.seats.Rotation(s));
     data->beginTargetPosition = _tuning.seats.Position(GetTargetPlayerIndex(s, false));
@@ -174,7 +175,7 @@ const SlapTheFaceStateData& SlapTheFaceManager::GetStateData(int hp) const {
 }
 
 SlapTheFaceView* SlapTheFaceManager::View() const {
-  return dynamic_cast<SlapTheFaceView*>(MatchContext::GetUIForm(kViewFormId));
+  return dynamic_cast<SlapTheFaceView*>(context().GetUIForm(kViewFormId));
 }
 
 void SlapTheFaceManager::PlayerAttack(int playerIndex) {
@@ -223,8 +224,8 @@ void SlapTheFaceManager::PlayerAttack(int playerIndex) {
                                  {"hp", hit->hp},
                                  {"state", kSlapTheFacePlayerStateNames[static_cast<int>(hit->playerState)]}});
   }
-  MatchContext::PlaySound(static_cast<int>(SoundID::Slap1) + kind);
-  EntityExtension::ShowDelayEffect(MatchContext::Entity, effectNames[kind], _tuning.seats.Position(target),
+  context().PlaySound(static_cast<int>(SoundID::Slap1) + kind);
+  EntityExtension::ShowDelayEffect(context().entities(), effectNames[kind], _tuning.seats.Position(target),
                                    engine::Quat::Identity(), {_effectSize, _effectSize, _effectSize}, _effectDelay,
                                    false);
   if (view != nullptr) view->PlayerAttack(playerIndex);
@@ -232,19 +233,14 @@ void SlapTheFaceManager::PlayerAttack(int playerIndex) {
   if (knockedOut) {
     _survivalPlayerList.erase(std::remove(_survivalPlayerList.begin(), _survivalPlayerList.end(), target),
                               _survivalPlayerList.end());
-    MatchContext::Fire(this, GamePlayerDeathEventArgs::Create(target));
+    context().Fire(this, GamePlayerDeathEventArgs::Create(target));
     if (targetSlapper != nullptr) targetSlapper->OnKnockedOut();
     SetPlayerLookAt(playerIndex);
   }
   if (_survivalPlayerList.size() != 1) return;
-  SurvivalRanking::Scoring scoring;
-  scoring.startTime = GetGameStartTime();
-  scoring.now = now;
-  scoring.winAddTime = _winAddTime;
-  scoring.seatCount = _playerCount;
-  std::vector<GameResultData> rows = _survival.Results(scoring);
-  gameResults.insert(gameResults.end(), rows.begin(), rows.end());
-  GameEnd(playerIndex);
+  SurvivalRanking::Scoring scoring = SurvivalScoring(0, _playerCount);
+  scoring.teams = false;  // every slapper plays for itself
+  EndMatch(_survival.Results(scoring), playerIndex);
 }
 
 void SlapTheFaceManager::SetPlayerLookAt(int playerIndex) {
@@ -262,7 +258,7 @@ void SlapTheFaceManager::SetPlayerLookAt(int playerIndex) {
 
 void SlapTheFaceManager::GameEnd(int winTeamIndex) {
   _winPlayerIndex = winTeamIndex;
-  if (MatchContext::HasUIForm(kViewFormId)) MatchContext::CloseUIForm(kViewFormId);
+  if (context().HasUIForm(kViewFormId)) context().CloseUIForm(kViewFormId);
   BaseGamingManager::GameEnd(winTeamIndex);
 }
 
@@ -270,7 +266,7 @@ void SlapTheFaceManager::GameRestart() {
   if (cacheGamingData != nullptr) {
     CreatePlayer(*cacheGamingData);  // every seat back to its start, the slappers reset
     FireControllerRelayout();
-    MatchContext::OpenUIForm(kViewFormId, cacheGamingData);
+    context().OpenUIForm(kViewFormId, cacheGamingData);
   }
   // The spacing of each seat's slaps (_playerAttackTime) is kept: game time only grows.
   BaseGamingManager::GameRestart();
@@ -278,7 +274,7 @@ void SlapTheFaceManager::GameRestart() {
 
 void SlapTheFaceManager::ExitGame() {
   BaseGamingManager::ExitGame();
-  if (MatchContext::HasUIForm(kViewFormId)) MatchContext::CloseUIForm(kViewFormId);
+  if (context().HasUIForm(kViewFormId)) context().CloseUIForm(kViewFormId);
   _playerEntityDic.HideAll();
   _survival.ClearSeats();
   _survival.ClearOut();

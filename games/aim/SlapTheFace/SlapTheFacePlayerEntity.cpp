@@ -70,8 +70,8 @@ void SlapTheFacePlayerEntity::OnShow(const std::any& userData) {
     _aimLine->SetColors(seat, seat);
   }
   ResetPlayer();
-  Subscribe(MatchContext::Event, &SlapTheFacePlayerEntity::OnGameStart);
-  Subscribe(MatchContext::Event, &SlapTheFacePlayerEntity::OnGameEnd);
+  Subscribe(SlapTheFaceManager::Context().events(), &SlapTheFacePlayerEntity::OnGameStart);
+  Subscribe(SlapTheFaceManager::Context().events(), &SlapTheFacePlayerEntity::OnGameEnd);
 }
 
 void SlapTheFacePlayerEntity::OnHide(bool isShutdown, const std::any& userData) {

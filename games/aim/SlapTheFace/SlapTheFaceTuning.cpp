@@ -1,4 +1,5 @@
 #include "games/aim/SlapTheFace/SlapTheFaceTuning.h"
+#include "match/kit/GameModule.h"
 
 #include <algorithm>
 #include <array>
@@ -125,6 +126,10 @@ void SlapTheFaceTuning::Read(TuningReader& r) {
   ReadTable(r, "hardAISlapTheFaceProbability", hardAISlapTheFaceProbability);
   r.NamedNumbers("bodyAnimations", bodyAnimations, 0, 60);
   r.NamedNumbers("headAnimations", headAnimations, 0, 60);
+}
+
+SlapTheFaceTuning SlapTheFaceTuning::Load() {
+  return GameModule::Of(GameID::SlapTheFace).LoadTuning<SlapTheFaceTuning>();
 }
 
 }  // namespace Vorn::Main

@@ -23,7 +23,6 @@
 namespace Vorn::Main {
 
 struct SlapTheFaceTuning {
-  static constexpr const char* assetPath = "Assets/GameMain/VResources/Modules/SlapTheFace/SlapTheFaceTuning.json";
   static constexpr int maxHp = 50;
 
   using Table = std::vector<SlapTheFaceAIState>;
@@ -58,7 +57,7 @@ struct SlapTheFaceTuning {
   // Parses JSON text over these values; false (values unchanged) when it is not usable.
   bool Parse(const std::string& text, std::string* error = nullptr) { return TuningReader::Parse(text, *this, error); }
   // The tuning read through the asset registry, or the defaults.
-  static SlapTheFaceTuning Load() { return TuningReader::Load<SlapTheFaceTuning>(assetPath); }
+  static SlapTheFaceTuning Load();
 };
 
 }  // namespace Vorn::Main

@@ -21,7 +21,7 @@ VovOridavudorAI* VovOridavudorAI::StandIn(int playerIndex, GameAIType level) {
   if (king == nullptr) return nullptr;
   auto* ai = Attach<VovOridavudorAI>(king->gameObject());
   ai->InitAI(level, playerIndex);
-  ai->isGaming = manager->isGaming;
+  ai->isGaming = manager->IsGaming();
   king->AdoptComputer(ai);
   return ai;
 }

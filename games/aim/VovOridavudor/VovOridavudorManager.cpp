@@ -27,7 +27,6 @@
 #include "games/aim/VovOridavudor/VovOridavudorSoldierEntityData.h"
 #include "games/aim/VovOridavudor/VovOridavudorSplitEntity.h"
 #include "games/aim/VovOridavudor/VovOridavudorSplitEntityData.h"
-#include "match/MatchContext.h"
 #include "shell/DataTableRows.h"
 #include "shell/SoundID.h"
 #include "shell/datatable/VornVovOrIdavudorLevelInfo.h"
@@ -111,8 +110,8 @@ void VovOridavudorManager::SetCameraOrientation(GameOrientation gameOrientation)
 }
 
 void VovOridavudorManager::FitCamera() {
-  if (MatchContext::MainCamera == nullptr) return;
-  auto* camera = MatchContext::MainCamera->gameObject()->GetComponent<engine::Camera>();
+  if (context().mainCamera() == nullptr) return;
+  auto* camera = context().mainCamera()->gameObject()->GetComponent<engine::Camera>();
   if (camera == nullptr || !camera->orthographic) return;
   if (!_savedCameraSize) _savedCameraSize = camera->orthographicSize;
   // The whole field and both kings on any screen shape.
@@ -124,8 +123,8 @@ void VovOridavudorManager::FitCamera() {
 
 void VovOridavudorManager::RestoreCamera() {
   if (!_savedCameraSize) return;
-  if (MatchContext::MainCamera != nullptr) {
-    if (auto* camera = MatchContext::MainCamera->gameObject()->GetComponent<engine::Camera>())
+  if (context().mainCamera() != nullptr) {
+    if (auto* camera = context().mainCamera()->gameObject()->GetComponent<engine::Camera>())
       camera->orthographicSize = *_savedCameraSize;
   }
   _savedCameraSize.reset();
@@ -372,7 +371,7 @@ int VovOridavudorManager::CreateSolider(int playerIndex, engine::Vector3 positio
                                         const std::string& resName, int tiggerID) {
   if (!ValidSide(playerIndex)) return 0;
   auto data = std::make_shared<VovOridavudorSoldierEntityData>();
-  data->SetEntityId(Vorn::EntityExtensionBase::GenerateSerialId(MatchContext::Entity));
+  data->SetEntityId(Vorn::EntityExtensionBase::GenerateSerialId(context().entities()));
   data->playerIndex = playerIndex;
   data->moveSpeed = _isPlayerPower[playerIndex - 1] ? _tuning.soldierPowerSpeed : _tuning.soldierSpeed;
   data->spriteName = resName;
@@ -395,7 +394,7 @@ void VovOridavudorManager::OnSoliderHide(int playerIndex, int entityID) {
 void VovOridavudorManager::OnPrincessAddSolider(int playerIndex) {
   if (!ValidSide(playerIndex)) return;
   soldierCountList[playerIndex - 1] += 1;
-  MatchContext::PlaySound(static_cast<int>(SoundID::sound_splash));
+  context().PlaySound(static_cast<int>(SoundID::sound_splash));
 }
 
 std::optional<std::vector<int>> VovOridavudorManager::OnSplitTigger(VovOridavudorSoldierEntity* soldierEntity,
@@ -413,7 +412,7 @@ std::optional<std::vector<int>> VovOridavudorManager::OnSplitTigger(VovOridavudo
     if (id != 0) created.push_back(id);
   }
   MatchEntities::Hide(soldierEntity);
-  MatchContext::PlaySound(static_cast<int>(SoundID::sound_multiply));
+  context().PlaySound(static_cast<int>(SoundID::sound_multiply));
   return created;
 }
 
@@ -466,6 +465,7 @@ void VovOridavudorManager::CheckGameEnd() {
   const int lead = soldierCountList[0] - soldierCountList[1];
   if (static_cast<float>(std::abs(lead)) < _tuning.princessMaxCount) return;
   const bool side1Wins = soldierCountList[0] > soldierCountList[1];
+  std::vector<GameResultData> rows;
   for (int side = 1; side <= playerCount; ++side) {
     const bool wins = side == 1 ? side1Wins : !side1Wins;
     VovOridavudorPlayerEntity* king = GetPlayer(side);
@@ -476,9 +476,9 @@ void VovOridavudorManager::CheckGameEnd() {
     row.scoreType = GameScoreType::Score;
     row.playerScore = soldierCountList[side - 1];
     row.aiType = king != nullptr ? king->gameAIType : GameAIType::NotAI;
-    gameResults.push_back(row);
+    rows.push_back(row);
   }
-  GameEnd(side1Wins ? 1 : 2);
+  EndMatch(rows, side1Wins ? 1 : 2);
 }
 
 void VovOridavudorManager::CheckPlayerPower(float princessPos) {
@@ -630,7 +630,7 @@ int VovOridavudorManager::GetPrincessPos() const {
 void VovOridavudorManager::AddUpdateAchievementData() {
   if (_winPlayerIndex != 1) return;
   if (_isPlayerPower[0]) AddAchievenmentData(kAchievementPower, 1);
-  if (soldierCountList[0] <= MatchContext::progression().GetAchievementLimit(kAchievementFewSoldiers))
+  if (soldierCountList[0] <= context().progression().GetAchievementLimit(kAchievementFewSoldiers))
     AddAchievenmentData(kAchievementFewSoldiers, 1);
 }
 

@@ -1,6 +1,6 @@
 #include "games/aim/VovOridavudor/VovOridavudorManagerEntity.h"
 
-#include "match/MatchContext.h"
+#include "games/aim/VovOridavudor/VovOridavudorManager.h"
 #include "shell/UIFormId.h"
 
 namespace Vorn::Main {
@@ -12,11 +12,12 @@ constexpr int kViewFormId = static_cast<int>(UIFormId::VovOridavudorView);
 void VovOridavudorManagerEntity::OnShow(const std::any& userData) {
   GameManagerEntity<VovOridavudorManager>::OnShow(userData);
   VovOridavudorManager* game = manager();
-  if (game != nullptr && game->cacheGamingData != nullptr) MatchContext::OpenUIForm(kViewFormId, game->cacheGamingData);
+  if (game != nullptr && game->GetGamingData() != nullptr)
+    VovOridavudorManager::Context().OpenUIForm(kViewFormId, game->GetGamingData());
 }
 
 void VovOridavudorManagerEntity::OnHide(bool isShutdown, const std::any& userData) {
-  if (MatchContext::HasUIForm(kViewFormId)) MatchContext::CloseUIForm(kViewFormId);
+  if (VovOridavudorManager::Context().HasUIForm(kViewFormId)) VovOridavudorManager::Context().CloseUIForm(kViewFormId);
   GameManagerEntity<VovOridavudorManager>::OnHide(isShutdown, userData);
 }
 

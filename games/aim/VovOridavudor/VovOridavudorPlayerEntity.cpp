@@ -88,8 +88,8 @@ void VovOridavudorPlayerEntity::OnShow(const std::any& userData) {
     _shadow->transform()->SetParent(transform()->parent(), true);
     _shadow->transform()->SetRotation(engine::Quat::Euler(90, 0, 0));
   }
-  Subscribe(MatchContext::Event, &VovOridavudorPlayerEntity::OnGameStart);
-  Subscribe(MatchContext::Event, &VovOridavudorPlayerEntity::OnGameEndEvent);
+  Subscribe(VovOridavudorManager::Context().events(), &VovOridavudorPlayerEntity::OnGameStart);
+  Subscribe(VovOridavudorManager::Context().events(), &VovOridavudorPlayerEntity::OnGameEndEvent);
 }
 
 void VovOridavudorPlayerEntity::OnHide(bool isShutdown, const std::any& userData) {

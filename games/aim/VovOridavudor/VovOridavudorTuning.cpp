@@ -1,4 +1,5 @@
 #include "games/aim/VovOridavudor/VovOridavudorTuning.h"
+#include "match/kit/GameModule.h"
 
 #include <optional>
 
@@ -77,6 +78,10 @@ void VovOridavudorTuning::Read(TuningReader& r) {
   });
   r.Number("padReach", padReach, 0, kMaxPlace);
   r.NamedNumbers("animations", animations, 0, kMaxSeconds);
+}
+
+VovOridavudorTuning VovOridavudorTuning::Load() {
+  return GameModule::Of(GameID::VovOrIdavudor).LoadTuning<VovOridavudorTuning>();
 }
 
 }  // namespace Vorn::Main

@@ -18,8 +18,6 @@
 namespace Vorn::Main {
 
 struct VovOridavudorTuning {
-  static constexpr const char* assetPath = "Assets/GameMain/VResources/Modules/VovOridavudor/VovOridavudorTuning.json";
-
   // The kings at the ends of the field: side 1 at -z facing +z, side 2 at +z facing -z.
   SeatLayout kings{2, {{{0, 0, -7.4f}, 0}, {{0, 0, 7.4f}, 180}}};
   // How far in front of its king a volley starts.
@@ -62,7 +60,7 @@ struct VovOridavudorTuning {
   void Read(TuningReader& r);
   // Parses JSON text over these values; false (values unchanged) when it is not usable.
   bool Parse(const std::string& text) { return TuningReader::Parse(text, *this); }
-  static VovOridavudorTuning Load() { return TuningReader::Load<VovOridavudorTuning>(assetPath); }
+  static VovOridavudorTuning Load();
 };
 
 }  // namespace Vorn::Main

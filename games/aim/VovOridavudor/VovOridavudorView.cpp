@@ -57,7 +57,7 @@ void VovOridavudorView::OnUpdate(float elapseSeconds, float realElapseSeconds) {
   MatchUiForm::OnUpdate(elapseSeconds, realElapseSeconds);
   VovOridavudorManager* manager = VovOridavudorManager::Instance();
   // The badges keep the last match's counts until the next one runs.
-  if (manager == nullptr || !manager->isGaming) return;
+  if (manager == nullptr || !manager->IsGaming()) return;
   for (size_t i = 0; i < _scores.size(); ++i) {
     const int count = manager->soldierCount(static_cast<int>(i) + 1);
     if (_scores[i] == nullptr || count == _shown[i]) continue;

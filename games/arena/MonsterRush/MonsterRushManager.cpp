@@ -14,6 +14,7 @@
 #include "match/GameCommonUtils.h"
 #include "match/MatchContext.h"
 #include "match/events/GamePlayerDeathEventArgs.h"
+#include "match/kit/MatchSeats.h"
 #include "shell/UIFormId.h"
 
 namespace Vorn::Main {
@@ -32,37 +33,23 @@ int WholeSeconds(float seconds) { return ScoreMilliseconds(seconds) / 1000; }
 
 }  // namespace
 
-void MonsterRushManager::ApplyTuning(const MonsterRushTuning& tuning) {
-  _easyMonsterRushWaves = tuning.easyWaves;
-  _mediumMonsterRushWaves = tuning.mediumWaves;
-  _hardMonsterRushWaves = tuning.hardWaves;
-  _cellInterval = tuning.cellInterval;
-  _monsterInitCell = tuning.monsterInitCell;
-  _playerSpawnPoints = tuning.playerSpawnPoints;
-  _monsterinsideTime = tuning.monsterInsideTime;
-  _monsterWaitTime = tuning.monsterWaitTime;
-  _monsterPushTime = tuning.monsterPushTime;
-  _monsterPushSpeed = tuning.monsterPushSpeed;
-  playerMoveSpeedScale = tuning.playerMoveSpeedScale;
-}
-
 ArenaHero* MonsterRushManager::Hero(int playerIndex) const { return GetHero(playerIndex); }
 
 void MonsterRushManager::InitGame(const std::any& userData) {
   ArenaGamingManager::InitGame(userData);
   if (cacheGamingData == nullptr) return;
-  monsterRushWaves = WaveScheduler::Choose(cacheGamingData->gameAIType, _easyMonsterRushWaves, _mediumMonsterRushWaves,
-                                           _hardMonsterRushWaves);
-  MatchContext::OpenUIForm(kViewFormId, cacheGamingData);
+  monsterRushWaves =
+      WaveScheduler::Choose(cacheGamingData->gameAIType, _tuning.easyWaves, _tuning.mediumWaves, _tuning.hardWaves);
+  context().OpenUIForm(kViewFormId, cacheGamingData);
   CreatePlayer(*cacheGamingData);
 }
 
 void MonsterRushManager::CreatePlayer(const GamingData& gamingData) {
-  const int humans = GameCommonUtils::GetRealPlayerCount(gamingData.playerCountType);
-  const bool teams = gamingData.playerCountType == PlayerCountType::TwoPlayerVsTwoPlayer;
-  for (int i = 0; i < HeroCount(); ++i) {
-    engine::Vector3 point = static_cast<size_t>(i) < _playerSpawnPoints.size()
-                                ? _playerSpawnPoints[static_cast<size_t>(i)]
+  // In two against two the first two heroes play against the last two.
+  for (const Seat& s : MatchSeats(gamingData, HeroCount()).Pair(MatchSeats::Pairing::Halves)) {
+    const int i = s.index - 1;
+    engine::Vector3 point = static_cast<size_t>(i) < _tuning.playerSpawnPoints.size()
+                                ? _tuning.playerSpawnPoints[static_cast<size_t>(i)]
                                 : engine::Vector3(0, 0, 0);
     if (MonsterRushPlayerEntity* hero = GetHero(i + 1)) {
       hero->ResetPlayer();
@@ -71,8 +58,8 @@ void MonsterRushManager::CreatePlayer(const GamingData& gamingData) {
     }
     auto data = std::make_shared<MonsterRushPlayerEntityData>();
     data->playerIndex = i + 1;
-    data->playerTeamIndex = teams ? (i < 2 ? 1 : 2) : i + 1;
-    data->aiType = i < humans ? 0 : static_cast<int>(gamingData.gameAIType);
+    data->playerTeamIndex = s.team;
+    data->aiType = static_cast<int>(s.aiType);
     data->SetPosition(point);
     _playerEntityID.Show<MonsterRushPlayerEntity>(monsterRushPlayerPath, data);
   }
@@ -117,7 +104,7 @@ void MonsterRushManager::ShowBadge(int playerIndex, int value) {
 }
 
 engine::Vector3 MonsterRushManager::GetMonsterInitPosition(int side, int showIndex) const {
-  const float lane = _cellInterval * static_cast<float>(showIndex), m = _monsterInitCell;
+  const float lane = _tuning.cellInterval * static_cast<float>(showIndex), m = _tuning.monsterInitCell;
   switch (side) {
     case 0:
       return {lane, 0, -m};
@@ -140,10 +127,10 @@ void MonsterRushManager::CreateMonster(const MonsterRushWave& waveData) {
       auto data = std::make_shared<MonsterRushMonsterEntityData>();
       data->SetPosition(GetMonsterInitPosition(side, lane));
       data->SetRotation(engine::Quat::Euler(0, MonsterYaw(side), 0));
-      data->insideTime = _monsterinsideTime;
-      data->waitTime = _monsterWaitTime;
-      data->pushSpeed = _monsterPushSpeed;
-      data->pushTime = _monsterPushTime;
+      data->insideTime = _tuning.monsterInsideTime;
+      data->waitTime = _tuning.monsterWaitTime;
+      data->pushSpeed = _tuning.monsterPushSpeed;
+      data->pushTime = _tuning.monsterPushTime;
       if (int id = monsterEntityID.Show<MonsterRushMonsterEntity>(monsterRushMonsterPath, data))
         newMonsters.push_back(id);
     }
@@ -168,24 +155,16 @@ void MonsterRushManager::PlayerDie(int playerIndex) {
     ++_collisionAIDeathCount;
   }
   _survival.SetOut(playerIndex, now);
-  MatchContext::Fire(this, GamePlayerDeathEventArgs::Create(playerIndex));
+  context().Fire(this, GamePlayerDeathEventArgs::Create(playerIndex));
 
   int winTeam = 0;
   if (!_survival.IsDecided(winTeam)) return;
   if (_survival.OutOrder().size() == _survival.seats().size()) winTeam = -1;  // nobody is left
-  SurvivalRanking::Scoring scoring;
-  scoring.startTime = GetGameStartTime();
-  scoring.now = now;
-  scoring.winAddTime = _winAddTime;
-  scoring.seatCount = static_cast<int>(_survival.seats().size());
-  scoring.teams =
-      cacheGamingData != nullptr && cacheGamingData->playerCountType == PlayerCountType::TwoPlayerVsTwoPlayer;
-  scoring.winTeam = winTeam;
-  for (const GameResultData& row : _survival.Results(scoring)) {
+  const std::vector<GameResultData> rows =
+      _survival.Results(SurvivalScoring(winTeam, static_cast<int>(_survival.seats().size())));
+  for (const GameResultData& row : rows)
     if (row.isWin) ShowBadge(row.playerIndex, _score + 1);
-    gameResults.push_back(row);
-  }
-  GameEnd(winTeam);
+  EndMatch(rows, winTeam);
 }
 
 void MonsterRushManager::GameRestart() {
@@ -208,7 +187,7 @@ void MonsterRushManager::ExitGame() {
   monsterEntityID.HideAll();
   _survival.ClearOut();
   _monsterRushView = nullptr;
-  MatchContext::CloseUIForm(kViewFormId);
+  context().CloseUIForm(kViewFormId);
 }
 
 void MonsterRushManager::AddUpdateAchievementData() {

@@ -50,8 +50,10 @@ class MonsterRushManager : public ArenaGamingManager<MonsterRushManager> {
   void OnMonsterHide(int monsterEntityID);
   // A hero went out: the end test, and the result rows when the match is decided.
   void PlayerDie(int playerIndex);
-  // The template's values: lanes, monster timings, seat points, speed and wave lists.
-  void ApplyTuning(const MonsterRushTuning& tuning);
+  // The game's tuning (lanes, monster timings, seat points, speed and wave lists), given by the
+  // manager's template; read where used.
+  const MonsterRushTuning& tuning() const { return _tuning; }
+  void SetTuning(const MonsterRushTuning& tuning) { _tuning = tuning; }
 
   const std::vector<std::pair<int, MonsterRushPlayerEntity*>>& players() const { return _playerEntityDic.entries(); }
   std::vector<int> deathPlayers() const { return _survival.OutOrder(); }
@@ -60,21 +62,11 @@ class MonsterRushManager : public ArenaGamingManager<MonsterRushManager> {
   const std::vector<MonsterRushAI*>* monsterRushAIs() const { return _monsterRushAIs ? &*_monsterRushAIs : nullptr; }
 
   std::vector<MonsterRushWave> monsterRushWaves;
-  std::vector<MonsterRushWave> _easyMonsterRushWaves;
-  std::vector<MonsterRushWave> _mediumMonsterRushWaves;
-  std::vector<MonsterRushWave> _hardMonsterRushWaves;
-  float _cellInterval = 1.5f;
-  float _monsterInitCell = 3.3f;
-  std::vector<engine::Vector3> _playerSpawnPoints;
-  float _monsterinsideTime = 2;
-  float _monsterWaitTime = 2;
-  float _monsterPushTime = 2;
-  float _monsterPushSpeed = 3;
-  float playerMoveSpeedScale = 1.5f;
   MatchEntityList monsterEntityID;
   MonsterRushView* _monsterRushView = nullptr;
 
  private:
+  MonsterRushTuning _tuning;
   void CreatePlayer(const GamingData& gamingData);
   void ShowBadge(int playerIndex, int value);
 

@@ -9,7 +9,6 @@
 #include "games/arena/MonsterRush/MonsterRushManager.h"
 #include "games/arena/MonsterRush/MonsterRushMonsterEntity.h"
 #include "games/arena/MonsterRush/MonsterRushPlayerEntityData.h"
-#include "match/MatchContext.h"
 #include "shell/SoundID.h"
 
 namespace Vorn::Main {
@@ -19,7 +18,7 @@ void MonsterRushPlayerEntity::OnInit(const std::any& userData) {
   _rigidbody = gameObject()->GetComponent<engine::Rigidbody>();
   MonsterRushManager* manager = MonsterRushManager::Instance();
   InitHero(gameObject()->GetComponent<engine::Collider>(),
-           manager != nullptr ? manager->playerMoveSpeedScale : moveSpeedScale);
+           manager != nullptr ? manager->tuning().playerMoveSpeedScale : moveSpeedScale);
 }
 
 void MonsterRushPlayerEntity::OnShow(const std::any& userData) {
@@ -56,20 +55,20 @@ void MonsterRushPlayerEntity::OnUpdate(float elapseSeconds, float realElapseSeco
 
 void MonsterRushPlayerEntity::OnTriggerEnter(engine::Collider* other) {
   MonsterRushManager* manager = MonsterRushManager::Instance();
-  if (other == nullptr || manager == nullptr || !manager->isGaming || isDeath) return;
+  if (other == nullptr || manager == nullptr || !manager->IsGaming() || isDeath) return;
   auto* monster = other->gameObject()->GetComponentInParent<MonsterRushMonsterEntity>();
   if (monster == nullptr) return;
   isDeath = true;
   if (_collider != nullptr) _collider->SetEnabled(false);
   _deathFlyRotate = monster->transform()->forward();
-  MatchContext::PlaySound(static_cast<int>(SoundID::Hit));
+  MonsterRushManager::Context().PlaySound(static_cast<int>(SoundID::Hit));
   DoDeathAnimation();
   manager->PlayerDie(playerIndex);
 }
 
 void MonsterRushPlayerEntity::OnCollisionEnter(const engine::Collision& collision) {
   MonsterRushManager* manager = MonsterRushManager::Instance();
-  if (gameAIType() == GameAIType::NotAI || manager == nullptr || !manager->isGaming || isDeath) return;
+  if (gameAIType() == GameAIType::NotAI || manager == nullptr || !manager->IsGaming() || isDeath) return;
   engine::GameObject* other = collision.gameObject();
   auto* hero = other != nullptr ? other->GetComponentInParent<MonsterRushPlayerEntity>() : nullptr;
   if (hero != nullptr && hero != this && hero->gameAIType() == GameAIType::NotAI) {

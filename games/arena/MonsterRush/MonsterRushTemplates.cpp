@@ -52,7 +52,7 @@ engine::GameObject* BuildManager(const MonsterRushTuning& tuning, engine::Transf
     }
   }
   ArenaTemplates::AddWalls(root, half, half, kWallThickness, kAtlas, "wall");
-  root->AddComponent<MonsterRushManager>()->ApplyTuning(tuning);
+  root->AddComponent<MonsterRushManager>()->SetTuning(tuning);
   // The arena with its walls stays clear of the seats' sticks and the pause button.
   const float field = half + kWallThickness;
   FieldFit::Attach(root, {{-field, -field}, {field, field}}, tuning.playerSpawnPoints);

@@ -1,6 +1,7 @@
 #include "games/arena/MonsterRush/MonsterRushTuning.h"
 
 #include "games/arena/common/ArenaWaveList.h"
+#include "match/kit/GameModule.h"
 
 namespace Vorn::Main {
 
@@ -24,9 +25,7 @@ void MonsterRushTuning::Read(TuningReader& r) {
     monster.Number("radius", monsterRadius, 0.01f, 10);
   });
   r.Number("playerMoveSpeedScale", playerMoveSpeedScale, 0, kMaxSpeed);
-  r.List<engine::Vector3>(
-      "playerSpawnPoints", playerSpawnPoints,
-      [](TuningReader& item, engine::Vector3& p) { item.Vector("position", p, -kMaxPlace, kMaxPlace); }, 4);
+  r.Points("playerSpawnPoints", playerSpawnPoints, -kMaxPlace, kMaxPlace, 4);
   if (r.ok() && playerSpawnPoints.size() != 4)
     r.Reject("playerSpawnPoints", "needs a point for each of the four heroes");
   r.Number("arenaHalfSize", arenaHalfSize, 0.5f, kMaxPlace);
@@ -46,6 +45,10 @@ void MonsterRushTuning::Read(TuningReader& r) {
   ReadWaveList<MonsterRushWave>(r, "hardWaves", hardWaves, readRow, rowError);
   r.NamedNumbers("heroAnimations", heroAnimations, 0, kMaxSeconds);
   r.NamedNumbers("monsterAnimations", monsterAnimations, 0, kMaxSeconds);
+}
+
+MonsterRushTuning MonsterRushTuning::Load() {
+  return GameModule::Of(GameID::MonsterRush).LoadTuning<MonsterRushTuning>();
 }
 
 }  // namespace Vorn::Main

@@ -15,8 +15,6 @@
 namespace Vorn::Main {
 
 struct MonsterRushTuning {
-  static constexpr const char* assetPath = "Assets/GameMain/VResources/Modules/MonsterRush/MonsterRushTuning.json";
-
   // Lane k of a side lies k lane spacings from the centre line. The computer heroes read the
   // field on a grid of spacing 1 with lane k on grid line k, so a spacing of 1 keeps them right.
   float cellInterval = 1;
@@ -41,7 +39,7 @@ struct MonsterRushTuning {
   // Parses JSON text over these values; false (values unchanged) when it is not usable.
   bool Parse(const std::string& text, std::string* error = nullptr) { return TuningReader::Parse(text, *this, error); }
   // The tuning read through the asset registry, or the built-in values.
-  static MonsterRushTuning Load() { return TuningReader::Load<MonsterRushTuning>(assetPath); }
+  static MonsterRushTuning Load();
 };
 
 }  // namespace Vorn::Main

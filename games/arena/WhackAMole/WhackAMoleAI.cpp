@@ -24,9 +24,9 @@ WhackAMoleAI* WhackAMoleAI::StandIn(int playerIndex, GameAIType level) {
 
 void WhackAMoleAI::InitAI(int playerindex, GameAIType gameAIType) {
   if (WhackAMoleManager* manager = WhackAMoleManager::Instance()) {
-    if (gameAIType == GameAIType::Easy) _coolTime = manager->_easyWhackAMoleAIcd;
-    if (gameAIType == GameAIType::Medium) _coolTime = manager->_normalWhackAMoleAIcd;
-    if (gameAIType == GameAIType::Hard) _coolTime = manager->_hardWhackAMoleAIcd;
+    if (gameAIType == GameAIType::Easy) _coolTime = manager->tuning().easyAIcd;
+    if (gameAIType == GameAIType::Medium) _coolTime = manager->tuning().normalAIcd;
+    if (gameAIType == GameAIType::Hard) _coolTime = manager->tuning().hardAIcd;
   }
   playerIndex = playerindex;
   _aiType = gameAIType;

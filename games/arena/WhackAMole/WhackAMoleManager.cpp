@@ -15,8 +15,8 @@
 #include "games/arena/WhackAMole/WhackAMoleRatEntity.h"
 #include "games/arena/WhackAMole/WhackAMoleRatEntityData.h"
 #include "games/arena/WhackAMole/WhackAMoleView.h"
-#include "match/MatchContext.h"
 #include "match/kit/MatchResults.h"
+#include "match/kit/MatchSeats.h"
 #include "shell/UIFormId.h"
 
 namespace Vorn::Main {
@@ -34,16 +34,6 @@ constexpr int kScoreTasks[] = {40, 41, 42};
 
 }  // namespace
 
-void WhackAMoleManager::ApplyTuning(const WhackAMoleTuning& tuning) {
-  _easyWhackAMoleWave = tuning.easyWaves;
-  _normalWhackAMoleWave = tuning.normalWaves;
-  _hardWhackAMoleWave = tuning.hardWaves;
-  _easyWhackAMoleAIcd = tuning.easyAIcd;
-  _normalWhackAMoleAIcd = tuning.normalAIcd;
-  _hardWhackAMoleAIcd = tuning.hardAIcd;
-  playerMoveSpeedScale = tuning.playerMoveSpeedScale;
-}
-
 ArenaHero* WhackAMoleManager::Hero(int playerIndex) const { return GetHero(playerIndex); }
 
 void WhackAMoleManager::InitGame(const std::any& userData) {
@@ -53,8 +43,8 @@ void WhackAMoleManager::InitGame(const std::any& userData) {
     if (engine::Transform* child = transform()->Find(mapName)) map = child->gameObject()->GetComponent<WhackAMoleMap>();
   }
   if (map != nullptr) map->Init(*cacheGamingData);
-  whackAMoleWave = WaveScheduler::Choose(cacheGamingData->gameAIType, _easyWhackAMoleWave, _normalWhackAMoleWave,
-                                         _hardWhackAMoleWave);
+  whackAMoleWave =
+      WaveScheduler::Choose(cacheGamingData->gameAIType, _tuning.easyWaves, _tuning.normalWaves, _tuning.hardWaves);
   _countDownTime = whackAMoleWave.empty() ? 0 : whackAMoleWave.front().countDownTime;
   OpenView();
   InitCreatePoint();
@@ -62,7 +52,7 @@ void WhackAMoleManager::InitGame(const std::any& userData) {
   CreatePlayer();
 }
 
-void WhackAMoleManager::OpenView() { MatchContext::OpenUIForm(kViewFormId, cacheGamingData); }
+void WhackAMoleManager::OpenView() { context().OpenUIForm(kViewFormId, cacheGamingData); }
 
 void WhackAMoleManager::InitCreatePoint() {
   createPos.clear();
@@ -82,15 +72,15 @@ void WhackAMoleManager::InitPlayerScore() {
 }
 
 void WhackAMoleManager::CreatePlayer() {
-  const int humans = GameCommonUtils::GetRealPlayerCount(cacheGamingData->playerCountType);
-  for (int i = 0; i < HeroCount(); ++i) {
+  for (const Seat& s : MatchSeats(*cacheGamingData, HeroCount())) {
+    const int i = s.index - 1;
     auto data = std::make_shared<WhackAMolePlayerEntityData>();
     if (static_cast<size_t>(i) < _playerPoints.size() && _playerPoints[static_cast<size_t>(i)] != nullptr) {
       data->SetPosition(_playerPoints[static_cast<size_t>(i)]->position());
     }
     data->SetRotation(engine::Quat::Euler(0, i % 2 == 0 ? 0.0f : 180.0f, 0));
     data->playerIndex = i + 1;
-    data->aiType = i < humans ? 0 : static_cast<int>(cacheGamingData->gameAIType);
+    data->aiType = static_cast<int>(s.aiType);
     MatchEntities::Show<WhackAMolePlayerEntity>(_playerPrePath, data);
   }
 }
@@ -172,15 +162,15 @@ void WhackAMoleManager::CheckGameResult() {
     WhackAMolePlayerEntity* hero = GetHero(seat);
     entries.push_back({seat, total, hero != nullptr ? hero->gameAIType() : GameAIType::NotAI});
   }
-  for (const GameResultData& row : RankByScore(entries)) {
+  const std::vector<GameResultData> rows = RankByScore(entries);
+  for (const GameResultData& row : rows) {
     if (row.playerIndex == 1) {
       isPlayerWin = row.rankid == 1;
       playerScore = row.playerScore;
     }
-    gameResults.push_back(row);
   }
-  MatchContext::CloseUIForm(kViewFormId);
-  GameEnd(0);
+  context().CloseUIForm(kViewFormId);
+  EndMatch(rows, 0);
 }
 
 WhackAMoleRatEntity* WhackAMoleManager::GetAIRat(int playerIndex, const engine::Transform* playerTrans) const {
@@ -231,7 +221,7 @@ void WhackAMoleManager::ExitGame() {
   if (map != nullptr) map->ResetItem();
   createPos.clear();
   ResetGame();
-  MatchContext::CloseUIForm(kViewFormId);
+  context().CloseUIForm(kViewFormId);
 }
 
 void WhackAMoleManager::AddUpdateAchievementData() {

@@ -53,8 +53,10 @@ class WhackAMoleManager : public ArenaGamingManager<WhackAMoleManager> {
   // The rat a computer hero chases: the nearest of its own colour that can be whacked, else the
   // nearest of any colour, else none.
   WhackAMoleRatEntity* GetAIRat(int playerIndex, const engine::Transform* playerTrans) const;
-  // The template's values: grids, seat points, speeds, decision intervals and wave lists.
-  void ApplyTuning(const WhackAMoleTuning& tuning);
+  // The game's tuning (grids, seat points, speeds, decision intervals and wave lists), given by
+  // the manager's template; read where used.
+  const WhackAMoleTuning& tuning() const { return _tuning; }
+  void SetTuning(const WhackAMoleTuning& tuning) { _tuning = tuning; }
 
   const std::vector<std::pair<int, WhackAMolePlayerEntity*>>& players() const { return _playerDic.entries(); }
   int Score(int playerIndex) const;
@@ -63,14 +65,7 @@ class WhackAMoleManager : public ArenaGamingManager<WhackAMoleManager> {
   WhackAMoleMap* map = nullptr;
   int _countDownTime = 0;
   std::vector<WhackAMoleWave> whackAMoleWave;
-  std::vector<WhackAMoleWave> _easyWhackAMoleWave;
-  std::vector<WhackAMoleWave> _normalWhackAMoleWave;
-  std::vector<WhackAMoleWave> _hardWhackAMoleWave;
-  float _easyWhackAMoleAIcd = 0.5f;
-  float _normalWhackAMoleAIcd = 0.3f;
-  float _hardWhackAMoleAIcd = 0.1f;
   std::vector<engine::Transform*> _playerPoints;
-  float playerMoveSpeedScale = 1.5f;
   std::vector<WhackAMoleMapHole*> createPos;
   std::vector<WhackAMoleRatEntity*> allRatEntity;
   WhackAMoleView* _whackAMoleView = nullptr;
@@ -79,6 +74,7 @@ class WhackAMoleManager : public ArenaGamingManager<WhackAMoleManager> {
   int playerScore = 0;
 
  private:
+  WhackAMoleTuning _tuning;
   void InitCreatePoint();
   void InitPlayerScore();
   void CreatePlayer();

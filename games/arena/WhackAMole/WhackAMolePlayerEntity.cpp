@@ -17,7 +17,7 @@ void WhackAMolePlayerEntity::OnInit(const std::any& userData) {
   engine::Transform* trigger = transform()->Find(triggerName);
   WhackAMoleManager* manager = WhackAMoleManager::Instance();
   InitHero(trigger != nullptr ? trigger->gameObject()->GetComponent<engine::Collider>() : nullptr,
-           manager != nullptr ? manager->playerMoveSpeedScale : moveSpeedScale);
+           manager != nullptr ? manager->tuning().playerMoveSpeedScale : moveSpeedScale);
 }
 
 void WhackAMolePlayerEntity::OnShow(const std::any& userData) {

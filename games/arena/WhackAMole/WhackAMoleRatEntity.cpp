@@ -51,8 +51,8 @@ void WhackAMoleRatEntity::OnShow(const std::any& userData) {
   _claims.clear();
   if (_collider != nullptr) _collider->SetEnabled(false);
   if (WhackAMoleManager* manager = WhackAMoleManager::Instance()) manager->AddRatEntity(this);
-  Subscribe(MatchContext::Event, &WhackAMoleRatEntity::OnGameStart);
-  Subscribe(MatchContext::Event, &WhackAMoleRatEntity::OnGameEnd);
+  Subscribe(WhackAMoleManager::Context().events(), &WhackAMoleRatEntity::OnGameStart);
+  Subscribe(WhackAMoleManager::Context().events(), &WhackAMoleRatEntity::OnGameEnd);
 }
 
 void WhackAMoleRatEntity::OnHide(bool isShutdown, const std::any& userData) {

@@ -80,7 +80,7 @@ engine::GameObject* BuildManager(const WhackAMoleTuning& tuning, engine::Transfo
   }
 
   auto* manager = root->AddComponent<WhackAMoleManager>();
-  manager->ApplyTuning(tuning);
+  manager->SetTuning(tuning);
   manager->map = map;
   engine::GameObject* points = engine::GameObject::Create("PlayerPoints", root->transform());
   for (size_t i = 0; i < tuning.playerPoints.size(); ++i) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "games/arena/common/ArenaWaveList.h"
+#include "match/kit/GameModule.h"
 
 namespace Vorn::Main {
 
@@ -37,9 +38,7 @@ void WhackAMoleTuning::Read(TuningReader& r) {
       },
       4);
   if (r.ok() && grids.size() != 4) r.Reject("grids", "needs one grid for each of Easy, Medium, Hard and Extra");
-  r.List<engine::Vector3>(
-      "playerPoints", playerPoints,
-      [](TuningReader& item, engine::Vector3& p) { item.Vector("position", p, -kMaxPlace, kMaxPlace); }, 4);
+  r.Points("playerPoints", playerPoints, -kMaxPlace, kMaxPlace, 4);
   if (r.ok() && playerPoints.size() != 4) r.Reject("playerPoints", "needs a point for each of the four heroes");
   r.Object("field", [this](TuningReader& field) {
     field.Number("halfWidth", fieldHalfWidth, 0.5f, kMaxPlace);
@@ -66,5 +65,7 @@ void WhackAMoleTuning::Read(TuningReader& r) {
   ReadWaveList<WhackAMoleWave>(r, "hardWaves", hardWaves, readRow, rowError);
   r.NamedNumbers("animations", animations, 0, kMaxSeconds);
 }
+
+WhackAMoleTuning WhackAMoleTuning::Load() { return GameModule::Of(GameID::WhackAMole).LoadTuning<WhackAMoleTuning>(); }
 
 }  // namespace Vorn::Main

@@ -25,8 +25,6 @@ struct WhackAMoleTuning {
     engine::Vector2 holeNum{3, 3};
   };
 
-  static constexpr const char* assetPath = "Assets/GameMain/VResources/Modules/WhackAMole/WhackAMoleTuning.json";
-
   float playerMoveSpeedScale = 2;
   // Seconds between two decisions of a computer hero: Easy, Medium, Hard.
   float easyAIcd = 0.5f;
@@ -54,7 +52,7 @@ struct WhackAMoleTuning {
   // Parses JSON text over these values; false (values unchanged) when it is not usable.
   bool Parse(const std::string& text, std::string* error = nullptr) { return TuningReader::Parse(text, *this, error); }
   // The tuning read through the asset registry, or the built-in values.
-  static WhackAMoleTuning Load() { return TuningReader::Load<WhackAMoleTuning>(assetPath); }
+  static WhackAMoleTuning Load();
 };
 
 }  // namespace Vorn::Main

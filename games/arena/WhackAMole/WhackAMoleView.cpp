@@ -57,8 +57,8 @@ void WhackAMoleView::OnOpen(const std::any& userData) {
   } else {
     _seats.ShowSeats();
   }
-  Subscribe(MatchContext::Event, &WhackAMoleView::OnGameStart);
-  Subscribe(MatchContext::Event, &WhackAMoleView::OnSetCountDownTime);
+  Subscribe(WhackAMoleManager::Context().events(), &WhackAMoleView::OnGameStart);
+  Subscribe(WhackAMoleManager::Context().events(), &WhackAMoleView::OnSetCountDownTime);
   if (WhackAMoleManager* manager = WhackAMoleManager::Instance()) manager->_whackAMoleView = this;
   ResetItem();
 }
@@ -102,9 +102,10 @@ void WhackAMoleView::OnScoreChange(int playerIndex, int score, engine::Vector3 p
   }
   // The rat's place on the screen, then in the form's own rectangle.
   engine::Vector2 local{0, 0};
-  const engine::Camera* camera = MatchContext::MainCamera != nullptr
-                                     ? MatchContext::MainCamera->gameObject()->GetComponent<engine::Camera>()
-                                     : nullptr;
+  const engine::Camera* camera =
+      WhackAMoleManager::Context().mainCamera() != nullptr
+          ? WhackAMoleManager::Context().mainCamera()->gameObject()->GetComponent<engine::Camera>()
+          : nullptr;
   if (camera != nullptr) {
     engine::Vector3 screen = camera->WorldToScreenPoint(pos);
     engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(_parentTf, {screen.x, screen.y}, _uiCamera, local);

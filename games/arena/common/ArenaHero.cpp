@@ -14,6 +14,7 @@
 #include "match/MatchContext.h"
 #include "match/events/GameEndEventArgs.h"
 #include "match/events/GameStartEventArgs.h"
+#include "match/kit/GamingManager.h"
 
 namespace Vorn::Main {
 
@@ -41,8 +42,8 @@ void ArenaHero::ShowHero(const ArenaHeroEntityData& data, const std::string& atl
     }
   }
   PlayLoop(idle);
-  Subscribe(MatchContext::Event, &ArenaHero::OnGameStart);
-  Subscribe(MatchContext::Event, &ArenaHero::OnGameEnd);
+  Subscribe(RunningContext().events(), &ArenaHero::OnGameStart);
+  Subscribe(RunningContext().events(), &ArenaHero::OnGameEnd);
 }
 
 void ArenaHero::OnHide(bool isShutdown, const std::any& userData) {

@@ -27,7 +27,7 @@ void BumperCarsAI::OnInit(GameAIType gameAIType, BumperCarsPlayerEntity* playerE
   size_t row = static_cast<size_t>(DifficultyRow(gameAIType));
   if (BumperCarsManager* manager = BumperCarsManager::Instance(); manager != nullptr) {
     size_t index = static_cast<size_t>(static_cast<int>(gameAIType) - 1);
-    _runAwayHp = index < manager->_aiRunAwayHp.size() ? manager->_aiRunAwayHp[index] : 0;
+    _runAwayHp = index < manager->tuning().aiRunAwayHp.size() ? manager->tuning().aiRunAwayHp[index] : 0;
   }
   _runtime = kRunTime[row];
   _targetCar = nullptr;

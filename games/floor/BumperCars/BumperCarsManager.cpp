@@ -11,8 +11,7 @@
 #include "games/floor/BumperCars/BumperCarsPlayerEntityData.h"
 #include "games/floor/BumperCars/BumperCarsView.h"
 #include "match/EntityExtension.h"
-#include "match/GameCommonUtils.h"
-#include "match/MatchContext.h"
+#include "match/kit/MatchSeats.h"
 #include "shell/UIFormId.h"
 
 namespace Vorn::Main {
@@ -41,24 +40,24 @@ void BumperCarsManager::OpenView() {
   // One instance of the form: a second open while it is open would be refused and keep the last
   // match's bars, so it is closed first.
   CloseView();
-  MatchContext::OpenUIForm(kViewFormId, cacheGamingData);
+  context().OpenUIForm(kViewFormId, cacheGamingData);
 }
 
 void BumperCarsManager::CloseView() {
-  if (MatchContext::HasUIForm(kViewFormId)) MatchContext::CloseUIForm(kViewFormId);
+  if (context().HasUIForm(kViewFormId)) context().CloseUIForm(kViewFormId);
 }
 
 void BumperCarsManager::CreatePlayers() {
-  const PlayerCountType mode = cacheGamingData->playerCountType;
-  const int humans = GameCommonUtils::GetRealPlayerCount(mode);
-  _carCount = GameCommonUtils::GetPlayerAndAICount(mode);
+  const MatchSeats seats(*cacheGamingData);
+  _carCount = seats.size();
   // The cars are shown one after the other in seat order, and each registers as it is shown, so
   // the humans' cars register first.
-  for (int seat = 1; seat <= _carCount; ++seat) {
+  for (const Seat& s : seats) {
+    const int seat = s.index;
     auto data = std::make_shared<BumperCarsPlayerEntityData>();
     data->playerIndex = seat;
-    data->aiType = seat <= humans ? GameAIType::NotAI : cacheGamingData->gameAIType;
-    data->teamIndex = GameCommonUtils::GetTeamIDByPlayerIndex(seat, mode);
+    data->aiType = s.aiType;
+    data->teamIndex = s.team;
     if (static_cast<size_t>(seat) <= playerPoint.size() && playerPoint[static_cast<size_t>(seat - 1)] != nullptr) {
       engine::Transform* point = playerPoint[static_cast<size_t>(seat - 1)];
       data->SetPosition(point->position());
@@ -105,9 +104,9 @@ void BumperCarsManager::OnPlayerJoystickUp(int playerIndex) {
 }
 
 int BumperCarsManager::StrikeDamage(const std::string& part) const {
-  if (part == "Head") return _attackHead;
-  if (part == "Body") return _attackBody;
-  if (part == "Tail") return _attackTail;
+  if (part == "Head") return _tuning.attackHead;
+  if (part == "Body") return _tuning.attackBody;
+  if (part == "Tail") return _tuning.attackTail;
   return 0;
 }
 
@@ -118,7 +117,7 @@ void BumperCarsManager::SetPlayerHp(int playerIndex, float hp) {
 void BumperCarsManager::CreateEffect(engine::Vector3 pos) {
   float now = Now();
   if (!(_effectInvateTime < now - effectInterval)) return;
-  EntityExtension::ShowEffect(MatchContext::Entity, sparkEffectName, pos, engine::Quat::Identity(), false);
+  EntityExtension::ShowEffect(context().entities(), sparkEffectName, pos, engine::Quat::Identity(), false);
   _effectInvateTime = now;
 }
 
@@ -158,21 +157,14 @@ void BumperCarsManager::CheckResult() {
   if (!isGaming) return;
   int winTeam = 0;
   if (!_survival.IsDecided(winTeam)) return;
-  SurvivalRanking::Scoring scoring;
-  scoring.startTime = _startTime;
-  scoring.now = Now();
-  scoring.winAddTime = _winAddTime;
-  scoring.seatCount = _carCount;
-  scoring.teams = cacheGamingData->playerCountType == PlayerCountType::TwoPlayerVsTwoPlayer;
-  scoring.winTeam = winTeam;
+  SurvivalRanking::Scoring scoring = SurvivalScoring(winTeam, _carCount);
   scoring.outWinnersScoreMatchTime = true;
   std::vector<GameResultData> rows = _survival.Results(scoring);
   if (!scoring.teams) {
     auto first = std::find_if(rows.begin(), rows.end(), [](const GameResultData& r) { return r.isWin; });
     if (first != rows.end() && first->playerIndex == 1) winPlayerIndex = 1;
   }
-  gameResults.insert(gameResults.end(), rows.begin(), rows.end());
-  GameEnd(winTeam);
+  EndMatch(rows, winTeam);
   CloseView();
 }
 
@@ -180,9 +172,9 @@ void BumperCarsManager::AddUpdateAchievementData() {
   if (winPlayerIndex != 1 || cacheGamingData == nullptr ||
       cacheGamingData->playerCountType != PlayerCountType::OnePlayer)
     return;
-  if (BumperCarsPlayerEntity* car = GetPlayer(1); car != nullptr && _maxHp > 0) {
+  if (BumperCarsPlayerEntity* car = GetPlayer(1); car != nullptr && _tuning.maxHp > 0) {
     // ceil(HP / maximum x 100), in whole numbers.
-    int percentage = (std::max(car->HP(), 0) * 100 + _maxHp - 1) / _maxHp;
+    int percentage = (std::max(car->HP(), 0) * 100 + _tuning.maxHp - 1) / _tuning.maxHp;
     AddAchievenmentData(kAchievementHpLeft, 1, percentage);
   }
   if (collisonIndex <= 1) AddAchievenmentData(kAchievementFewStrikes, 1);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/math/MathTypes.h"
+#include "games/floor/BumperCars/BumperCarsTuning.h"
 #include "match/kit/GamingManager.h"
 #include "match/kit/MatchEntities.h"
 #include "match/kit/MatchResults.h"
@@ -51,7 +52,7 @@ class BumperCarsManager : public GamingManager<BumperCarsManager> {
   void SetPlayerHp(int playerIndex, float hp);
   void CreateEffect(engine::Vector3 pos);
   void AddCollisionPlayer(int playerIndex, int collisionPlayerIndex);
-  int MaxHp() const { return _maxHp; }
+  int MaxHp() const { return _tuning.maxHp; }
   // The HP a strike on the named part takes: "Head", "Body", "Tail" (exact names), else 0.
   int StrikeDamage(const std::string& part) const;
   // From the HP bars.
@@ -71,16 +72,10 @@ class BumperCarsManager : public GamingManager<BumperCarsManager> {
   float startTime() const { return _startTime; }
   const std::map<int, std::vector<int>>& collisionPlayers() const { return collisionPlayerDic; }
 
-  // Template values (the tuning).
+  // The game's tuning, given by the manager's template; read where used.
+  const BumperCarsTuning& tuning() const { return _tuning; }
+  void SetTuning(const BumperCarsTuning& tuning) { _tuning = tuning; }
   std::vector<engine::Transform*> playerPoint;  // start pose of seat i at index i - 1
-  std::vector<int> _aiRunAwayHp{10, 7, 4};      // Easy, Medium, Hard
-  int _maxHp = 20;
-  int _attackBody = 6;
-  int _attackTail = 3;
-  int _attackHead = 1;
-  int _minorWound = 14;
-  int _severeWound = 7;
-  int _hitForce = 20;
 
   int winPlayerIndex = 0;  // 1 when seat 1 won outright
   int collisonIndex = 0;   // strikes dealt by seat 1's car
@@ -93,6 +88,7 @@ class BumperCarsManager : public GamingManager<BumperCarsManager> {
   void OpenView();
   void CloseView();
 
+  BumperCarsTuning _tuning;
   std::vector<std::shared_ptr<BumperCarsPlayerEntityData>> _bumperCarsPlayerEntityDatas;
   SeatEntities<BumperCarsPlayerEntity> _playerDic;  // registered cars, in registration order
   SurvivalRanking _survival;                        // their seats, and the cars out with their times

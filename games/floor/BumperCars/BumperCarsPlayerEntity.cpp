@@ -56,8 +56,8 @@ void BumperCarsPlayerEntity::OnShow(const std::any& userData) {
     _rig->SetAngularVelocity({0, 0, 0});
   }
   gameObject()->SetActive(true);
-  Subscribe(MatchContext::Event, &BumperCarsPlayerEntity::OnGameStart);
-  Subscribe(MatchContext::Event, &BumperCarsPlayerEntity::OnGameEnd);
+  Subscribe(BumperCarsManager::Context().events(), &BumperCarsPlayerEntity::OnGameStart);
+  Subscribe(BumperCarsManager::Context().events(), &BumperCarsPlayerEntity::OnGameEnd);
 }
 
 void BumperCarsPlayerEntity::OnHide(bool isShutdown, const std::any& userData) {
@@ -111,9 +111,9 @@ void BumperCarsPlayerEntity::SetHP(int value) {
     hp = 0;
     Death();
   } else if (manager != nullptr) {
-    if (value < manager->_severeWound) {
+    if (value < manager->tuning().severeWound) {
       if (_bumperCarsState != BumperCarsState::Serious) SetBumperCarsState(BumperCarsState::Serious);
-    } else if (value < manager->_minorWound) {
+    } else if (value < manager->tuning().minorWound) {
       if (_bumperCarsState != BumperCarsState::Slight) SetBumperCarsState(BumperCarsState::Slight);
     }
   }
@@ -134,7 +134,7 @@ void BumperCarsPlayerEntity::SetBumperCarsState(BumperCarsState state) {
 void BumperCarsPlayerEntity::Death() {
   if (_isDeath) return;
   _isDeath = true;
-  MatchContext::PlaySound(static_cast<int>(SoundID::Explosion));
+  BumperCarsManager::Context().PlaySound(static_cast<int>(SoundID::Explosion));
   EntityExtension::ShowEffect(entityManager(), BumperCarsManager::explosionEffectName, transform()->position(),
                               engine::Quat::Identity(), false);
   if (_rig != nullptr) _rig->SetVelocity({0, 0, 0});
@@ -150,10 +150,11 @@ void BumperCarsPlayerEntity::OnCollisionEnter(const engine::Collision& collision
   if (name != floorName && name != wallName && manager != nullptr) {
     engine::Vector3 point = collision.contactCount() > 0 ? collision.GetContact(0).point : transform()->position();
     manager->CreateEffect(point);
-    MatchContext::PlaySound(static_cast<int>(SoundID::Collision));
+    BumperCarsManager::Context().PlaySound(static_cast<int>(SoundID::Collision));
     if (!_isDeath && _rig != nullptr) {
       engine::Vector3 away = engine::Mathf::Normalized(transform()->position() - point);
-      float strength = CarSteering::IsZero(_steering.heading) ? restingBounce : static_cast<float>(manager->_hitForce);
+      float strength =
+          engine::Mathf::IsZero(_steering.heading) ? restingBounce : static_cast<float>(manager->tuning().hitForce);
       _rig->AddForce(away * strength, engine::ForceMode::Impulse);
     }
   }

@@ -118,14 +118,7 @@ engine::GameObject* BuildManager(const BumperCarsTuning& tuning, engine::Transfo
   // The arena with its walls stays clear of the seats' sticks and the pause button.
   const float fw = tuning.arenaHalfWidth + tuning.wallThickness, fl = tuning.arenaHalfLength + tuning.wallThickness;
   FieldFit::Attach(root, {{-fw, -fl}, {fw, fl}}, seats);
-  manager->_aiRunAwayHp = tuning.aiRunAwayHp;
-  manager->_maxHp = tuning.maxHp;
-  manager->_attackBody = tuning.attackBody;
-  manager->_attackTail = tuning.attackTail;
-  manager->_attackHead = tuning.attackHead;
-  manager->_minorWound = tuning.minorWound;
-  manager->_severeWound = tuning.severeWound;
-  manager->_hitForce = tuning.hitForce;
+  manager->SetTuning(tuning);
   return root;
 }
 

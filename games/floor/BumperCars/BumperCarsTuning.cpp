@@ -1,4 +1,5 @@
 #include "games/floor/BumperCars/BumperCarsTuning.h"
+#include "match/kit/GameModule.h"
 
 namespace Vorn::Main {
 
@@ -27,5 +28,7 @@ void BumperCarsTuning::Read(TuningReader& r) {
     car.Number("angularDrag", angularDrag, 0, 100);
   });
 }
+
+BumperCarsTuning BumperCarsTuning::Load() { return GameModule::Of(GameID::BumperCars).LoadTuning<BumperCarsTuning>(); }
 
 }  // namespace Vorn::Main

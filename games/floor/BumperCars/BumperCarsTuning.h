@@ -13,7 +13,6 @@
 namespace Vorn::Main {
 
 struct BumperCarsTuning {
-  static constexpr const char* assetPath = "Assets/GameMain/VResources/Modules/BumperCars/BumperCarsTuning.json";
   static constexpr int maxCars = 4;
   static constexpr int difficulties = 3;  // Easy, Medium, Hard
 
@@ -50,7 +49,7 @@ struct BumperCarsTuning {
   // Parses JSON text over these values; false (values unchanged) when it is not usable.
   bool Parse(const std::string& text, std::string* error = nullptr) { return TuningReader::Parse(text, *this, error); }
   // The tuning read through the asset registry, or the defaults.
-  static BumperCarsTuning Load() { return TuningReader::Load<BumperCarsTuning>(assetPath); }
+  static BumperCarsTuning Load();
 };
 
 }  // namespace Vorn::Main

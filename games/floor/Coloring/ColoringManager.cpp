@@ -18,6 +18,7 @@
 #include "match/MatchContext.h"
 #include "match/events/ScoreChangeEventArgs.h"
 #include "match/kit/MatchResults.h"
+#include "match/kit/MatchSeats.h"
 #include "shell/UIFormId.h"
 
 namespace Vorn::Main {
@@ -48,7 +49,7 @@ void ColoringManager::InitGame(const std::any& userData) {
   if (cacheGamingData->gameAIType == GameAIType::Medium) speedEntry = 1;
   // The tuning holds three entries; a template with fewer keeps the painters' own speed.
   _playerMoveSpeedScale = speedEntry < playerMoveSpeedScales.size() ? playerMoveSpeedScales[speedEntry] : 1;
-  MatchContext::OpenUIForm(kViewFormId, cacheGamingData);
+  context().OpenUIForm(kViewFormId, cacheGamingData);
   _playerCount = GameCommonUtils::GetPlayerAndAICount(cacheGamingData->playerCountType);
   ResetScore();
   CreateMap();
@@ -119,8 +120,8 @@ int ColoringManager::AreaIndexOf(int i, int j) const {
 }
 
 void ColoringManager::CreatePlayer(const GamingData& gamingData) {
-  int humans = GameCommonUtils::GetRealPlayerCount(gamingData.playerCountType);
-  for (int p = 1; p <= _playerCount; ++p) {
+  for (const Seat& s : MatchSeats(gamingData, _playerCount)) {
+    const int p = s.index;
     if (ColoringPlayerEntity* painter = GetPlayer(p)) {
       painter->ResetPlayer();
       continue;
@@ -131,9 +132,9 @@ void ColoringManager::CreatePlayer(const GamingData& gamingData) {
     } else {
       data = std::make_shared<ColoringPlayerEntityData>();
       data->playerIndex = p;
-      data->playerTeamIndex = GameCommonUtils::GetTeamIDByPlayerIndex(p, gamingData.playerCountType);
+      data->playerTeamIndex = s.team;
       data->playerMoveSpeedScale = _playerMoveSpeedScale;
-      data->aiType = p <= humans ? GameAIType::NotAI : gamingData.gameAIType;
+      data->aiType = s.aiType;
       if (_map != nullptr) data->SetPosition(_map->GetSpawnPosition(p));
       // Seats 2 and 4 start at the far end, turned towards the near one.
       if (p == 2 || p == 4) data->SetRotation(engine::Quat::Euler(0, 180, 0));
@@ -234,7 +235,7 @@ void ColoringManager::OnGridValueChanged(int i, int j, int oldValue, int newValu
     }
   }
   // The HUD reads every score from the manager; the event carries nothing.
-  MatchContext::Fire(this, ScoreChangeEventArgs::Create(0, 0));
+  context().Fire(this, ScoreChangeEventArgs::Create(0, 0));
 }
 
 const std::vector<engine::Vector3>& ColoringManager::ColorPositions(int playerIndex) const {
@@ -277,10 +278,8 @@ void ColoringManager::CheckGameResult() {
     entries.push_back({seat, score, painter != nullptr ? painter->aiType : GameAIType::NotAI});
   }
   // The entries are in result order already; RankByScore keeps that order and numbers them.
-  std::vector<GameResultData> rows = RankByScore(entries);
-  gameResults.insert(gameResults.end(), rows.begin(), rows.end());
   _winPlayerIndex = order.empty() ? 0 : order.front().first;
-  GameEnd(_winPlayerIndex);
+  EndMatch(RankByScore(entries), _winPlayerIndex);
 }
 
 engine::Vector3 ColoringManager::GetAIRandomTargetPosition(int playIndex) const {
@@ -332,7 +331,7 @@ void ColoringManager::GameRestart() {
   CreateOrUpdateGrid();
   if (_map != nullptr) _map->ResetMap();
   for (const auto& [seat, painter] : _playerEntityDic.entries()) painter->ResetPlayer();
-  if (auto* view = dynamic_cast<ColoringView*>(MatchContext::GetUIForm(kViewFormId))) view->ResetItem();
+  if (auto* view = dynamic_cast<ColoringView*>(context().GetUIForm(kViewFormId))) view->ResetItem();
   FireControllerRelayout();
   BaseGamingManager::GameRestart();
   Vorn::VornDebug::Info(TAG, "游戏重新开始");
@@ -345,7 +344,7 @@ void ColoringManager::ExitGame() {
   _mapEntityId = 0;
   _map = nullptr;
   _playerEntityDatas.clear();
-  MatchContext::CloseUIForm(kViewFormId);
+  context().CloseUIForm(kViewFormId);
 }
 
 bool ColoringManager::IsHumanSeat(int playerIndex) const {
@@ -357,7 +356,7 @@ void ColoringManager::AddUpdateAchievementData() {
   if (_winPlayerIndex != 1) return;
   int score = GetScore(1);
   AddAchievenmentData(kAchievementScore, 1, score);
-  if (MatchContext::progression().GetAchievementLimit(kAchievementLimit) >= score)
+  if (context().progression().GetAchievementLimit(kAchievementLimit) >= score)
     AddAchievenmentData(kAchievementLimit, 1);
 }
 
@@ -377,7 +376,7 @@ void ColoringManager::AddUpdateDailyTaskData() {
   }
   // With every score equal there is no second score, and the tasks count.
   for (int task : kMarginTasks) {
-    if (!hasSecond || MatchContext::progression().GetDailyTaskLimit(task) >= top - second) AddDailyTaskData(task, 1);
+    if (!hasSecond || context().progression().GetDailyTaskLimit(task) >= top - second) AddDailyTaskData(task, 1);
   }
 }
 

@@ -43,8 +43,8 @@ void ColoringPlayerEntity::OnShow(const std::any& userData) {
   _touchedWalls.clear();  // a hidden painter heard of no contact ending
   if (ColoringManager* manager = ColoringManager::Instance()) manager->OnPlayerLoaded(playerIndex, this);
   ResetPlayer();
-  Subscribe(MatchContext::Event, &ColoringPlayerEntity::OnGameStart);
-  Subscribe(MatchContext::Event, &ColoringPlayerEntity::OnGameEnd);
+  Subscribe(ColoringManager::Context().events(), &ColoringPlayerEntity::OnGameStart);
+  Subscribe(ColoringManager::Context().events(), &ColoringPlayerEntity::OnGameEnd);
 }
 
 void ColoringPlayerEntity::OnHide(bool isShutdown, const std::any& userData) {

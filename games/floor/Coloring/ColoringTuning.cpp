@@ -1,4 +1,5 @@
 #include "games/floor/Coloring/ColoringTuning.h"
+#include "match/kit/GameModule.h"
 
 #include <utility>
 
@@ -59,5 +60,7 @@ void ColoringTuning::Read(TuningReader& r) {
     painter.Vector("checkOffset", checkOffset, -10, 10);
   });
 }
+
+ColoringTuning ColoringTuning::Load() { return GameModule::Of(GameID::Coloring).LoadTuning<ColoringTuning>(); }
 
 }  // namespace Vorn::Main

@@ -13,8 +13,6 @@
 namespace Vorn::Main {
 
 struct ColoringTuning {
-  static constexpr const char* assetPath = "Assets/GameMain/VResources/Modules/Coloring/ColoringTuning.json";
-
   // The manager.
   std::vector<float> playerMoveSpeedScales{1.5f, 2, 2.5f};  // Easy, Medium, the others
   std::vector<int> easyAiBehaviourRandomWeight{6, 1, 3};    // Attack, StriveForVictory, Avoidance
@@ -40,7 +38,7 @@ struct ColoringTuning {
   engine::Vector3 checkOffset{0, 0, 0.35f};      // the point the computer painter tests, ahead
 
   void Read(TuningReader& r);
-  static ColoringTuning Load() { return TuningReader::Load<ColoringTuning>(assetPath); }
+  static ColoringTuning Load();
 };
 
 }  // namespace Vorn::Main

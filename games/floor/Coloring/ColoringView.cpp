@@ -25,9 +25,9 @@ void ColoringView::OnInit(const std::any& userData) {
 
 void ColoringView::OnOpen(const std::any& userData) {
   engine::UIFormLogic::OnOpen(userData);
-  Subscribe(MatchContext::Event, &ColoringView::OnSetCountDownTime);
-  Subscribe(MatchContext::Event, &ColoringView::OnGameStart);
-  Subscribe(MatchContext::Event, &ColoringView::OnScoreChange);
+  Subscribe(ColoringManager::Context().events(), &ColoringView::OnSetCountDownTime);
+  Subscribe(ColoringManager::Context().events(), &ColoringView::OnGameStart);
+  Subscribe(ColoringManager::Context().events(), &ColoringView::OnScoreChange);
   // The badges of the match's seats show (humans and computer players), the others hide.
   if (const auto* data = std::any_cast<std::shared_ptr<GamingData>>(&userData); data != nullptr && *data != nullptr) {
     _seats.Open(this, **data);

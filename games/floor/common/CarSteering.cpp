@@ -8,12 +8,8 @@
 
 namespace Vorn::Main {
 
-bool CarSteering::IsZero(engine::Vector3 direction) {
-  return direction.x * direction.x + direction.y * direction.y + direction.z * direction.z < 1e-10f;
-}
-
 bool CarSteering::Steer(engine::Rigidbody& body, engine::Vector3 direction, float dt) {
-  if (IsZero(direction)) return false;
+  if (engine::Mathf::IsZero(direction)) return false;
   TurnTowards(body, direction, dt);
   FollowHeading(direction);
   Accelerate(dt);
@@ -28,13 +24,13 @@ void CarSteering::FollowHeading(engine::Vector3 direction) {
 void CarSteering::Accelerate(float dt) { currentSpeed = std::min(currentSpeed + acceleration * dt, maxSpeed); }
 
 void CarSteering::TurnTowards(engine::Rigidbody& body, engine::Vector3 direction, float dt) const {
-  if (IsZero(direction)) return;
+  if (engine::Mathf::IsZero(direction)) return;
   engine::Quaternion target = engine::Quat::LookRotation(direction, {0, 1, 0});
   body.MoveRotation(engine::Quat::Slerp(body.rotation(), target, rotationSpeed * dt));
 }
 
 void CarSteering::FaceAlong(engine::Rigidbody& body, engine::Vector3 direction) {
-  if (!IsZero(direction)) body.MoveRotation(engine::Quat::LookRotation(direction, {0, 1, 0}));
+  if (!engine::Mathf::IsZero(direction)) body.MoveRotation(engine::Quat::LookRotation(direction, {0, 1, 0}));
 }
 
 }  // namespace Vorn::Main

@@ -20,8 +20,6 @@ class CarSteering {
 
   // A stick's direction on the floor: x to world x, y to world z.
   static engine::Vector3 FloorDirection(engine::Vector2 stick) { return {stick.x, 0, stick.y}; }
-  // Whether a direction is too short to steer by (squared length below 1e-10).
-  static bool IsZero(engine::Vector3 direction);
 
   // One step towards `direction` (on the floor): the body turns part of the way to look along it,
   // the heading follows, the speed rises and the body takes the new velocity. A zero direction

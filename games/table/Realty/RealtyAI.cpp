@@ -8,7 +8,6 @@
 #include "games/table/Realty/RealtyPlayerEntity.h"
 #include "games/table/Realty/RealtyPlotBuyView.h"
 #include "games/table/Realty/RealtyRewardTipsView.h"
-#include "match/MatchContext.h"
 #include "shell/UIFormId.h"
 
 namespace Vorn::Main {
@@ -89,10 +88,10 @@ void RealtyAI::OnInit(GameAIType gameAIType, RealtyPlayerEntity* playerEntity, b
 void RealtyAI::Update() {
   if (!_standIn || _playerEntity == nullptr) return;
   RealtyManager* manager = RealtyManager::Instance();
-  if (manager == nullptr || !manager->isGaming || manager->IsGamePause()) return;
+  if (manager == nullptr || !manager->IsGaming() || manager->IsGamePause()) return;
   bool myDie = manager->IsWaitingForRoll() && manager->CurrentPlayer() == _playerEntity;
-  bool dialog = MatchContext::HasUIForm(static_cast<int>(UIFormId::RealtyPlotBuyView)) ||
-                MatchContext::HasUIForm(static_cast<int>(UIFormId::RealtyRewardTipsView));
+  bool dialog = RealtyManager::Context().HasUIForm(static_cast<int>(UIFormId::RealtyPlotBuyView)) ||
+                RealtyManager::Context().HasUIForm(static_cast<int>(UIFormId::RealtyRewardTipsView));
   if (!myDie && !dialog) {
     _wait = standInPause;
     return;
@@ -108,10 +107,11 @@ void RealtyAI::Update() {
 }
 
 void RealtyAI::AnswerDialogs() {
-  auto* buy = dynamic_cast<RealtyPlotBuyView*>(MatchContext::GetUIForm(static_cast<int>(UIFormId::RealtyPlotBuyView)));
+  auto* buy = dynamic_cast<RealtyPlotBuyView*>(
+      RealtyManager::Context().GetUIForm(static_cast<int>(UIFormId::RealtyPlotBuyView)));
   if (buy != nullptr && buy->PlayerIndex() == _playerEntity->PlayerIndex()) buy->OnBuyBtnClicked();
-  auto* tips =
-      dynamic_cast<RealtyRewardTipsView*>(MatchContext::GetUIForm(static_cast<int>(UIFormId::RealtyRewardTipsView)));
+  auto* tips = dynamic_cast<RealtyRewardTipsView*>(
+      RealtyManager::Context().GetUIForm(static_cast<int>(UIFormId::RealtyRewardTipsView)));
   if (tips != nullptr && tips->IsWaitingForButton()) tips->VideoCancelBtnClick();
 }
 

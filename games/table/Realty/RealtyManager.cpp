@@ -30,10 +30,10 @@
 #include "games/table/Realty/RealtySprite.h"
 #include "match/GameCommonUtils.h"
 #include "match/GameTrunViewData.h"
-#include "match/MatchContext.h"
 #include "match/MatchFormId.h"
 #include "match/events/GamePauseEventArgs.h"
 #include "match/kit/MatchResults.h"
+#include "match/kit/MatchSeats.h"
 #include "shell/UIFormId.h"
 
 namespace Vorn::Main {
@@ -69,7 +69,7 @@ bool EndsAd(int status) {
 }
 
 void Fly(void* sender, int from, int to, RealtyFlyItemType type, int amount) {
-  MatchContext::Fire(sender, RealtyFlyItemEventArgs::Create(from, to, type, amount));
+  RealtyManager::Context().Fire(sender, RealtyFlyItemEventArgs::Create(from, to, type, amount));
 }
 
 // A rule that took effect, for the trace: what, the seat and a value (price, toll, prop, event).
@@ -86,7 +86,7 @@ void RealtyManager::InitGame(const std::any& userData) {
   if (cacheGamingData == nullptr) return;
   HideFlyers();
   HideDice();
-  MatchContext::OpenUIForm(kViewForm, cacheGamingData);
+  context().OpenUIForm(kViewForm, cacheGamingData);
   CreatePlayer(*cacheGamingData);
 }
 
@@ -121,10 +121,12 @@ int RealtyManager::GetPlayerInitialScore() const {
 }
 
 void RealtyManager::CreatePlayer(const GamingData& gamingData) {
-  int humans = GameCommonUtils::GetRealPlayerCount(gamingData.playerCountType);
-  _playerCount = humans + gamingData.gameAINum;
-  for (int s = 1; s <= _playerCount && s <= static_cast<int>(_playerInitItems.size()); ++s) {
-    GameAIType aiType = s <= humans ? GameAIType::NotAI : ComputerLevel();
+  const MatchSeats seats = MatchSeats(gamingData).Level(ComputerLevel());
+  _playerCount = seats.size();
+  for (const Seat& seat : seats) {
+    const int s = seat.index;
+    if (s > static_cast<int>(_playerInitItems.size())) break;
+    const GameAIType aiType = seat.aiType;
     if (RealtyPlayerEntity* token = _tokens.Get(s)) {
       token->SetPlayerGameAIType(aiType);
       token->ResetPlayer();
@@ -158,7 +160,7 @@ std::vector<RealtyPlayerEntity*> RealtyManager::RegisteredPlayers() const {
 
 void RealtyManager::SubscribeEvent() {
   BaseGamingManager::SubscribeEvent();
-  _subscriptions.Add(MatchContext::Event, this, &RealtyManager::OnPauseGameEvent);
+  _subscriptions.Add(context().events(), this, &RealtyManager::OnPauseGameEvent);
 }
 
 void RealtyManager::UnsubscribeEvent() {
@@ -219,9 +221,9 @@ void RealtyManager::RoundPlay() {
   turn.trunPlayerIndex = seat;
   turn.trunPlayerCount =
       GameCommonUtils::GetRealPlayerCount(cacheGamingData->playerCountType) + cacheGamingData->gameAINum;
-  MatchContext::OpenUIForm(MatchFormId::GameTurnView, turn);
+  context().OpenUIForm(MatchFormId::GameTurnView, turn);
   _dicePoints = RandomDiceNumber();
-  MatchContext::Fire(this, RealtyShowPropsEventArgs::Create(seat, true));
+  context().Fire(this, RealtyShowPropsEventArgs::Create(seat, true));
   if (_diceAnim != nullptr) _diceAnim->SetActive(true);
   RealtySprite::Skin(_diceSkeletonAnimation, "player" + std::to_string(seat));
   if (engine::Trace::enabled()) {
@@ -363,7 +365,7 @@ RealtyMapPlotItem* RealtyManager::GetNextPlotItem(int plotItemId, bool isReverse
 
 void RealtyManager::MovePlayer() {
   if (_currentPlayer == nullptr) return;
-  MatchContext::Fire(this, RealtyShowPropsEventArgs::Create(_currentPlayer->PlayerIndex(), false));
+  context().Fire(this, RealtyShowPropsEventArgs::Create(_currentPlayer->PlayerIndex(), false));
   if (!isGaming) return;
   std::vector<RealtyMapPlotItem*> passed = GetPlayerStepPlotItem(_dicePoints, _currentPlayer->IsReverseDirection());
   if (passed.empty()) {
@@ -449,10 +451,8 @@ bool RealtyManager::CheckEnd() {
   for (RealtyPlayerEntity* token : _playerRoundList) {
     entries.push_back({token->PlayerIndex(), token->Score(), token->GetGameAIType()});
   }
-  std::vector<GameResultData> rows = RankByScore(entries);
-  gameResults.insert(gameResults.end(), rows.begin(), rows.end());
   ++_matchSerial;
-  GameEnd(0);
+  EndMatch(RankByScore(entries), 0);
   return true;
 }
 
@@ -480,7 +480,7 @@ void RealtyManager::ClearBoard() {
 
 void RealtyManager::CloseDialogs() {
   for (int form : {kPlotBuyForm, kDiceSelectForm, kTipsForm}) {
-    if (MatchContext::HasUIForm(form)) MatchContext::CloseUIForm(form);
+    if (context().HasUIForm(form)) context().CloseUIForm(form);
   }
 }
 
@@ -526,13 +526,13 @@ void RealtyManager::ExitGame() {
   _isSelecteDicePoint = false;
   StopAllCoroutines();
   HideFlyers();
-  if (MatchContext::HasUIForm(kViewForm)) MatchContext::CloseUIForm(kViewForm);
+  if (context().HasUIForm(kViewForm)) context().CloseUIForm(kViewForm);
 }
 
 // ---- progression ----
 
 void RealtyManager::AddUpdateAchievementData() {
-  int limit = MatchContext::progression().GetAchievementLimit(kAchievementToll);
+  int limit = context().progression().GetAchievementLimit(kAchievementToll);
   for (RealtyMapPlotItem* plot : _mapPlotItems) {
     int level = plot->PlotItemLevel();
     if (plot->PlotType() != RealtyPlotType::Empty || level < 1 || level > static_cast<int>(PlotItemToll().size()))
@@ -692,7 +692,7 @@ void RealtyManager::OpenPlotBuy(bool isUpgrade, std::function<void()> onOk) {
   data->IsUpgrade = isUpgrade;
   data->OnOk = Guarded(std::move(onOk));
   data->OnCancel = Guarded([this] { RoundPlay(); });
-  if (!MatchContext::OpenUIForm(kPlotBuyForm, data)) {
+  if (!context().OpenUIForm(kPlotBuyForm, data)) {
     engine::Log::Error("Realty: the plot-buy dialog did not open; the turn goes on.");
     RoundPlay();
   }
@@ -725,7 +725,7 @@ void RealtyManager::OpenRewardTips(RealtyRewardTipsType type, const std::vector<
   data->RewardPlayers = players;
   data->OnClose = Guarded(std::move(onClose));
   if (onCancel) data->OnCancel = Guarded(std::move(onCancel));
-  if (!MatchContext::OpenUIForm(kTipsForm, data)) {
+  if (!context().OpenUIForm(kTipsForm, data)) {
     engine::Log::Error("Realty: the event tips dialog did not open; the event applies at once.");
     data->OnClose();
   }
@@ -745,7 +745,7 @@ RealtyRandom1RewardType RealtyManager::DrawGoodLuck() const {
 
 RealtyRandom2RewardType RealtyManager::DrawBadLuck() const {
   // With the ads bought off, the draw never yields the interstitial.
-  bool noAds = MatchContext::Setting != nullptr && MatchContext::Setting->GetBool("isNoAD", false);
+  bool noAds = context().NoAds();
   return static_cast<RealtyRandom2RewardType>(engine::Random::Range(1, noAds ? 6 : 7));
 }
 
@@ -873,8 +873,8 @@ void RealtyManager::PlayRewardVideo() {
   // that ends the ad settles it, rewarded only on success, and the turn goes on once.
   auto settled = std::make_shared<bool>(false);
   std::function<void()> reward = Guarded([this] {
-    MatchContext::analytics().OnInsightUserAddDic("total_rewardad_count", 1);
-    MatchContext::analytics().OnInsightRewardVedioEvent("ad_reward_show", 2, static_cast<int>(MenuServices::GetGold()));
+    context().analytics().OnInsightUserAddDic("total_rewardad_count", 1);
+    context().analytics().OnInsightRewardVedioEvent("ad_reward_show", 2, static_cast<int>(MenuServices::GetGold()));
     RevivePlayer();
   });
   std::function<void()> goOn = Guarded([this] { RoundPlay(); });
@@ -985,7 +985,7 @@ void RealtyManager::OpenDiceSelectView(std::function<void()> onDiceSelected, boo
   data->OnClose = Guarded([this] {
     if (isGaming) _isSelecteDicePoint = false;
   });
-  if (!MatchContext::OpenUIForm(kDiceSelectForm, data)) _isSelecteDicePoint = false;
+  if (!context().OpenUIForm(kDiceSelectForm, data)) _isSelecteDicePoint = false;
 }
 
 // ---- the computer's turn ----

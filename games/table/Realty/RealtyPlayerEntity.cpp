@@ -81,7 +81,7 @@ GameAIType RealtyPlayerEntity::GetGameAIType() const {
 }
 
 void RealtyPlayerEntity::NoticeScoreChange() {
-  MatchContext::Fire(this, ScoreChangeEventArgs::Create(PlayerIndex(), _currentScore));
+  RealtyManager::Context().Fire(this, ScoreChangeEventArgs::Create(PlayerIndex(), _currentScore));
 }
 
 void RealtyPlayerEntity::AddScore(int score) {
@@ -95,7 +95,7 @@ void RealtyPlayerEntity::SubScore(int score) {
 }
 
 void RealtyPlayerEntity::NoticePropCountChange(RealtyPropType type) {
-  MatchContext::Fire(this, RealtyPropCoutChangeEventArgs::Create(PlayerIndex(), type, GetPropCount(type)));
+  RealtyManager::Context().Fire(this, RealtyPropCoutChangeEventArgs::Create(PlayerIndex(), type, GetPropCount(type)));
 }
 
 void RealtyPlayerEntity::AddProp(RealtyPropType type, int numb) {
@@ -262,8 +262,9 @@ void RealtyPlayerEntity::ShowTPEffect(engine::Transform* endPos) {
       break;
   }
   const engine::Quaternion none(1, 0, 0, 0);
-  EntityExtension::ShowEffect(MatchContext::Entity, effect, transform()->position(), none, false);
-  if (endPos != nullptr) EntityExtension::ShowEffect(MatchContext::Entity, effect, endPos->position(), none, false);
+  EntityExtension::ShowEffect(RealtyManager::Context().entities(), effect, transform()->position(), none, false);
+  if (endPos != nullptr)
+    EntityExtension::ShowEffect(RealtyManager::Context().entities(), effect, endPos->position(), none, false);
 }
 
 void RealtyPlayerEntity::MoveToPlotItem(RealtyMapPlotItem* plotItem) {

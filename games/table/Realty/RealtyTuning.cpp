@@ -1,4 +1,5 @@
 #include "games/table/Realty/RealtyTuning.h"
+#include "match/kit/GameModule.h"
 
 #include <algorithm>
 #include <set>
@@ -160,5 +161,7 @@ engine::Vector3 RealtyTuning::CellPosition(engine::Vector2 cell) const {
   engine::Vector2 centre = (low + high) * 0.5f;
   return {(cell.x - centre.x) * cellSize, 0, (cell.y - centre.y) * cellSize};
 }
+
+RealtyTuning RealtyTuning::Load() { return GameModule::Of(GameID::Realty).LoadTuning<RealtyTuning>(); }
 
 }  // namespace Vorn::Main

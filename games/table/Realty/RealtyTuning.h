@@ -26,7 +26,6 @@ struct RealtyTuning {
     engine::Vector2 cell{0, 0};  // column (left to right) and row (bottom to top) on the board's grid
   };
 
-  static constexpr const char* assetPath = "Assets/GameMain/VResources/Modules/Realty/RealtyTuning.json";
   static constexpr int kSeats = 4;
 
   float cellSize = 0.8f;  // world units between neighbouring cells
@@ -58,7 +57,7 @@ struct RealtyTuning {
   // The world position of a cell, the board centred on the origin.
   engine::Vector3 CellPosition(engine::Vector2 cell) const;
   bool Parse(const std::string& text, std::string* error = nullptr) { return TuningReader::Parse(text, *this, error); }
-  static RealtyTuning Load() { return TuningReader::Load<RealtyTuning>(assetPath); }
+  static RealtyTuning Load();
 
  private:
   void Check(TuningReader& r) const;

@@ -62,10 +62,10 @@ void RealtyView::OnOpen(const std::any& userData) {
     _scoreSeats.ShowSeats();
     _propSeats.ShowSeats();
   }
-  Subscribe(MatchContext::Event, &RealtyView::OnScoreChange);
-  Subscribe(MatchContext::Event, &RealtyView::OnShowProps);
-  Subscribe(MatchContext::Event, &RealtyView::OnPropCountChange);
-  Subscribe(MatchContext::Event, &RealtyView::OnFlyItem);
+  Subscribe(RealtyManager::Context().events(), &RealtyView::OnScoreChange);
+  Subscribe(RealtyManager::Context().events(), &RealtyView::OnShowProps);
+  Subscribe(RealtyManager::Context().events(), &RealtyView::OnPropCountChange);
+  Subscribe(RealtyManager::Context().events(), &RealtyView::OnFlyItem);
 }
 
 void RealtyView::OnClose(bool isShutdown, const std::any& userData) {

@@ -14,6 +14,7 @@
 #include "match/kit/GameModule.h"
 #include "match/kit/MatchEntities.h"
 #include "match/kit/MatchResults.h"
+#include "match/kit/MatchSeats.h"
 #include "match/kit/SeatHud.h"
 #include "match/kit/TuningReader.h"
 #include "support/GameFixture.h"
@@ -169,6 +170,87 @@ TEST(ComputerSeat, DifficultyRowsAndTheRandomTimerStayInTheirRange) {
   EXPECT_LE(rings, 120);
 }
 
+TEST(MatchSeats, PeopleFirstThenTheComputersAtTheMatchsLevelInTheirTeams) {
+  struct Case {
+    PlayerCountType mode;
+    int opponents, count;  // count: MatchSeats' default when kOpponentCount
+    MatchSeats::Pairing pairing;
+    std::vector<int> teams;
+    std::vector<GameAIType> levels;
+  };
+  using P = PlayerCountType;
+  using A = GameAIType;
+  const auto alt = MatchSeats::Pairing::Alternate, halves = MatchSeats::Pairing::Halves;
+  for (const Case& c : std::vector<Case>{
+           {P::OnePlayer, 3, MatchSeats::kOpponentCount, alt, {1, 2, 3, 4}, {A::NotAI, A::Hard, A::Hard, A::Hard}},
+           {P::TwoPlayer, 1, MatchSeats::kOpponentCount, alt, {1, 2, 3}, {A::NotAI, A::NotAI, A::Hard}},
+           {P::TwoPlayerVsTwoPlayer,
+            0,
+            MatchSeats::kOpponentCount,
+            alt,
+            {1, 2, 1, 2},
+            {A::NotAI, A::NotAI, A::NotAI, A::NotAI}},
+           {P::TwoPlayerVsTwoPlayer,
+            0,
+            MatchSeats::kOpponentCount,
+            halves,
+            {1, 1, 2, 2},
+            {A::NotAI, A::NotAI, A::NotAI, A::NotAI}},
+           {P::OnePlayer, 5, 4, alt, {1, 2, 3, 4}, {A::NotAI, A::Hard, A::Hard, A::Hard}},  // four places on the field
+           {P::OnePlayer, 0, 2, alt, {1, 2}, {A::NotAI, A::Hard}},
+       }) {
+    GamingData data;
+    data.playerCountType = c.mode;
+    data.gameAIType = GameAIType::Hard;
+    data.gameAINum = c.opponents;
+    std::vector<int> indices, teams;
+    std::vector<GameAIType> levels;
+    for (const Seat& s : MatchSeats(data, c.count).Pair(c.pairing)) {  // a temporary lives as long as the loop
+      indices.push_back(s.index);
+      teams.push_back(s.team);
+      levels.push_back(s.aiType);
+    }
+    SCOPED_TRACE(ToString(c.mode) + " " + std::to_string(c.opponents));
+    EXPECT_EQ(teams, c.teams);
+    EXPECT_EQ(levels, c.levels);
+    for (size_t k = 0; k < indices.size(); ++k) EXPECT_EQ(indices[k], static_cast<int>(k) + 1);
+  }
+  GamingData one;
+  one.gameAINum = 1;
+  one.gameAIType = GameAIType::NotAI;
+  const MatchSeats seats = MatchSeats(one).Level(GameAIType::Medium);
+  EXPECT_EQ(seats.humans(), 1);
+  EXPECT_EQ((*std::next(seats.begin())).aiType, GameAIType::Medium);
+}
+
+TEST(GameModule, TheTuningPathFollowsTheRowsModuleFolder) {
+  EXPECT_EQ(GameModule::Of(GameID::RevolverDuel).TuningPath(),
+            "Assets/GameMain/VResources/Modules/RevolverDuel/RevolverDuelTuning.json");
+  EXPECT_EQ(GameModule::Of(GameID::VovOrIdavudor).TuningPath(),
+            "Assets/GameMain/VResources/Modules/VovOridavudor/VovOridavudorTuning.json");
+  EXPECT_EQ(GameModule::Of(GameID::MemoryCards).TuningPath(),
+            "Assets/GameMain/VResources/Modules/MenoryCards/MenoryCardsTuning.json");
+}
+
+TEST(TuningReader, PointListsReadTheirMemberAndNameABadPoint) {
+  struct Points {
+    std::vector<engine::Vector3> seats{{1, 0, 0}};
+    std::vector<engine::Vector2> ground;
+    void Read(TuningReader& r) {
+      r.Points("seats", seats);
+      r.Points("ground", ground);
+    }
+  } t;
+  ASSERT_TRUE(TuningReader::Parse(R"({"seats": [{"position": [0, 1, 2]}, {"position": [3, 4, 5]}],
+                                      "ground": [{"point": [1, 2]}]})",
+                                  t));
+  EXPECT_EQ(t.seats, (std::vector<engine::Vector3>{{0, 1, 2}, {3, 4, 5}}));
+  EXPECT_EQ(t.ground, (std::vector<engine::Vector2>{{1, 2}}));
+  std::string error;
+  EXPECT_FALSE(TuningReader::Parse(R"({"seats": [{"position": [0, 1, 2]}, {"position": [3]}]})", t, &error));
+  EXPECT_EQ(error, "/seats/1/position: needs 3 numbers");
+}
+
 class GameKit : public GameFixture {};
 
 struct JoyStickSeat : ComputerSeat {};
@@ -206,6 +288,22 @@ TEST_F(GameKit, ARetiredComputerSeatIsNeverHandedBack) {
   EXPECT_NE(again, retired);
   eng.Step();
   EXPECT_EQ(seat->GetComponents<JoyStickSeat>().size(), 1u);
+}
+
+TEST_F(GameKit, ABodilessGameCarriesOneComputerPlayerPerSeatOnItsManager) {
+  engine::GameObject* manager = engine::GameObject::Create("Manager");
+  JoyStickSeat* two = ComputerSeat::AttachSeat<JoyStickSeat>(manager, 2);
+  JoyStickSeat* three = ComputerSeat::AttachSeat<JoyStickSeat>(manager, 3);
+  EXPECT_NE(two, three);
+  EXPECT_EQ(two->seat(), 2);
+  EXPECT_EQ(three->seat(), 3);
+  EXPECT_EQ(ComputerSeat::AttachSeat<JoyStickSeat>(manager, 2), two);
+  ComputerSeat::RetireAll<JoyStickSeat>(manager);
+  EXPECT_TRUE(two->retired());
+  EXPECT_TRUE(three->retired());
+  EXPECT_NE(ComputerSeat::AttachSeat<JoyStickSeat>(manager, 2), two);  // a new match's player
+  eng.Step();
+  EXPECT_EQ(manager->GetComponents<JoyStickSeat>().size(), 1u);
 }
 
 TEST_F(GameKit, SeatHudPutsTheMatchsSeatsInTheirCornersAndHidesTheOut) {

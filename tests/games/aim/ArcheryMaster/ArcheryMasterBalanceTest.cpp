@@ -42,7 +42,7 @@ class ArcheryMasterBalance : public ArcheryMasterFixture, public testing::WithPa
     ArcheryMasterAI::StandIn(1, standIn);
     Outcome outcome;
     int aims = 0, arrows = 0;
-    for (int i = 0; i < 300 * 60 && manager()->isGaming; ++i) {
+    for (int i = 0; i < 300 * 60 && manager()->IsGaming(); ++i) {
       const bool flying = manager()->GetArrow(1) != nullptr;
       eng.Step();
       if (!flying && manager()->GetArrow(1) != nullptr) ++arrows;
@@ -62,7 +62,7 @@ class ArcheryMasterBalance : public ArcheryMasterFixture, public testing::WithPa
       }
     }
     outcome.outOfArea = arrows - landed - (manager()->GetArrow(1) != nullptr ? 1 : 0);
-    for (const GameResultData& row : manager()->gameResults) {
+    for (const GameResultData& row : manager()->GetGameResults()) {
       if (row.isWin) outcome.winner = row.playerIndex;
     }
     gaming->ExitGame();

@@ -37,11 +37,11 @@ TEST_F(ArcheryMasterFixture, TheComputerPicksItsRowByItsLastArrowCreepsItsShortA
     const engine::Vector2 last = ai->lastShootNonePoint;
     const engine::Vector2 human = Position(1);
     eng.Step();
-    if (!manager()->isGaming) {  // a death: play again, with a fresh computer archer
+    if (!manager()->IsGaming()) {  // a death: play again, with a fresh computer archer
       ASSERT_TRUE(StepUntil([&] { return !endTeams.empty(); }, 8));
       endTeams.clear();
       gaming->GameRestart();
-      ASSERT_TRUE(StepUntil([&] { return manager()->isGaming; }, 5));
+      ASSERT_TRUE(StepUntil([&] { return manager()->IsGaming(); }, 5));
       ai = Player(2)->ai();
       aims = ai->aimCount();
       partAimed = false;

@@ -80,7 +80,7 @@ class ArcheryMasterFixture : public GameFixture {
   // `seconds`; false when it never did.
   bool StepToNextRound(double seconds = 12) {
     const int round = manager()->roundCount();
-    return StepUntil([&] { return manager()->roundCount() > round || !manager()->isGaming; }, seconds);
+    return StepUntil([&] { return manager()->roundCount() > round || !manager()->IsGaming(); }, seconds);
   }
 
   std::vector<int> endTeams;

@@ -52,7 +52,7 @@ TEST_F(ArcheryMasterFixture, ReportsFollowPlayerOnesLandedArrowsWhenPlayerOneWin
     for (Part part : c.parts) manager()->AddShootPlayerPart(1, part);
     manager()->OnPlayerDeath(c.loser);
     manager()->OnPlayerDeath(3 - c.loser);  // a second death in the round is not recorded
-    EXPECT_EQ(manager()->gameResults.size(), 2u);
+    EXPECT_EQ(manager()->GetGameResults().size(), 2u);
     EXPECT_EQ(manager()->isPlayerwin(), c.loser == 2);
     manager()->GameEnd(0);
     eng.Step();

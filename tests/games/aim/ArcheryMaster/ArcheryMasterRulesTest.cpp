@@ -245,9 +245,9 @@ TEST_F(ArcheryMasterFixture, ADeathEndsTheMatchOneSecondAfterBothCamerasAreHomeW
   EXPECT_EQ(endTeams, (std::vector<int>{0}));
   EXPECT_NEAR(endTimes[0] - home, 1, 0.05);
   EXPECT_EQ(manager()->roundCount(), 1) << "no round after the death";
-  ASSERT_EQ(manager()->gameResults.size(), 2u);
-  const GameResultData& loser = manager()->gameResults[0];
-  const GameResultData& winner = manager()->gameResults[1];
+  ASSERT_EQ(manager()->GetGameResults().size(), 2u);
+  const GameResultData& loser = manager()->GetGameResults()[0];
+  const GameResultData& winner = manager()->GetGameResults()[1];
   EXPECT_EQ(loser.rankid, 2);
   EXPECT_EQ(loser.playerIndex, 1);
   EXPECT_FALSE(loser.isWin);

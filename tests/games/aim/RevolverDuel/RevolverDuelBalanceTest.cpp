@@ -39,13 +39,13 @@ class RevolverDuelBalance : public RevolverDuelFixture {
       RevolverDuelAI::StandIn(seat, standIn);
     }
     Outcome outcome;
-    for (int i = 0; i < 180 * 60 && manager()->isGaming; ++i) {
+    for (int i = 0; i < 180 * 60 && manager()->IsGaming(); ++i) {
       if (each) each();
       eng.Step();
       outcome.pickup |= !manager()->buffEntityList().empty();
     }
     if (!manager()->deathPlayers().empty()) outcome.firstOut = manager()->deathPlayers().front();
-    for (const GameResultData& row : manager()->gameResults) {
+    for (const GameResultData& row : manager()->GetGameResults()) {
       if (row.rankid == 1 && row.isWin) outcome.winner = row.playerIndex;
     }
     gaming->ExitGame();

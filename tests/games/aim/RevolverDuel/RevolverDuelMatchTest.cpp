@@ -59,7 +59,7 @@ TEST_F(RevolverDuelFixture, TapsOutsideTheMatchOrOfDeadSeatsAreIgnored) {
   float speed = Player(1)->curMoveSpeed();
   Tap(1);  // during the countdown
   EXPECT_FLOAT_EQ(Player(1)->curMoveSpeed(), speed);
-  for (int i = 0; i < 200 && !manager()->isGaming; ++i) eng.Step();
+  for (int i = 0; i < 200 && !manager()->IsGaming(); ++i) eng.Step();
   Player(3)->OnHit(1);
   float deadSpeed = Player(3)->curMoveSpeed();
   Tap(3);
@@ -87,10 +87,10 @@ TEST_F(RevolverDuelFixture, FourHumansAreRankedBySurvivalTimeAndTheSurvivorWins)
   Player(2)->OnHit(1);
   StepToMatchTime(5.5);
   Player(3)->OnHit(1);
-  EXPECT_TRUE(manager()->isGaming);
+  EXPECT_TRUE(manager()->IsGaming());
   StepToMatchTime(7.25);
   Player(4)->OnHit(1);
-  EXPECT_FALSE(manager()->isGaming);
+  EXPECT_FALSE(manager()->IsGaming());
   eng.Step();
 
   struct Row {
@@ -103,9 +103,9 @@ TEST_F(RevolverDuelFixture, FourHumansAreRankedBySurvivalTimeAndTheSurvivorWins)
                                   {3, 3, false, 5500, "Player3"},
                                   {4, 2, false, 7250, "Player4"},
                                   {1, 1, true, 8250, "Player1"}};
-  ASSERT_EQ(manager()->gameResults.size(), expected.size());
+  ASSERT_EQ(manager()->GetGameResults().size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i) {
-    const GameResultData& row = manager()->gameResults[i];
+    const GameResultData& row = manager()->GetGameResults()[i];
     EXPECT_EQ(row.playerIndex, expected[i].seat) << i;
     EXPECT_EQ(row.rankid, expected[i].rank) << i;
     EXPECT_EQ(row.isWin, expected[i].win) << i;
@@ -126,10 +126,10 @@ TEST_F(RevolverDuelFixture, TwoAgainstTwoRanksTheWinningTeamFirstDeadOrAlive) {
   StepToMatchTime(2.0);
   Player(2)->OnHit(3);  // team 2
   StepToMatchTime(3.0);
-  EXPECT_TRUE(manager()->isGaming);
+  EXPECT_TRUE(manager()->IsGaming());
   Player(4)->OnHit(3);  // team 2 is out
-  ASSERT_EQ(manager()->gameResults.size(), 4u);
-  const auto& r = manager()->gameResults;
+  ASSERT_EQ(manager()->GetGameResults().size(), 4u);
+  const auto& r = manager()->GetGameResults();
   EXPECT_EQ((std::vector<int>{r[0].playerIndex, r[1].playerIndex, r[2].playerIndex, r[3].playerIndex}),
             (std::vector<int>{1, 2, 4, 3}));
   EXPECT_EQ((std::vector<int>{r[0].rankid, r[1].rankid, r[2].rankid, r[3].rankid}), (std::vector<int>{1, 2, 2, 1}));
@@ -150,8 +150,8 @@ TEST_F(RevolverDuelFixture, OneHumanAgainstThreeComputersEndsWhenTheHumanDies) {
   EXPECT_EQ(Player(1)->ai(), nullptr);
   StepToMatchTime(0.1);
   Player(1)->OnHit(2);
-  EXPECT_FALSE(manager()->isGaming);
-  const auto& r = manager()->gameResults;
+  EXPECT_FALSE(manager()->IsGaming());
+  const auto& r = manager()->GetGameResults();
   ASSERT_EQ(r.size(), 4u);
   EXPECT_EQ(r[0].playerIndex, 1);
   EXPECT_EQ(r[0].rankid, 4);
@@ -167,10 +167,10 @@ TEST_F(RevolverDuelFixture, OneHumanAgainstThreeComputersEndsWhenTheHumanDies) {
 
 TEST_F(RevolverDuelFixture, ComputerCowboysShootAndDieUntilTheMatchEnds) {
   StartMatch(PlayerCountType::OnePlayer, GameAIType::Hard, 3);
-  for (int i = 0; i < 120 * 60 && manager()->isGaming; ++i) eng.Step();
-  ASSERT_FALSE(manager()->isGaming);
+  for (int i = 0; i < 120 * 60 && manager()->IsGaming(); ++i) eng.Step();
+  ASSERT_FALSE(manager()->IsGaming());
   EXPECT_GT(Shots(sounds), 3);
-  const auto& r = manager()->gameResults;
+  const auto& r = manager()->GetGameResults();
   ASSERT_EQ(r.size(), 4u);
   std::vector<int> ranks;
   for (const auto& row : r) ranks.push_back(row.rankid);

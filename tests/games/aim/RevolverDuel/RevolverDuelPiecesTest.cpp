@@ -184,8 +184,8 @@ TEST_F(RevolverDuelPieces, RestartKeepsStandingCoverAndReviveSeatsAtTheirStart) 
   EXPECT_TRUE(Player(2)->collider()->enabled());
   EXPECT_NEAR(Player(2)->transform()->position().x, -2.263f, 1e-3f);
   EXPECT_NEAR(Player(2)->transform()->position().z, 2.263f, 1e-3f);
-  for (int i = 0; i < 200 && !manager()->isGaming; ++i) eng.Step();
-  EXPECT_TRUE(manager()->isGaming);
+  for (int i = 0; i < 200 && !manager()->IsGaming(); ++i) eng.Step();
+  EXPECT_TRUE(manager()->IsGaming());
   EXPECT_EQ(manager()->GetBulletData(1)->bulletCount, 5);
 }
 
@@ -331,9 +331,9 @@ TEST_F(RevolverDuelPieces, ASeededComputerMatchPlaysTheSameTwice) {
   auto play = [this] {
     engine::Random::InitState(11);
     StartMatch(PlayerCountType::OnePlayer, GameAIType::Hard, 3);
-    for (int i = 0; i < 120 * 60 && manager()->isGaming; ++i) eng.Step();
+    for (int i = 0; i < 120 * 60 && manager()->IsGaming(); ++i) eng.Step();
     std::vector<std::vector<int>> rows;
-    for (const auto& r : manager()->gameResults) rows.push_back({r.playerIndex, r.rankid, r.playerScore});
+    for (const auto& r : manager()->GetGameResults()) rows.push_back({r.playerIndex, r.rankid, r.playerScore});
     gaming->ExitGame();
     return rows;
   };

@@ -39,7 +39,7 @@ class SlapTheFaceBalance : public SlapTheFaceFixture {
     StartMatch(mode, ai, computers);
     for (int seat = 1; seat <= GameCommonUtils::GetRealPlayerCount(mode); ++seat) SlapTheFaceAI::StandIn(seat, standIn);
     Outcome o;
-    for (int i = 0; i < 180 * 60 && manager()->isGaming; ++i) {
+    for (int i = 0; i < 180 * 60 && manager()->IsGaming(); ++i) {
       eng.Step();
       for (int seat = 1; seat <= manager()->playerCount(); ++seat) {
         o.states.insert(Seat(seat).playerState);
@@ -47,7 +47,7 @@ class SlapTheFaceBalance : public SlapTheFaceFixture {
         o.turned |= Seat(seat).targetPlayerIndex != manager()->GetTargetPlayerIndex(seat, false);
       }
     }
-    for (const GameResultData& row : manager()->gameResults) {
+    for (const GameResultData& row : manager()->GetGameResults()) {
       if (row.isWin) o.winner = row.playerIndex;
     }
     if (o.winner != 0) o.winnerSlaps = Player(o.winner)->attackCount;

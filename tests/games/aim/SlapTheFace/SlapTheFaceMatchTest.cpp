@@ -70,13 +70,13 @@ TEST_F(SlapTheFaceMatch, AKnockOutTurnsTheSlapperToTheNextLivingSeat) {
   EXPECT_EQ(manager()->survivalPlayerList(), (std::vector<int>{1, 2}));
   EXPECT_EQ(Seat(1).targetPlayerIndex, 2);
   ExpectFacing(1, 2);
-  EXPECT_TRUE(manager()->isGaming);
+  EXPECT_TRUE(manager()->IsGaming());
   gaming->ExitGame();
 
   StartMatch(PlayerCountType::TwoPlayer);
   Tap(2);
-  EXPECT_FALSE(manager()->isGaming);
-  const auto& rows = manager()->gameResults;
+  EXPECT_FALSE(manager()->IsGaming());
+  const auto& rows = manager()->GetGameResults();
   EXPECT_EQ(Seats(rows, &GameResultData::playerIndex), (std::vector<int>{1, 2}));
   EXPECT_EQ(Seats(rows, &GameResultData::rankid), (std::vector<int>{2, 1}));
   eng.Step();
@@ -113,7 +113,7 @@ TEST_F(SlapTheFaceMatch, ATapInTheCountdownStartsTheSpacing) {
   float init = manager()->GetGameInitTime();
   ASSERT_TRUE(StepUntil([&] { return engine::Time::time() - init >= 2.8f - 1e-4f; }, 3));
   Tap(1);
-  ASSERT_TRUE(StepUntil([this] { return manager()->isGaming; }, 1));
+  ASSERT_TRUE(StepUntil([this] { return manager()->IsGaming(); }, 1));
   EXPECT_EQ(Player(1)->attackCount, 0);  // nothing to slap before the start
   StepToMatchTime(0.2);
   Tap(1);
@@ -160,11 +160,11 @@ TEST_F(SlapTheFaceMatch, KnockOutsAreRankedByTheirTimeAndTheLastSeatWins) {
   StepToMatchTime(21.5);
   Tap(1);
   StepToMatchTime(30.25);
-  EXPECT_TRUE(manager()->isGaming);
+  EXPECT_TRUE(manager()->IsGaming());
   Tap(1);
-  EXPECT_FALSE(manager()->isGaming);
+  EXPECT_FALSE(manager()->IsGaming());
   eng.Step();
-  const auto& rows = manager()->gameResults;
+  const auto& rows = manager()->GetGameResults();
   EXPECT_EQ(Seats(rows, &GameResultData::playerIndex), (std::vector<int>{3, 2, 4, 1}));
   EXPECT_EQ(Seats(rows, &GameResultData::rankid), (std::vector<int>{4, 3, 2, 1}));
   EXPECT_EQ(Seats(rows, &GameResultData::playerScore), (std::vector<int>{10000, 21500, 30250, 31250}));
@@ -217,7 +217,7 @@ TEST_F(SlapTheFaceMatch, ARestartPutsEveryFaceCountAndHudItemBackAndTheComputers
   Tap(1);  // seat 3, a computer, is out at once
   ASSERT_NE(Player(3)->ai(), nullptr);
   EXPECT_FALSE(Player(3)->ai()->enabled());
-  ASSERT_TRUE(StepUntil([this] { return !manager()->isGaming; }, 30));
+  ASSERT_TRUE(StepUntil([this] { return !manager()->IsGaming(); }, 30));
   manager()->GameRestart();
   EXPECT_EQ(View()->ItemOf(1)->point()->anchoredPosition().x, -Item(1)->progressWidth());  // the left end
   eng.Step();
@@ -237,7 +237,7 @@ TEST_F(SlapTheFaceMatch, ARestartPutsEveryFaceCountAndHudItemBackAndTheComputers
       EXPECT_TRUE(slapper->ai()->enabled());
     }
   }
-  ASSERT_TRUE(StepUntil([this] { return manager()->isGaming; }, 4));
+  ASSERT_TRUE(StepUntil([this] { return manager()->IsGaming(); }, 4));
   ASSERT_TRUE(StepUntil([this] { return Player(3)->attackCount > 0; }, 10));  // seat 3 plays again
 }
 
@@ -271,7 +271,7 @@ TEST_F(SlapTheFaceMatch, OnlyAPersonsWinReportsItsSlapsAndCriticals) {
     winner->criticalStrikeCount = win.greens - (lastGreen ? 1 : 0);
     winner->unCriticalStrikeCount = winner->attackCount - winner->criticalStrikeCount;
     Tap(win.seat);
-    ASSERT_FALSE(manager()->isGaming);
+    ASSERT_FALSE(manager()->IsGaming());
     EXPECT_EQ(winner->attackCount, win.slaps);
     EXPECT_EQ(winner->criticalStrikeCount, win.greens);
     std::vector<UpdateList> achievements, tasks;

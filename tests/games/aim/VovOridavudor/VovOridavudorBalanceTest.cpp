@@ -36,9 +36,9 @@ class VovOridavudorBalance : public VovOridavudorFixture {
     Outcome o;
     std::map<int, float> yaws;
     sounds.clear();
-    for (int i = 0; i < 300 * 60 && manager()->isGaming; ++i) {
+    for (int i = 0; i < 300 * 60 && manager()->IsGaming(); ++i) {
       eng.Step();
-      if (!manager()->isGaming) break;
+      if (!manager()->IsGaming()) break;
       std::map<int, float> now;
       for (int side = 1; side <= 2; ++side) {
         o.power |= manager()->isPlayerPower(side);
@@ -63,7 +63,7 @@ class VovOridavudorBalance : public VovOridavudorFixture {
       yaws.swap(now);
     }
     o.splits = static_cast<int>(std::count(sounds.begin(), sounds.end(), static_cast<int>(SoundID::sound_multiply)));
-    for (const GameResultData& row : manager()->gameResults) {
+    for (const GameResultData& row : manager()->GetGameResults()) {
       if (row.isWin) o.winner = row.playerIndex;
     }
     gaming->ExitGame();

@@ -22,7 +22,7 @@ class VovOridavudorMatch : public VovOridavudorFixture {
   // Ends a running match with these delivered counts at the princess's next update.
   void EndWith(int side1, int side2) {
     manager()->SetSoldierCounts(side1, side2);
-    ASSERT_TRUE(StepUntil([&] { return !manager()->isGaming; }, 0.3));
+    ASSERT_TRUE(StepUntil([&] { return !manager()->IsGaming(); }, 0.3));
     eng.Step();  // the end event is delivered in the next frame
   }
   static bool HasId(const IMatchProgression::UpdateList& list, int id) {
@@ -135,19 +135,19 @@ TEST_F(VovOridavudorMatch, ALeadOf200EndsAtTheNextUpdateWithRowsSideOneFirstAndA
   StillComputer();
   manager()->SetSoldierCounts(0, 199);
   eng.StepSeconds(0.5);
-  EXPECT_TRUE(manager()->isGaming);
+  EXPECT_TRUE(manager()->IsGaming());
   // Side 2's volley is on the field when the lead is reached.
   manager()->PlayerShoot(2);
   eng.StepSeconds(0.35);
   ASSERT_FALSE(manager()->soldierIds(2).empty());
   manager()->SetSoldierCounts(0, 200);
   // At the next update of the princess (every 0.1 s).
-  ASSERT_TRUE(StepUntil([&] { return !manager()->isGaming; }, 0.12));
+  ASSERT_TRUE(StepUntil([&] { return !manager()->IsGaming(); }, 0.12));
   eng.Step();  // the end event is delivered in the next frame
   EXPECT_EQ(endTeams, std::vector<int>{2});
-  ASSERT_EQ(manager()->gameResults.size(), 2u);
-  const GameResultData& one = manager()->gameResults[0];
-  const GameResultData& two = manager()->gameResults[1];
+  ASSERT_EQ(manager()->GetGameResults().size(), 2u);
+  const GameResultData& one = manager()->GetGameResults()[0];
+  const GameResultData& two = manager()->GetGameResults()[1];
   EXPECT_EQ(one.playerIndex, 1);
   EXPECT_FALSE(one.isWin);
   EXPECT_EQ(one.rankid, 2);
@@ -180,14 +180,14 @@ TEST_F(VovOridavudorMatch, ALeadOf200EndsAtTheNextUpdateWithRowsSideOneFirstAndA
   // A restart lays a new level and gates; side 1 wins only with the larger count.
   gaming->GameRestart();
   eng.StepSeconds(3.1);
-  ASSERT_TRUE(manager()->isGaming);
+  ASSERT_TRUE(manager()->IsGaming());
   EXPECT_FALSE(manager()->GetPlayerSplitList(1).empty());
   EXPECT_NEAR(PrincessZ(), 0, 1e-5);
   StillComputer();
   EndWith(200, 0);
   EXPECT_EQ(endTeams.back(), 1);
-  EXPECT_TRUE(manager()->gameResults[0].isWin);
-  EXPECT_EQ(manager()->gameResults[0].playerScore, 200);
+  EXPECT_TRUE(manager()->GetGameResults()[0].isWin);
+  EXPECT_EQ(manager()->GetGameResults()[0].playerScore, 200);
 }
 
 TEST_F(VovOridavudorMatch, ProgressionReportsFollowTheWinnerTheCountsAndThePrincesssHalves) {

@@ -25,10 +25,10 @@ class MonsterRushBalance : public MonsterRushFixture {
     StartMatch(mode, level, computers);
     for (int seat = 1; seat <= GameCommonUtils::GetRealPlayerCount(mode); ++seat) MonsterRushAI::StandIn(seat, level);
     Outcome o;
-    for (int i = 0; i < 600 * 60 && manager()->isGaming; ++i) eng.Step();
+    for (int i = 0; i < 600 * 60 && manager()->IsGaming(); ++i) eng.Step();
     o.bumpedOut = manager()->collisionAIDeathCount() > 0;
     if (!manager()->deathPlayers().empty()) o.firstOut = manager()->deathPlayers().front();
-    for (const GameResultData& row : manager()->gameResults) {
+    for (const GameResultData& row : manager()->GetGameResults()) {
       if (row.isWin) o.winner = row.playerIndex;
     }
     gaming->ExitGame();

@@ -42,13 +42,13 @@ TEST_F(MonsterRushMatch, TheStickSteersAHeroOnlyInTheMatchAndNotOnceItIsOut) {
   EXPECT_EQ(hero->transform()->rotation(), facing);
   EXPECT_FLOAT_EQ(hero->moveSpeed, 0);
 
-  ASSERT_TRUE(StepUntil([&] { return manager()->isGaming; }, 4));
+  ASSERT_TRUE(StepUntil([&] { return manager()->IsGaming(); }, 4));
   eng.Step();
   for (int i = 0; i < 30; ++i) {
     Steer(1, {-1, 0});
     eng.Step();
   }
-  EXPECT_NEAR(hero->transform()->position().x, start.x - manager()->playerMoveSpeedScale * 0.5f, 0.05f);
+  EXPECT_NEAR(hero->transform()->position().x, start.x - manager()->tuning().playerMoveSpeedScale * 0.5f, 0.05f);
 
   Catch(1);
   EXPECT_TRUE(hero->isDeath);
@@ -115,15 +115,15 @@ TEST_F(MonsterRushMatch, TheLastTeamOrNoHumanLeftEndsTheMatchRankedBySurvival) {
     endTeams.clear();
     StartMatch(c.mode, c.ai, c.computers);
     for (size_t k = 0; k < c.outs.size(); ++k) {
-      EXPECT_TRUE(manager()->isGaming) << c.name << ": the match ended early";
+      EXPECT_TRUE(manager()->IsGaming()) << c.name << ": the match ended early";
       StepToMatchTime(c.outs[k].first);
       Catch(c.outs[k].second);
     }
-    EXPECT_FALSE(manager()->isGaming) << c.name;
+    EXPECT_FALSE(manager()->IsGaming()) << c.name;
     eng.Step();
-    ASSERT_EQ(manager()->gameResults.size(), c.rows.size()) << c.name;
+    ASSERT_EQ(manager()->GetGameResults().size(), c.rows.size()) << c.name;
     for (size_t i = 0; i < c.rows.size(); ++i) {
-      const GameResultData& row = manager()->gameResults[i];
+      const GameResultData& row = manager()->GetGameResults()[i];
       EXPECT_EQ(row.playerIndex, c.rows[i].seat) << c.name << " row " << i;
       EXPECT_EQ(row.rankid, c.rows[i].rank) << c.name << " row " << i;
       EXPECT_EQ(row.isWin, c.rows[i].win) << c.name << " row " << i;
@@ -206,7 +206,7 @@ TEST_F(MonsterRushMatch, RestartPutsEveryHeroBackAndClearsTheFieldAndTheBadges) 
   StepToMatchTime(2.2);
   Catch(1);
   Catch(2);  // no human left
-  ASSERT_FALSE(manager()->isGaming);
+  ASSERT_FALSE(manager()->IsGaming());
   MonsterRushMonsterEntity* monster = AnyMonster();
   ASSERT_NE(monster, nullptr);
   const int monsterId = monster->Id();
@@ -219,7 +219,7 @@ TEST_F(MonsterRushMatch, RestartPutsEveryHeroBackAndClearsTheFieldAndTheBadges) 
     EXPECT_NEAR(engine::Mathf::Distance(hero->transform()->position(), tuning.playerSpawnPoints[seat - 1]), 0, 1e-4f);
     EXPECT_EQ(BadgeText(View()->items()[seat - 1]), "0") << seat;
   }
-  ASSERT_TRUE(StepUntil([&] { return manager()->isGaming; }, 4));
+  ASSERT_TRUE(StepUntil([&] { return manager()->IsGaming(); }, 4));
   EXPECT_TRUE(manager()->deathPlayers().empty());
   EXPECT_EQ(manager()->monsterRushAIs()->size(), 2u);  // the computer heroes kept their steering
 }
@@ -232,8 +232,8 @@ TEST_F(MonsterRushMatch, NoMoreThanFourHeroesTakeTheField) {
   Catch(1);
   Catch(2);
   Catch(3);
-  EXPECT_FALSE(manager()->isGaming);
-  EXPECT_EQ(manager()->gameResults.size(), 4u);
+  EXPECT_FALSE(manager()->IsGaming());
+  EXPECT_EQ(manager()->GetGameResults().size(), 4u);
 }
 
 }  // namespace Vorn::Main

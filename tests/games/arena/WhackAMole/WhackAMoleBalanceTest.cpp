@@ -25,7 +25,7 @@ class WhackAMoleBalance : public WhackAMoleFixture {
     WhackAMoleAI::StandIn(1, level);
     Outcome o;
     std::vector<WhackAMoleRatEntity*> sinking;
-    for (int i = 0; i < 70 * 60 && manager()->isGaming; ++i) {
+    for (int i = 0; i < 70 * 60 && manager()->IsGaming(); ++i) {
       // Rats that are sinking and still up, before this frame's whacks.
       sinking.clear();
       for (WhackAMoleRatEntity* rat : Rats()) {
@@ -37,7 +37,7 @@ class WhackAMoleBalance : public WhackAMoleFixture {
     for (int seat = 1; seat <= 4; ++seat) {
       for (int colour : *manager()->HitColours(seat)) (colour == seat ? o.ownColour : o.otherColour) += 1;
     }
-    for (const GameResultData& row : manager()->gameResults) {
+    for (const GameResultData& row : manager()->GetGameResults()) {
       if (row.isWin) {
         o.winner = row.playerIndex;
         o.winningScore = row.playerScore;

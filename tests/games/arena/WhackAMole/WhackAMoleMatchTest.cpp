@@ -61,14 +61,14 @@ TEST_F(WhackAMoleMatch, TheStickTurnsAHeroInTheCountdownAndWalksItOnlyInTheMatch
   EXPECT_NEAR(hero->transform()->forward().x, 1, 1e-5f);                                 // turned to the stick
   EXPECT_NEAR(engine::Mathf::Distance(hero->transform()->position(), start), 0, 0.01f);  // but stood
 
-  ASSERT_TRUE(StepUntil([&] { return manager()->isGaming; }, 4));
+  ASSERT_TRUE(StepUntil([&] { return manager()->IsGaming(); }, 4));
   eng.Step();  // the start reaches the hero
   for (int i = 0; i < 30; ++i) {
     Steer(1, {0.1f, 0});  // a slight push walks at full speed
     eng.Step();
   }
   const float walked = hero->transform()->position().x - start.x;
-  EXPECT_NEAR(walked, manager()->playerMoveSpeedScale * 0.5f, 0.05f);
+  EXPECT_NEAR(walked, manager()->tuning().playerMoveSpeedScale * 0.5f, 0.05f);
   Steer(1, {0, 0});
   eng.Step();
   const float stoppedAt = hero->transform()->position().x;
@@ -146,8 +146,8 @@ TEST_F(WhackAMoleMatch, EqualTopTotalsGiveTheLowerSeatRankOneAndTheOnlyWin) {
   Whack(3, RatUp(1));
   Whack(2, RatUp(4));
   manager()->CheckGameResult();
-  for (const GameResultData& row : manager()->gameResults) EXPECT_EQ(row.scoreType, GameScoreType::Score);
-  Ranking r = RankingOf(manager()->gameResults);
+  for (const GameResultData& row : manager()->GetGameResults()) EXPECT_EQ(row.scoreType, GameScoreType::Score);
+  Ranking r = RankingOf(manager()->GetGameResults());
   EXPECT_EQ(r.seats, (std::vector<int>{2, 3, 1}));
   EXPECT_EQ(r.ranks, (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(r.wins, (std::vector<int>{1, 0, 0}));
@@ -161,7 +161,7 @@ TEST_F(WhackAMoleMatch, TwoAgainstTwoRanksTheFourOneByOneWithoutSides) {
   Whack(4, RatUp(4));
   Whack(2, RatUp(1));
   manager()->CheckGameResult();
-  Ranking r = RankingOf(manager()->gameResults);
+  Ranking r = RankingOf(manager()->GetGameResults());
   EXPECT_EQ(r.seats, (std::vector<int>{4, 2, 1, 3}));
   EXPECT_EQ(r.ranks, (std::vector<int>{1, 2, 3, 4}));
   EXPECT_EQ(r.wins, (std::vector<int>{1, 0, 0, 0}));
@@ -173,10 +173,10 @@ TEST_F(WhackAMoleMatch, TheCountdownEndsTheMatchOnceWhateverTheNumberOfItsItems)
   ASSERT_EQ(View()->countDownItems().size(), 2u);
   for (CountDownItem* item : View()->countDownItems()) EXPECT_EQ(item->ShownText(), "3");
   StepToMatchTime(2.9);
-  EXPECT_TRUE(manager()->isGaming);
+  EXPECT_TRUE(manager()->IsGaming());
   StepToMatchTime(3.1);
-  EXPECT_FALSE(manager()->isGaming);
-  EXPECT_EQ(manager()->gameResults.size(), 2u);
+  EXPECT_FALSE(manager()->IsGaming());
+  EXPECT_EQ(manager()->GetGameResults().size(), 2u);
   EXPECT_EQ(View(), nullptr);  // the ranking closed the HUD
   StepToMatchTime(6);
   EXPECT_EQ(endTeams, std::vector<int>{0});

@@ -33,7 +33,7 @@ TEST_F(BumperCarsBalance, EveryModePlaysToAnEndWithHumansRammingEachOther) {
       StartMatch(m.mode, GameAIType::Medium, computers);
       const int humans = GameCommonUtils::GetRealPlayerCount(m.mode);
       const bool teams = m.mode == PlayerCountType::TwoPlayerVsTwoPlayer;
-      for (int frame = 0; frame < 60 * 120 && manager()->isGaming; ++frame) {
+      for (int frame = 0; frame < 60 * 120 && manager()->IsGaming(); ++frame) {
         for (int seat = 1; seat <= humans; ++seat) {
           BumperCarsPlayerEntity* car = Car(seat);
           if (car->isDeath()) continue;
@@ -54,8 +54,8 @@ TEST_F(BumperCarsBalance, EveryModePlaysToAnEndWithHumansRammingEachOther) {
         }
         eng.Step();
       }
-      ASSERT_FALSE(manager()->isGaming) << "no end in two minutes";
-      const auto& rows = manager()->gameResults;
+      ASSERT_FALSE(manager()->IsGaming()) << "no end in two minutes";
+      const auto& rows = manager()->GetGameResults();
       EXPECT_EQ(rows.size(), static_cast<size_t>(humans + computers));
       std::set<int> winningTeams;
       for (const GameResultData& row : rows) {

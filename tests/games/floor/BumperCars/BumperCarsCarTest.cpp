@@ -114,7 +114,7 @@ TEST_F(BumperCar, ABodyStrikeAtSixHpOrLessExplodesTheCarOnce) {
   Car(3)->Death();
   EXPECT_EQ(Effects(BumperCarsManager::explosionEffectName), 1);
   EXPECT_EQ(Count(33), 1);
-  EXPECT_TRUE(manager()->isGaming);
+  EXPECT_TRUE(manager()->IsGaming());
 }
 
 TEST_F(BumperCar, ContactsWithCarsSparkAndBounceContactsWithTheArenaDoNot) {
@@ -131,7 +131,7 @@ TEST_F(BumperCar, ContactsWithCarsSparkAndBounceContactsWithTheArenaDoNot) {
   Steer(1, {0, 1});
   const engine::Vector3 before = Car(1)->rig()->velocity();
   Contact(1, Part(2, "Body"), Car(1)->transform()->position() + engine::Vector3(0, 0, 1));
-  EXPECT_NEAR(Car(1)->rig()->velocity().z - before.z, -static_cast<float>(manager()->_hitForce) / mass, 1e-3f);
+  EXPECT_NEAR(Car(1)->rig()->velocity().z - before.z, -static_cast<float>(manager()->tuning().hitForce) / mass, 1e-3f);
   EXPECT_EQ(Count(32), 2);
   EXPECT_EQ(Effects(BumperCarsManager::sparkEffectName), 1);  // sparks at most every 0.2 s
 

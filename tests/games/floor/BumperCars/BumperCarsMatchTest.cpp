@@ -72,12 +72,12 @@ TEST_F(BumperCarsFixture, CarsAreRankedByHowLongTheySurvived) {
     SCOPED_TRACE(c.name);
     StartMatch(c.mode, c.ai, c.computers);
     for (size_t k = 0; k < c.outOrder.size(); ++k) {
-      EXPECT_TRUE(manager()->isGaming) << "before seat " << c.outOrder[k] << " goes out";
+      EXPECT_TRUE(manager()->IsGaming()) << "before seat " << c.outOrder[k] << " goes out";
       StepToMatchTime(1.0 + static_cast<double>(k));
       Out(c.outOrder[k]);
     }
-    EXPECT_FALSE(manager()->isGaming);
-    EXPECT_EQ(Rows(manager()->gameResults), c.rows);
+    EXPECT_FALSE(manager()->IsGaming());
+    EXPECT_EQ(Rows(manager()->GetGameResults()), c.rows);
     eng.Step();
     EXPECT_EQ(endTeams, std::vector<int>{c.winTeam});
     EXPECT_FALSE(FormOpen(kViewId));  // the bars close with the match
@@ -94,13 +94,13 @@ TEST_F(BumperCarsFixture, ASecondHumanAliveKeepsTheMatchGoingAfterTheFirstIsOut)
   EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4}));
   StepToMatchTime(1.0);
   Out(1);
-  EXPECT_TRUE(manager()->isGaming);
+  EXPECT_TRUE(manager()->IsGaming());
   StepToMatchTime(2.0);
   Out(3);
-  EXPECT_TRUE(manager()->isGaming);
+  EXPECT_TRUE(manager()->IsGaming());
   Out(2);  // no human left
-  EXPECT_FALSE(manager()->isGaming);
-  EXPECT_EQ(Rows(manager()->gameResults),
+  EXPECT_FALSE(manager()->IsGaming());
+  EXPECT_EQ(Rows(manager()->GetGameResults()),
             (std::vector<Row>{{1, 4, false, 1000}, {3, 3, false, 2000}, {2, 2, false, 2000}, {4, 1, true, 3000}}));
 }
 
@@ -109,7 +109,7 @@ TEST_F(BumperCarsFixture, TwoCarsOutInOneFrameEndTheMatchOnceAndTheSecondKeepsIt
   StepToMatchTime(2.0);
   Out(2);
   Out(1);
-  EXPECT_EQ(Rows(manager()->gameResults), (std::vector<Row>{{2, 2, false, 2000}, {1, 1, true, 3000}}));
+  EXPECT_EQ(Rows(manager()->GetGameResults()), (std::vector<Row>{{2, 2, false, 2000}, {1, 1, true, 3000}}));
   EXPECT_TRUE(Car(1)->isDeath());
   EXPECT_EQ(manager()->removeList(), (std::vector<int>{2, 1}));
   eng.Step();
@@ -125,7 +125,7 @@ TEST_F(BumperCarsFixture, TheSticksSteerOnlyWhilePlayingAndAReleaseStopsTheSpeed
   Steer(1, {1, 0});  // during the countdown
   Steer(7, {1, 0});  // no such seat
   EXPECT_EQ(Car(1)->rig()->velocity(), engine::Vector3(0, 0, 0));
-  ASSERT_TRUE(StepUntil([this] { return manager()->isGaming; }));
+  ASSERT_TRUE(StepUntil([this] { return manager()->IsGaming(); }));
   eng.Step();
 
   for (engine::Vector2 tiny : {engine::Vector2(0, 0), engine::Vector2(1e-5f, 0), engine::Vector2(0, -7e-6f)}) {
@@ -174,12 +174,12 @@ TEST_F(BumperCarsFixture, ARestartFromThePauseFormGivesEveryCarAFullBarAgain) {
   }
   EXPECT_TRUE(manager()->removeList().empty());
   EXPECT_EQ(manager()->collisonIndex, 0);
-  ASSERT_TRUE(StepUntil([this] { return manager()->isGaming; }));
+  ASSERT_TRUE(StepUntil([this] { return manager()->IsGaming(); }));
   StepToMatchTime(1.0);
   Out(2);
   Out(3);
   Out(4);
-  EXPECT_EQ(Rows(manager()->gameResults).size(), 4u);
+  EXPECT_EQ(Rows(manager()->GetGameResults()).size(), 4u);
 }
 
 TEST_F(BumperCarsFixture, ExitHidesTheCarsAndClosesTheBars) {

@@ -67,7 +67,7 @@ TEST_F(BumperCarsPieces, ADriverRamsItsLastOpponentAndRestsWhenNobodyIsInRange) 
   eng.Step();
   Place(1, {0, 0, 150});
   const engine::Vector3 heading = Car(2)->steering().heading;  // the car object's, kept from the last match
-  ASSERT_TRUE(StepUntil([this] { return manager()->isGaming; }));
+  ASSERT_TRUE(StepUntil([this] { return manager()->IsGaming(); }));
   StepToMatchTime(MatchTime() + 1);
   driver = Car(2)->ai();
   EXPECT_EQ(driver->targetCar(), nullptr);
@@ -139,7 +139,7 @@ TEST_F(BumperCarsPieces, CarsRegisteredBeforeTheFormOpenedHaveNoBar) {
   MatchContext::CloseUIForm(kViewId);
   Car(2)->SetHP(15);  // no form: nothing to pass on
   manager()->Update();
-  MatchContext::OpenUIForm(kViewId, manager()->cacheGamingData);
+  MatchContext::OpenUIForm(kViewId, manager()->GetGamingData());
   ASSERT_EQ(manager()->view(), View());
   for (int seat = 1; seat <= 4; ++seat) EXPECT_FALSE(View()->Item(seat)->gameObject()->activeSelf()) << seat;
   Car(2)->SetHP(12);
@@ -182,10 +182,10 @@ TEST_F(BumperCarsPieces, ProgressCountsForSeatOnesWins) {
     if (c.computers == 1) Car(2)->SetHP(6);  // the body strike ends it
     Car(1)->SetHP(c.seatOneHp);
     for (const auto& [seat, part] : c.strikes) Strike(1, seat, part);
-    for (int seat = 2; seat <= 4 && manager()->isGaming; ++seat) {
+    for (int seat = 2; seat <= 4 && manager()->IsGaming(); ++seat) {
       if (Car(seat) != nullptr) Out(seat);
     }
-    ASSERT_FALSE(manager()->isGaming);
+    ASSERT_FALSE(manager()->IsGaming());
     EXPECT_EQ(manager()->winPlayerIndex, 1);
     EXPECT_EQ(progression.achievementUpdates, c.achievements);
     EXPECT_EQ(progression.dailyTaskUpdates, c.dailyTasks);

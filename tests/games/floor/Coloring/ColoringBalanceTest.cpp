@@ -37,7 +37,7 @@ class ColoringBalance : public ColoringFixture {
     StartMatch(mode, ai, computers);
     for (int seat = 1; seat <= GameCommonUtils::GetRealPlayerCount(mode); ++seat) ColoringAI::StandIn(seat, ai);
     std::vector<int> owners, scores;
-    for (int i = 0; i < 70 * 60 && manager()->isGaming; ++i) {
+    for (int i = 0; i < 70 * 60 && manager()->IsGaming(); ++i) {
       eng.Step();
       const std::vector<int>& now = manager()->playerScores();
       for (size_t k = 0; k < scores.size(); ++k) seen.overpainted += now[k] < scores[k];
@@ -57,7 +57,7 @@ class ColoringBalance : public ColoringFixture {
       seen.bumps += r.bumps;
     }
     int winner = 0;
-    for (const GameResultData& row : manager()->gameResults)
+    for (const GameResultData& row : manager()->GetGameResults())
       if (row.rankid == 1 && row.isWin) winner = row.playerIndex;
     gaming->ExitGame();
     return winner;

@@ -178,8 +178,8 @@ TEST_F(ColoringFixture, TheResultRanksTheSeatsByCellsAndEndsWithTheFirstSeat) {
   ClaimColumn(2, 1, 5);
   ClaimColumn(3, 2, 7);
   manager()->CheckGameResult();
-  EXPECT_FALSE(manager()->isGaming);
-  const auto& rows = manager()->gameResults;
+  EXPECT_FALSE(manager()->IsGaming());
+  const auto& rows = manager()->GetGameResults();
   ASSERT_EQ(rows.size(), 3u);
   const int seats[] = {3, 2, 1}, scores[] = {7, 5, 5};
   for (size_t k = 0; k < 3; ++k) {
@@ -191,7 +191,7 @@ TEST_F(ColoringFixture, TheResultRanksTheSeatsByCellsAndEndsWithTheFirstSeat) {
     EXPECT_EQ(rows[k].playerName, "Player" + std::to_string(seats[k])) << k;
   }
   manager()->CheckGameResult();  // asked again after the end: nothing more
-  EXPECT_EQ(manager()->gameResults.size(), 3u);
+  EXPECT_EQ(manager()->GetGameResults().size(), 3u);
   eng.Step();
   EXPECT_EQ(endSeats, std::vector<int>{3});
 }
@@ -286,11 +286,11 @@ TEST_F(ColoringFixture, ARestartLeavesNothingOfTheLastPlayAndTheNextPlayLastsThe
   // The clock of the abandoned play ticks no more: during the new countdown it stays at 60.
   eng.StepSeconds(2.5);
   EXPECT_EQ(view->_countDownItem->ShownText(), "60");
-  ASSERT_TRUE(StepUntil([&] { return manager()->isGaming; }, 2));
+  ASSERT_TRUE(StepUntil([&] { return manager()->IsGaming(); }, 2));
   const float start = manager()->GetGameStartTime();
-  ASSERT_TRUE(StepUntil([&] { return !manager()->isGaming; }, 70));
+  ASSERT_TRUE(StepUntil([&] { return !manager()->IsGaming(); }, 70));
   EXPECT_NEAR(engine::Time::time() - start, 60.0, 0.05);
-  EXPECT_EQ(manager()->gameResults.size(), 4u);
+  EXPECT_EQ(manager()->GetGameResults().size(), 4u);
 }
 
 TEST_F(ColoringFixture, TheClockCountsTheWholeTimeHoldsInAPauseAndAsksForTheResultOnce) {
@@ -313,13 +313,13 @@ TEST_F(ColoringFixture, TheClockCountsTheWholeTimeHoldsInAPauseAndAsksForTheResu
   StepToMatchTime(59 + 2.0 / 60);
   EXPECT_EQ(clock, "1");
   EXPECT_EQ(clone(), "1");
-  EXPECT_TRUE(manager()->isGaming);
+  EXPECT_TRUE(manager()->IsGaming());
   StepToMatchTime(60 + 2.0 / 60);
-  EXPECT_FALSE(manager()->isGaming);
-  EXPECT_EQ(manager()->gameResults.size(), 2u);
+  EXPECT_FALSE(manager()->IsGaming());
+  EXPECT_EQ(manager()->GetGameResults().size(), 2u);
   EXPECT_EQ(clock, "");  // the widget reset itself
   eng.StepSeconds(3);
-  EXPECT_EQ(manager()->gameResults.size(), 2u);
+  EXPECT_EQ(manager()->GetGameResults().size(), 2u);
 }
 
 TEST_F(ColoringFixture, TheBadgesShowTheMatchsSeatsInTheirColoursAndFollowEveryCellChange) {

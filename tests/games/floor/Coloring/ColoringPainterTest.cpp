@@ -63,10 +63,10 @@ TEST_F(ColoringFixture, APainterHeldAgainstAWallStandsStillAndPaintsNothing) {
 TEST_F(ColoringFixture, InputOutsidePlayOrForASeatWithoutAPainterIsIgnored) {
   EnterMatch(GameID::Coloring, PlayerCountType::TwoPlayer, GameAIType::NotAI, 0);
   eng.StepSeconds(1);
-  ASSERT_FALSE(manager()->isGaming);
+  ASSERT_FALSE(manager()->IsGaming());
   Steer(1, {1, 0});
   EXPECT_EQ(Player(1)->moveSpeed, 0);
-  ASSERT_TRUE(StepUntil([&] { return manager()->isGaming; }, 3));
+  ASSERT_TRUE(StepUntil([&] { return manager()->IsGaming(); }, 3));
   Steer(3, {1, 0});
   Steer(9, {0, 1});
   EXPECT_EQ(manager()->players().size(), 2u);

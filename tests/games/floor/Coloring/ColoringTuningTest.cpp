@@ -64,15 +64,15 @@ TEST_P(ColoringWithoutBrush, IsLoggedAndTheFloorPaintsAndClaimsNothing) {
   StartMatch(PlayerCountType::OnePlayer, GameAIType::Hard, 3);
   EXPECT_GE(engine::Log::ErrorCount(), 1);  // the brush (and, for a file that is no picture, the decoder)
   StepToMatchTime(10);
-  ASSERT_TRUE(manager()->isGaming);
+  ASSERT_TRUE(manager()->IsGaming());
   EXPECT_TRUE(Player(2)->IsMoving);  // the painters run
   EXPECT_EQ(manager()->playerScores(), (std::vector<int>{0, 0, 0, 0}));
   PaintableCanvas* canvas = manager()->map()->DrawCanvas();
   EXPECT_EQ(canvas->BrushSize(), engine::Vector2(0, 0));
   for (const engine::Color& pixel : canvas->texture()->GetPixels()) ASSERT_EQ(pixel, (engine::Color{0, 0, 0, 0}));
   StepToMatchTime(61);
-  EXPECT_FALSE(manager()->isGaming);  // and the match ends as ever
-  EXPECT_EQ(manager()->gameResults.size(), 4u);
+  EXPECT_FALSE(manager()->IsGaming());  // and the match ends as ever
+  EXPECT_EQ(manager()->GetGameResults().size(), 4u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, ColoringWithoutBrush,

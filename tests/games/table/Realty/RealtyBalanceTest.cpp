@@ -54,8 +54,8 @@ TEST_F(RealtyBalance, MatchesEndEveryComputerSeatWinsSomeAndEveryRuleComesUp) {
         },
         900);
     ASSERT_TRUE(ended) << "seed " << seed << " still runs after 15 minutes";
-    ASSERT_FALSE(manager()->gameResults.empty());
-    ++wins[manager()->gameResults.front().playerIndex];
+    ASSERT_FALSE(manager()->GetGameResults().empty());
+    ++wins[manager()->GetGameResults().front().playerIndex];
     gaming->ExitGame();
   }
   for (int seat = 2; seat <= 4; ++seat) EXPECT_GE(wins[seat], 1) << "computer seat " << seat << " never won";

@@ -9,6 +9,7 @@
 #include "RealtyFixture.h"
 #include "engine/core/Log.h"
 #include "games/table/Realty/RealtyAI.h"
+#include "match/kit/GameModule.h"
 
 namespace Vorn::Main {
 namespace {
@@ -84,7 +85,7 @@ TEST_F(RealtyZeroWeights, AComputerWhoseFacesAllWeighNothingRollsAnEvenDie) {
 
 TEST(RealtyTuningFile, ThePackagedFileIsUsedAndABrokenOneLeavesTheBuiltInBoard) {
   engine::AssetRegistry::Get().SetDataRoot(VORN_SOURCE_DATA_DIR);
-  auto text = engine::AssetRegistry::Get().ReadText(RealtyTuning::assetPath);
+  auto text = engine::AssetRegistry::Get().ReadText(GameModule::Of(GameID::Realty).TuningPath());
   ASSERT_TRUE(text.has_value());
   RealtyTuning packaged;
   std::string error;

@@ -144,7 +144,7 @@ TEST_F(RealtyDialogs, AdAnswersAfterTheMatchWasLeftOrRestartedChangeNothing) {
     ASSERT_EQ(adAnswers.size(), 1u);
     if (restart) {
       gaming->GameRestart();
-      ASSERT_TRUE(StepUntil([&] { return manager()->isGaming; }, 6));
+      ASSERT_TRUE(StepUntil([&] { return manager()->IsGaming(); }, 6));
     } else {
       gaming->ExitGame();
     }

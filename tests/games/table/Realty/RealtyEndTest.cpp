@@ -16,11 +16,11 @@ class RealtyEnd : public RealtyFixture {
   void SetScore(int seat, int score) { Player(seat)->SubScore(Player(seat)->Score() - score); }
   std::vector<int> RankedSeats() const {
     std::vector<int> seats;
-    for (const GameResultData& row : manager()->gameResults) seats.push_back(row.playerIndex);
+    for (const GameResultData& row : manager()->GetGameResults()) seats.push_back(row.playerIndex);
     return seats;
   }
   int ScoreOf(int seat) const {
-    for (const GameResultData& row : manager()->gameResults) {
+    for (const GameResultData& row : manager()->GetGameResults()) {
       if (row.playerIndex == seat) return row.playerScore;
     }
     return 0;
@@ -34,11 +34,11 @@ TEST_F(RealtyEnd, AHumanBelowZeroEndsTheMatchAtTheNextTurnStartAndTiesKeepTheTab
   SetScore(broke, -10);
   SetScore(2, 900);
   SetScore(4, 900);
-  EXPECT_TRUE(manager()->isGaming);  // nothing happens before the next turn starts
+  EXPECT_TRUE(manager()->IsGaming());  // nothing happens before the next turn starts
   size_t turnsBefore = turnStarts.size();
   ASSERT_TRUE(WalkOnto(kHospital));
   ASSERT_TRUE(StepUntil([&] { return ends > 0; }, 3));
-  EXPECT_FALSE(manager()->isGaming);
+  EXPECT_FALSE(manager()->IsGaming());
   EXPECT_EQ(turnStarts.size(), turnsBefore);  // no turn began
   std::vector<int> ranked = RankedSeats();
   ASSERT_EQ(ranked.size(), 4u);
@@ -63,7 +63,7 @@ TEST_F(RealtyEnd, ComputersBelowZeroGoOutTogetherAndPlayGoesOnUntilOneSeatIsLeft
   ASSERT_TRUE(StepUntil([&] { return turnStarts.size() > before + 1; }, 30));
   EXPECT_TRUE(Player(2) == nullptr || Player(2)->IsDeath());
   EXPECT_TRUE(Player(3) == nullptr || Player(3)->IsDeath());
-  EXPECT_TRUE(manager()->isGaming);
+  EXPECT_TRUE(manager()->IsGaming());
   EXPECT_EQ(manager()->RegisteredPlayers().size(), 2u);
   for (int k = static_cast<int>(before) + 1; k < static_cast<int>(turnStarts.size()); ++k) {
     EXPECT_NE(turnStarts[static_cast<size_t>(k)], 2);
@@ -159,7 +159,7 @@ TEST_F(RealtyEnd, ARestartBringsEverySeatBackAtItsStartWithItsMoneyAndExitHidesE
   ASSERT_TRUE(StepUntil([&] { return out->IsDeath(); }, 30));
   Square(kPlot)->BuyPlotItem(2);
   gaming->GameRestart();  // the game-over form's replay: the same seats
-  ASSERT_TRUE(StepUntil([&] { return manager()->isGaming; }, 6));
+  ASSERT_TRUE(StepUntil([&] { return manager()->IsGaming(); }, 6));
   for (int seat = 1; seat <= 4; ++seat) {
     ASSERT_NE(Player(seat), nullptr) << seat;
     EXPECT_EQ(Player(seat)->Score(), 2000);

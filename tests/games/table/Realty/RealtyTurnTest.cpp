@@ -18,7 +18,7 @@ class RealtyTurns : public RealtyFixture {
     EnterMatch(GameID::Realty, mode, GameAIType::Hard, computers);
     ASSERT_NE(manager(), nullptr);
     manager()->dicePlayerIndex = diceSeat;
-    ASSERT_TRUE(StepUntil([this] { return manager()->isGaming; }, 6));
+    ASSERT_TRUE(StepUntil([this] { return manager()->IsGaming(); }, 6));
   }
   std::vector<int>& turns = turnStarts;
 };
@@ -72,7 +72,7 @@ TEST_F(RealtyTurns, AOneSeatMatchGetsAComputerOpponent) {
   EXPECT_EQ(Player(2)->GetGameAIType(), GameAIType::Medium);
   RealtyAI::StandIn(1, GameAIType::Hard);
   ASSERT_TRUE(StepUntil([&] { return turns.size() >= 3; }, 60));
-  EXPECT_TRUE(manager()->isGaming);
+  EXPECT_TRUE(manager()->IsGaming());
   EXPECT_EQ(manager()->playerRoundList().size(), 2u);
 }
 
