@@ -22,7 +22,7 @@ BaseGamingManager* Manager() {
   GamingComponent* gaming = MatchContext::Gaming;
   return gaming != nullptr ? dynamic_cast<BaseGamingManager*>(gaming->curGameManager) : nullptr;
 }
-bool Gaming() { return Manager() != nullptr && Manager()->isGaming; }
+bool Gaming() { return Manager() != nullptr && Manager()->IsGaming(); }
 
 // The command line of the match, read by the program's own parser.
 AppOptions OptionsOf(const ReferenceMatch::Request& r, const std::string& saveDir) {
@@ -77,7 +77,7 @@ ReferenceMatch::Outcome ReferenceMatch::Play(const Request& r, const std::string
       ++frames;
       if (!Gaming()) {
         out.ended = true;
-        for (const GameResultData& row : Manager()->gameResults)
+        for (const GameResultData& row : Manager()->GetGameResults())
           if (row.isWin && row.playerIndex >= 1 && row.playerIndex <= 8) out.winners |= 1u << (row.playerIndex - 1);
         break;
       }

@@ -49,7 +49,7 @@ struct GameDescriptor {
   // seconds since it started, it presses the seat's control at a steady rhythm or steers a fixed
   // circle (`BlindPlay`). The balance tool measures the game with it beside an idle person and the
   // stand-in.
-  std::function<void(int seat, float seconds)> blind;
+  std::function<void(int seat, float seconds)> blind{};
   // Game seconds within which every match must end, whoever plays it.
   float matchLimit = 180;
   // The rules wait for each person's move (a turn, an aim) with no clock: a match whose person never

@@ -88,7 +88,7 @@ TEST_F(RealtyEnd, ASeatLeftWithExactlyNothingStaysIn) {
   size_t before = turnStarts.size();
   ASSERT_TRUE(WalkOnto(kHospital));
   ASSERT_TRUE(StepUntil([&] { return turnStarts.size() > before; }, 10));
-  EXPECT_TRUE(manager()->isGaming);
+  EXPECT_TRUE(manager()->IsGaming());
   EXPECT_EQ(ends, 0);
   gaming->ExitGame();
 
