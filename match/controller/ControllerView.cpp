@@ -2,13 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "match/ControllerUIEffectEventArgs.h"
-#include "match/GamePlayerDeathEventArgs.h"
 #include "match/GamingComponent.h"
 #include "match/MatchContext.h"
-#include "match/SetControllerViewEventArgs.h"
-#include "match/SetControllerViewPauseBtnEventArgs.h"
-#include "match/menu/MenuServices.h"
+#include "match/MenuServices.h"
+#include "match/events/ControllerUIEffectEventArgs.h"
+#include "match/events/GamePlayerDeathEventArgs.h"
+#include "match/events/SetControllerViewEventArgs.h"
+#include "match/events/SetControllerViewPauseBtnEventArgs.h"
 
 namespace Vorn::Main {
 
