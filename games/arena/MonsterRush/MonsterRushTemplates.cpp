@@ -19,7 +19,7 @@
 #include "games/arena/common/ArenaTemplates.h"
 #include "match/CommonScoreItem.h"
 #include "match/GameCommonUtils.h"
-#include "match/kit/FieldFit.h"
+#include "match/controller/FieldFit.h"
 #include "match/kit/GameModule.h"
 #include "shell/FormLayout.h"
 #include "shell/UIFormId.h"

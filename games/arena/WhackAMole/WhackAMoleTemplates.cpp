@@ -25,7 +25,7 @@
 #include "match/CountDownItem.h"
 #include "match/EntityExtension.h"
 #include "match/GameCommonUtils.h"
-#include "match/kit/FieldFit.h"
+#include "match/controller/FieldFit.h"
 #include "match/kit/GameModule.h"
 #include "match/kit/MatchEffects.h"
 #include "shell/FormLayout.h"

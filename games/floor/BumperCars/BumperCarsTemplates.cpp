@@ -24,7 +24,7 @@
 #include "games/floor/BumperCars/BumperCarsTuning.h"
 #include "games/floor/BumperCars/BumperCarsView.h"
 #include "match/EntityExtension.h"
-#include "match/kit/FieldFit.h"
+#include "match/controller/FieldFit.h"
 #include "match/kit/FlatSprite.h"
 #include "match/kit/GameModule.h"
 #include "shell/UIFormId.h"

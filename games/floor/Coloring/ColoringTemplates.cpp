@@ -38,7 +38,7 @@
 #include "games/floor/Coloring/paint/PaintableCanvas.h"
 #include "match/CountDownItem.h"
 #include "match/GameCommonUtils.h"
-#include "match/kit/FieldFit.h"
+#include "match/controller/FieldFit.h"
 #include "match/kit/FlatSprite.h"
 #include "match/kit/GameModule.h"
 #include "shell/FormLayout.h"

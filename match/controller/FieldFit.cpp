@@ -1,4 +1,4 @@
-#include "match/kit/FieldFit.h"
+#include "match/controller/FieldFit.h"
 
 #include <algorithm>
 #include <cmath>
