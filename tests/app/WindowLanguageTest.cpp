@@ -85,28 +85,35 @@ class WindowLanguage : public ::testing::TestWithParam<int> {
 TEST_P(WindowLanguage, ChosenInSettingsItShowsOnTheHomeFormTheGameListAndTheResults) {
   const auto& [name, language] = Vorn::Main::SettingView::LanguagesList()[static_cast<size_t>(GetParam())];
   const std::string row = "LanguageDropDown/Dropdown List/Content/Item " + std::to_string(GetParam()) + ": " + name;
-  // The steps in order: what is pressed, on which form.
+  // The steps in order: what is pressed, on which form, and the trace event that shows the press
+  // took (a press that a closing form swallowed is made again).
   struct Step {
     int form;
     std::string path;
+    std::string done;  // "open <id>", "close <id>", "locate <path>", "home" (in the language)
   };
-  const std::vector<Step> steps = {{1001, "SettingButton"}, {1005, "LanguageDropDown"}, {1005, row},
-                                   {1005, "OKButton"},      {1001, "PlayButton1"},      {1002, "List/Game5"}};
+  const std::string quickPlay = Dictionary(engine::LanguageName(language)).at("UI/QuickPlay");
+  const std::vector<Step> steps = {{1001, "SettingButton", "open 1005"},
+                                   {1005, "LanguageDropDown", "locate " + row},
+                                   {1005, row, "home"},
+                                   {1005, "OKButton", "close 1005"},
+                                   {1001, "PlayButton1", "open 1002"},
+                                   {1002, "List/Game5", "open 200011"}};
   {
     // Every step's place, and the forms' texts, four times a second; the forms not open are skipped.
     std::ofstream script(dir / "script.txt");
-    for (double t = 2.5; t < 33; t += 0.25) {
+    for (double t = 2.5; t < 48; t += 0.25) {
       for (const Step& s : steps) script << t << " locate " << s.form << " " << s.path << "\n";
       for (int form : {1001, 1002, 1006}) script << t << " texts " << form << "\n";
     }
   }
-  std::string cmd = std::string("ASAN_OPTIONS=detect_leaks=0 '") + program + "' --trace --seconds 34 --save-dir '" +
+  std::string cmd = std::string("ASAN_OPTIONS=detect_leaks=0 '") + program + "' --trace --seconds 50 --save-dir '" +
                     (dir / "save").string() + "' --script '" + (dir / "script.txt").string() + "' 2>/dev/null";
   FILE* pipe = popen(cmd.c_str(), "r");
   ASSERT_NE(pipe, nullptr);
   std::string window;
   size_t next = 0;  // the step to press
-  double lastX = -1, lastY = -1;
+  double lastX = -1, lastY = -1, pressedAt = -10;
   bool windowed = true, matchEnded = false;
   std::map<int, Labels> shown;  // the last texts of each form, read after the language was chosen
   char buf[1 << 16];
@@ -118,7 +125,23 @@ TEST_P(WindowLanguage, ChosenInSettingsItShowsOnTheHomeFormTheGameListAndTheResu
     line.clear();
     if (event.is_discarded()) continue;
     const std::string ev = event.value("ev", "");
+    const double t = event.value("t", 0.0);
     if (ev == "match_end") matchEnded = true;
+    if (next < steps.size()) {
+      const std::string& done = steps[next].done;
+      bool took = false;
+      if (ev == "form_open" || ev == "form_close")
+        took = done == (ev == "form_open" ? "open " : "close ") + std::to_string(event["id"].get<int>());
+      else if (ev == "locate")
+        took = done == "locate " + event["path"].get<std::string>() && event.value("active", false);
+      else if (ev == "texts" && done == "home" && event["form"].get<int>() == 1001)
+        for (const auto& label : event["labels"]) took |= label["text"].get<std::string>() == quickPlay;
+      if (took && pressedAt >= 0) {
+        ++next;
+        lastX = lastY = pressedAt = -1;
+        continue;
+      }
+    }
     if (ev == "texts" && next >= 4) {
       Labels& labels = shown[event["form"].get<int>()];
       labels.seen = true;
@@ -135,14 +158,12 @@ TEST_P(WindowLanguage, ChosenInSettingsItShowsOnTheHomeFormTheGameListAndTheResu
     if (!windowed || event["form"].get<int>() != step.form || event["path"].get<std::string>() != step.path) continue;
     const double x = event["x"], y = event["y"];
     if (!event.value("active", false) || x <= 0 || y <= 0 || y >= kHeight) continue;
-    // Pressed once it has come to rest (a form opening grows into place).
+    // Pressed once it has come to rest (a form opening grows into place), and again when the
+    // press has not taken within two seconds.
     const bool still = std::abs(x - lastX) < 0.5 && std::abs(y - lastY) < 0.5;
     lastX = x;
     lastY = y;
-    if (still && PressAt(window, x, y)) {
-      ++next;
-      lastX = lastY = -1;
-    }
+    if (still && t - pressedAt > 2 && PressAt(window, x, y)) pressedAt = t;
   }
   const int status = pclose(pipe);
   if (!windowed) GTEST_SKIP() << "the program's window did not appear on the display";
