@@ -567,6 +567,28 @@ TEST_P(FormsInEveryLanguage, EveryFormShowsTheChosenLanguage) {
   info.SetRecordScore(23850, true, GameScoreType::Score);
   ExpectFormIn(1006, "game_over", info, true);
 
+  // The start-up's splash and dialogs, with the built-in dictionary of the language as a launch in
+  // it has (a language change keeps only "Default").
+  if (!Vorn::GameEntryBase::Localization->HasRawString("Splash/LoadResource")) {
+    std::ifstream in(std::string(VORN_SOURCE_DATA_DIR) + "/Localization/DefaultDictionary.json");
+    std::stringstream builtin;
+    builtin << in.rdbuf();
+    ASSERT_TRUE(Vorn::GameEntryBase::Localization->ParseData(builtin.str()));
+  }
+  engine::GameObject* splash = StartupTemplates::BuildLoadingLayer(scene_->root->transform());
+  scene_->StepSeconds(0.05);
+  GameEntry::Event->FireNow(nullptr, UpdateResourceEventArgs::Create(UpdateResourceEventType::LoadResource));
+  scene_->StepSeconds(0.5);
+  ExpectIn(splash, "loading_layer", true);
+  engine::GameObject::Destroy(splash);
+  ConfirmForm* dialog =
+      ConfirmForm::Show("检测到新版本\n请更新后进行游戏，以获得更加流畅的体验。", "更新", "退出", false, nullptr);
+  ASSERT_NE(dialog, nullptr);
+  scene_->StepSeconds(0.1);
+  ExpectIn(dialog->gameObject(), "confirm");
+  engine::GameObject::Destroy(dialog->gameObject());
+  scene_->StepSeconds(0.05);
+
   // Back to English for the other tests of this program.
   Vorn::GameEntryBase::SetLanguage(engine::Language::English);
   scene_->StepSeconds(0.3);
