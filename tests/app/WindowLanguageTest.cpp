@@ -114,7 +114,7 @@ TEST_P(WindowLanguage, ChosenInSettingsItShowsOnTheHomeFormTheGameListAndTheResu
   std::string window;
   size_t next = 0;  // the step to press
   double lastX = -1, lastY = -1, pressedAt = -10;
-  bool windowed = true, matchEnded = false;
+  bool windowed = false, matchEnded = false;
   std::map<int, Labels> shown;  // the last texts of each form, read after the language was chosen
   char buf[1 << 16];
   std::string line;
@@ -150,7 +150,9 @@ TEST_P(WindowLanguage, ChosenInSettingsItShowsOnTheHomeFormTheGameListAndTheResu
     }
     if (ev != "locate" || next >= steps.size()) continue;
     if (window.empty()) {
-      window = Shell("xdotool search --sync --name '^partyplay$' 2>/dev/null");
+      // Looked for again at the next line while it is not there (never waited for: a program
+      // that shows no window must not hold the test).
+      window = Shell("xdotool search --name '^partyplay$' 2>/dev/null");
       window = window.substr(0, window.find('\n'));
       windowed = !window.empty();
     }
