@@ -68,10 +68,10 @@ void UiFormBase::Localization() {
   engine::Language current = GameEntryBase::Localization->language();
   if (m_Language == current) return;
   m_Language = current;
-  if (!isFristLocalization) {
-    textsLocalization = gameObject()->GetComponentsInChildren<UILocalization>(true);
-    isFristLocalization = true;
-  }
+  // Gathered again at every change, so the labels of rows a list made after the first one follow
+  // too (and none that has gone is kept).
+  textsLocalization = gameObject()->GetComponentsInChildren<UILocalization>(true);
+  isFristLocalization = true;
   for (UILocalization* label : textsLocalization)
     if (label != nullptr) label->SetText();
 }

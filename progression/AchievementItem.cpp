@@ -28,12 +28,12 @@ AchievementItem* AchievementItem::Create(engine::Transform* parent) {
   row->SetPivot({0.5f, 1});
   auto* item = row->gameObject()->AddComponent<AchievementItem>();
   item->_imgBG = L::Paint(L::Fill(row, "BG"), L::Palette::PanelDark, false);
-  item->_txtTitle = L::Label(row, "Title", "", {0, 0.5f}, {150, 40}, {280, 40}, L::SmallSize, TextAnchor::MiddleLeft);
+  item->_txtTitle = L::Label(row, "Title", "", {0, 0.5f}, {150, 42}, {280, 48}, 20, TextAnchor::MiddleLeft);
   item->_imgDifficulty = L::Picture(row, "Difficulty", "", {0, 0.5f}, {310, 40}, {32, 32});
   item->_txtReward = L::Label(row, "Reward", "", {0, 0.5f}, {360, 40}, {60, 36}, L::SmallSize, TextAnchor::MiddleRight,
                               L::Palette::Gold);
   item->_txtDesc =
-      L::Label(row, "Desc", "", {0, 0.5f}, {200, 2}, {380, 34}, 20, TextAnchor::MiddleLeft, L::Palette::TextDim);
+      L::Label(row, "Desc", "", {0, 0.5f}, {200, -2}, {380, 34}, 20, TextAnchor::MiddleLeft, L::Palette::TextDim);
   item->_imgProgress = L::ProgressBar(row, "ProgressFill", {0, 0.5f}, {75, -40}, {130, 14});
   item->_txtProgress = L::Label(row, "Progress", "", {0, 0.5f}, {180, -40}, {70, 32}, 20);
   item->_listTypes = L::PictureRow(row, "Type", "Widgets/Type", 5, {0, 0.5f}, {300, -40}, 28, {24, 24});

@@ -29,7 +29,6 @@ std::string AchievementView::FormatCountdown(double seconds) {
 
 void AchievementView::OnInit(const std::any& userData) {
   UiForm::OnInit(userData);
-  _strTime = ProgressionText::Get("Achievement/Reset");
   auto* root = transform();
   if (!txtDailyTime) txtDailyTime = FormChildren::Find<engine::Text>(root, "DailyTime");
   if (!_dailyContainer) _dailyContainer = FormChildren::Find<DailyContainer>(root, "DailyContainer");
@@ -89,7 +88,9 @@ void AchievementView::OnUpdate(float elapseSeconds, float realElapseSeconds) {
   _dailyTaskRefreshTime -= realElapseSeconds;
   if (_tempTime > _dailyTaskRefreshTime + 1) {
     _tempTime = _dailyTaskRefreshTime;
-    if (txtDailyTime) txtDailyTime->SetText(VornString::Format(_strTime, FormatCountdown(_dailyTaskRefreshTime)));
+    if (txtDailyTime)
+      txtDailyTime->SetText(
+          VornString::Format(ProgressionText::Get("Achievement/Reset"), FormatCountdown(_dailyTaskRefreshTime)));
   }
 }
 

@@ -32,7 +32,6 @@ class AchievementView : public UiForm {
   std::vector<engine::Toggle*> tabToggles;
   double _dailyTaskRefreshTime = 0;
   double _tempTime = 0;
-  std::string _strTime;
 
   // The countdown text of a number of seconds ("1:2:5"; "00:00:00" once passed).
   static std::string FormatCountdown(double seconds);

@@ -29,12 +29,12 @@ DailyTaskItem* DailyTaskItem::Create(engine::Transform* parent) {
   L::Paint(row, L::Palette::PanelDark, false);
   auto* item = row->gameObject()->AddComponent<DailyTaskItem>();
   item->_imgIcon = L::Picture(row, "Icon", "", {0, 0.5f}, {64, 0}, {100, 100});
-  item->_txtTitle = L::Label(row, "Title", "", {0, 0.5f}, {265, 40}, {290, 40}, L::SmallSize, TextAnchor::MiddleLeft);
+  item->_txtTitle = L::Label(row, "Title", "", {0, 0.5f}, {265, 42}, {290, 48}, 20, TextAnchor::MiddleLeft);
   item->_imgDifficulty = L::Picture(row, "Difficulty", "", {0, 0.5f}, {430, 40}, {32, 32});
   item->_txtReward = L::Label(row, "Reward", "", {0, 0.5f}, {480, 40}, {64, 36}, L::SmallSize, TextAnchor::MiddleRight,
                               L::Palette::Gold);
   item->_txtDesc =
-      L::Label(row, "Desc", "", {0, 0.5f}, {315, 2}, {390, 34}, 20, TextAnchor::MiddleLeft, L::Palette::TextDim);
+      L::Label(row, "Desc", "", {0, 0.5f}, {315, -2}, {390, 34}, 20, TextAnchor::MiddleLeft, L::Palette::TextDim);
   item->_imgProgress = L::ProgressBar(row, "ProgressFill", {0, 0.5f}, {185, -40}, {130, 14});
   item->_txtProgress = L::Label(row, "Progress", "", {0, 0.5f}, {290, -40}, {70, 32}, 20);
   item->_listTypes = L::PictureRow(row, "Type", "Widgets/Type", 5, {0, 0.5f}, {410, -40}, 28, {24, 24});

@@ -79,7 +79,7 @@ engine::GameObject* BuildReview(engine::Transform* parent) {
 engine::GameObject* BuildUpdate(engine::Transform* parent) {
   engine::RectTransform* root = Dialog(parent, "GameUpdateView", {620, 420});
   L::Localize(L::Label(root, "Title", "UI/UpdateTitle", L::Centre, {0, 120}, {540, 70}, L::TitleSize - 8));
-  L::Localize(L::Label(root, "Text", "UI/UpdateText", L::Centre, {0, 35}, {540, 60}, L::BodySize,
+  L::Localize(L::Label(root, "Text", "UI/UpdateText", L::Centre, {0, 30}, {540, 80}, L::BodySize,
                        TextAnchor::MiddleCenter, L::Palette::TextDim));
   L::Localize(L::Button(root, "CancelButton", "UI/Later", L::Centre, {-140, -130}, {240, 90}));
   L::Localize(L::Button(root, "UpdateButton", "UI/Update", L::Centre, {140, -130}, {240, 90}, L::Palette::Primary));

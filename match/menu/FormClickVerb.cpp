@@ -12,6 +12,7 @@
 #include "engine/input/ScriptRunner.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenTap.h"
+#include "engine/ui/Text.h"
 #include "framework/UIUtils.h"
 #include "match/MatchContext.h"
 #include "shell/UIExtension.h"
@@ -73,6 +74,18 @@ bool FormClickVerb::Locate(const char* formId, const char* path) {
   return true;
 }
 
+bool FormClickVerb::Texts(const char* formId) {
+  engine::UIFormLogic* form = FindOpenForm("texts", formId);
+  if (form == nullptr) return false;
+  nlohmann::ordered_json labels = nlohmann::ordered_json::array();
+  for (engine::Text* label : form->gameObject()->GetComponentsInChildren<engine::Text>(false)) {
+    if (!label->isActiveAndEnabled() || label->text().empty()) continue;
+    labels.push_back({{"path", engine::ScreenTap::PathOf(label->gameObject())}, {"text", label->text()}});
+  }
+  engine::Trace::Emit("texts", {{"form", std::atoi(formId)}, {"labels", labels}});
+  return true;
+}
+
 void FormClickVerb::Register() {
   engine::ScriptRunner::RegisterVerb("click", [](const std::vector<std::string>& args) {
     if (args.empty() || args.size() > 2) {
@@ -82,11 +95,21 @@ void FormClickVerb::Register() {
     return Click(args[0].c_str(), args.size() == 2 ? args[1].c_str() : "");
   });
   engine::ScriptRunner::RegisterVerb("locate", [](const std::vector<std::string>& args) {
-    if (args.empty() || args.size() > 2) {
+    if (args.empty()) {
       engine::Log::Warning("locate: expected <formId> <child/path>");
       return false;
     }
-    return Locate(args[0].c_str(), args.size() == 2 ? args[1].c_str() : "");
+    // A path may hold spaces (the rows of an open drop-down list are named by their text).
+    std::string path;
+    for (size_t i = 1; i < args.size(); ++i) path += (i > 1 ? " " : "") + args[i];
+    return Locate(args[0].c_str(), path.c_str());
+  });
+  engine::ScriptRunner::RegisterVerb("texts", [](const std::vector<std::string>& args) {
+    if (args.size() != 1) {
+      engine::Log::Warning("texts: expected <formId>");
+      return false;
+    }
+    return Texts(args[0].c_str());
   });
 }
 

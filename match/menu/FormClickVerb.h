@@ -6,7 +6,9 @@
 // error naming what took it and where.
 // "locate <formId> <child/path>" writes that child's screen rectangle (origin bottom-left) to the
 // trace as {"ev":"locate","form","path","x","y","width","height","active"}, x and y its centre,
-// so a test outside the program can point and press there with real input.
+// so a test outside the program can point and press there with real input; the path may hold
+// spaces. "texts <formId>" writes the texts of the form's shown labels as
+// {"ev":"texts","form","labels":[{"path","text"}]}, so such a test can read what a player reads.
 namespace engine {
 class UIFormLogic;
 }
@@ -22,6 +24,8 @@ class FormClickVerb {
   static bool Click(const char* formId, const char* path);
   // Traces the child's screen rectangle; false (logged) for a form that is not open or no child.
   static bool Locate(const char* formId, const char* path);
+  // Traces the texts of the form's active labels; false (logged) for a form that is not open.
+  static bool Texts(const char* formId);
 
  private:
   static engine::UIFormLogic* FindOpenForm(const char* verb, const char* formId);

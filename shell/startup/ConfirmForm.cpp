@@ -1,5 +1,6 @@
 #include "shell/startup/ConfirmForm.h"
 
+#include "engine/app/LocalizationComponent.h"
 #include "engine/app/UIComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -53,7 +54,13 @@ ConfirmForm* ConfirmForm::Show(const std::string& message, const std::string& co
   }
   ConfirmForm* form = builtin->MakeConfirmForm();
   if (!form) return nullptr;
-  form->SetText(message, confirm, cancel);
+  // The start-up's procedures write their dialogs' texts as they stand; the built-in dictionary
+  // holds each of them under that text, in the current language. A text it lacks shows as written.
+  auto shown = [](const std::string& text) {
+    engine::LocalizationComponent* texts = GameEntryBase::Localization;
+    return texts != nullptr && texts->HasRawString(text) ? texts->GetRawString(text) : text;
+  };
+  form->SetText(shown(message), shown(confirm), shown(cancel));
   form->InitForm(isSingle, std::move(onClick));
   return form;
 }

@@ -1,6 +1,7 @@
 #include "shell/startup/LoadingView.h"
 
 #include "engine/core/GameObject.h"
+#include "framework/UILocalization.h"
 
 namespace Vorn::Main {
 
@@ -11,7 +12,10 @@ void LoadingView::OnDestroy() {
 }
 
 void LoadingView::OpenView() {
-  if (loadingView) loadingView->SetActive(true);
+  if (!loadingView) return;
+  loadingView->SetActive(true);
+  // Built before the dictionary loads, it shows the current language's text when it opens.
+  for (UILocalization* label : loadingView->GetComponentsInChildren<UILocalization>(true)) label->SetText();
 }
 
 void LoadingView::CloseView() {

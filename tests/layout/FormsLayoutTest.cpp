@@ -4,14 +4,20 @@
 // With VORN_GALLERY set, a picture of each form at 720 x 1280 goes to that folder.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "LayoutCheck.h"
 #include "ProgramScene.h"
 #include "app/GameWiring.h"
 #include "engine/app/EventComponent.h"
+#include "engine/app/LocalizationComponent.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -37,6 +43,7 @@
 #include "match/controller/GamingPackageViewData.h"
 #include "match/events/GameExitEventArgs.h"
 #include "match/selection/GameSelectManager.h"
+#include "progression/SettingView.h"
 #include "shell/DataTableRows.h"
 #include "shell/FormLayout.h"
 #include "shell/UIExtension.h"
@@ -61,6 +68,107 @@ const std::vector<engine::Vector2Int> kEveryShape = {{720, 1280}, {1080, 2400}, 
 
 std::string SizeName(engine::Vector2Int s) { return std::to_string(s.x) + "x" + std::to_string(s.y); }
 
+// The texts of one language as the dictionaries hold them: plain ones, and those with places
+// ({0}, {1:D2}) as patterns.
+class LanguageTexts {
+ public:
+  explicit LanguageTexts(const std::string& language) {
+    for (const char* file :
+         {"/Localization/DefaultDictionary.json", "/Localization/English/Dictionaries/Default.json"}) {
+      std::ifstream in(std::string(VORN_SOURCE_DATA_DIR) + file);
+      std::stringstream text;
+      text << in.rdbuf();
+      for (const auto& object : nlohmann::json::parse(text.str()))
+        if (object.value("Language", "") == language)
+          for (const auto& [key, value] : object.items())
+            if (key != "Language" && value.is_string()) Add(value.get<std::string>());
+    }
+    // The languages offer themselves by their own names.
+    for (const auto& entry : Vorn::Main::SettingView::LanguagesList()) Add(entry.first);
+  }
+
+  // True when the line is one text of the language, or texts of it side by side, or no words at all.
+  bool Knows(const std::string& line) const {
+    if (!HasWord(line) || plain_.count(line)) return true;
+    for (const std::regex& pattern : patterns_)
+      if (std::regex_match(line, pattern)) return true;
+    // Texts side by side ("Vehicles Sports"): every stretch between spaces is a known text.
+    std::vector<bool> reach(line.size() + 1, false);
+    reach[0] = true;
+    for (size_t i = 0; i < line.size(); ++i) {
+      if (!reach[i]) continue;
+      if (line[i] == ' ') {
+        reach[i + 1] = true;
+        continue;
+      }
+      for (const std::string& text : plain_)
+        if (line.compare(i, text.size(), text) == 0 && (i + text.size() == line.size() || line[i + text.size()] == ' '))
+          reach[i + text.size()] = true;
+    }
+    return reach[line.size()];
+  }
+
+  // Two Latin letters in a row: a word a player would read (a seat's "P1" or a close button's "X"
+  // are not).
+  static bool HasWord(const std::string& s) {
+    for (size_t i = 0; i + 1 < s.size(); ++i)
+      if (std::isalpha(static_cast<unsigned char>(s[i])) && std::isalpha(static_cast<unsigned char>(s[i + 1])))
+        return true;
+    return false;
+  }
+
+ private:
+  void Add(const std::string& text) {
+    if (text.find('{') == std::string::npos) {
+      plain_.insert(text);
+      return;
+    }
+    std::string pattern;
+    for (size_t i = 0; i < text.size(); ++i) {
+      if (text[i] == '{') {
+        size_t close = text.find('}', i);
+        if (close != std::string::npos) {
+          pattern += ".*";
+          i = close;
+          continue;
+        }
+      }
+      if (std::string("\\^$.|?*+()[]{}").find(text[i]) != std::string::npos) pattern += '\\';
+      pattern += text[i];
+    }
+    patterns_.emplace_back(pattern);
+  }
+
+  std::set<std::string> plain_;
+  std::vector<std::regex> patterns_;
+};
+
+// Every label of the form whose text is not the current language's (a literal in code, or a text
+// left from another language).
+std::vector<std::string> CheckTexts(engine::GameObject* form, const LanguageTexts& texts) {
+  std::vector<std::string> issues;
+  for (engine::Text* label : form->GetComponentsInChildren<engine::Text>(false)) {
+    if (!label->isActiveAndEnabled()) continue;
+    std::string shown;
+    for (size_t i = 0; i < label->text().size(); ++i) {  // without rich-text tags
+      if (label->text()[i] == '<') {
+        size_t close = label->text().find('>', i);
+        if (close != std::string::npos) {
+          i = close;
+          continue;
+        }
+      }
+      shown += label->text()[i];
+    }
+    if (texts.Knows(shown)) continue;
+    std::istringstream lines(shown);
+    for (std::string line; std::getline(lines, line);)
+      if (!texts.Knows(line))
+        issues.push_back(engine::ScreenTap::PathOf(label->gameObject()) + " shows \"" + line + "\"");
+  }
+  return issues;
+}
+
 class FormsLayout : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { scene_ = new ProgramScene(); }
@@ -76,7 +184,12 @@ class FormsLayout : public ::testing::Test {
       scene_->SetScreen(size);
       for (const std::string& issue : CheckScrolling(form))
         ADD_FAILURE() << name << " at " << SizeName(size) << ": " << issue;
-      if (size == sizes.front()) scene_->Snapshot(name);
+      if (size == sizes.front()) {
+        // Every text is the dictionary's (this program runs in English).
+        static const LanguageTexts english("English");
+        for (const std::string& issue : CheckTexts(form, english)) ADD_FAILURE() << name << ": " << issue;
+        scene_->Snapshot(name);
+      }
     }
     scene_->SetScreen(sizes.front());
   }
@@ -129,7 +242,7 @@ TEST_F(FormsLayout, MenusAndTheirDialogs) {
   ExpectForm(1005, "settings");
   ExpectForm(1008, "update_prompt");
   ExpectForm(1012, "review_prompt");
-  ExpectForm(1011, "toast", std::string("Not enough gold to unlock the Extra difficulty"));
+  ExpectForm(1011, "toast", Vorn::GameEntryBase::Localization->GetString("Shop/warn2"));
 
   engine::GameObject* achievements = scene_->Open(1013);
   ASSERT_NE(achievements, nullptr);
@@ -178,14 +291,15 @@ TEST_F(FormsLayout, StartupDialogsAndLoadingScreens) {
   for (Dialog d : {Dialog{"confirm", false}, Dialog{"single_button", true}}) {
     ConfirmForm* form = GameEntry::BuiltinDataGame->MakeConfirmForm();
     ASSERT_NE(form, nullptr);
-    form->SetText("The download is 3.5 MB. Update the game's resources now?", "Update", "Quit");
+    const engine::LocalizationComponent* texts = Vorn::GameEntryBase::Localization;
+    form->SetText(texts->GetString("UI/UpdateText"), texts->GetString("UI/Update"), texts->GetString("UI/Quit"));
     form->InitForm(d.single, nullptr);
     scene_->StepSeconds(0.1);
     Expect(form->gameObject(), d.name, kPortrait);
     engine::GameObject::Destroy(form->gameObject());
   }
   LoadWaitForm* wait = GameEntry::BuiltinDataGame->MakeLoadWaitForm();
-  wait->OnShow(true, std::string("Connecting to the shop..."), -1, nullptr);
+  wait->OnShow(true, Vorn::GameEntryBase::Localization->GetString("Shop/Wait"), -1, nullptr);
   scene_->StepSeconds(0.1);
   Expect(wait->gameObject(), "wait_overlay", kPortrait);
   wait->OnShow(false, std::nullopt, 0, nullptr);
@@ -316,9 +430,9 @@ TEST_F(FormsLayout, MatchFormsInEveryMode) {
   // The results of a four-seat match with a tie, a record and every statistic.
   GameResultSystemInfo info;
   info.AllRestuleData = {{1, "Player1", true, 1, GameScoreType::Score, 23850, GameAIType::NotAI},
-                         {2, "HardBot2", false, 2, GameScoreType::Score, 21583, GameAIType::Hard},
-                         {2, "HardBot3", false, 3, GameScoreType::Score, 21583, GameAIType::Hard},
-                         {4, "HardBot4", false, 4, GameScoreType::Score, 2350, GameAIType::Hard}};
+                         {2, "HardBot1", false, 2, GameScoreType::Score, 21583, GameAIType::Hard},
+                         {2, "HardBot2", false, 3, GameScoreType::Score, 21583, GameAIType::Hard},
+                         {4, "HardBot3", false, 4, GameScoreType::Score, 2350, GameAIType::Hard}};
   info.StatisticsDatas = {1, 2, 1};
   info.SetRecordScore(23850, true, GameScoreType::Score);
   ExpectForm(1006, "game_over", info);
@@ -406,6 +520,115 @@ TEST_F(FormsLayout, EveryOtherFormThatHasATemplate) {
     ExpectForm(row->Id(), row->AssetName());
   }
 }
+
+// Each language chosen in Settings as a player chooses it: the open forms follow at once, and every
+// form shows the language's texts, fitted to its labels and readable.
+class FormsInEveryLanguage : public FormsLayout, public ::testing::WithParamInterface<engine::Language> {
+ protected:
+  void ExpectIn(engine::GameObject* form, const std::string& name, bool picture = false) {
+    ASSERT_NE(form, nullptr) << name;
+    const std::string language = engine::LanguageName(GetParam());
+    for (engine::Vector2Int size : kPortrait) {
+      scene_->SetScreen(size);
+      for (const std::string& issue : CheckScrolling(form))
+        ADD_FAILURE() << name << " in " << language << " at " << SizeName(size) << ": " << issue;
+      if (size == kPortrait.front()) {
+        for (const std::string& issue : CheckTexts(form, *texts_))
+          ADD_FAILURE() << name << " in " << language << ": " << issue;
+        if (picture) scene_->Snapshot(name + "_" + language);
+      }
+    }
+    scene_->SetScreen(kPortrait.front());
+  }
+  void ExpectFormIn(int formId, const std::string& name, std::any data = {}, bool picture = false) {
+    engine::GameObject* form = scene_->Open(formId, std::move(data));
+    scene_->StepSeconds(0.6);
+    ExpectIn(form, name, picture);
+    scene_->Close(formId);
+  }
+  std::unique_ptr<LanguageTexts> texts_;
+};
+
+TEST_P(FormsInEveryLanguage, EveryFormShowsTheChosenLanguage) {
+  const engine::Language language = GetParam();
+  texts_ = std::make_unique<LanguageTexts>(engine::LanguageName(language));
+  // Chosen in Settings with taps: the list opens, the row is tapped, the dictionary loads.
+  scene_->Tap(1001, "SettingButton");
+  ASSERT_NE(scene_->Form(1005), nullptr);
+  const auto& list = Vorn::Main::SettingView::LanguagesList();
+  int index = 0;
+  while (list[static_cast<size_t>(index)].second != language) ++index;
+  scene_->Tap(1005, "LanguageDropDown");
+  scene_->Tap(1005, "LanguageDropDown/Dropdown List/Content/Item " + std::to_string(index) + ": " +
+                        list[static_cast<size_t>(index)].first);
+  scene_->StepSeconds(0.3);
+  ASSERT_EQ(Vorn::GameEntryBase::Localization->language(), language);
+  // The open forms changed without being opened again.
+  ExpectIn(scene_->Form(1005), "settings", true);
+  scene_->Tap(1005, "OKButton");
+  ExpectIn(scene_->Form(1001), "home", true);
+
+  for (int count = 1; count <= 5; ++count) ExpectFormIn(1002, "game_list_" + std::to_string(count), count, count == 2);
+  for (const GameSelectData& game : Games(PlayerCountType::OnePlayer)) {
+    static const std::set<int> kIn = {1, 2, 3, 5, 7, 9, 12, 16, 17};  // the games that are in
+    if (!kIn.count(game.gameID)) continue;
+    ExpectFormIn(1007, "game_explain_" + std::to_string(game.gameID), game, game.gameID == 7);
+    ExpectFormIn(1004, "difficulty_" + std::to_string(game.gameID), game, game.gameID == 12);
+  }
+  ExpectFormIn(1008, "update_prompt");
+  ExpectFormIn(1012, "review_prompt");
+  engine::GameObject* achievements = scene_->Open(1013);
+  ASSERT_NE(achievements, nullptr);
+  for (int tab = 0; tab < 3; ++tab) {
+    scene_->Tap(1013, "Tabs/Tab" + std::to_string(tab));
+    scene_->StepSeconds(0.1);
+    ExpectIn(achievements, "achievements_tab" + std::to_string(tab));
+  }
+  scene_->Close(1013);
+  ExpectFormIn(1010, "shop");
+
+  GameResultSystemInfo info;
+  info.AllRestuleData = {{1, "Player1", true, 1, GameScoreType::Score, 23850, GameAIType::NotAI},
+                         {2, "HardBot1", false, 2, GameScoreType::Score, 21583, GameAIType::Hard},
+                         {2, "HardBot2", false, 3, GameScoreType::Score, 21583, GameAIType::Hard}};
+  info.StatisticsDatas = {1, 2, 1};
+  info.SetRecordScore(23850, true, GameScoreType::Score);
+  ExpectFormIn(1006, "game_over", info, true);
+
+  // The start-up's splash and dialogs, with the built-in dictionary of the language as a launch in
+  // it has (a language change keeps only "Default").
+  if (!Vorn::GameEntryBase::Localization->HasRawString("Splash/LoadResource")) {
+    std::ifstream in(std::string(VORN_SOURCE_DATA_DIR) + "/Localization/DefaultDictionary.json");
+    std::stringstream builtin;
+    builtin << in.rdbuf();
+    ASSERT_TRUE(Vorn::GameEntryBase::Localization->ParseData(builtin.str()));
+  }
+  engine::GameObject* splash = StartupTemplates::BuildLoadingLayer(scene_->root->transform());
+  scene_->StepSeconds(0.05);
+  GameEntry::Event->FireNow(nullptr, UpdateResourceEventArgs::Create(UpdateResourceEventType::LoadResource));
+  scene_->StepSeconds(0.5);
+  ExpectIn(splash, "loading_layer", true);
+  engine::GameObject::Destroy(splash);
+  ConfirmForm* dialog =
+      ConfirmForm::Show("检测到新版本\n请更新后进行游戏，以获得更加流畅的体验。", "更新", "退出", false, nullptr);
+  ASSERT_NE(dialog, nullptr);
+  scene_->StepSeconds(0.1);
+  ExpectIn(dialog->gameObject(), "confirm");
+  engine::GameObject::Destroy(dialog->gameObject());
+  scene_->StepSeconds(0.05);
+
+  // Back to English for the other tests of this program.
+  Vorn::GameEntryBase::SetLanguage(engine::Language::English);
+  scene_->StepSeconds(0.3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, FormsInEveryLanguage,
+    ::testing::Values(engine::Language::English, engine::Language::Spanish, engine::Language::PortuguesePortugal,
+                      engine::Language::Vietnamese, engine::Language::Indonesian, engine::Language::Filipino,
+                      engine::Language::Thai, engine::Language::Hindi, engine::Language::ChineseTraditional,
+                      engine::Language::ChineseSimplified, engine::Language::Japanese, engine::Language::Korean),
+    [](const ::testing::TestParamInfo<engine::Language>& info) { return engine::LanguageName(info.param); });
 
 // A small form of its own: a button moved off the screen, one covered by a panel drawn after it,
 // one covered by a label, and a label too long for its rectangle.

@@ -302,12 +302,14 @@ TEST_F(MissingTableTest, ShowsTheRetryDialogAndLogsTheTableThenRetries) {
       Logged("Can not load data table 'Assets/GameMain/VResources/DataTables/Txt/Shop.txt'", engine::LogLevel::Error));
   ASSERT_EQ(Dialogs().size(), 1u);
   ConfirmForm* dialog = Dialogs()[0];
-  EXPECT_EQ(dialog->MessageText->text(), ProcedurePreload::RetryMessage);
-  EXPECT_EQ(dialog->ConfirmText->text(), "重试");
+  // The procedure's own text, in the current language (English) from the built-in dictionary.
+  const std::string retryMessage = "The game's resources did not load. Please try again.";
+  EXPECT_EQ(dialog->MessageText->text(), retryMessage);
+  EXPECT_EQ(dialog->ConfirmText->text(), "Retry");
   EXPECT_FALSE(dialog->CancelText->transform()->parent()->gameObject()->activeSelf());
   bool traced = false;
   for (const auto& j : trace)
-    traced |= j.value("ev", "") == "dialog" && j.value("message", "") == ProcedurePreload::RetryMessage;
+    traced |= j.value("ev", "") == "dialog" && j.value("message", "") == retryMessage;
   EXPECT_TRUE(traced);
   // Waiting longer changes nothing: no second dialog, no hand-over.
   eng->StepFrames(120);
@@ -357,7 +359,7 @@ TEST_F(CutTableTest, ATableWithoutARowTheProgramNeedsStopsTheStartWithTheDialog)
     trace.clear();
     Boot();
     ASSERT_TRUE(RunUntil([&] { return !Dialogs().empty(); }, 600));
-    EXPECT_EQ(Dialogs()[0]->MessageText->text(), ProcedurePreload::RetryMessage);
+    EXPECT_EQ(Dialogs()[0]->MessageText->text(), "The game's resources did not load. Please try again.");
     EXPECT_TRUE(Logged(c.logged, engine::LogLevel::Error));
     eng->StepFrames(60);
     EXPECT_FALSE(Reached("ProcedureInitData"));

@@ -63,9 +63,9 @@ TEST_F(UpdatableStartTest, BuildInformationFailingFourTimesAsksAndItsButtonTries
   EXPECT_EQ(server.Commands("hotter"), 4);
   ASSERT_EQ(Dialogs().size(), 1u);
   ConfirmForm* dialog = Dialogs()[0];
-  EXPECT_EQ(dialog->MessageText->text(), "网络错误，获取更新配置失败");
-  EXPECT_EQ(dialog->ConfirmText->text(), "重试");
-  EXPECT_EQ(dialog->CancelText->text(), "取消");
+  EXPECT_EQ(dialog->MessageText->text(), "Network error: the update settings did not arrive.");
+  EXPECT_EQ(dialog->ConfirmText->text(), "Retry");
+  EXPECT_EQ(dialog->CancelText->text(), "Cancel");
   EXPECT_FALSE(dialog->CancelText->transform()->parent()->gameObject()->activeSelf());
 
   dialog->OnClick(true);
@@ -103,7 +103,7 @@ TEST_F(UpdatableStartTest, VersionInformationLargerThanAReplyMayBeIsRefusedUnrea
       R"({"ForceGameUpdate":true,"pad":")" + std::string(Vorn::CommandProtocol::kMaxReplyBytes, 'x') + "\"}";
   Boot(server.Config());
   ASSERT_TRUE(RunUntil([&] { return !Dialogs().empty(); }));
-  EXPECT_EQ(Dialogs()[0]->MessageText->text(), "网络错误，获取资源配置失败");
+  EXPECT_EQ(Dialogs()[0]->MessageText->text(), "Network error: the resource settings did not arrive.");
   EXPECT_TRUE(opened.empty());  // never read, so never followed
   EXPECT_EQ(Current(), "ProcedureCheckVersion");
 }
@@ -139,9 +139,9 @@ TEST_F(UpdatableStartTest, OutOfDateResourcesUpdateBaseThenMusicAskingOnlyAboveT
     if (c.asks) {
       ASSERT_EQ(Dialogs().size(), 1u);
       ConfirmForm* dialog = Dialogs()[0];
-      EXPECT_EQ(dialog->MessageText->text(), "检测到新版本\n请更新后进行游戏，以获得更加流畅的体验。");
-      EXPECT_EQ(dialog->ConfirmText->text(), "更新");
-      EXPECT_EQ(dialog->CancelText->text(), "退出");
+      EXPECT_EQ(dialog->MessageText->text(), "A new version is out.\nUpdate before you play for a smoother game.");
+      EXPECT_EQ(dialog->ConfirmText->text(), "Update");
+      EXPECT_EQ(dialog->CancelText->text(), "Quit");
       EXPECT_TRUE(dialog->CancelText->transform()->parent()->gameObject()->activeSelf());
       for (const auto& p : RequestedSince(from)) EXPECT_EQ(p.find("Base/"), std::string::npos) << p;
       dialog->OnClick(true);
@@ -174,8 +174,8 @@ TEST_F(UpdatableStartTest, NoConnectionAsksAndItsButtonChecksAgain) {
                      : Vorn::PlatformEnvironment::Reachability::NotReachable;
   };
   ASSERT_TRUE(RunUntil([&] { return !Dialogs().empty(); }));
-  EXPECT_EQ(Dialogs()[0]->MessageText->text(), "联网失败，请检查网络连接");
-  EXPECT_EQ(Dialogs()[0]->ConfirmText->text(), "重试");
+  EXPECT_EQ(Dialogs()[0]->MessageText->text(), "Could not connect. Please check your network.");
+  EXPECT_EQ(Dialogs()[0]->ConfirmText->text(), "Retry");
   EXPECT_EQ(server.Commands("hotter"), 0);
   reachable = true;
   Dialogs()[0]->OnClick(true);
@@ -189,8 +189,8 @@ TEST_F(UpdatableStartTest, VersionListThatDoesNotMatchIsTriedFourTimesThenOffere
   const size_t from = server.Requested().size();
   Boot(server.Config());
   ASSERT_TRUE(RunUntil([&] { return !Dialogs().empty(); }));
-  EXPECT_EQ(Dialogs()[0]->MessageText->text(), "网络错误，获取资源列表失败");
-  EXPECT_EQ(Dialogs()[0]->ConfirmText->text(), "重试!");
+  EXPECT_EQ(Dialogs()[0]->MessageText->text(), "Network error: the resource list did not arrive.");
+  EXPECT_EQ(Dialogs()[0]->ConfirmText->text(), "Retry!");
   int lists = 0;
   for (const auto& p : RequestedSince(from)) lists += p.find("GameResourceVersion.dat") != std::string::npos;
   EXPECT_EQ(lists, 4);
@@ -203,8 +203,8 @@ TEST_F(UpdatableStartTest, AGroupThatKeepsFailingRestartsFromBaseThreeTimesThenA
   server.Put("1_0_0_5/Windows64/Music/theme.bin", "damaged");  // fails its length and hash check
   Boot(server.Config());
   ASSERT_TRUE(RunUntil([&] { return !Dialogs().empty(); }));
-  EXPECT_EQ(Dialogs()[0]->MessageText->text(), "网络状态不佳");
-  EXPECT_EQ(Dialogs()[0]->ConfirmText->text(), "重试");
+  EXPECT_EQ(Dialogs()[0]->MessageText->text(), "The network is poor.");
+  EXPECT_EQ(Dialogs()[0]->ConfirmText->text(), "Retry");
   int failures = 0;
   for (const auto& [level, message] : logs)
     failures += message.find("Update other resources complete with errors.") != std::string::npos;
