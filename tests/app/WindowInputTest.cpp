@@ -209,13 +209,14 @@ TEST_F(WindowInput, AStillHomeFormRestsAndAMatchPresentsItsFrames) {
   EXPECT_LT(still["steps"].get<int>(), 6 * 60 / 2) << still.dump();
   EXPECT_LT(still["presented"].get<int>(), still["steps"].get<int>()) << still.dump();
 
-  // A match of computer cars moves every frame: the window neither rests nor holds frames back.
+  // A match of computer cars moves every frame: the window does not rest, and presents what moves
+  // (frames that show nothing new, as during the countdown, are still held back).
   nlohmann::json match =
       RunWindowStats(program, "--seconds 7 --play 12 --mode OnePlayer --difficulty 3 --opponents 3 --save-dir '" +
                                   (dir / "match").string() + "'");
   ASSERT_FALSE(match.is_null());
   EXPECT_LT(match["rested"].get<double>(), 1.0) << match.dump();
-  EXPECT_GT(match["presented"].get<int>(), match["steps"].get<int>() / 2) << match.dump();
+  EXPECT_GT(match["presented"].get<int>(), 30) << match.dump();
 }
 
 }  // namespace
