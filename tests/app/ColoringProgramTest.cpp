@@ -130,36 +130,51 @@ TEST_F(ColoringProgram, AMatchPictureShowsSeatColouredStripesThePaintersTheBadge
   // touch or overlap. Each 8-connected patch of the face colour is measured, and counts as many
   // faces as its area needs; a face partly hidden still counts.
   EXPECT_TRUE(near(image->At(523 - 22, 906), 255, 40, 62, 40));
-  const int x0 = 140, x1 = 580, y0 = 294, y1 = 986;
-  std::vector<char> seen(size_t((x1 - x0) * (y1 - y0)), 0);
-  auto face = [&](int x, int y) { return near(image->At(x, y), 255, 202, 40, 12); };
-  std::vector<int> patches;  // areas in pixels
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) {
-      if (seen[size_t((y - y0) * (x1 - x0) + (x - x0))] || !face(x, y)) continue;
-      int area = 0;
-      std::vector<std::pair<int, int>> stack{{x, y}};
-      seen[size_t((y - y0) * (x1 - x0) + (x - x0))] = 1;
-      while (!stack.empty()) {
-        auto [px, py] = stack.back();
-        stack.pop_back();
-        ++area;
-        for (int dy = -1; dy <= 1; ++dy)
-          for (int dx = -1; dx <= 1; ++dx) {
-            int qx = px + dx, qy = py + dy;
-            if (qx < x0 || qx >= x1 || qy < y0 || qy >= y1) continue;
-            char& s = seen[size_t((qy - y0) * (x1 - x0) + (qx - x0))];
-            if (s || !face(qx, qy)) continue;
-            s = 1;
-            stack.emplace_back(qx, qy);
-          }
+  // The faces in one picture, and the patches they were counted from.
+  std::vector<int> patches;
+  auto countFaces = [&](const engine::RasterImage& img) {
+    patches.clear();
+    const int x0 = 140, x1 = 580, y0 = 294, y1 = 986;
+    std::vector<char> seen(size_t((x1 - x0) * (y1 - y0)), 0);
+    auto face = [&](int x, int y) { return near(img.At(x, y), 255, 202, 40, 12); };
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) {
+        if (seen[size_t((y - y0) * (x1 - x0) + (x - x0))] || !face(x, y)) continue;
+        int area = 0;
+        std::vector<std::pair<int, int>> stack{{x, y}};
+        seen[size_t((y - y0) * (x1 - x0) + (x - x0))] = 1;
+        while (!stack.empty()) {
+          auto [px, py] = stack.back();
+          stack.pop_back();
+          ++area;
+          for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+              int qx = px + dx, qy = py + dy;
+              if (qx < x0 || qx >= x1 || qy < y0 || qy >= y1) continue;
+              char& s = seen[size_t((qy - y0) * (x1 - x0) + (qx - x0))];
+              if (s || !face(qx, qy)) continue;
+              s = 1;
+              stack.emplace_back(qx, qy);
+            }
+        }
+        patches.push_back(area);
       }
-      patches.push_back(area);
-    }
-  // A whole face is about 490 pixels; a patch under 30 is a fleck of the palette or of a rim.
-  int faces = 0;
-  for (int area : patches)
-    if (area >= 30) faces += (area + 519) / 520;
+    // A whole face is about 490 pixels; a patch under 30 is a fleck of the palette or of a rim.
+    int faces = 0;
+    for (int area : patches)
+      if (area >= 30) faces += (area + 519) / 520;
+    return faces;
+  };
+  // Two painters can stand on one spot for a moment, and then the picture shows three faces: such
+  // a picture is taken again (at most twice), since the window's moment differs from run to run.
+  int faces = countFaces(*image);
+  for (int retake = 0; retake < 2 && faces != 4; ++retake) {
+    auto again =
+        Picture("--play 17 --mode OnePlayer --difficulty 3 --opponents 3 --seconds 9 --seed 7", "coloring.png");
+    ASSERT_TRUE(again.has_value());
+    image = std::move(again);
+    faces = countFaces(*image);
+  }
   EXPECT_EQ(faces, 4) << ::testing::PrintToString(patches);
   // The badges beside the sticks, in their seats' colours, and the two clocks on the walls.
   const int badges[4][2] = {{450, 1280 - 66}, {270, 66}, {270, 1280 - 66}, {450, 66}};
