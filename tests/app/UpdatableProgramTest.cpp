@@ -83,7 +83,7 @@ TEST_P(UpdatableProgram, AVersionListThatNeverMatchesAsksAfterFourTries) {
   EXPECT_EQ(run.status, 0) << run.err;
   const auto dialogs = run.Of("dialog");
   ASSERT_EQ(dialogs.size(), 1u);
-  EXPECT_EQ(dialogs[0].value("message", ""), "网络错误，获取资源列表失败");
+  EXPECT_EQ(dialogs[0].value("message", ""), "Network error: the resource list did not arrive.");
   EXPECT_EQ(ListRequests(), 4);
   EXPECT_EQ(Procedures(run).back(), "ProcedureCheckVersion");
 }

@@ -238,8 +238,10 @@ TEST_F(UpdatableStartTest, ResourcesThatCannotBeStoredAskAtOnceWithoutCallingItT
   const size_t from = server.Requested().size();
   Boot(server.Config());
   ASSERT_TRUE(RunUntil([&] { return !Dialogs().empty(); }));
-  EXPECT_EQ(Dialogs()[0]->MessageText->text(), ProcedureUpdateResource::StorageFailedMessage);
-  EXPECT_EQ(Dialogs()[0]->ConfirmText->text(), "重试");
+  // In the player's language (English here) from the built-in dictionary.
+  EXPECT_EQ(Dialogs()[0]->MessageText->text(),
+            "The device cannot store the update: not enough space, or the folder cannot be written.");
+  EXPECT_EQ(Dialogs()[0]->ConfirmText->text(), "Retry");
   int lists = 0;
   for (const auto& p : RequestedSince(from)) lists += p.find("GameResourceVersion.dat") != std::string::npos;
   EXPECT_EQ(lists, 1);
