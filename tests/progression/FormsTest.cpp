@@ -453,12 +453,14 @@ TEST_F(ExtrasFormsTest, ChallengeCellsShowStarsUnitsAndAClaimButtonThatClaims) {
   SetRows<VornPlayerDataInfo>("\t1\tplays\t1\t1\t0\n\t10\tminutes\t10\t1\t0\n\t14\tclaimed\t14\t1\t0\n");
   SetRows<VornTaskSystemInfo>(
       "\t1\t1\td\t1\t0\tk\t10\tr\t1\t0\tfalse\t0\t1\n\t2\t1\td\t1\t0\tk\t30\tr\t1\t0\tfalse\t0\t1\n"
-      "\t3\t1\td\t1\t0\tk\t100\tr\t1\t0\tfalse\t0\t1\n\t4\t2\td\t10\t0\tk\t7200\tr\t1\t0\tfalse\t0\t3\n");
+      "\t3\t1\td\t1\t0\tk\t100\tr\t1\t0\tfalse\t0\t1\n\t4\t2\td\t10\t0\tk\t7200\tr\t1\t0\tfalse\t0\t3\n"
+      "\t5\t3\td\t1\t0\tk\t1\tr\t1\t0\tfalse\t0\t3\n\t6\t3\td\t1\t0\tk\t2\tr\t1\t0\tfalse\t0\t3\n");
   VornPlayerDataManager::Instance()->InitData();
   setting->SetString("ChallengeData",
                      R"({"taskItemDatas":[{"TaskId":1,"TaskType":1,"ReceiveStatus":1},)"
                      R"({"TaskId":2,"TaskType":1,"ReceiveStatus":0},{"TaskId":3,"TaskType":1,"ReceiveStatus":0},)"
-                     R"({"TaskId":4,"TaskType":2,"ReceiveStatus":0}]})");
+                     R"({"TaskId":4,"TaskType":2,"ReceiveStatus":0},{"TaskId":5,"TaskType":3,"ReceiveStatus":1},)"
+                     R"({"TaskId":6,"TaskType":3,"ReceiveStatus":1}]})");
   VornPlayerDataManager::Instance()->AddValue(10, 3599);
   ChallengeManager::Instance()->InitManager(1, "ChallengeData");
   UIExtension::OpenUIForm(ui, UIFormId::ChallengeForm);
@@ -476,6 +478,11 @@ TEST_F(ExtrasFormsTest, ChallengeCellsShowStarsUnitsAndAClaimButtonThatClaims) {
   EXPECT_EQ(star(0, 1)->GetComponent<engine::Image>()->sprite()->name, "Challenge/ui_bg_tiaozhanxing01");
   EXPECT_EQ(star(0, 2)->GetComponent<engine::Image>()->sprite()->name, "Challenge/ui_bg_tiaozhanxing02");
   EXPECT_EQ(cell(1)->Find("ProgressText")->gameObject()->GetComponent<engine::Text>()->text(), "59/120");
+  // A chain whose every level is received shows its last level, button 03, not usable.
+  auto* done = cell(2)->Find("Btn")->gameObject();
+  EXPECT_EQ(done->GetComponent<engine::Image>()->sprite()->name, "Challenge/ui_bnt_tiaozhan03");
+  EXPECT_FALSE(done->GetComponent<engine::Button>()->interactable());
+  EXPECT_EQ(star(2, 1)->GetComponent<engine::Image>()->sprite()->name, "Challenge/ui_bg_tiaozhanxing01");
 
   auto* claim = cell(0)->Find("Btn")->gameObject()->GetComponent<engine::Button>();
   EXPECT_FALSE(claim->interactable()) << "level 2 needs 30 plays";
