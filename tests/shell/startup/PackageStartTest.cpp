@@ -308,8 +308,7 @@ TEST_F(MissingTableTest, ShowsTheRetryDialogAndLogsTheTableThenRetries) {
   EXPECT_EQ(dialog->ConfirmText->text(), "Retry");
   EXPECT_FALSE(dialog->CancelText->transform()->parent()->gameObject()->activeSelf());
   bool traced = false;
-  for (const auto& j : trace)
-    traced |= j.value("ev", "") == "dialog" && j.value("message", "") == retryMessage;
+  for (const auto& j : trace) traced |= j.value("ev", "") == "dialog" && j.value("message", "") == retryMessage;
   EXPECT_TRUE(traced);
   // Waiting longer changes nothing: no second dialog, no hand-over.
   eng->StepFrames(120);
