@@ -39,9 +39,13 @@ std::optional<int> ParseInt(const std::string& text) {
 }  // namespace
 
 class ConfirmForm* MainUIManger::HeldConfirm() {
-  if (ConfirmForm == nullptr || ConfirmForm->IsDestroyed()) {
-    ConfirmForm = nullptr;
-    if (GameEntry::BuiltinDataGame != nullptr) ConfirmForm = GameEntry::BuiltinDataGame->MakeConfirmForm();
+  if (ConfirmForm == nullptr && GameEntry::BuiltinDataGame != nullptr) {
+    ConfirmForm = GameEntry::BuiltinDataGame->MakeConfirmForm();
+    // The dialog goes when answered: the held pointer is let go with it.
+    if (ConfirmForm != nullptr)
+      ConfirmForm->onDestroyed = [form = ConfirmForm] {
+        if (MainUIManger::ConfirmForm == form) MainUIManger::ConfirmForm = nullptr;
+      };
   }
   return ConfirmForm;
 }
@@ -65,15 +69,21 @@ void MainUIManger::ShowDoubleConfirmForm(const std::string& content, std::functi
 void MainUIManger::ShowLoadWaitForm(bool show, const std::optional<std::string>& content, float timeOut,
                                     std::function<void()> complete) {
   if (show) {
-    if (LoadWaitForm == nullptr || LoadWaitForm->IsDestroyed()) {
-      LoadWaitForm = GameEntry::BuiltinDataGame != nullptr ? GameEntry::BuiltinDataGame->MakeLoadWaitForm() : nullptr;
+    if (LoadWaitForm == nullptr && GameEntry::BuiltinDataGame != nullptr) {
+      LoadWaitForm = GameEntry::BuiltinDataGame->MakeLoadWaitForm();
+      // The overlay goes when hidden or when its wait ends: the held pointer is let go with it.
+      if (LoadWaitForm != nullptr)
+        LoadWaitForm->onDestroyed = [form = LoadWaitForm] {
+          if (MainUIManger::LoadWaitForm == form) MainUIManger::LoadWaitForm = nullptr;
+        };
     }
     if (LoadWaitForm != nullptr) LoadWaitForm->OnShow(true, content, timeOut, std::move(complete));
     return;
   }
   if (LoadWaitForm == nullptr) return;
-  if (!LoadWaitForm->IsDestroyed()) LoadWaitForm->OnShow(false, content, timeOut, std::move(complete));
+  class LoadWaitForm* form = LoadWaitForm;
   LoadWaitForm = nullptr;
+  form->OnShow(false, content, timeOut, std::move(complete));
 }
 
 void BgView::Start() {

@@ -14,6 +14,11 @@ namespace Vorn::Main {
 
 class ConfirmForm : public engine::Behaviour {
  public:
+  // Called once as the dialog goes (whoever holds a pointer to it lets go here).
+  std::function<void()> onDestroyed;
+  void OnDestroy() override {
+    if (auto done = std::move(onDestroyed)) done();
+  }
   engine::Text* MessageText = nullptr;
   engine::Text* ConfirmText = nullptr;
   engine::Text* CancelText = nullptr;  // its parent object is the cancel button

@@ -15,6 +15,11 @@ namespace Vorn::Main {
 
 class LoadWaitForm : public engine::Behaviour {
  public:
+  // Called once as the dialog goes (whoever holds a pointer to it lets go here).
+  std::function<void()> onDestroyed;
+  void OnDestroy() override {
+    if (auto done = std::move(onDestroyed)) done();
+  }
   engine::Text* mLoadText = nullptr;  // "Main/Title"
 
   // show: keep `complete`, set the title when `tip` is given, and wait `timeOut` seconds of game

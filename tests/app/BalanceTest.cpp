@@ -109,8 +109,9 @@ TEST_F(Balance, EveryGameEndsWithEachReferencePlayerAndAnIdlePersonLosesToHard) 
   }
 }
 
-// The level ladder on a few seeds, in the games where the full sweep shows it widest: the Medium
-// stand-in wins more against Easy computers than against Hard ones.
+// The level ladder on 20 seeds, in the games where the full sweep shows it widest: the Medium
+// stand-in wins more against Easy computers than against Hard ones. (Twelve seeds left
+// ArcheryMaster's physics a tie under another compiler's arithmetic.)
 TEST_F(Balance, TheStandInWinsMoreAgainstEasyThanAgainstHard) {
   for (GameID id : {GameID::SlapTheFace, GameID::WhackAMole, GameID::ArcheryMaster}) {
     const GameDescriptor* game = GameDescriptor::Find(id);
@@ -118,7 +119,7 @@ TEST_F(Balance, TheStandInWinsMoreAgainstEasyThanAgainstHard) {
     const GameDescriptor::Mode mode = game->benchModes.front();
     int wins[4] = {};
     for (int level : {1, 3})
-      for (int seed = 1; seed <= 12; ++seed)
+      for (int seed = 1; seed <= 20; ++seed)
         wins[level] += (Play(*game, mode.mode, mode.computers, level, Person::StandIn, seed).winners & 1u) != 0;
     EXPECT_GT(wins[1], wins[3]) << ToString(id);
   }
