@@ -15,49 +15,26 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/PngCodec.h"
-#include "support/VirtualDisplay.h"
+#include "support/WindowSession.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using vorn_test::PressAt;
+using vorn_test::Shell;
 
 constexpr int kWidth = 720, kHeight = 1280;
-
-std::string Shell(const std::string& cmd) {
-  std::string out;
-  if (FILE* p = popen(cmd.c_str(), "r")) {
-    char buf[256];
-    while (fgets(buf, sizeof buf, p)) out += buf;
-    pclose(p);
-  }
-  return out;
-}
-
-// Presses and releases the left button at a point of the window (origin bottom-left), in two
-// separate moments as a hand does.
-bool PressAt(const std::string& window, double x, double y) {
-  std::string cmd = "xdotool mousemove --window " + window + " " + std::to_string(std::lround(x)) + " " +
-                    std::to_string(kHeight - std::lround(y)) + " mousedown 1 sleep 0.2 mouseup 1 2>&1";
-  return Shell(cmd).empty();
-}
 
 // A display, xdotool and the program under test, and a fresh folder for the run; the test is
 // skipped without a display or xdotool.
 class WindowInput : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!display.ok()) GTEST_SKIP() << "no display and no Xvfb";
-    if (!fs::exists("/usr/bin/xdotool")) GTEST_SKIP() << "xdotool is not installed (scripts/setup installs it)";
-    program = std::getenv("VORN_PROGRAM");
-    ASSERT_NE(program, nullptr) << "VORN_PROGRAM names the program under test";
-    dir = fs::temp_directory_path() / ("partyplay-window-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    session.Open("partyplay-window");
+    program = session.program;
+    dir = session.dir;
   }
-  void TearDown() override {
-    if (!dir.empty()) fs::remove_all(dir);
-  }
-  vorn_test::VirtualDisplay display;
+  vorn_test::WindowSession session;
   const char* program = nullptr;
   fs::path dir;
 };

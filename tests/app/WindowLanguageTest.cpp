@@ -20,30 +20,15 @@
 
 #include "engine/app/Language.h"
 #include "progression/SettingView.h"
-#include "support/VirtualDisplay.h"
+#include "support/WindowSession.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using vorn_test::PressAt;
+using vorn_test::Shell;
 
 constexpr int kHeight = 1280;
-
-std::string Shell(const std::string& cmd) {
-  std::string out;
-  if (FILE* p = popen(cmd.c_str(), "r")) {
-    char buf[256];
-    while (fgets(buf, sizeof buf, p)) out += buf;
-    pclose(p);
-  }
-  return out;
-}
-
-// A press and a release of the left button at a point of the window (origin bottom-left).
-bool PressAt(const std::string& window, double x, double y) {
-  return Shell("xdotool mousemove --window " + window + " " + std::to_string(std::lround(x)) + " " +
-               std::to_string(kHeight - std::lround(y)) + " mousedown 1 sleep 0.15 mouseup 1 2>&1")
-      .empty();
-}
 
 // The texts of a language in the default dictionary, by key.
 std::map<std::string, std::string> Dictionary(const std::string& language) {
@@ -66,18 +51,11 @@ struct Labels {
 class WindowLanguage : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override {
-    if (!display.ok()) GTEST_SKIP() << "no display and no Xvfb";
-    if (!fs::exists("/usr/bin/xdotool")) GTEST_SKIP() << "xdotool is not installed (scripts/setup installs it)";
-    program = std::getenv("VORN_PROGRAM");
-    ASSERT_NE(program, nullptr) << "VORN_PROGRAM names the program under test";
-    dir = fs::temp_directory_path() / ("partyplay-language-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    session.Open("partyplay-language");
+    program = session.program;
+    dir = session.dir;
   }
-  void TearDown() override {
-    if (!dir.empty()) fs::remove_all(dir);
-  }
-  vorn_test::VirtualDisplay display;
+  vorn_test::WindowSession session;
   const char* program = nullptr;
   fs::path dir;
 };
@@ -165,7 +143,7 @@ TEST_P(WindowLanguage, ChosenInSettingsItShowsOnTheHomeFormTheGameListAndTheResu
     const bool still = std::abs(x - lastX) < 0.5 && std::abs(y - lastY) < 0.5;
     lastX = x;
     lastY = y;
-    if (still && t - pressedAt > 2 && PressAt(window, x, y)) pressedAt = t;
+    if (still && t - pressedAt > 2 && PressAt(window, x, y, kHeight, 0.15)) pressedAt = t;
   }
   const int status = pclose(pipe);
   if (!windowed) GTEST_SKIP() << "the program's window did not appear on the display";
