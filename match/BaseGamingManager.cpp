@@ -40,23 +40,6 @@ void AddCount(IMatchProgression::UpdateList& list, int id, int addCount) {
   list.emplace_back(id, addCount);
 }
 
-const char* ModeSuffix(PlayerCountType mode) {
-  switch (mode) {
-    case PlayerCountType::OnePlayer:
-      return "1P";
-    case PlayerCountType::TwoPlayer:
-      return "2P";
-    case PlayerCountType::ThreePlayer:
-      return "3P";
-    case PlayerCountType::FourPlayer:
-      return "4P";
-    case PlayerCountType::TwoPlayerVsTwoPlayer:
-      return "2v2";
-    default:
-      return nullptr;
-  }
-}
-
 }  // namespace
 
 void BaseGamingManager::InitGame(const std::any& userData) {
@@ -359,7 +342,7 @@ void BaseGamingManager::GameBeginEvent() {
   int ai = static_cast<int>(cacheGamingData->gameAIType);
   int gameIndex = MatchContext::gameSelect().GetGameIndex(id, mode);
   int startType = MatchContext::Gaming != nullptr ? MatchContext::Gaming->GameStartType : 0;
-  if (const char* suffix = ModeSuffix(mode)) {
+  if (const char* suffix = GameCommonUtils::AnalyticsModeSuffix(mode)) {
     std::string name = std::string("gamestart_") + suffix;
     if (mode == PlayerCountType::OnePlayer) {
       analytics.OnGameStartEvent(name, gameID, ai, gameIndex, startType);
@@ -404,7 +387,7 @@ void BaseGamingManager::GameEndEvent() {
       }
     }
     analytics.On1PGameOverEvent("gameover_1P", gameID, ai, rank == 1, gameTime, gameTrue, gameIndex);
-  } else if (const char* suffix = ModeSuffix(mode)) {
+  } else if (const char* suffix = GameCommonUtils::AnalyticsModeSuffix(mode)) {
     std::string result;
     switch (mode) {
       case PlayerCountType::TwoPlayer:

@@ -41,6 +41,23 @@ int GameCommonUtils::GetRealPlayerCount(PlayerCountType playerCountType) {
   return 1;
 }
 
+const char* GameCommonUtils::AnalyticsModeSuffix(PlayerCountType playerCountType) {
+  switch (playerCountType) {
+    case PlayerCountType::OnePlayer:
+      return "1P";
+    case PlayerCountType::TwoPlayer:
+      return "2P";
+    case PlayerCountType::ThreePlayer:
+      return "3P";
+    case PlayerCountType::FourPlayer:
+      return "4P";
+    case PlayerCountType::TwoPlayerVsTwoPlayer:
+      return "2v2";
+    default:
+      return nullptr;
+  }
+}
+
 int GameCommonUtils::GetPlayerAndAICount(PlayerCountType playerCountType) {
   int ai = 0;
   if (MatchContext::Gaming != nullptr && MatchContext::Gaming->CurGamingData() != nullptr) {

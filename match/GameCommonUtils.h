@@ -27,6 +27,9 @@ class GameCommonUtils {
   // Humans plus the computer players of the current match.
   static int GetPlayerAndAICount(PlayerCountType playerCountType);
   static int GetAtLastTwoPlayerCount(PlayerCountType playerCountType);
+  // The mode's part of the analytics event names ("1P", "2P", "3P", "4P", "2v2"); null for any
+  // other mode, which sends no per-mode event.
+  static const char* AnalyticsModeSuffix(PlayerCountType playerCountType);
   static int GetTeamIDByPlayerIndex(int playerIndex, PlayerCountType playerCountType);
   static int GetTeamIDByPlayerIndex(int playerIndex);
   static engine::Color GetPlayerColor(int playerIndex);

@@ -26,23 +26,6 @@ namespace {
 
 std::string S(int v) { return std::to_string(v); }
 
-const char* ModeSuffix(PlayerCountType t) {
-  switch (t) {
-    case PlayerCountType::OnePlayer:
-      return "1P";
-    case PlayerCountType::TwoPlayer:
-      return "2P";
-    case PlayerCountType::ThreePlayer:
-      return "3P";
-    case PlayerCountType::FourPlayer:
-      return "4P";
-    case PlayerCountType::TwoPlayerVsTwoPlayer:
-      return "2v2";
-    default:
-      return nullptr;
-  }
-}
-
 }  // namespace
 
 void PauseView::OnInit(const std::any& userData) {
@@ -146,7 +129,7 @@ void PauseView::GameRestartEvent() {
   const bool gameTrue = used >= GameCommonUtils::GetRealPlayerCount(data->playerCountType);
   const int startType = MatchContext::Gaming != nullptr ? MatchContext::Gaming->GameStartType : 0;
   const int gameIndex = GameSelectManager::Instance().GetGameIndex(data->gameID, data->playerCountType);
-  if (const char* suffix = ModeSuffix(data->playerCountType)) {
+  if (const char* suffix = GameCommonUtils::AnalyticsModeSuffix(data->playerCountType)) {
     MenuServices::Analytics(std::string("OnGameRestartEvent gamerestart_") + suffix + " " + S(gameID) + " " +
                             S(static_cast<int>(data->gameAIType)) + " " + S(gameIndex) + " " + S(gameTime) + " " +
                             S(gameTrue) + " " + S(startType));
@@ -209,7 +192,7 @@ void PauseView::OnQuitBtnClick() {
   if (data.playerCountType == PlayerCountType::OnePlayer) {
     MenuServices::Analytics("OnGameQuitEvent gamequit_1P " + S(gameID) + " " + S(static_cast<int>(data.gameAIType)) +
                             " " + S(gameIndex) + " " + S(gameTime));
-  } else if (const char* suffix = ModeSuffix(data.playerCountType)) {
+  } else if (const char* suffix = GameCommonUtils::AnalyticsModeSuffix(data.playerCountType)) {
     MenuServices::Analytics(std::string("OnGameQuitEvent gamequit_") + suffix + " " + S(gameID) + " " + S(gameIndex) +
                             " " + S(gameTime));
   }
