@@ -239,9 +239,7 @@ engine::GameObject* BuildView(engine::Transform* parent) {
     item->hint = hint->gameObject();
   }
   for (int seat = 1; seat <= 2; ++seat) BuildCue(root, seat);
-  engine::Button* pause = L::Button(root, "PauseBtn", "", {1, 0.5f}, {-64, 0}, {100, 100}, L::Palette::Text);
-  pause->gameObject()->GetComponent<engine::Image>()->SetSprite("Widgets/pause");
-  pause->gameObject()->AddComponent<PauseButton>();
+  PauseButton::Add(root, {1, 0.5f}, {-64, 0});
   root->gameObject()->AddComponent<ArcheryMasterView>();
   return root->gameObject();
 }

@@ -205,9 +205,7 @@ engine::GameObject* BuildView(engine::Transform* parent) {
   for (int side = 1; side <= 2; ++side) BuildPad(root, side);
   for (int side = 1; side <= 2; ++side) BuildScore(root, side);
   // In the bottom-left corner, outside the field and away from the king.
-  engine::Button* pause = L::Button(root, "PauseBtn", "", {0, 0}, {58, 58}, {90, 90}, L::Palette::Text);
-  pause->gameObject()->GetComponent<engine::Image>()->SetSprite("Widgets/pause");
-  pause->gameObject()->AddComponent<PauseButton>();
+  PauseButton::Add(root, {0, 0}, {58, 58}, {90, 90});
   root->gameObject()->AddComponent<VovOridavudorView>();
   return root->gameObject();
 }
