@@ -14,6 +14,7 @@
 #include "games/arena/WhackAMole/WhackAMoleTuning.h"
 #include "games/floor/BumperCars/BumperCarsTuning.h"
 #include "games/floor/Coloring/ColoringTuning.h"
+#include "games/table/MenoryCards/MenoryCardsTuning.h"
 #include "games/table/Realty/RealtyTuning.h"
 
 namespace {
@@ -77,6 +78,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Feed<ColoringTuning>(
       text, [](const ColoringTuning& t) { Require(t.countDownTime >= 1 && t.countDownTime <= 600); },
       [](const ColoringTuning& a, const ColoringTuning& b) { return a.countDownTime == b.countDownTime; });
+  Feed<MenoryCardsTuning>(
+      text,
+      [](const MenoryCardsTuning& t) {
+        Require(t.places.size() == 30);
+        for (const auto& level : t.levels) {
+          Require(level.CardCount == 7 || level.CardCount == 11 || level.CardCount == 15);
+          Require(level.secondRandom.x >= 0 &&
+                  level.secondRandom.x + level.secondRandom.y + level.secondRandom.z <= 100);
+        }
+      },
+      [](const MenoryCardsTuning& a, const MenoryCardsTuning& b) {
+        return a.levels[0].CardCount == b.levels[0].CardCount;
+      });
   Feed<RealtyTuning>(
       text, [](const RealtyTuning& t) { Require(t.squares.size() <= 200 && t.plotItemMaxLevel <= 100); },
       [](const RealtyTuning& a, const RealtyTuning& b) { return a.squares.size() == b.squares.size(); });

@@ -1,6 +1,7 @@
 #include "games/table/MenoryCards/MenoryCardsAI.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "engine/core/Random.h"
@@ -133,8 +134,14 @@ void MenoryCardsAI::Blind(int playerIndex, float seconds) {
   if (frame % 30 != 0) return;
   MenoryCardsManager* manager = MenoryCardsManager::Instance();
   if (manager == nullptr || manager->CurrentPlayerIndex() != playerIndex) return;
+  // A place that looks like chance but is fixed by the seat and the tap's number: a steady order
+  // would pair the same two places turn after turn, and people alone would never finish.
+  uint32_t h = static_cast<uint32_t>(playerIndex) * 0x9E3779B9u ^ static_cast<uint32_t>(frame / 30) * 0x85EBCA6Bu;
+  h ^= h >> 15;
+  h *= 0x2C1B3C6Du;
+  h ^= h >> 12;
   engine::Vector2 point;
-  if (manager->PlaceScreenPoint((frame / 30) % 30, point)) engine::Input::Get().FeedTap(point);
+  if (manager->PlaceScreenPoint(static_cast<int>(h % 30), point)) engine::Input::Get().FeedTap(point);
 }
 
 }  // namespace Vorn::Main

@@ -22,7 +22,8 @@ class MenoryCardsAI {
   // Makes the computer player play human seat `playerIndex` at `level` (benchmarks and the balance
   // tool); the seat stays a person's in the results.
   static void StandIn(int playerIndex, GameAIType level);
-  // A person who never looks: taps the card places in turn, one every half second, on its turn.
+  // A person who never looks: taps a card place every half second on its turn, never looking at
+  // what is there.
   static void Blind(int playerIndex, float seconds);
 
   // What the last first pick saw and chose, for tests.

@@ -17,7 +17,7 @@ const GameDescriptor::Entry kMenoryCards{GameDescriptor{
     .benchLevel = GameAIType::Hard,
     .standIn = [](int seat, GameAIType level) { MenoryCardsAI::StandIn(seat, level); },
     .blind = [](int seat, float seconds) { MenoryCardsAI::Blind(seat, seconds); },
-    .matchLimit = 600,
+    .matchLimit = 1800,
     .waitsForPeople = true,
 }};
 

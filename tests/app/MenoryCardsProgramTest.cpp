@@ -1,0 +1,78 @@
+// MenoryCards played by the program itself: a seeded match whose person taps the card places in
+// turn, and every mode played to its end with the people's taps on the cards' screen points.
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "ProgramFixture.h"
+
+namespace {
+
+class MenoryCardsProgram : public Program {
+ protected:
+  // The cards' screen points, as the match traces them at its start.
+  std::vector<std::pair<int, int>> Places(const std::string& args) {
+    ProgramRun run = Start(args + " --seconds 4");
+    std::vector<std::pair<int, int>> points;
+    for (const auto& line : run.Of("menorycards_places"))
+      for (const auto& p : line["points"]) points.emplace_back(p[0].get<int>(), p[1].get<int>());
+    fs::remove_all(dir_ / "save");
+    return points;
+  }
+  // A tap every half second from 3.5 s: on the places in turn (`sweep`), or on a fixed
+  // scattered order, which never pairs the same two places turn after turn.
+  std::string Script(const std::vector<std::pair<int, int>>& points, int taps, bool sweep) {
+    std::string path = (dir_ / "script.txt").string();
+    std::ofstream out(path);
+    uint32_t h = 12345;
+    for (int i = 0; i < taps; ++i) {
+      h = h * 1103515245u + 12345u;
+      const size_t k = sweep ? static_cast<size_t>(i) % points.size() : (h >> 16) % points.size();
+      const auto& [x, y] = points[k];
+      out << 3.5 + 0.5 * i << " tap " << x << " " << y << "\n";
+    }
+    return path;
+  }
+};
+
+TEST_F(MenoryCardsProgram, ThePersonsTapsAndTheComputersMemoryEmptyTheTableAndASeedRepeatsTheMatch) {
+  const std::string args = "--play 6 --mode OnePlayer --difficulty 3 --opponents 3 --seed 7";
+  std::vector<std::pair<int, int>> points = Places(args);
+  ASSERT_EQ(points.size(), 30u);
+  const std::string script = Script(points, 1200, true);
+  auto [first, second] = StartTwice(args + " --seconds 600 --script " + script);
+  EXPECT_EQ(first.status, 0);
+  auto ends = first.Of("match_end");
+  ASSERT_FALSE(ends.empty());
+  int pairs = 0;
+  for (const auto& row : ends[0]["results"]) pairs += row["playerScore"].get<int>();
+  EXPECT_EQ(pairs, 15);
+  bool over = false;
+  for (auto& f : first.Of("form_open")) over |= f["id"] == 1006 && f["t"] > ends[0]["t"];
+  EXPECT_TRUE(over);
+  ASSERT_FALSE(second.Of("match_end").empty());
+  EXPECT_EQ(second.Of("match_end")[0]["results"], ends[0]["results"]);
+}
+
+TEST_F(MenoryCardsProgram, EveryModeEndsWithItsPeopleTappingCards) {
+  struct Road {
+    const char* mode;
+    int seats, opponents;
+  };
+  for (const Road& road :
+       {Road{"OnePlayer", 2, 1}, Road{"OnePlayer", 4, 3}, Road{"TwoPlayer", 2, 0}, Road{"TwoPlayer", 4, 2},
+        Road{"ThreePlayer", 3, 0}, Road{"ThreePlayer", 4, 1}, Road{"FourPlayer", 4, 0}}) {
+    SCOPED_TRACE(std::string(road.mode) + " +" + std::to_string(road.opponents));
+    const std::string args = std::string("--play 6 --mode ") + road.mode + " --difficulty 2 --opponents " +
+                             std::to_string(road.opponents) + " --seed 3";
+    std::vector<std::pair<int, int>> points = Places(args);
+    ASSERT_FALSE(points.empty());
+    ProgramRun run = Start(args + " --seconds 1800 --script " + Script(points, 3600, false));
+    auto ends = run.Of("match_end");
+    ASSERT_FALSE(ends.empty());
+    EXPECT_EQ(ends[0]["results"].size(), static_cast<size_t>(road.seats));
+  }
+}
+
+}  // namespace
