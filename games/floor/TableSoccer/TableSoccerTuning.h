@@ -12,7 +12,7 @@ namespace Vorn::Main {
 
 struct TableSoccerTuning {
   // The manager.
-  float playerMoveSpeedScale = 2;
+  float playerMoveSpeedScale = 3;
   int countDownTime = 60;
   int playerTotalScore = 100;
   // Ball speed steps per difficulty: the match is cut into as many equal steps as a list has.
@@ -32,7 +32,7 @@ struct TableSoccerTuning {
   float reboundOffset = 0.8f;      // a post sends balls this far beside the centre
 
   // The paddle and the ball.
-  float paddleLength = 1.1f;
+  float paddleLength = 1.2f;
   float paddleThickness = 0.3f;
   float ballSpawnForward = 0.45f;  // the launch point, in front of the paddle
   float ballRadius = 0.2f;
