@@ -12,7 +12,7 @@ namespace Vorn::Main {
 
 struct TableSoccerTuning {
   // The manager.
-  float playerMoveSpeedScale = 3;
+  float playerMoveSpeedScale = 5;
   int countDownTime = 60;
   int playerTotalScore = 100;
   // Ball speed steps per difficulty: the match is cut into as many equal steps as a list has.
@@ -22,7 +22,7 @@ struct TableSoccerTuning {
   // Spin of the ball's picture (degrees per unit flown), Easy, Medium, the others.
   std::vector<float> ballRotateSpeeds{60, 80, 100};
   // Seconds between two re-aims of a computer keeper, Easy, Medium, Hard.
-  std::vector<float> aiDeterminedTime{0.6f, 0.3f, 0.1f};
+  std::vector<float> aiDeterminedTime{0.6f, 0.3f, 0.05f};
 
   // The table: a square standing on a corner, its four sides the seats' goals.
   float tableHalfDiagonal = 4.6f;  // centre to corner

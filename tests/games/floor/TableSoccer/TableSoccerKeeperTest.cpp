@@ -63,8 +63,8 @@ TEST_F(TableSoccerFixture, AKeeperRunsToItsRailsEndForABallBeyondItAndHardReAims
   StepToMatchTime(MatchTime() + 3);
   EXPECT_FLOAT_EQ(RailX(3), 2.2f);
   TableSoccerAI* hard = Paddle(3)->ai();
-  EXPECT_FLOAT_EQ(hard->switchTime(), 0.1f);
-  EXPECT_GE(hard->reAims(), 24);  // against 4 or 5 for an Easy keeper's 0.6 s
+  EXPECT_FLOAT_EQ(hard->switchTime(), 0.05f);
+  EXPECT_GE(hard->reAims(), 45);  // against 4 or 5 for an Easy keeper's 0.6 s
 
   // A target in the middle of the rail: the keeper swings past it between re-aims.
   ball->transform()->SetPosition(rail->TransformPoint({0.3f, 0, -1}));
