@@ -83,8 +83,8 @@ TEST_F(TableSoccerProgram, EveryModeEndsAfterSixtySecondsWithItsPeopleOnTheirSti
     SCOPED_TRACE(std::string(road.mode) + " with " + std::to_string(road.opponents));
     // Each person slides the paddle one way along its rail, then the other, letting go between.
     std::string text;
-    const char* ways[4][2] = {{"0.7 0.7", "-0.7 -0.7"}, {"-0.7 -0.7", "0.7 0.7"}, {"-0.7 0.7", "0.7 -0.7"},
-                              {"0.7 -0.7", "-0.7 0.7"}};
+    const char* ways[4][2] = {
+        {"0.7 0.7", "-0.7 -0.7"}, {"-0.7 -0.7", "0.7 0.7"}, {"-0.7 0.7", "0.7 -0.7"}, {"0.7 -0.7", "-0.7 0.7"}};
     for (int seat = 1; seat <= road.humans; ++seat) {
       for (int k = 0; k < 30; ++k) {
         double t = 3.5 + 2.0 * k;
@@ -134,9 +134,23 @@ TEST_F(TableSoccerProgram, AMatchPictureShowsTheTableFourPaddlesTheBadgesTheCloc
       }
     EXPECT_GT(coloured, 800) << "seat " << seat;
   }
-  // The pause button and the one stick at the bottom.
-  engine::Color32 stick = image->At(589, 1280 - 131);
-  EXPECT_GT(stick.r, 150);
+  // The badges beside the goals, in their seats' colours, and the two clocks above and below the
+  // table.
+  const int badges[4][2] = {{528, 953}, {192, 326}, {192, 953}, {528, 326}};
+  for (int seat = 1; seat <= 4; ++seat) {
+    engine::Color32 c = image->At(badges[seat - 1][0] - 32, badges[seat - 1][1]);
+    EXPECT_TRUE(near(c, seats[seat - 1][0], seats[seat - 1][1], seats[seat - 1][2], 60)) << "badge " << seat;
+  }
+  for (auto [x, y] : {std::pair{365, 150}, {355, 1280 - 150}}) {
+    EXPECT_TRUE(near(image->At(x, y), 44, 49, 65, 12)) << "clock at " << y;
+  }
+  // The one person's stick in the bottom right corner (red) and the pause button (orange).
+  engine::Color32 stick = image->At(589 + 50, 1280 - 131 + 50);  // beside its knob, off its arrows
+  EXPECT_TRUE(stick.r > 180 && stick.g < 120 && stick.b < 140)
+      << int(stick.r) << "," << int(stick.g) << "," << int(stick.b);
+  engine::Color32 pause = image->At(340, 1280 - 65);
+  EXPECT_GT(pause.r, 200);
+  EXPECT_GT(pause.g, 100);
 }
 
 }  // namespace
