@@ -14,6 +14,7 @@
 #include "games/arena/WhackAMole/WhackAMoleTuning.h"
 #include "games/floor/BumperCars/BumperCarsTuning.h"
 #include "games/floor/Coloring/ColoringTuning.h"
+#include "games/floor/TableSoccer/TableSoccerTuning.h"
 #include "games/table/MenoryCards/MenoryCardsTuning.h"
 #include "games/table/Realty/RealtyTuning.h"
 
@@ -91,6 +92,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       [](const MenoryCardsTuning& a, const MenoryCardsTuning& b) {
         return a.levels[0].CardCount == b.levels[0].CardCount;
       });
+  Feed<TableSoccerTuning>(
+      text,
+      [](const TableSoccerTuning& t) {
+        Require(!t.easyBallSpeeds.empty() && !t.mediumBallSpeeds.empty() && !t.hardBallSpeeds.empty() &&
+                t.ballRotateSpeeds.size() == 3 && t.aiDeterminedTime.size() == 3);
+      },
+      [](const TableSoccerTuning& a, const TableSoccerTuning& b) { return a.hardBallSpeeds == b.hardBallSpeeds; });
   Feed<RealtyTuning>(
       text, [](const RealtyTuning& t) { Require(t.squares.size() <= 200 && t.plotItemMaxLevel <= 100); },
       [](const RealtyTuning& a, const RealtyTuning& b) { return a.squares.size() == b.squares.size(); });

@@ -154,6 +154,10 @@ void FieldFit::LateUpdate() {
   }
   // A control that shows where none was (the form laid out, a seat's control placed) moves the
   // field; one that goes (a seat that is out) leaves it where it is for the rest of the match.
+  // Looking over the controls walks the controller forms' trees, so it is done every sixth frame
+  // (a tenth of a second) once the field is placed.
+  if (--checkFrames_ > 0) return;
+  checkFrames_ = 6;
   bool grown = false;
   for (const ScreenBox& box : ControlBoxes()) {
     const bool known = std::any_of(lastControls_.begin(), lastControls_.end(),

@@ -75,6 +75,7 @@ class FieldFit : public engine::Behaviour {
   engine::Vector2 lastScreen_{0, 0};
   bool fitted_ = false;
   int settleFrames_ = 0;  // frames after a new screen or placement in which the controls move
+  int checkFrames_ = 0;   // frames until the shown controls are looked over again
   float setSize_ = 0;     // the camera as this fit left it
   engine::Vector3 setPosition_{0, 0, 0};
   // The camera as it was before the first fit.
