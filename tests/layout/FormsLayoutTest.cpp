@@ -682,6 +682,7 @@ TEST_F(FormsLayout, NoControlCoversASeatsStartOrTheField) {
   const Game games[] = {{12, {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer", "TwoPlayerVsTwoPlayer"}},
                         {17, {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer"}},
                         {7, {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer"}},
+                        {18, {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer"}},
                         {5, {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer", "TwoPlayerVsTwoPlayer"}}};
   for (const Game& game : games) {
     for (const char* mode : game.modes) {

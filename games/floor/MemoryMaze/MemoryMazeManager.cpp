@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quat.h"
+#include "engine/time/Time.h"
 #include "framework/VornDebug.h"
 #include "framework/VornString.h"
 #include "games/floor/MemoryMaze/MemoryMazeMapEntity.h"
@@ -271,7 +272,10 @@ void MemoryMazeManager::AddUpdateAchievementData() {
   if (_winPlayerEntity == nullptr || _winPlayerEntity->aitype != GameAIType::NotAI) return;
   if (_winPlayerEntity->collisionPlayerDeath) AddAchievenmentData(kAchievementBumpedIntoHole, 1);
   const float firstWait = _tuning.maskTimeIntervals.empty() ? 0 : _tuning.maskTimeIntervals[0];
-  if (Now() - GetGameStartTime() < firstWait + MapBreathTime) AddAchievenmentData(kAchievementBeforeFirstBreath, 1);
+  // In double: a win in the frame at exactly the first breath's start is not before it.
+  const double played = engine::Time::timeAsDouble() - static_cast<double>(GetGameStartTime());
+  if (played + 1e-4 < static_cast<double>(firstWait + MapBreathTime))
+    AddAchievenmentData(kAchievementBeforeFirstBreath, 1);
 }
 
 void MemoryMazeManager::AddUpdateDailyTaskData() {

@@ -121,14 +121,18 @@ void MemoryMazeMapEntity::OnUpdate(float elapseSeconds, float realElapseSeconds)
       _phaseTime += elapseSeconds;
       float t = BreathTime > 0 ? std::min(_phaseTime / BreathTime, 1.0f) : 1;
       SetMaskScale(MaskMaxScale * OutQuad(t));
-      if (t >= 1) _maskState = MaskState::Waiting;
+      if (t >= 1) {
+        // The time past the growth's end counts towards the wait, so breaths keep their times.
+        _timeInterval -= _phaseTime - BreathTime;
+        _maskState = MaskState::Waiting;
+      }
       return;
     }
     case MaskState::Waiting:
       _timeInterval -= elapseSeconds;
       if (_timeInterval < 0) {
         _maskState = MaskState::Breathing;
-        _phaseTime = 0;
+        _phaseTime = -_timeInterval;
         ++_breathCount;
         engine::Trace::Emit("maze_mask", {{"state", "breath"}, {"breath", _breathCount}});
       }
@@ -142,7 +146,7 @@ void MemoryMazeMapEntity::OnUpdate(float elapseSeconds, float realElapseSeconds)
         SetMaskScale(MaskMinScale + (MaskMaxScale - MaskMinScale) * ((_phaseTime - half) / half));
       } else {
         SetMaskScale(MaskMaxScale);
-        _timeInterval = NextInterval();
+        _timeInterval = NextInterval() - (_phaseTime - BreathTime);
         _maskState = MaskState::Waiting;
       }
       return;

@@ -46,8 +46,9 @@ constexpr int kTileOrder = 1;
 constexpr int kMaskOrder = 2;
 constexpr int kDiamondOrder = 3;
 constexpr int kRunnerOrder = 5;
-// The mask's picture at scale 1: at MaskMaxScale it covers the whole floor, corners included.
-constexpr float kMaskSize = 3.5f;
+// The mask's picture at scale 1 is the floor's shape shrunk by MaskMaxScale: at that scale it
+// covers the whole floor, at MaskMinScale only the diamond's neighbourhood.
+constexpr float kMaskMargin = 1.2f;
 
 engine::SpriteRenderer* AddSprite(engine::Transform* parent, const std::string& name, const std::string& sprite,
                                   Vector2 size, int order, Vector3 local = {0, 0, 0}) {
@@ -89,8 +90,9 @@ engine::GameObject* BuildMap(engine::Transform* parent) {
   engine::GameObject::Create(MemoryMazeMapEntity::tileContentName, root->transform());
   AddSprite(root->transform(), MemoryMazeMapEntity::diamondName, "memorymaze_diamond",
             {grid.CellSize() * 0.95f, grid.CellSize() * 0.95f}, kDiamondOrder, {0, 0.03f, 0});
+  const Vector2 maskSize = (size + Vector2(kMaskMargin, kMaskMargin)) / MemoryMazeMapEntity::MaskMaxScale;
   engine::SpriteRenderer* mask = AddSprite(root->transform(), MemoryMazeMapEntity::maskName, "memorymaze_mask",
-                                           {kMaskSize, kMaskSize}, kMaskOrder, {centre.x, 0.02f, centre.z});
+                                           maskSize, kMaskOrder, {centre.x, 0.02f, centre.z});
   mask->transform()->SetLocalScale({0, 0, 1});
   std::vector<Vector3> seats;
   for (const MemoryMazeCell& c : MemoryMazeMaps::StartCells) seats.push_back(grid.GetWorldCenterPosition(c.x, c.y));
@@ -136,11 +138,11 @@ engine::GameObject* BuildPlayer(const MemoryMazeTuning& tuning, engine::Transfor
 
 // A hint line facing the seats at one end of the screen.
 void BuildHint(engine::RectTransform* root, const std::string& name, Vector2 anchor, float y, bool turned) {
-  engine::RectTransform* panel = FormLayout::Place(root, name, anchor, {0, y}, {420, 52});
+  engine::RectTransform* panel = FormLayout::Place(root, name, anchor, {0, y}, {250, 76});
   engine::Image* bg = FormLayout::Paint(panel, FormLayout::Rgb(20, 24, 36, 0.8f), false);
-  bg->SetCornerRadius(26);
+  bg->SetCornerRadius(24);
   if (turned) panel->SetLocalEulerAngles({0, 0, 180});
-  engine::Text* label = FormLayout::Label(panel, "Text", "", FormLayout::Centre, {0, 0}, {400, 46}, 24);
+  engine::Text* label = FormLayout::Label(panel, "Text", "", FormLayout::Centre, {0, 0}, {236, 72}, 20);
   FormLayout::Localize(label, "MemoryMaze/Hint");
 }
 

@@ -7,8 +7,9 @@ namespace Vorn::Main {
 
 class MemoryMazeView : public UiForm {
  public:
-  // The hints' centres from the top and bottom edge, clear of the sticks and the pause button.
-  static constexpr float hintOffsetY = 150;
+  // The hints' centres from the top and bottom edge: between the sticks in the corners, beyond the
+  // pause button and the maze.
+  static constexpr float hintOffsetY = 192;
 };
 
 }  // namespace Vorn::Main
