@@ -5,7 +5,6 @@
 #include "engine/core/Trace.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
-#include "engine/time/Time.h"
 #include "framework/VornMath.h"
 #include "games/floor/MemoryMaze/MemoryMazeManager.h"
 #include "games/floor/MemoryMaze/MemoryMazePlayerEntity.h"
@@ -92,10 +91,10 @@ void MemoryMazeAI::Move() {
   if (_isReborn && _pathIndex >= _lastPlayIndex) _isReborn = false;
 }
 
-void MemoryMazeAI::LateUpdate() {
-  if (!isGaming || _entity == nullptr) return;
+void MemoryMazeAI::Step(float dt) {
+  if (!isGaming || _entity == nullptr || !enabled()) return;
   if (!_isReborn) {
-    _timeInterval -= engine::Time::deltaTime();
+    _timeInterval -= dt;
     if (_timeInterval <= 0) {
       SwitchTargetPosition();
       _timeInterval = _switchTime;

@@ -33,9 +33,9 @@ class MemoryMazeAI : public ComputerSeat {
   void OnBump() { _isReborn = false; }
   void UpdateAI(bool active) { isGaming = active; }
   void SwitchTargetPosition();
-  // The frame's step, after every control of the frame has spoken (so a stand-in on a human seat
-  // is not undone by that seat's released stick).
-  void LateUpdate() override;
+  // The frame's step, run by its runner at the start of the runner's own step: the runner then
+  // moves as steered, whatever the seat's released stick said before (a stand-in on a human seat).
+  void Step(float dt);
 
   bool isGaming = false;
   GameAIType aiType() const { return _aIType; }

@@ -189,6 +189,7 @@ void MemoryMazePlayerEntity::StepFall(float dt) {
 void MemoryMazePlayerEntity::OnUpdate(float elapseSeconds, float realElapseSeconds) {
   Vorn::Entity::OnUpdate(elapseSeconds, realElapseSeconds);
   StepFall(elapseSeconds);
+  if (_ai != nullptr) _ai->Step(elapseSeconds);
   if (!isGaming || isDeath || _isStop || moveSpeed == 0) return;
   transform()->SetPosition(transform()->position() +
                            transform()->forward() * (moveSpeed * moveSpeedScale * elapseSeconds));

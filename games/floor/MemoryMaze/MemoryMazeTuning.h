@@ -19,7 +19,7 @@ struct MemoryMazeTuning {
   std::vector<float> playerMoveSpeedScales{0.8f, 0.9f, 1.0f};
   // Computer runners: seconds between two switches, and the chance to keep to the path at one.
   std::vector<float> aiDeterminedTime{1.0f, 0.8f, 0.6f};
-  std::vector<float> aiDeterminedProbability{0.7f, 0.8f, 0.9f};
+  std::vector<float> aiDeterminedProbability{0.6f, 0.8f, 0.9f};
   // The runner's round body: radius, mass and drag (a bumped runner slides to a stop).
   float bodyRadius = 0.17f;
   float mass = 1;

@@ -295,8 +295,9 @@ TEST_F(MemoryMazeFixture, AHumanWinnerCountsTheNoFallTasksAndTheFallTasksByItsFa
   Put(3, 5, 7);
   eng.Step();
   ASSERT_FALSE(manager()->IsGaming());
-  if (progression.dailyTaskUpdates.size() > before)
+  if (progression.dailyTaskUpdates.size() > before) {
     for (int id : Ids(progression.dailyTaskUpdates)) EXPECT_TRUE(id < 103 || id > 108) << id;
+  }
 }
 
 TEST_F(MemoryMazeFixture, AComputerRunnerKeepsToItsPathByItsChanceAndDetoursOtherwise) {
