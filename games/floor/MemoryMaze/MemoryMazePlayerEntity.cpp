@@ -1,5 +1,6 @@
 #include "games/floor/MemoryMaze/MemoryMazePlayerEntity.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -86,6 +87,7 @@ void MemoryMazePlayerEntity::ResetPlayer() {
   // A fall of the last match does not reach into this one.
   _fallTime = -1;
   _blinkTime = -1;
+  _disappearTime = 0;
   if (_meshRenderer != nullptr) _meshRenderer->SetEnabled(true);
   Play("idle");
 }
@@ -134,6 +136,15 @@ void MemoryMazePlayerEntity::Die() {
         "maze_fall",
         {{"seat", playerIndex}, {"falls", deathCount}, {"x", p.x}, {"z", p.z}, {"bumped", collisionPlayerDeath}});
   }
+}
+
+void MemoryMazePlayerEntity::Disappear(float time) {
+  if (!(time > 0)) {
+    transform()->SetLocalScale({0, 0, 0});
+    return;
+  }
+  _disappearTime = time;
+  _disappearLeft = time;
 }
 
 void MemoryMazePlayerEntity::Bumped(MemoryMazePlayerEntity* other) {
@@ -189,6 +200,12 @@ void MemoryMazePlayerEntity::StepFall(float dt) {
 void MemoryMazePlayerEntity::OnUpdate(float elapseSeconds, float realElapseSeconds) {
   Vorn::Entity::OnUpdate(elapseSeconds, realElapseSeconds);
   StepFall(elapseSeconds);
+  if (_disappearTime > 0) {
+    _disappearLeft = std::max(_disappearLeft - elapseSeconds, 0.0f);
+    const float s = _disappearLeft / _disappearTime;
+    transform()->SetLocalScale({s, s, s});
+    if (_disappearLeft <= 0) _disappearTime = 0;
+  }
   if (_ai != nullptr) _ai->Step(elapseSeconds);
   if (!isGaming || isDeath || _isStop || moveSpeed == 0) return;
   transform()->SetPosition(transform()->position() +

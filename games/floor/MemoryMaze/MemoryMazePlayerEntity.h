@@ -44,6 +44,8 @@ class MemoryMazePlayerEntity : public Vorn::Entity, public engine::ICollisionHan
   void Stop();
   void Resume();
   void Die();
+  // Scales the runner down to nothing over `time` seconds.
+  void Disappear(float time);
   // Makes `level`'s computer runner drive this runner (its own on a computer seat, or a stand-in on
   // a human seat); it lives until the runner is hidden.
   MemoryMazeAI* AttachRunner(GameAIType level);
@@ -83,8 +85,10 @@ class MemoryMazePlayerEntity : public Vorn::Entity, public engine::ICollisionHan
   bool _isStop = false;
   MemoryMazePlayerEntity* _collisionPlayer = nullptr;
   float _collisionPlayerTime = -100;
-  float _fallTime = -1;   // seconds since the fall, -1 when not falling
-  float _blinkTime = -1;  // seconds into the respawn's blinking, -1 when not blinking
+  float _fallTime = -1;      // seconds since the fall, -1 when not falling
+  float _blinkTime = -1;     // seconds into the respawn's blinking, -1 when not blinking
+  float _disappearTime = 0;  // the length of a disappearance, 0 when none runs
+  float _disappearLeft = 0;
 };
 
 }  // namespace Vorn::Main

@@ -350,6 +350,23 @@ TEST_F(MemoryMazeFixture, AFallenComputerRunnerReplaysItsPathWithoutDetoursUntil
   EXPECT_GT(ai->detours() + ai->earlySteps(), switches);
 }
 
+TEST_F(MemoryMazeFixture, AComputerRunnerWithoutAWalkOfTwoPointsKeepsItsOwnCellAsItsTarget) {
+  StartMatch(PlayerCountType::OnePlayer, GameAIType::Hard, 3);
+  MemoryMazeAI* ai = Runner(2)->ai();
+  struct Case {
+    int x, y;
+    size_t points;
+  };
+  for (const Case& c : {Case{3, 3, 0}, Case{5, 7, 1}}) {  // a hole; the diamond itself
+    Put(2, c.x, c.y);
+    ai->ResetAI();
+    EXPECT_EQ(ai->pathList().size(), c.points);
+    EXPECT_EQ(ai->targetPosition(), Centre(c.x, c.y));
+    ai->SwitchTargetPosition();
+    EXPECT_EQ(ai->pathIndex(), 0);
+  }
+}
+
 TEST_F(MemoryMazeFixture, AMapFileWithoutAPlayableMapLeavesForTheGameListBeforeAnythingShows) {
   for (const std::vector<uint8_t>& file :
        {std::vector<uint8_t>{1, 2, 3}, MemoryMazeMapFile::Write(MemoryMazeMapData{{MemoryMazeMapItemData{20, {1}}}})}) {
