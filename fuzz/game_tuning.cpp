@@ -14,6 +14,7 @@
 #include "games/arena/WhackAMole/WhackAMoleTuning.h"
 #include "games/floor/BumperCars/BumperCarsTuning.h"
 #include "games/floor/Coloring/ColoringTuning.h"
+#include "games/floor/MemoryMaze/MemoryMazeTuning.h"
 #include "games/floor/TableSoccer/TableSoccerTuning.h"
 #include "games/table/MenoryCards/MenoryCardsTuning.h"
 #include "games/table/Realty/RealtyTuning.h"
@@ -99,6 +100,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 t.ballRotateSpeeds.size() == 3 && t.aiDeterminedTime.size() == 3);
       },
       [](const TableSoccerTuning& a, const TableSoccerTuning& b) { return a.hardBallSpeeds == b.hardBallSpeeds; });
+  Feed<MemoryMazeTuning>(
+      text,
+      [](const MemoryMazeTuning& t) {
+        Require(!t.maskTimeIntervals.empty() && t.maskTimeIntervals.size() <= 16 && t.aiDeterminedTime.size() == 3);
+        for (float p : t.aiDeterminedProbability) Require(p >= 0 && p <= 1);
+      },
+      [](const MemoryMazeTuning& a, const MemoryMazeTuning& b) { return a.maskTimeIntervals == b.maskTimeIntervals; });
   Feed<RealtyTuning>(
       text, [](const RealtyTuning& t) { Require(t.squares.size() <= 200 && t.plotItemMaxLevel <= 100); },
       [](const RealtyTuning& a, const RealtyTuning& b) { return a.squares.size() == b.squares.size(); });

@@ -26,7 +26,9 @@ void MatchManagerEntity::OnShow(const std::any& userData) {
   }
   if (binding.controllerBeforeInit) OpenController(*data);
   gameManager->InitGame(userData);
-  if (!binding.controllerBeforeInit) OpenController(*data);
+  // A manager that refused the match (it took no match data, as a game without its data does)
+  // leaves without its controls showing.
+  if (!binding.controllerBeforeInit && gameManager->GetGamingData() != nullptr) OpenController(*data);
 }
 
 void MatchManagerEntity::OpenController(const GamingData& data) {

@@ -947,6 +947,9 @@ TEST_F(Program, AnUnplayableTuningValueIsLoggedAndTheMatchEndsOnTheBuiltInValues
        "/slapPointDatas/0/damage: needs a whole number from 1 to 50"},
       {"Coloring", "--play 17 --mode OnePlayer --difficulty 3 --opponents 3 --seconds 200",
        "Coloring/ColoringTuning.json", "/countDownTime", "2147483648", "/countDownTime: needs a whole number"},
+      {"MemoryMaze", "--play 18 --mode OnePlayer --difficulty 3 --opponents 3 --seconds 200",
+       "MemoryMaze/MemoryMazeTuning.json", "/aiDeterminedProbability/2", "2",
+       "/aiDeterminedProbability: needs 3 finite numbers from 0 to 1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.game);

@@ -197,3 +197,53 @@ TEST_F(WindowInput, AStillHomeFormRestsAndAMatchPresentsItsFrames) {
 }
 
 }  // namespace
+
+namespace {
+
+// Drags the left button from a point of the window (origin bottom-left) by (dx, dy), holds it
+// `hold` seconds and lets go, as a thumb on a stick does.
+bool DragAt(const std::string& window, double x, double y, int dx, int dy, double hold) {
+  const long sx = std::lround(x), sy = kHeight - std::lround(y);
+  std::string cmd = "xdotool mousemove --window " + window + " " + std::to_string(sx) + " " + std::to_string(sy) +
+                    " mousedown 1 sleep 0.1 mousemove --window " + window + " " + std::to_string(sx + dx / 2) + " " +
+                    std::to_string(sy - dy / 2) + " sleep 0.1 mousemove --window " + window + " " +
+                    std::to_string(sx + dx) + " " + std::to_string(sy - dy) + " sleep " + std::to_string(hold) +
+                    " mouseup 1 2>&1";
+  return Shell(cmd).empty();
+}
+
+// A MemoryMaze match in the window: seat 1's stick is held to the left with the real pointer, and
+// its runner walks off its corner's tiles and falls; an idle runner never does.
+TEST_F(WindowInput, ARealDragOnAMemoryMazeStickWalksItsRunnerUntilItFalls) {
+  {
+    std::ofstream script(dir / "script.txt");
+    script << "3.4 locate 200002 Stick1/Joystick\n";
+  }
+  std::string cmd = std::string("ASAN_OPTIONS=detect_leaks=0 '") + program +
+                    "' --trace --seconds 14 --seed 7 --play 18 --mode OnePlayer --difficulty 1 --opponents 1"
+                    " --save-dir '" +
+                    (dir / "save").string() + "' --script '" + (dir / "script.txt").string() + "' 2>/dev/null";
+  FILE* pipe = popen(cmd.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string window;
+  bool dragged = false, windowed = true, fell = false;
+  char buf[65536];
+  while (fgets(buf, sizeof buf, pipe)) {
+    auto line = nlohmann::json::parse(buf, nullptr, false);
+    if (line.is_discarded()) continue;
+    std::string ev = line.value("ev", "");
+    if (ev == "maze_fall" && line["seat"] == 1) fell = dragged;
+    if (ev != "locate" || dragged) continue;
+    window = Shell("xdotool search --sync --name '^partyplay$' 2>/dev/null");
+    window = window.substr(0, window.find('\n'));
+    windowed = !window.empty();
+    if (windowed) dragged = DragAt(window, line["x"], line["y"], -70, 0, 7);
+  }
+  int status = pclose(pipe);
+  if (!windowed) GTEST_SKIP() << "the program's window did not appear on the display";
+  EXPECT_EQ(status, 0);
+  ASSERT_TRUE(dragged);
+  EXPECT_TRUE(fell) << "the held stick did not walk seat 1's runner off the tiles";
+}
+
+}  // namespace

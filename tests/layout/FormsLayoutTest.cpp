@@ -683,6 +683,7 @@ TEST_F(FormsLayout, NoControlCoversASeatsStartOrTheField) {
                         {17, {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer"}},
                         {19, {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer"}},
                         {7, {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer"}},
+                        {18, {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer"}},
                         {5, {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer", "TwoPlayerVsTwoPlayer"}}};
   for (const Game& game : games) {
     for (const char* mode : game.modes) {
