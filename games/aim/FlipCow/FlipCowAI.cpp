@@ -1,6 +1,7 @@
 #include "games/aim/FlipCow/FlipCowAI.h"
 
 #include "engine/core/Random.h"
+#include "engine/core/Trace.h"
 #include "engine/core/Transform.h"
 #include "games/aim/FlipCow/FlipCowManager.h"
 #include "games/aim/FlipCow/FlipCowPlayerEntity.h"
@@ -60,9 +61,16 @@ bool FlipCowAI::WouldTap(bool odd, engine::Vector3 pos) const {
 
 void FlipCowAI::StartJump() {
   ++_looks;
-  if (_playerEntity != nullptr && WouldTap(_playerEntity->playerIndex % 2 == 1, Pos())) {
-    ++_taps;
-    TapSeat(_playerEntity->playerIndex);
+  if (_playerEntity != nullptr) {
+    const engine::Vector3 pos = Pos();
+    const bool tap = WouldTap(_playerEntity->playerIndex % 2 == 1, pos);
+    if (engine::Trace::enabled())
+      engine::Trace::Emit("flipcow_look",
+                          {{"seat", _playerEntity->playerIndex}, {"tap", tap}, {"x", pos.x}, {"y", pos.y}});
+    if (tap) {
+      ++_taps;
+      TapSeat(_playerEntity->playerIndex);
+    }
   }
   StartAI();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Trace.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quat.h"
 #include "engine/render/Camera.h"
@@ -151,6 +152,8 @@ void FlipCowManager::PlayerAddScore(int playerIndex) {
     EntityExtension::ShowEffect(context().entities(), confettiEffectName, positions[slot],
                                 engine::Quat::Euler(rotations[slot]), {2, 2, 2}, down ? 0.4f : -0.4f, false);
   }
+  if (engine::Trace::enabled())
+    engine::Trace::Emit("flipcow_score", {{"seat", playerIndex}, {"key", key}, {"score", newScore}});
   CheckFirstPlayer();
   FireScore(key, newScore);
 }
@@ -164,6 +167,7 @@ void FlipCowManager::CheckFirstPlayer() {
       leader = key;
     }
   }
+  if (leader != _leader && engine::Trace::enabled()) engine::Trace::Emit("flipcow_hat", {{"key", leader}});
   _leader = leader;
   for (const auto& [seat, cow] : _playerEntityDic.entries()) {
     const int team = seat % 2 == 1 ? 1 : 2;

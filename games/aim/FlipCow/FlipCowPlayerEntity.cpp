@@ -6,6 +6,7 @@
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonSkin.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Trace.h"
 #include "engine/core/Transform.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Collision2D.h"
@@ -109,6 +110,7 @@ void FlipCowPlayerEntity::AddFore(engine::Vector2 speed) {
   const bool none = speed.x * speed.x + speed.y * speed.y < 1e-10f;
   engine::Vector2 force = none ? _force * (engine::Vector2(0, 1) + _dir) : speed * _force;
   rig->AddForce(force, engine::ForceMode2D::Force);
+  if (engine::Trace::enabled()) engine::Trace::Emit("flipcow_kick", {{"seat", playerIndex}});
 }
 
 void FlipCowPlayerEntity::ShowHat(bool value) {
