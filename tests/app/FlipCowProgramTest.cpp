@@ -115,7 +115,7 @@ TEST_F(FlipCowProgram, InALandscapeWindowTheRealPointerKicksSeatOnesCowAndThePic
   constexpr int kWidth = 1280, kHeight = 720;
   const std::string shot = (dir_ / "flipcow.png").string();
   const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 '" + program_ +
-                          "' --trace --window 1280x720 --seconds 16 --seed 7 --play 4 --mode OnePlayer --difficulty 3"
+                          "' --trace --window 1280x720 --seconds 20 --seed 7 --play 4 --mode OnePlayer --difficulty 3"
                           " --opponents 3 --save-dir '" +
                           (dir_ / "save").string() + "' --screenshot '" + shot + "' 2>/dev/null";
   FILE* pipe = popen(cmd.c_str(), "r");

@@ -25,11 +25,11 @@ struct FlipCowTuning {
   } field;
   // The circle: a score trigger inside a larger area, sliding between minX and maxX.
   struct Circle {
-    float scoreRadius = 0.6f;
-    float areaRadius = 1.4f;
+    float scoreRadius = 1.0f;
+    float areaRadius = 1.5f;
     float minX = -4;
     float maxX = 4;
-    engine::Vector3 moveSpeed{2, 0, 0};
+    engine::Vector3 moveSpeed{2.5f, 0, 0};
   } circle;
   struct Cow {
     float mass = 3.8f;
@@ -47,7 +47,7 @@ struct FlipCowTuning {
   std::vector<engine::Vector3> fourPlayerEffectRotation{{-45, -90, 0}, {135, -90, 0}, {-135, -90, 0}, {45, -90, 0}};
 
   // Pause between two looks of a computer cow: Easy, Medium, Hard, optionally Extra.
-  PauseRanges aiRandomTime{{{0.8f, 1.5f}, {0.5f, 1.0f}, {0.3f, 0.6f}}};
+  PauseRanges aiRandomTime{{{2.5f, 4.5f}, {1.6f, 3.0f}, {1.1f, 2.1f}}};
   // Bounds of the computer's skip zones.
   engine::Vector2 aiLeft{-1.2f, 1};
   engine::Vector2 aiRight{1.2f, -2};

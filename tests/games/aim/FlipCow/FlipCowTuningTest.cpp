@@ -50,7 +50,7 @@ TEST(FlipCowTuning, AnUnusableValueIsRefusedWithItsPathAndTheDefaultsStay) {
     EXPECT_EQ(error.rfind(std::string(c.path) + ":", 0), 0u) << error;
     EXPECT_FLOAT_EQ(tuning.force, 1234);
     EXPECT_EQ(tuning.fourPlayerPosition.size(), 4u);
-    EXPECT_EQ(tuning.aiRandomTime.For(GameAIType::Hard), engine::Vector2(0.3f, 0.6f));
+    EXPECT_EQ(tuning.aiRandomTime.For(GameAIType::Hard), FlipCowTuning{}.aiRandomTime.For(GameAIType::Hard));
   }
 }
 
