@@ -20,6 +20,7 @@ void FlipCowView::OnInit(const std::any& userData) {
   SeatHud::Layout layout{SeatHud::Corners::Oblique, itemOffsetX, itemOffsetY};
   layout.hideOutSeats = false;
   layout.itemPerSide = true;
+  layout.sideOffsetX = sideOffsetX;
   layout.sideOffsetY = sideOffsetY;
   _seats.BindChildren<FlipCowUIItem>(gameObject(), layout);
   _seats.onShowSeat = [this](int badge) {

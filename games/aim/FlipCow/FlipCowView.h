@@ -21,7 +21,8 @@ class FlipCowView : public engine::UIFormLogic {
   // Where the badges sit: this far from the sides and from the top or bottom edge.
   static constexpr float itemOffsetX = 300;
   static constexpr float itemOffsetY = 12;
-  // Two against two: the teams' badges at the bottom and top centre, this far in.
+  // Two against two: the teams' badges at the bottom and top centre, beside the pause button.
+  static constexpr float sideOffsetX = 170;
   static constexpr float sideOffsetY = 12;
 
   void OnInit(const std::any& userData) override;
