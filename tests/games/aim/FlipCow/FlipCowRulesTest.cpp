@@ -186,6 +186,7 @@ TEST_F(FlipCowFixture, TheHatGoesToTheLeaderAndPassesOnlyOnAStrictlyHigherScore)
 TEST_F(FlipCowFixture, TheCountdownShowsEachSecondAndEndsTheMatchAfterItsLength) {
   StartMatch(PlayerCountType::TwoPlayer);
   CountDownItem* clock = View()->countDowns()[0];
+  EXPECT_EQ(clock->ShownText(), "120");
   std::vector<int> shown;
   clock->OnCountDownStep = [&](int) { shown.push_back(std::stoi(clock->ShownText())); };
   ASSERT_TRUE(StepUntil([&] { return !Manager()->IsGaming(); }, 125));
