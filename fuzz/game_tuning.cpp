@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "games/aim/ArcheryMaster/ArcheryMasterTuning.h"
+#include "games/aim/FlipCow/FlipCowTuning.h"
 #include "games/aim/RevolverDuel/RevolverDuelTuning.h"
 #include "games/aim/SlapTheFace/SlapTheFaceTuning.h"
 #include "games/aim/VovOridavudor/VovOridavudorTuning.h"
@@ -110,5 +111,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Feed<RealtyTuning>(
       text, [](const RealtyTuning& t) { Require(t.squares.size() <= 200 && t.plotItemMaxLevel <= 100); },
       [](const RealtyTuning& a, const RealtyTuning& b) { return a.squares.size() == b.squares.size(); });
+  Feed<FlipCowTuning>(
+      text,
+      [](const FlipCowTuning& t) {
+        Require(t.countDownTime >= 1 && t.countDownTime <= 600 && t.fourPlayerPosition.size() == 4);
+        for (const auto& range : t.aiRandomTime.rows()) Require(range.x >= 0 && range.x <= range.y && range.y <= 10);
+      },
+      [](const FlipCowTuning& a, const FlipCowTuning& b) { return a.force == b.force; });
   return 0;
 }

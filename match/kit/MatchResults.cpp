@@ -113,4 +113,25 @@ std::vector<GameResultData> RankByScore(const std::vector<ScoreEntry>& entries, 
   return rows;
 }
 
+std::vector<GameResultData> RankSidesByScore(const SideScore& first, const SideScore& second) {
+  const bool secondAhead = first.score < second.score;
+  const SideScore& winner = secondAhead ? second : first;
+  const SideScore& loser = secondAhead ? first : second;
+  std::vector<GameResultData> rows;
+  for (const SideScore* side : {&winner, &loser}) {
+    const bool won = side == &winner;
+    for (const ScoreEntry& seat : side->seats) {
+      GameResultData r;
+      r.rankid = won ? 1 : 2;
+      r.isWin = won;
+      r.playerIndex = seat.playerIndex;
+      r.scoreType = GameScoreType::Score;
+      r.playerScore = side->score;
+      r.aiType = seat.aiType;
+      rows.push_back(r);
+    }
+  }
+  return rows;
+}
+
 }  // namespace Vorn::Main

@@ -10,8 +10,10 @@
 //   rank 1 winning. Scores are times in whole milliseconds (truncated): a seat out scores its time
 //   in the match, a seat still in the bonus (BaseGamingManager::_winAddTime) plus the match time;
 //   with teams, a game may have the out seats of the winning team score the match time.
-// - By score (Realty, Pool, WhackAMole, Coloring): RankByScore, highest first, equal scores keep
-//   the order given, ranks 1..n, rank 1 alone wins unless every seat does.
+// - By score (Realty, Pool, WhackAMole, Coloring, FlipCow): RankByScore, highest first, equal
+//   scores keep the order given (give the seats in seat order and ties rank by seat), ranks 1..n,
+//   rank 1 alone wins unless every seat does. Two sides by their shared score (two against two):
+//   RankSidesByScore, the side ahead first, a tie to the first side.
 #include <vector>
 
 #include "match/GameResultData.h"
@@ -74,6 +76,15 @@ struct ScoreEntry {
 
 // Rows ranked by score as described above; every row has scoreType Score.
 std::vector<GameResultData> RankByScore(const std::vector<ScoreEntry>& entries, bool everyoneWins = false);
+
+// Two sides, each with one score for all its seats: the rows of the side with the higher score
+// (rank 1, winning), then the other's (rank 2, losing), each side's seats in the order given and
+// scoring their side's score; on equal scores the first side wins. Every row has scoreType Score.
+struct SideScore {
+  int score = 0;
+  std::vector<ScoreEntry> seats;  // each seat's playerIndex and aiType (their score is ignored)
+};
+std::vector<GameResultData> RankSidesByScore(const SideScore& first, const SideScore& second);
 
 // Seconds as whole milliseconds, truncated, as time scores are kept (see the .cpp on float slack).
 int ScoreMilliseconds(float seconds);

@@ -30,6 +30,11 @@ bool SeatHud::IsShown(int seat) const {
 void SeatHud::Place(PlayerCountType countType) {
   int count = static_cast<int>(countType);
   if (count < 1 || count > 5) return;
+  if (layout_.itemPerSide && countType == PlayerCountType::TwoPlayerVsTwoPlayer) {
+    for (int side = 1; side <= 2 && side <= static_cast<int>(items_.size()); ++side)
+      GameCommonUtils::SetTwoPlayerUIPosition(Item(side), side, layout_.sideOffsetX, layout_.sideOffsetY);
+    return;
+  }
   for (int seat = 1; seat <= count && seat <= static_cast<int>(items_.size()); ++seat) {
     engine::RectTransform* item = Item(seat);
     switch (layout_.corners) {
@@ -49,7 +54,10 @@ void SeatHud::Place(PlayerCountType countType) {
 void SeatHud::ShowSeats() {
   int seats = 0;
   if (MatchContext::Gaming != nullptr && MatchContext::Gaming->CurGamingData() != nullptr) {
-    seats = GameCommonUtils::GetPlayerAndAICount(MatchContext::Gaming->CurGamingData()->playerCountType);
+    PlayerCountType mode = MatchContext::Gaming->CurGamingData()->playerCountType;
+    seats = layout_.itemPerSide && mode == PlayerCountType::TwoPlayerVsTwoPlayer
+                ? 2
+                : GameCommonUtils::GetPlayerAndAICount(mode);
   }
   for (int seat = 1; seat <= static_cast<int>(items_.size()); ++seat) {
     engine::RectTransform* item = Item(seat);

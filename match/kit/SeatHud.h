@@ -16,6 +16,8 @@
 // and calling `onShowSeat(seat)` so the game resets its contents. While the form is open (the
 // subscriptions end with it), a GamePlayerDeathEventArgs hides that seat's item (unless the layout
 // keeps out seats) and a SetControllerViewEventArgs lays the items out and shows them again.
+// A HUD that keeps one score per team sets `itemPerSide`: in two against two only items 1 and 2
+// show, one per side (FlipCow).
 #include <functional>
 #include <vector>
 
@@ -44,6 +46,11 @@ class SeatHud {
     float offsetY = 0;
     // Hide a seat's item when the seat is out (off for HUDs that keep showing what a seat made).
     bool hideOutSeats = true;
+    // In two against two, one item per side in place of one per seat: items 1 and 2 (in the
+    // colours of seats 1 and 2) at the bottom and top edge, this far in (a score kept per team).
+    bool itemPerSide = false;
+    float sideOffsetX = 0;
+    float sideOffsetY = 0;
   };
 
   void Bind(std::vector<engine::RectTransform*> items, Layout layout);

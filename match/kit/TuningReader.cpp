@@ -181,14 +181,21 @@ void TuningReader::Ranges(const char* key, std::vector<engine::Vector2>& out, si
 }
 
 void TuningReader::Ranges(const char* key, std::vector<engine::Vector2>& out, size_t rows, float lo, float hi) {
+  Ranges(key, out, rows, rows, lo, hi);
+}
+
+void TuningReader::Ranges(const char* key, std::vector<engine::Vector2>& out, size_t minRows, size_t maxRows, float lo,
+                          float hi) {
   const json* v = Member(key);
   if (v == nullptr) return;
-  if (!v->is_array() || v->size() != rows) {
-    Fail(key, "needs " + std::to_string(rows) + " rows of [minimum, maximum]");
+  if (!v->is_array() || v->size() < minRows || v->size() > maxRows) {
+    std::string rows = std::to_string(minRows);
+    if (maxRows != minRows) rows += " to " + std::to_string(maxRows);
+    Fail(key, "needs " + rows + " rows of [minimum, maximum]");
     return;
   }
   std::vector<engine::Vector2> read;
-  for (size_t i = 0; i < rows; ++i) {
+  for (size_t i = 0; i < v->size(); ++i) {
     float f[2];
     int bad = FixedNumbers((*v)[i], 2, f, lo, hi);
     if (bad != 0 || f[0] > f[1]) {

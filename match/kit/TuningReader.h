@@ -70,6 +70,8 @@ class TuningReader {
   // Exactly `rows` ranges, one per difficulty row (see ComputerSeat::DifficultyRow).
   void Ranges(const char* key, std::vector<engine::Vector2>& out, size_t rows);
   void Ranges(const char* key, std::vector<engine::Vector2>& out, size_t rows, float lo, float hi);
+  // From `minRows` to `maxRows` ranges (a table whose last rows are optional).
+  void Ranges(const char* key, std::vector<engine::Vector2>& out, size_t minRows, size_t maxRows, float lo, float hi);
   // A list of numbers with `minCount` to `maxCount` entries; the whole-numbers form refuses
   // fractions.
   static constexpr size_t kAnyLength = static_cast<size_t>(-1);

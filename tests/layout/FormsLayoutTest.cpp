@@ -469,6 +469,52 @@ TEST_F(FormsLayout, SlapTheFaceHudInEveryMode) {
   scene_->Open(1001);
 }
 
+// FlipCow plays on a landscape screen: its controller and HUD in every mode, and no badge or
+// clock of the HUD lies under a seat's button or the pause button.
+TEST_F(FormsLayout, TheFlipCowHudInEveryModeOnALandscapeScreen) {
+  scene_->Close(1001);
+  const std::vector<engine::Vector2Int> landscape = {{1280, 720}, {2400, 1080}, {1024, 768}};
+  auto box = [](engine::GameObject* object) {
+    engine::Vector3 c[4];
+    engine::RectTransform::Of(object)->GetWorldCorners(c);
+    return std::pair{engine::Vector2(c[0].x, c[0].y), engine::Vector2(c[2].x, c[2].y)};
+  };
+  for (const char* mode : {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer", "TwoPlayerVsTwoPlayer"}) {
+    std::string error;
+    ASSERT_TRUE(RequestMatch(4, mode, 1, -1, error)) << error;
+    scene_->StepSeconds(4.2);
+    const std::string m = mode;
+    Expect(scene_->Form(200001), "flip_cow_controller_" + m, landscape);
+    Expect(scene_->Form(304001), "flip_cow_hud_" + m, landscape);
+    for (engine::Vector2Int size : landscape) {
+      scene_->SetScreen(size);
+      scene_->StepSeconds(0.1);
+      std::vector<engine::GameObject*> controls, shown;
+      for (engine::Transform* t : scene_->Form(200001)->transform()->children()) {
+        const std::string& name = t->gameObject()->name();
+        if (t->gameObject()->activeInHierarchy() && (name.rfind("Touch", 0) == 0 || name == "PauseBtn"))
+          controls.push_back(t->gameObject());
+      }
+      for (engine::Transform* t : scene_->Form(304001)->transform()->children())
+        if (t->gameObject()->activeInHierarchy()) shown.push_back(t->gameObject());
+      for (engine::GameObject* item : shown) {
+        const auto [a0, a1] = box(item);
+        for (engine::GameObject* control : controls) {
+          const auto [b0, b1] = box(control);
+          EXPECT_FALSE(a0.x < b1.x && b0.x < a1.x && a0.y < b1.y && b0.y < a1.y)
+              << mode << " at " << SizeName(size) << ": " << control->name() << " covers " << item->name();
+        }
+      }
+    }
+    scene_->SetScreen(landscape.front());
+    Vorn::GameEntryBase::Event->Fire(nullptr, GameExitEventArgs::Create());
+    scene_->StepSeconds(0.5);
+    scene_->Close(1002);
+  }
+  scene_->SetScreen(kPortrait.front());
+  scene_->Open(1001);
+}
+
 TEST_F(FormsLayout, TheArcheryMasterHudInBothModes) {
   // Its own pause button opens the pause form, as no controller form opens one.
   scene_->Close(1001);

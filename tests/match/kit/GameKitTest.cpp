@@ -118,6 +118,41 @@ TEST(MatchResults, RankByScoreKeepsTiesInTheOrderGiven) {
   for (const auto& r : RankByScore({{1, 1}, {2, 2}}, true)) EXPECT_TRUE(r.isWin);
 }
 
+// Two against two: the side ahead ranks 1 and wins with every seat, each side's seats in the
+// order given and all scoring their side's score; a tie goes to the first side.
+TEST(MatchResults, RankSidesByScorePutsTheSideAheadFirstAndATieToTheFirstSide) {
+  SideScore odd{3, {{1}, {3, 0, GameAIType::Hard}}};
+  SideScore even{6, {{2}, {4, 0, GameAIType::Easy}}};
+  struct Row {
+    int seat, rank, score;
+    bool win;
+  };
+  auto rowsOf = [](const std::vector<GameResultData>& rows) {
+    std::vector<Row> out;
+    for (const auto& r : rows) {
+      EXPECT_EQ(r.scoreType, GameScoreType::Score);
+      out.push_back({r.playerIndex, r.rankid, r.playerScore, r.isWin});
+    }
+    return out;
+  };
+  auto expect = [](const std::vector<Row>& got, const std::vector<Row>& want) {
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t k = 0; k < want.size(); ++k) {
+      SCOPED_TRACE(k);
+      EXPECT_EQ(got[k].seat, want[k].seat);
+      EXPECT_EQ(got[k].rank, want[k].rank);
+      EXPECT_EQ(got[k].score, want[k].score);
+      EXPECT_EQ(got[k].win, want[k].win);
+    }
+  };
+  std::vector<GameResultData> rows = RankSidesByScore(odd, even);
+  expect(rowsOf(rows), {{2, 1, 6, true}, {4, 1, 6, true}, {1, 2, 3, false}, {3, 2, 3, false}});
+  EXPECT_EQ(rows[1].aiType, GameAIType::Easy);
+  EXPECT_EQ(rows[3].aiType, GameAIType::Hard);
+  even.score = 3;
+  expect(rowsOf(RankSidesByScore(odd, even)), {{1, 1, 3, true}, {3, 1, 3, true}, {2, 2, 3, false}, {4, 2, 3, false}});
+}
+
 TEST(MatchResults, SurvivalEndTestNeedsOneTeamOrNoHumanLeft) {
   SurvivalRanking ranking;
   ranking.Register(1, 1, GameAIType::NotAI);
