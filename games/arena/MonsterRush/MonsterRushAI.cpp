@@ -23,6 +23,12 @@ MonsterRushAI* MonsterRushAI::StandIn(int playerIndex, GameAIType level) {
   ai->InitAI(level, playerIndex);
   hero->TakeSteering(ai);
   manager->AddAI(ai);
+  // A person taking the seat midway sees the monsters already on their way: the stand-in is handed
+  // the latest spawn, its decision as far along as a computer hero's.
+  if (const auto& spawn = manager->lastSpawn()) {
+    ai->UpdateAI(spawn->sides, spawn->lanes, spawn->monsters);
+    ai->_updateAITime -= manager->Now() - spawn->time;
+  }
   return ai;
 }
 

@@ -67,6 +67,22 @@ TEST_F(MonsterRushComputer, HardWalksToTheNearestSafeCellTwoAndAHalfSecondsAfter
   EXPECT_FLOAT_EQ(hero->moveSpeed, 0);  // arrived: it stands
 }
 
+// A stand-in taking a person's seat after the first spawn (a person starts a moment late) reads
+// the monsters already on their way: it decides when the computer heroes do, on the same marks.
+TEST_F(MonsterRushComputer, AStandInTakingASeatMidwayIsHandedTheLatestSpawn) {
+  StartMatch(PlayerCountType::OnePlayer, GameAIType::Hard, 1);
+  eng.Step();  // the first spawn
+  MonsterRushAI* computer = Hero(2)->ai();
+  ASSERT_NE(computer, nullptr);
+  ASSERT_TRUE(computer->decisionPending());
+  StepToMatchTime(MatchTime() + 0.5);
+  MonsterRushAI* standIn = MonsterRushAI::StandIn(1, GameAIType::Medium);
+  ASSERT_NE(standIn, nullptr);
+  EXPECT_TRUE(standIn->decisionPending());
+  EXPECT_NEAR(standIn->decisionTime(), computer->decisionTime(), 1.0 / 60);
+  EXPECT_EQ(SafeCells(*standIn), SafeCells(*computer));
+}
+
 TEST_F(MonsterRushComputer, SpawnsEveryTwoSecondsLeaveNoTimeForADecision) {
   StandingMonsters({0, 2, 1, 2});
   StartMatch(PlayerCountType::OnePlayer, GameAIType::Hard, 1);

@@ -218,6 +218,8 @@ TEST(BumperCarsTuning, ThePackagedFileLoadsAndUnusableTextKeepsTheBuiltInValues)
                       "/playerPoint: needs at least 4 seats"},
                   Bad{R"({"aiRunAwayHp": [9, 5]})", "/aiRunAwayHp: needs 3 whole numbers"},
                   Bad{R"({"aiRunAwayHp": [9, 5.5, 2]})", "/aiRunAwayHp: needs 3 whole numbers"},
+                  Bad{R"({"aiSpeedScale": [1.3, 1]})", "/aiSpeedScale: needs 3"},
+                  Bad{R"({"aiSpeedScale": [1.3, 0, 1]})", "/aiSpeedScale"},
                   Bad{R"({"car": {"maxSpeed": "fast"}})", "/car/maxSpeed: needs a finite number"}}) {
     BumperCarsTuning t;
     std::string error;
