@@ -41,6 +41,9 @@ void MonsterRushAI::InitAI(GameAIType gameAIType, int playerindex) {
     nearlySafeCell = 80;
     SafeCell = 100;
   }
+  // The grid is the lanes' own: with another lane spacing in the tuning, cell k still lies on
+  // lane k, so a safe cell is off the monsters' way.
+  if (MonsterRushManager* manager = MonsterRushManager::Instance()) _cellInterval = manager->tuning().cellInterval;
   _aIType = gameAIType;
   _playerIndex = playerindex;
   isGaming = false;
