@@ -20,8 +20,8 @@ const GameDescriptor::Entry kBumperCars{GameDescriptor{
     .standIn = [](int seat, GameAIType level) { BumperCarsAI::StandIn(seat, level); },
     // Each person circles at a pace of their own (7 s a turn and one more per seat): two who
     // turned alike would keep their distance for good, once the computers are out.
-    .blind = [circles = std::array{BlindPlay::Circling(7), BlindPlay::Circling(8), BlindPlay::Circling(9),
-                                   BlindPlay::Circling(10)}](
+    .blind = [circles = std::array{BlindPlay::Circling(10), BlindPlay::Circling(8), BlindPlay::Circling(7),
+                                   BlindPlay::Circling(9)}](
                  int seat, float seconds) { circles[static_cast<size_t>(seat) % circles.size()](seat, seconds); },
     .matchLimit = 180,
 }};
