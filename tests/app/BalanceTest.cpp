@@ -113,7 +113,8 @@ TEST_F(Balance, EveryGameEndsWithEachReferencePlayerAndAnIdlePersonLosesToHard) 
 // stand-in wins more against Easy computers than against Hard ones. (Twelve seeds left
 // ArcheryMaster's physics a tie under another compiler's arithmetic.)
 TEST_F(Balance, TheStandInWinsMoreAgainstEasyThanAgainstHard) {
-  for (GameID id : {GameID::SlapTheFace, GameID::WhackAMole, GameID::ArcheryMaster}) {
+  for (GameID id : {GameID::SlapTheFace, GameID::WhackAMole, GameID::ArcheryMaster, GameID::BumperCars,
+                    GameID::Coloring, GameID::MonsterRush}) {
     const GameDescriptor* game = GameDescriptor::Find(id);
     ASSERT_NE(game, nullptr);
     const GameDescriptor::Mode mode = game->benchModes.front();

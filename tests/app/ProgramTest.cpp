@@ -832,7 +832,7 @@ TEST_F(Program, ArenaMatchPicturesShowTheFieldTheBadgesTheSticksAndThePauseButto
   // Four humans stand where they start; the first monsters stand at the walls.
   auto rush = Picture("--play 5 --mode FourPlayer --difficulty 3 --seconds 5.5 --seed 7", "rush.png");
   ASSERT_TRUE(rush.has_value());
-  EXPECT_TRUE(near(rush->At(360, 380), 91, 95, 102, 20));            // the top wall
+  EXPECT_TRUE(near(rush->At(360, 900), 91, 95, 102, 20));            // the bottom wall (monsters at the top)
   EXPECT_TRUE(near(rush->At(100, 640), 91, 95, 102, 20));            // the left wall
   EXPECT_GT(count(*rush, 0, 200, 720, 1080, 240, 78, 62, 20), 300);  // monsters at the arena's sides
   for (int s = 1; s <= 4; ++s) {

@@ -23,6 +23,12 @@ MonsterRushAI* MonsterRushAI::StandIn(int playerIndex, GameAIType level) {
   ai->InitAI(level, playerIndex);
   hero->TakeSteering(ai);
   manager->AddAI(ai);
+  // A person taking the seat midway sees the monsters already on their way: the stand-in is handed
+  // the latest spawn, its decision as far along as a computer hero's.
+  if (const auto& spawn = manager->lastSpawn()) {
+    ai->UpdateAI(spawn->sides, spawn->lanes, spawn->monsters);
+    ai->_updateAITime -= manager->Now() - spawn->time;
+  }
   return ai;
 }
 
@@ -35,6 +41,9 @@ void MonsterRushAI::InitAI(GameAIType gameAIType, int playerindex) {
     nearlySafeCell = 80;
     SafeCell = 100;
   }
+  // The grid is the lanes' own: with another lane spacing in the tuning, cell k still lies on
+  // lane k, so a safe cell is off the monsters' way.
+  if (MonsterRushManager* manager = MonsterRushManager::Instance()) _cellInterval = manager->tuning().cellInterval;
   _aIType = gameAIType;
   _playerIndex = playerindex;
   isGaming = false;

@@ -57,7 +57,7 @@ class MonsterRushAI : public ArenaSteering {
   void MarkUnsafe(int x, int y);
   engine::Vector3 CellPoint(const MonsterAICell& cell) const;
 
-  float _cellInterval = 1;
+  float _cellInterval = 1;  // the manager's lane spacing
   engine::Vector3 _targetPosition{0, 0, 0};
   std::vector<MonsterAICell> _safeCell;
   std::vector<int> _newMonsterList;

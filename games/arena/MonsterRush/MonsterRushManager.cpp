@@ -79,6 +79,7 @@ void MonsterRushManager::AddAI(MonsterRushAI* monsterRushAI) {
 void MonsterRushManager::StartGame() {
   ArenaGamingManager::StartGame();
   _waves.Reset();
+  _lastSpawn.reset();
   _tempScoreTime = 0;
   _score = 0;
   _survival.ClearOut();
@@ -135,6 +136,7 @@ void MonsterRushManager::CreateMonster(const MonsterRushWave& waveData) {
         newMonsters.push_back(id);
     }
   }
+  _lastSpawn = Spawn{sides, lanes, newMonsters, Now()};
   if (!_monsterRushAIs) return;
   for (MonsterRushAI* ai : *_monsterRushAIs) {
     if (!ai->retired()) ai->UpdateAI(sides, lanes, newMonsters);
@@ -172,6 +174,7 @@ void MonsterRushManager::GameRestart() {
   _survival.ClearOut();
   for (const auto& [seat, hero] : _playerEntityDic.entries()) hero->ResetPlayer();
   monsterEntityID.HideAll();
+  _lastSpawn.reset();
   _tempScoreTime = 0;
   _score = 0;
   FireControllerRelayout();

@@ -60,6 +60,14 @@ class MonsterRushManager : public ArenaGamingManager<MonsterRushManager> {
   int score() const { return _score; }
   int collisionAIDeathCount() const { return _collisionAIDeathCount; }
   const std::vector<MonsterRushAI*>* monsterRushAIs() const { return _monsterRushAIs ? &*_monsterRushAIs : nullptr; }
+  // The latest spawn of this match (what the computer heroes were handed), and when it came.
+  struct Spawn {
+    std::vector<int> sides;
+    std::vector<std::vector<int>> lanes;
+    std::vector<int> monsters;
+    float time = 0;
+  };
+  const std::optional<Spawn>& lastSpawn() const { return _lastSpawn; }
 
   std::vector<MonsterRushWave> monsterRushWaves;
   MatchEntityList monsterEntityID;
@@ -73,6 +81,7 @@ class MonsterRushManager : public ArenaGamingManager<MonsterRushManager> {
   SeatEntities<MonsterRushPlayerEntity> _playerEntityDic;
   MatchEntityList _playerEntityID;
   std::optional<std::vector<MonsterRushAI*>> _monsterRushAIs;
+  std::optional<Spawn> _lastSpawn;
   // The heroes in registration order, and those out in the order they went, with their times.
   SurvivalRanking _survival;
   float _tempScoreTime = 0;

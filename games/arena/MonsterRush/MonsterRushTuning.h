@@ -31,7 +31,7 @@ struct MonsterRushTuning {
   float monsterRadius = 0.35f;
   std::vector<MonsterRushWave> easyWaves{{2, 5, 1, 2}, {3, 5, 1, 3}, {0, 4, 2, 2}};
   std::vector<MonsterRushWave> mediumWaves{{2, 5, 1, 3}, {3, 4, 2, 2}, {0, 4, 3, 2}};
-  std::vector<MonsterRushWave> hardWaves{{1, 4, 2, 2}, {3, 4, 3, 2}, {0, 3, 4, 2}};
+  std::vector<MonsterRushWave> hardWaves{{1, 4, 1, 4}, {2, 3, 3, 2}, {0, 3, 4, 2}};
   std::vector<std::pair<std::string, float>> heroAnimations{{"idle", 1.0f}, {"die", 0.6f}, {"die2", 1.0f}};
   std::vector<std::pair<std::string, float>> monsterAnimations{{"run", 0.6f}};
 

@@ -1,5 +1,7 @@
 #include "games/floor/BumperCars/BumperCarsAI.h"
 
+#include <algorithm>
+
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/time/Time.h"
@@ -31,6 +33,7 @@ void BumperCarsAI::OnInit(GameAIType gameAIType, BumperCarsPlayerEntity* playerE
   }
   _runtime = kRunTime[row];
   _targetCar = nullptr;
+  _missed = nullptr;
   _coldTime = checkInterval;
   _curTime = 0;
   _aiState = BumperCarsAIState::Find;
@@ -38,6 +41,16 @@ void BumperCarsAI::OnInit(GameAIType gameAIType, BumperCarsPlayerEntity* playerE
 
 void BumperCarsAI::Steer(engine::Vector3 direction) const {
   SteerSeat(_playerEntity->playerIndex, {direction.x, direction.z});
+}
+
+engine::Vector3 BumperCarsAI::AimPoint(engine::Vector3 own) const {
+  const engine::Vector3 at = _targetCar->transform()->position();
+  if (_targetCar != _missed) return at;
+  // A car this one chased and never met (one as fast or faster, turning in a loop): it cuts
+  // across to where that car drives, as far ahead as it takes to get there, at most interceptAhead.
+  const float speed = std::max(_playerEntity->steering().maxSpeed, 0.1f);
+  const float ahead = std::min(engine::Mathf::Distance(at, own) / speed, interceptAhead);
+  return at + _targetCar->steering().Velocity() * ahead;
 }
 
 void BumperCarsAI::Update() {
@@ -61,9 +74,10 @@ void BumperCarsAI::Update() {
         _aiState = BumperCarsAIState::Find;
         break;
       }
-      Steer(engine::Mathf::Normalized(_targetCar->transform()->position() - own));
+      Steer(engine::Mathf::Normalized(AimPoint(own) - own));
       _chaseTime += dt;
       if (_chaseTime >= chaseLimit) {
+        _missed = _targetCar;
         // Backs off for a flight's time, then rams afresh: a new run-up breaks a circle that never
         // meets, and the next look may pick another car.
         _aiState = BumperCarsAIState::RunAway;

@@ -18,6 +18,8 @@ class BumperCarsAI : public ComputerSeat {
   // and looks again: two drivers chasing each other, or one chasing a car that turns in a circle,
   // would circle for ever and never meet.
   static constexpr float chaseLimit = 4;
+  // After such a chase it aims ahead of that car, by at most this many seconds of its drive.
+  static constexpr float interceptAhead = 1.5f;
 
   // Plays a human seat of the running match at that level (benchmarks and seeded all-computer
   // matches); the seat stays a human one for the rules.
@@ -26,9 +28,12 @@ class BumperCarsAI : public ComputerSeat {
   void OnInit(GameAIType gameAIType, BumperCarsPlayerEntity* playerEntity);
   void ChangeState(BumperCarsAIState state) { _aiState = state; }
   void Update() override;
+  // Where it rams towards from `own`: the target, or ahead of a target it chased and missed.
+  engine::Vector3 AimPoint(engine::Vector3 own) const;
 
   BumperCarsAIState state() const { return _aiState; }
   BumperCarsPlayerEntity* targetCar() const { return _targetCar; }
+  BumperCarsPlayerEntity* missed() const { return _missed; }
   int runAwayHp() const { return _runAwayHp; }
   float runtime() const { return _runtime; }
   float curTime() const { return _curTime; }
@@ -49,7 +54,8 @@ class BumperCarsAI : public ComputerSeat {
   float _coldTime = checkInterval;
   float _runtime = 3;
   float _curTime = 0;
-  float _chaseTime = 0;  // seconds in Attack since the target was chosen
+  float _chaseTime = 0;                       // seconds in Attack since the target was chosen
+  BumperCarsPlayerEntity* _missed = nullptr;  // the car of the last chase that never met
   int _runAwayHp = 0;
 };
 

@@ -1,4 +1,6 @@
 // The BumperCars descriptor: its registration, and how the all-computer match benchmark plays it.
+#include <array>
+
 #include "games/floor/BumperCars/BumperCarsAI.h"
 #include "games/floor/BumperCars/BumperCarsTemplates.h"
 #include "match/controller/BlindPlay.h"
@@ -16,7 +18,11 @@ const GameDescriptor::Entry kBumperCars{GameDescriptor{
     .benchModes = {{PlayerCountType::OnePlayer, 3}, {PlayerCountType::TwoPlayerVsTwoPlayer, 0}},
     .benchLevel = GameAIType::Hard,
     .standIn = [](int seat, GameAIType level) { BumperCarsAI::StandIn(seat, level); },
-    .blind = BlindPlay::Circling(4.0f),
+    // Each person circles at a pace of their own (7 s a turn and one more per seat): two who
+    // turned alike would keep their distance for good, once the computers are out.
+    .blind = [circles = std::array{BlindPlay::Circling(10), BlindPlay::Circling(8), BlindPlay::Circling(7),
+                                   BlindPlay::Circling(9)}](
+                 int seat, float seconds) { circles[static_cast<size_t>(seat) % circles.size()](seat, seconds); },
     .matchLimit = 180,
 }};
 

@@ -46,7 +46,14 @@ void BumperCarsPlayerEntity::OnShow(const std::any& userData) {
   SetBumperCarsState(BumperCarsState::None);
   aiType = _data->aiType;
   isGaming = false;  // still until this match starts, also when the last one was left midway
-  if (aiType == GameAIType::Easy || aiType == GameAIType::Medium || aiType == GameAIType::Hard) AttachDriver(aiType);
+  const bool driven = aiType == GameAIType::Easy || aiType == GameAIType::Medium || aiType == GameAIType::Hard;
+  // A pooled car may have driven another seat: its top speed is its seat's, a computer's by level.
+  const BumperCarsTuning& tuning = manager->tuning();
+  const size_t level = static_cast<size_t>(static_cast<int>(aiType) - 1);
+  const float scale = driven && level < tuning.aiSpeedScale.size() ? tuning.aiSpeedScale[level] : 1;
+  _steering.maxSpeed = tuning.maxSpeed * scale;
+  _steering.acceleration = tuning.acceleration * scale;
+  if (driven) AttachDriver(aiType);
   manager->AddPlayer(this);
   _isDeath = false;
   hp = manager->MaxHp();

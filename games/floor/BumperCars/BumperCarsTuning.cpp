@@ -18,6 +18,8 @@ void BumperCarsTuning::Read(TuningReader& r) {
   r.Number("severeWound", severeWound, 0, 1000);
   r.Number("hitForce", hitForce, 0, 1000);
   r.Numbers("aiRunAwayHp", aiRunAwayHp, static_cast<size_t>(difficulties), static_cast<size_t>(difficulties), 0, 1000);
+  r.Numbers("aiSpeedScale", aiSpeedScale, static_cast<size_t>(difficulties), static_cast<size_t>(difficulties), 0.1f,
+            10);
   r.Object("car", [this](TuningReader& car) {
     car.Number("maxSpeed", maxSpeed, 0.5f, 50);
     car.Number("acceleration", acceleration, 0.5f, 500);

@@ -40,6 +40,10 @@ struct BumperCarsTuning {
   float acceleration = 5;
   float rotationSpeed = 6;
   float currentSpeed = 3;
+  // The computer cars' top speed and acceleration, as a share of the car's own: Easy, Medium, Hard.
+  // The drivers of the three levels differ only in when and how long they flee, which a match of a
+  // few seconds hardly reaches; a faster car strikes before it is struck.
+  std::vector<float> aiSpeedScale{1.3f, 1, 0.9f};
   // The car's body: mass, drag (a released car coasts to a stop) and turn drag.
   float mass = 3;
   float drag = 2;

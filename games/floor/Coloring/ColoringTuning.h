@@ -15,9 +15,9 @@ namespace Vorn::Main {
 struct ColoringTuning {
   // The manager.
   std::vector<float> playerMoveSpeedScales{1.5f, 2, 2.5f};  // Easy, Medium, the others
-  std::vector<int> easyAiBehaviourRandomWeight{6, 1, 3};    // Attack, StriveForVictory, Avoidance
-  std::vector<int> mediumAiBehaviourRandomWeight{4, 3, 3};
-  std::vector<int> hardAiBehaviourRandomWeight{3, 5, 2};
+  std::vector<int> easyAiBehaviourRandomWeight{1, 1, 8};    // Attack, StriveForVictory, Avoidance
+  std::vector<int> mediumAiBehaviourRandomWeight{4, 1, 5};
+  std::vector<int> hardAiBehaviourRandomWeight{8, 2, 0};
   int countDownTime = 60;
   float brushScale = 0.8f;
 

@@ -67,6 +67,36 @@ TEST_F(MonsterRushComputer, HardWalksToTheNearestSafeCellTwoAndAHalfSecondsAfter
   EXPECT_FLOAT_EQ(hero->moveSpeed, 0);  // arrived: it stands
 }
 
+// A stand-in taking a person's seat after the first spawn (a person starts a moment late) reads
+// the monsters already on their way: it decides when the computer heroes do, on the same marks.
+TEST_F(MonsterRushComputer, AStandInTakingASeatMidwayIsHandedTheLatestSpawn) {
+  StartMatch(PlayerCountType::OnePlayer, GameAIType::Hard, 1);
+  eng.Step();  // the first spawn
+  MonsterRushAI* computer = Hero(2)->ai();
+  ASSERT_NE(computer, nullptr);
+  ASSERT_TRUE(computer->decisionPending());
+  StepToMatchTime(MatchTime() + 0.5);
+  MonsterRushAI* standIn = MonsterRushAI::StandIn(1, GameAIType::Medium);
+  ASSERT_NE(standIn, nullptr);
+  EXPECT_TRUE(standIn->decisionPending());
+  EXPECT_NEAR(standIn->decisionTime(), computer->decisionTime(), 1.0 / 60);
+  EXPECT_EQ(SafeCells(*standIn), SafeCells(*computer));
+}
+
+// The grid takes the lanes' spacing from the tuning: with lanes 1.5 apart the free lane 2 is at
+// x = 3, and the hero goes there, not to x = 2 beside the monsters of lane 1.
+TEST_F(MonsterRushComputer, WithLanesSpacedOneAndAHalfTheGridFollowsThem) {
+  tuning.cellInterval = 1.5f;
+  MonsterRushAI* ai = Start();
+  MonsterRushPlayerEntity* hero = Hero(2);
+  ASSERT_TRUE(StepUntil([&] { return !ai->decisionPending(); }, 3));
+  hero->transform()->SetPosition({0, 0, 0});
+  ai->UpdateAI({2}, {{-2, -1, 0, 1}}, {});
+  ASSERT_TRUE(StepUntil([&] { return !ai->decisionPending(); }, 3));
+  EXPECT_EQ(ai->targetPosition(), engine::Vector3(3, 0, 0));
+  EXPECT_EQ(manager()->GetMonsterInitPosition(0, 2).x, 3);
+}
+
 TEST_F(MonsterRushComputer, SpawnsEveryTwoSecondsLeaveNoTimeForADecision) {
   StandingMonsters({0, 2, 1, 2});
   StartMatch(PlayerCountType::OnePlayer, GameAIType::Hard, 1);

@@ -156,6 +156,31 @@ TEST_F(BumperCar, AContactWithAnotherCarSendsTheDriverLookingForATarget) {
   EXPECT_EQ(driver->state(), BumperCarsAI::BumperCarsAIState::Find);
 }
 
+// Computer cars take their level's share of the top speed and acceleration; a person's car keeps
+// the car's own, also when its pooled object drove a computer seat in the match before.
+TEST_F(BumperCar, ComputerCarsDriveAtTheirLevelsSpeedAndPeoplesCarsAtTheCarsOwn) {
+  for (GameAIType level : {GameAIType::Easy, GameAIType::Hard, GameAIType::NotAI}) {
+    SCOPED_TRACE(static_cast<int>(level));
+    if (level == GameAIType::NotAI)
+      StartMatch(PlayerCountType::FourPlayer);
+    else
+      StartMatch(PlayerCountType::OnePlayer, level, 3);
+    const BumperCarsTuning& t = manager()->tuning();
+    const float share = level == GameAIType::NotAI ? 1 : t.aiSpeedScale[static_cast<size_t>(level) - 1];
+    EXPECT_FLOAT_EQ(Car(1)->steering().maxSpeed, t.maxSpeed);
+    EXPECT_FLOAT_EQ(Car(1)->steering().acceleration, t.acceleration);
+    for (int seat = 2; seat <= 4; ++seat) {
+      EXPECT_FLOAT_EQ(Car(seat)->steering().maxSpeed, t.maxSpeed * share) << seat;
+      EXPECT_FLOAT_EQ(Car(seat)->steering().acceleration, t.acceleration * share) << seat;
+    }
+    gaming->ExitGame();
+  }
+  // The packaged levels differ: Easy overshoots at a faster pace, Hard turns in tighter.
+  const BumperCarsTuning t = BumperCarsTuning::Load();
+  EXPECT_GT(t.aiSpeedScale[0], t.aiSpeedScale[1]);
+  EXPECT_GT(t.aiSpeedScale[1], t.aiSpeedScale[2]);
+}
+
 TEST_F(BumperCar, CarsDrivenIntoEachOtherStrikeThroughTheirTriggers) {
   StartMatch(PlayerCountType::TwoPlayer);
   // Seat 1 (bottom right) drives up at seat 2's side, which stands still at the top left.

@@ -77,6 +77,31 @@ TEST_F(BumperCarsPieces, ADriverRamsItsLastOpponentAndRestsWhenNobodyIsInRange) 
 
 // A driver below its difficulty's threshold flees at each 3-second check, for its difficulty's
 // time; the opponent stands far off, so no contact cuts a flight short.
+// A driver aims at its target, until a chase of it that never met: from then on it cuts across to
+// where that car drives (a faster car looping round the arena is met, not followed for ever).
+TEST_F(BumperCarsPieces, AfterAChaseThatNeverMetTheDriverAimsAheadOfThatCar) {
+  StartMatch(PlayerCountType::OnePlayer, GameAIType::Hard, 1);
+  Place(1, {0, 0, 40});
+  BumperCarsAI* driver = Car(2)->ai();
+  ASSERT_NE(driver, nullptr);
+  eng.Step();
+  const engine::Vector3 own = Car(2)->transform()->position();
+  Car(1)->steering().heading = {1, 0, 0};
+  Car(1)->steering().currentSpeed = 3;
+  EXPECT_EQ(driver->AimPoint(own), Car(1)->transform()->position());
+  StepToMatchTime(MatchTime() + BumperCarsAI::chaseLimit + 0.1);
+  ASSERT_EQ(driver->missed(), Car(1));
+  Car(1)->steering().heading = {1, 0, 0};
+  Car(1)->steering().currentSpeed = 3;
+  const engine::Vector3 at = Car(1)->transform()->position(), from = Car(2)->transform()->position();
+  // Far off: the full look-ahead, 1.5 s of the target's 3 a second.
+  EXPECT_NEAR(driver->AimPoint(from).x, at.x + 3 * BumperCarsAI::interceptAhead, 1e-3f);
+  EXPECT_NEAR(driver->AimPoint(from).z, at.z, 1e-3f);
+  // Near: as far ahead as it takes to get there.
+  const engine::Vector3 near = at + engine::Vector3(0, 0, -Car(2)->steering().maxSpeed * 0.5f);
+  EXPECT_NEAR(driver->AimPoint(near).x, at.x + 3 * 0.5f, 1e-3f);
+}
+
 TEST_F(BumperCarsPieces, ADriverLowOnHpFleesForItsDifficultysTime) {
   struct Case {
     GameAIType level;
@@ -218,6 +243,8 @@ TEST(BumperCarsTuning, ThePackagedFileLoadsAndUnusableTextKeepsTheBuiltInValues)
                       "/playerPoint: needs at least 4 seats"},
                   Bad{R"({"aiRunAwayHp": [9, 5]})", "/aiRunAwayHp: needs 3 whole numbers"},
                   Bad{R"({"aiRunAwayHp": [9, 5.5, 2]})", "/aiRunAwayHp: needs 3 whole numbers"},
+                  Bad{R"({"aiSpeedScale": [1.3, 1]})", "/aiSpeedScale: needs 3"},
+                  Bad{R"({"aiSpeedScale": [1.3, 0, 1]})", "/aiSpeedScale"},
                   Bad{R"({"car": {"maxSpeed": "fast"}})", "/car/maxSpeed: needs a finite number"}}) {
     BumperCarsTuning t;
     std::string error;

@@ -1,4 +1,5 @@
-// Seeded computer-painted matches with the packaged tuning: every seat wins its share, every match
+// Seeded computer-painted matches with the packaged tuning (the fixture's: seats of people played by
+// computers of the match's level): every seat wins its share, every match
 // ends at the end of its time, and what the rules describe happens in play: all three modes are
 // drawn, painters arrive in their own areas and bump into walls and each other, cells are painted
 // over and areas change hands.
@@ -64,13 +65,15 @@ class ColoringBalance : public ColoringFixture {
   }
 };
 
-TEST_F(ColoringBalance, FourHardPaintersEachWinTheirShareAndEveryRuleHappens) {
+// At Medium, whose weights draw all three modes (Hard never draws Avoidance; it comes on arrivals
+// and bumps).
+TEST_F(ColoringBalance, FourMediumPaintersEachWinTheirShareAndEveryRuleHappens) {
   constexpr int kSeeds = 24;
   PerSeat wins{};
   Seen seen;
   for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
     Seen match;
-    ++wins[static_cast<size_t>(Play(seed, PlayerCountType::FourPlayer, GameAIType::Hard, 0, match))];
+    ++wins[static_cast<size_t>(Play(seed, PlayerCountType::FourPlayer, GameAIType::Medium, 0, match))];
     EXPECT_NEAR(match.length, 60, 0.05) << seed;
     for (size_t m = 0; m < 4; ++m) seen.draws[m] += match.draws[m];
     seen.arrivals += match.arrivals;
@@ -89,7 +92,7 @@ TEST_F(ColoringBalance, FourHardPaintersEachWinTheirShareAndEveryRuleHappens) {
 }
 
 TEST_F(ColoringBalance, AgainstThreeComputersOfEachLevelEverySeatWinsSome) {
-  constexpr int kSeeds = 12;
+  constexpr int kSeeds = 16;
   for (GameAIType level : {GameAIType::Easy, GameAIType::Medium, GameAIType::Hard}) {
     SCOPED_TRACE(static_cast<int>(level));
     PerSeat wins{};

@@ -15,9 +15,9 @@ TEST(ColoringTuning, ThePackagedFileLoadsAndAnUnusableOneKeepsTheBuiltInValues) 
   ColoringTuning packaged = ColoringTuning::Load();
   EXPECT_EQ(engine::Log::ErrorCount(), 0);
   EXPECT_EQ(packaged.playerMoveSpeedScales, (std::vector<float>{1.5f, 2, 2.5f}));
-  EXPECT_EQ(packaged.easyAiBehaviourRandomWeight, (std::vector<int>{6, 1, 3}));
-  EXPECT_EQ(packaged.mediumAiBehaviourRandomWeight, (std::vector<int>{4, 3, 3}));
-  EXPECT_EQ(packaged.hardAiBehaviourRandomWeight, (std::vector<int>{3, 5, 2}));
+  EXPECT_EQ(packaged.easyAiBehaviourRandomWeight, (std::vector<int>{1, 1, 8}));
+  EXPECT_EQ(packaged.mediumAiBehaviourRandomWeight, (std::vector<int>{4, 1, 5}));
+  EXPECT_EQ(packaged.hardAiBehaviourRandomWeight, (std::vector<int>{8, 2, 0}));
   EXPECT_EQ(packaged.countDownTime, 60);
   EXPECT_EQ(packaged.pixelsPerMetre, 20);
 
