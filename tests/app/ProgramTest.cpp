@@ -219,8 +219,8 @@ TEST_P(SlapTheFaceRoad, EndsWithItsSeatsTouching) {
                  std::to_string(road.computers) + " --seconds " + std::to_string(seconds) + " --seed 3 --script '" +
                  Script(text) + "'");
   };
-  // These matches end 9 to 11 s in.
-  ProgramRun probe = run(20, 20);
+  // These matches end 15 to 40 s in.
+  ProgramRun probe = run(60, 60);
   ASSERT_EQ(probe.Of("match_end").size(), 1u);
   const double end = probe.Of("match_end")[0]["t"];
   ProgramRun played = run(end + 1, end + 3);
