@@ -114,7 +114,7 @@ TEST_F(Balance, EveryGameEndsWithEachReferencePlayerAndAnIdlePersonLosesToHard) 
 // ArcheryMaster's physics a tie under another compiler's arithmetic.)
 TEST_F(Balance, TheStandInWinsMoreAgainstEasyThanAgainstHard) {
   for (GameID id : {GameID::SlapTheFace, GameID::WhackAMole, GameID::ArcheryMaster, GameID::BumperCars,
-                    GameID::Coloring, GameID::MonsterRush}) {
+                    GameID::Coloring, GameID::MonsterRush, GameID::RevolverDuel, GameID::VovOrIdavudor}) {
     const GameDescriptor* game = GameDescriptor::Find(id);
     ASSERT_NE(game, nullptr);
     const GameDescriptor::Mode mode = game->benchModes.front();
@@ -124,6 +124,34 @@ TEST_F(Balance, TheStandInWinsMoreAgainstEasyThanAgainstHard) {
         wins[level] += (Play(*game, mode.mode, mode.computers, level, Person::StandIn, seed).winners & 1u) != 0;
     EXPECT_GT(wins[1], wins[3]) << ToString(id);
   }
+}
+
+// Three people tapping without looking against one Hard SlapTheFace computer: its slaps wait for
+// the narrow Green middle, theirs land there one time in ten, so they win at most half their share.
+TEST_F(Balance, ThreeBlindPeopleLoseToOneHardSlapTheFaceComputer) {
+  const GameDescriptor* game = GameDescriptor::Find(GameID::SlapTheFace);
+  ASSERT_NE(game, nullptr);
+  constexpr int kSeeds = 8;
+  int peopleWins = 0;
+  for (int seed = 1; seed <= kSeeds; ++seed) {
+    const ReferenceMatch::Outcome o = Play(*game, PlayerCountType::ThreePlayer, 1, 3, Person::Blind, seed);
+    ASSERT_TRUE(o.ended) << What(*game, 3, Person::Blind, seed);
+    peopleWins += (o.winners & 7u) != 0;
+  }
+  EXPECT_LE(peopleWins, kSeeds * 3 / 4 / 2);
+}
+
+// Two Extra computers of RevolverDuel face each other across the ring and shoot each other about a
+// second in, leaving two idle people alive who never hit each other: the match clock ends it, and
+// nobody wins.
+TEST_F(Balance, RevolverDuelWithTwoIdlePeopleLeftAloneEndsOnTheClockWithNoWinner) {
+  const GameDescriptor* game = GameDescriptor::Find(GameID::RevolverDuel);
+  ASSERT_NE(game, nullptr);
+  const ReferenceMatch::Outcome o = Play(*game, PlayerCountType::TwoPlayer, 2, 4, Person::Idle, 1);
+  ASSERT_TRUE(o.started);
+  EXPECT_TRUE(o.ended) << "ran past " << game->matchLimit << " s";
+  EXPECT_EQ(o.winners, 0u);
+  EXPECT_NEAR(o.seconds, 120, 1);
 }
 
 }  // namespace

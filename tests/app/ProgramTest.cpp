@@ -141,7 +141,8 @@ TEST_F(Program, AClickOnAButtonThatSomethingCoversFailsTheRun) {
 }
 
 TEST_F(Program, AComputerMatchWithTheSameSeedGivesTheSameResults) {
-  const std::string args = "--play 1 --mode OnePlayer --difficulty 3 --opponents 3 --seconds 40 --seed 7";
+  // Within the match clock (120 s) and the countdown.
+  const std::string args = "--play 1 --mode OnePlayer --difficulty 3 --opponents 3 --seconds 130 --seed 7";
   auto [first, second] = StartTwice(args);
   auto a = first.Of("match_end"), b = second.Of("match_end");
   ASSERT_EQ(a.size(), 1u);
@@ -219,8 +220,8 @@ TEST_P(SlapTheFaceRoad, EndsWithItsSeatsTouching) {
                  std::to_string(road.computers) + " --seconds " + std::to_string(seconds) + " --seed 3 --script '" +
                  Script(text) + "'");
   };
-  // These matches end 9 to 11 s in.
-  ProgramRun probe = run(20, 20);
+  // These matches end 15 to 40 s in.
+  ProgramRun probe = run(60, 60);
   ASSERT_EQ(probe.Of("match_end").size(), 1u);
   const double end = probe.Of("match_end")[0]["t"];
   ProgramRun played = run(end + 1, end + 3);
@@ -401,6 +402,9 @@ TEST_F(Program, AnArcheryMasterPictureShowsBothSeatsWithTheirArcherAnAimAnArrowT
   EXPECT_TRUE(near(image->At(655, 640), 255, 152, 0, 8)) << "the pause button";
 }
 
+// The lead that ends a VovOridavudor match, as its packaged tuning sets it.
+constexpr int kVovOridavudorLead = 150;
+
 TEST_F(Program, AVovOridavudorComputerMatchAimsSplitsAndEndsTheSameForTheSameSeed) {
   const std::string args = "--play 3 --mode OnePlayer --difficulty 3 --opponents 1 --seconds 60 --seed 7";
   auto [first, second] = StartTwice(args);
@@ -413,14 +417,14 @@ TEST_F(Program, AVovOridavudorComputerMatchAimsSplitsAndEndsTheSameForTheSameSee
   const auto& rows = a[0]["results"];
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0]["playerIndex"], 1);
-  EXPECT_GE(rows[1]["playerScore"].get<int>() - rows[0]["playerScore"].get<int>(), 200);
+  EXPECT_GE(rows[1]["playerScore"].get<int>() - rows[0]["playerScore"].get<int>(), kVovOridavudorLead);
   // The Hard computer's volleys are aimed at its first gate, the soldiers split and arrive.
   auto aims = first.Of("computer_aim");
   ASSERT_FALSE(aims.empty());
   for (auto& aim : aims) EXPECT_EQ(aim["side"], 2);
   EXPECT_TRUE(aims[0]["aimed"].get<bool>());
   EXPECT_EQ(first.Of("volley").size(), second.Of("volley").size());
-  EXPECT_GT(first.Of("volley").back()["delivered"][1].get<int>(), 5 * static_cast<int>(first.Of("volley").size() - 1));
+  EXPECT_GT(rows[1]["playerScore"].get<int>(), 5 * static_cast<int>(first.Of("volley").size()));
   EXPECT_TRUE(first.Opened(1006));
 }
 
@@ -447,7 +451,8 @@ TEST_F(Program, VovOridavudorMatchesEndWithTheKingsScriptedByTheirPads) {
     int side1 = 0, side2 = 0;
     for (auto& v : run.Of("volley")) (v["side"] == 1 ? side1 : side2) += 1;
     EXPECT_GT(side1, 3) << mode;
-    EXPECT_GT(side2, 3) << mode;
+    // The computer's volleys split further and take longer to leave the field than the pads'.
+    EXPECT_GT(side2, std::string(mode) == "TwoPlayer" ? 3 : 1) << mode;
   }
 }
 

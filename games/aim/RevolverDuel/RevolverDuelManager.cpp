@@ -237,6 +237,10 @@ void RevolverDuelManager::CreateDoubleBullet(int playerIndex, int teamIndex, eng
 void RevolverDuelManager::Update() {
   if (!isGaming) return;
   float now = Now();
+  if (now - GetGameStartTime() >= _tuning.matchTime) {
+    EndOnClock();
+    return;
+  }
   if (_activeBuffList) {
     for (int i = static_cast<int>(_activeBuffList->size()) - 1; i >= 0; --i) {
       RevolverDuelBuffData buff = (*_activeBuffList)[static_cast<size_t>(i)];
@@ -347,6 +351,12 @@ void RevolverDuelManager::OnPlayerHide(int playerIndex, int attackPlayerIndex) {
   int winTeam = 0;
   if (!_survival.IsDecided(winTeam)) return;
   EndMatch(_survival.Results(SurvivalScoring(winTeam, _playerCount)), winTeam);
+}
+
+void RevolverDuelManager::EndOnClock() {
+  std::vector<GameResultData> rows = _survival.Results(SurvivalScoring(0, _playerCount));
+  for (GameResultData& row : rows) row.isWin = false;
+  EndMatch(rows, 0);
 }
 
 void RevolverDuelManager::GameEnd(int winTeamIndex) {

@@ -59,6 +59,9 @@ class RevolverDuelManager : public GamingManager<RevolverDuelManager> {
 
   void OnPlayerLoaded(int playerIndx, RevolverDuelPlayerEntity* entity);
   void OnPlayerHide(int playerIndex, int attackPlayerIndex);
+  // The match clock has run out with the match undecided: it ends with no winner, the dead ranked
+  // by their deaths and the living after them in registration order (all of them first with teams).
+  void EndOnClock();
   void OnObstacleHide(int entityID);
   void AddBuff(RevolverDuelBuffEntity* buff);
   void RemoveBuff(RevolverDuelBuffEntity* buff);

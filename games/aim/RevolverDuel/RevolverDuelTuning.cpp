@@ -31,6 +31,7 @@ void RevolverDuelTuning::Read(TuningReader& r) {
   r.Vector("coverSize", coverSize, 0, kMaxPlace);
   r.Number("pickupRadius", pickupRadius, 0, 10);
   r.Number("bulletRadius", bulletRadius, 0.001f, 10);
+  r.Number("matchTime", matchTime, 10, 3600);
   r.Ranges("aiShootSpeed", aiShootSpeed, 3, 0, kMaxSeconds);
   r.Object("extraComputer", [this](TuningReader& extra) {
     extra.Number("checkTime", extraAICheckTime, 0.01f, kMaxSeconds);

@@ -1,9 +1,8 @@
 #pragma once
 // The game's tuning (data/Modules/RevolverDuel/RevolverDuelTuning.json): ring geometry, body
-// sizes, the cover spawn list, the computer pauses per difficulty, the Extra computer's timings and
-// the animation lengths. The values below are the defaults; a missing or malformed file is logged
-// and they are used. Rules the game fixes (seat angles, shot spacing, reload, buffs) are in the
-// manager.
+// sizes, the cover spawn list, the match clock, the computer pauses per difficulty, the Extra
+// computer's timings and the animation lengths. The values below are the defaults; a missing or malformed file is
+// logged and they are used. Rules the game fixes (seat angles, shot spacing, reload, buffs) are in the manager.
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,9 +27,12 @@ struct RevolverDuelTuning {
   engine::Vector3 coverSize{0.6f, 0.6f, 0.6f};
   float pickupRadius = 0.3f;
   float bulletRadius = 0.08f;
+  // Seconds of play after which a match still running ends undecided: cowboys who never hit each
+  // other (people alone, or a computer that keeps missing) would otherwise duel for ever.
+  float matchTime = 120;
   // Pause between two taps of a computer player, (minimum, maximum) seconds: Easy (and Extra),
   // Medium, Hard.
-  std::vector<engine::Vector2> aiShootSpeed{{1.2f, 2.5f}, {0.8f, 1.6f}, {0.4f, 1.0f}};
+  std::vector<engine::Vector2> aiShootSpeed{{8, 12}, {1.2f, 2}, {0.5f, 0.8f}};
   // The Extra computer: look interval, the same while holding unlimited bullets, aim tolerance in
   // degrees, the same while holding boots or the double shot, and its longest pause.
   float extraAICheckTime = 0.5f;

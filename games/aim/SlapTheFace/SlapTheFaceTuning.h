@@ -29,13 +29,13 @@ struct SlapTheFaceTuning {
 
   SeatLayout seats{4,
                    {{{1.6f, 0, -1.2f}, -90}, {{-1.6f, 0, 1.2f}, 90}, {{-1.6f, 0, -1.2f}, 0}, {{1.6f, 0, 1.2f}, 180}}};
-  // Short Red ends (reached once a sweep), wide Orange and Yellow (twice), a Green middle. Green is
-  // worth three Yellows: a slap at a random moment earns far less than one that waits for Green,
-  // so a player who does not look loses to one who does.
+  // Short Red ends (reached once a sweep), wide Orange and Yellow (twice), a narrow Green middle
+  // worth ten Yellows: a slap at a random moment lands in Green one time in ten, so three people
+  // who tap without looking lose to one computer that waits for Green.
   std::vector<SlapTheFacrPointData> slapPointDatas = {
-      {-1.0f, -0.8f, SlapTheFaceAttackType::Red, 1},      {-0.8f, -0.45f, SlapTheFaceAttackType::Orange, 2},
-      {-0.45f, -0.15f, SlapTheFaceAttackType::Yellow, 4}, {-0.15f, 0.15f, SlapTheFaceAttackType::Green, 12},
-      {0.15f, 0.45f, SlapTheFaceAttackType::Yellow, 4},   {0.45f, 0.8f, SlapTheFaceAttackType::Orange, 2},
+      {-1.0f, -0.8f, SlapTheFaceAttackType::Red, 1},     {-0.8f, -0.45f, SlapTheFaceAttackType::Orange, 1},
+      {-0.45f, -0.1f, SlapTheFaceAttackType::Yellow, 2}, {-0.1f, 0.1f, SlapTheFaceAttackType::Green, 20},
+      {0.1f, 0.45f, SlapTheFaceAttackType::Yellow, 2},   {0.45f, 0.8f, SlapTheFaceAttackType::Orange, 1},
       {0.8f, 1.01f, SlapTheFaceAttackType::Red, 1}};
   std::vector<SlapTheFaceStateData> slapTheFaceStateDatas{{40, 51, 1.2f, SlapTheFacePlayerStateType::Healthy},
                                                           {30, 40, 1.5f, SlapTheFacePlayerStateType::SlightlySwollen},

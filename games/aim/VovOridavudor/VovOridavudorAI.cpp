@@ -45,6 +45,17 @@ void VovOridavudorAI::InitAI(GameAIType aIType, int playerIndex) {
       randomCount = 0;
       break;
   }
+  // What the rules leave open differs by level through the tuning: the wait, the aim's error and
+  // which gate an aimed volley goes for.
+  if (VovOridavudorManager* manager = VovOridavudorManager::Instance()) {
+    const std::vector<VovOridavudorTuning::Computer>& rows = manager->tuning().computers;
+    const auto row = static_cast<size_t>(DifficultyRow(aIType));
+    if (row < rows.size()) {
+      checkInterval = rows[row].wait;
+      aimError = rows[row].aimError;
+      strongestGate = rows[row].strongestGate;
+    }
+  }
   _tempCount = AimCount;
   aiPlayerIndex = playerIndex;
   isAim = true;
@@ -79,16 +90,13 @@ void VovOridavudorAI::Aim() {
   const engine::Vector2 limits = manager->GetPlayerLimitRotate(aiPlayerIndex);
   if (isAim) {
     engine::Vector3 target{0, 0, 0};
-    const std::vector<int>& gates = manager->GetPlayerSplitList(aiPlayerIndex);
-    if (!gates.empty()) {
-      if (auto* gate = MatchEntities::Get<VovOridavudorSplitEntity>(gates.front()))
-        target = gate->transform()->position();
-    }
+    if (const VovOridavudorSplitEntity* gate = TargetGate()) target = gate->transform()->position();
     const engine::Vector3 v = target - manager->GetPlayerTransfomPosition(aiPlayerIndex);
     const float length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
     float yaw = 0;
     if (length >= 1e-15f) yaw = std::acos(std::clamp(v.z / length, -1.0f, 1.0f)) * engine::Mathf::Rad2Deg;
     if (target.x < 0) yaw = 360 - yaw;
+    if (aimError > 0) yaw += engine::Random::Range(-aimError, aimError);
     _targetRotate = std::clamp(OnSide(yaw), limits.x, limits.y);
   } else {
     _targetRotate = engine::Random::Range(limits.x, limits.y);
@@ -103,6 +111,25 @@ void VovOridavudorAI::Aim() {
     isAim = !isAim;
     _tempCount = isAim ? AimCount : randomCount;
   }
+}
+
+const VovOridavudorSplitEntity* VovOridavudorAI::TargetGate() const {
+  VovOridavudorManager* manager = VovOridavudorManager::Instance();
+  const VovOridavudorSplitEntity* best = nullptr;
+  int bestCount = 0;
+  for (int id : manager->GetPlayerSplitList(aiPlayerIndex)) {
+    const auto* gate = MatchEntities::Get<VovOridavudorSplitEntity>(id);
+    if (!strongestGate) return gate;  // the first laid gate, shown or not
+    if (gate == nullptr) continue;
+    const std::vector<VovOridavudorSplitData>& kinds = manager->tuning().splitDatas;
+    const auto kind = static_cast<size_t>(gate->splitIndex());
+    const int count = kind < kinds.size() ? kinds[kind].splitCount : 0;
+    if (best == nullptr || count > bestCount) {
+      best = gate;
+      bestCount = count;
+    }
+  }
+  return best;
 }
 
 void VovOridavudorAI::Turn() {

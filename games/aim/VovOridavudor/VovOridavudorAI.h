@@ -1,7 +1,8 @@
 #pragma once
-// The computer king. Once its side may shoot it waits a little more than half a second, picks a
-// target yaw (its first gate in an aimed series, a random yaw within its limits in a random
-// series), turns towards it two degrees a frame through the manager's turning step, as a finger on
+// The computer king. Once its side may shoot it waits (half a second at Medium; the tuning sets
+// each level's wait), picks a target yaw (in an aimed series its first laid gate, or at levels
+// that go for it the strongest, with the level's aim error; a random yaw within its limits in a
+// random series), turns towards it two degrees a frame through the manager's turning step, as a finger on
 // the pad would, and shoots when it gets there. Easy aims two volleys, then throws one at random;
 // Medium five and one; Hard nine and one.
 #include "games/aim/VovOridavudor/VovOridavudorAIStep.h"
@@ -9,6 +10,8 @@
 #include "match/kit/ComputerSeat.h"
 
 namespace Vorn::Main {
+
+class VovOridavudorSplitEntity;
 
 class VovOridavudorAI : public ComputerSeat {
  public:
@@ -27,6 +30,10 @@ class VovOridavudorAI : public ComputerSeat {
   int randomCount = 0;
   bool isAim = true;
   int aiPlayerIndex = 2;
+  // From the tuning's row of the level: the largest error of an aimed volley, degrees either way,
+  // and whether it goes for the strongest gate instead of the first laid one.
+  float aimError = 0;
+  bool strongestGate = false;
   VovOridavudorAIStep vovOridavudorAIStep = VovOridavudorAIStep::Idle;
 
   float targetRotate() const { return _targetRotate; }
@@ -38,6 +45,8 @@ class VovOridavudorAI : public ComputerSeat {
  private:
   void Aim();
   void Turn();
+  // The gate an aimed volley goes for; none when the side has no gate shown.
+  const VovOridavudorSplitEntity* TargetGate() const;
   // A yaw as the side measures it: side 1 in (-180, 180], side 2 in [0, 360).
   float OnSide(float yaw) const;
 

@@ -77,6 +77,18 @@ void VovOridavudorTuning::Read(TuningReader& r) {
     sizes.Number("aimLine", aimLineLength, 0, kMaxPlace);
   });
   r.Number("padReach", padReach, 0, kMaxPlace);
+  r.List<Computer>(
+      "computers", computers,
+      [](TuningReader& item, Computer& level) {
+        item.Number("wait", level.wait, 0, kMaxSeconds);
+        item.Number("aimError", level.aimError, 0, 90);
+        std::string target = level.strongestGate ? "strongest" : "first";
+        item.Text("target", target);
+        item.Check(target == "first" || target == "strongest", "target", "needs \"first\" or \"strongest\"");
+        level.strongestGate = target == "strongest";
+      },
+      3);
+  r.Check(computers.size() == 3, "computers", "needs one row per level: Easy, Medium, Hard");
   r.NamedNumbers("animations", animations, 0, kMaxSeconds);
 }
 

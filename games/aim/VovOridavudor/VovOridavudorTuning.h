@@ -1,7 +1,8 @@
 #pragma once
 // The game's tuning (data/Modules/VovOridavudor/VovOridavudorTuning.json): the kings' places and
 // yaw limits, the volley, the soldiers' speeds, the field grid, the gate kinds, the side walls,
-// what the camera shows, the pieces' sizes and the kings' animation lengths. The values below are
+// what the camera shows, the pieces' sizes, the computer king's play per level and the kings'
+// animation lengths. The values below are
 // the defaults; a missing or malformed file, or one the rules cannot use (fewer than five gate
 // kinds, a divisor of 0, limits a king cannot turn within), is logged and they are used. Rules
 // the game fixes (the soldier box, the counting and power thresholds, the gate rows) stay in the
@@ -55,6 +56,15 @@ struct VovOridavudorTuning {
   float aimLineLength = 3.2f;
   // World units a full drag of a scripted stick reaches from the king.
   float padReach = 4;
+  // How a computer king plays at each level (Easy, Medium, Hard): the wait before it aims once its
+  // side may shoot, the largest error (degrees either way) of an aimed volley, and whether it aims
+  // at its strongest gate (the most soldiers, the first laid of equals) or at its first laid one.
+  struct Computer {
+    float wait = 0.5f;
+    float aimError = 0;
+    bool strongestGate = false;
+  };
+  std::vector<Computer> computers{{1.5f, 12, false}, {0.5f, 0, false}, {0.1f, 0, true}};
   std::vector<std::pair<std::string, float>> animations{{"idle", 1.0f}, {"idle2", 0.8f}, {"win", 1.2f}, {"lose", 1.2f}};
 
   void Read(TuningReader& r);

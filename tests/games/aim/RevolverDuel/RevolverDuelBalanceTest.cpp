@@ -53,12 +53,14 @@ class RevolverDuelBalance : public RevolverDuelFixture {
   }
 };
 
+// Four Medium computers, the balance tool's stand-in: Hard ones tap so often that they hardly leave
+// their places, and most of their four-way matches run to the clock.
 TEST_F(RevolverDuelBalance, InFourComputerFoughtSeatsEverySeatWinsSomeAndPickupsComeUpInMostMatches) {
   constexpr int kSeeds = 32;
   PerSeat wins{};
   int withPickup = 0;
   for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
-    Outcome o = Play(seed, PlayerCountType::FourPlayer, GameAIType::NotAI, 0, GameAIType::Hard);
+    Outcome o = Play(seed, PlayerCountType::FourPlayer, GameAIType::NotAI, 0, GameAIType::Medium);
     ++wins[static_cast<size_t>(o.winner)];
     withPickup += o.pickup;
   }
@@ -67,7 +69,7 @@ TEST_F(RevolverDuelBalance, InFourComputerFoughtSeatsEverySeatWinsSomeAndPickups
 }
 
 TEST_F(RevolverDuelBalance, AgainstThreeHardComputersNoSeatIsTheUsualFirstToDie) {
-  constexpr int kSeeds = 24;
+  constexpr int kSeeds = 48;
   PerSeat firstOut{};
   int withPickup = 0;
   for (uint32_t seed = 1; seed <= kSeeds; ++seed) {

@@ -140,6 +140,41 @@ TEST_F(RevolverDuelFixture, TwoAgainstTwoRanksTheWinningTeamFirstDeadOrAlive) {
   EXPECT_EQ(endTeams, std::vector<int>{1});
 }
 
+// People who never hit each other would duel for ever: the match clock ends the match with no
+// winner, the dead ranked by their deaths and the living after them (all first with teams).
+TEST_F(RevolverDuelFixture, TheMatchClockEndsAnUndecidedMatchWithNoWinner) {
+  struct Case {
+    PlayerCountType mode;
+    std::vector<int> seats, ranks;  // result rows in order
+  };
+  const std::vector<Case> cases{{PlayerCountType::FourPlayer, {3, 1, 2, 4}, {4, 1, 2, 3}},
+                                {PlayerCountType::TwoPlayerVsTwoPlayer, {3, 1, 2, 4}, {2, 1, 1, 1}}};
+  for (const Case& c : cases) {
+    countEvents.clear();
+    endTeams.clear();
+    StartMatch(c.mode);
+    const float clock = manager()->tuning().matchTime;
+    StepToMatchTime(2.0);
+    Player(3)->OnHit(2);
+    StepToMatchTime(clock - 0.5);
+    ASSERT_TRUE(manager()->IsGaming()) << ToString(c.mode);
+    StepToMatchTime(clock + 0.1);
+    ASSERT_FALSE(manager()->IsGaming()) << ToString(c.mode);
+    const auto& rows = manager()->GetGameResults();
+    ASSERT_EQ(rows.size(), c.seats.size()) << ToString(c.mode);
+    for (size_t i = 0; i < rows.size(); ++i) {
+      EXPECT_EQ(rows[i].playerIndex, c.seats[i]) << ToString(c.mode) << " row " << i;
+      EXPECT_EQ(rows[i].rankid, c.ranks[i]) << ToString(c.mode) << " row " << i;
+      EXPECT_FALSE(rows[i].isWin) << ToString(c.mode) << " row " << i;
+    }
+    EXPECT_EQ(rows[0].playerScore, 2000);
+    EXPECT_NEAR(rows[1].playerScore, 1000 + clock * 1000, 20);
+    eng.Step();
+    EXPECT_EQ(endTeams, std::vector<int>{0}) << ToString(c.mode);
+    gaming->ExitGame();
+  }
+}
+
 TEST_F(RevolverDuelFixture, OneHumanAgainstThreeComputersEndsWhenTheHumanDies) {
   StartMatch(PlayerCountType::OnePlayer, GameAIType::Easy, 3);
   ASSERT_EQ(manager()->playerCount(), 4);

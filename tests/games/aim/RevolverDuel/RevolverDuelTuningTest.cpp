@@ -11,13 +11,14 @@ TEST(RevolverDuelTuning, ThePackagedFileLoadsAndMalformedTextKeepsTheBuiltInValu
   EXPECT_EQ(packaged.obstacleSpawnList.size(), 3u);
   EXPECT_EQ(packaged.aiShootSpeed.size(), 3u);
 
-  for (const char* bad :
-       {"not json", "[]", R"({"ring": 3})", R"({"aiShootSpeed": [[2, 1], [1, 2], [1, 2]]})",
-        R"({"obstacleSpawnList": [{"name": "x", "position": [0, 0]}]})", R"({"animations": {"idle": "long"}})"}) {
+  for (const char* bad : {"not json", "[]", R"({"ring": 3})", R"({"aiShootSpeed": [[2, 1], [1, 2], [1, 2]]})",
+                          R"({"obstacleSpawnList": [{"name": "x", "position": [0, 0]}]})",
+                          R"({"animations": {"idle": "long"}})", R"({"matchTime": 0})"}) {
     RevolverDuelTuning t;
     EXPECT_FALSE(t.Parse(bad)) << bad;
     EXPECT_EQ(t.obstacleSpawnList.size(), RevolverDuelTuning{}.obstacleSpawnList.size()) << bad;
-    EXPECT_FLOAT_EQ(t.aiShootSpeed[0].x, 1.2f) << bad;
+    EXPECT_FLOAT_EQ(t.aiShootSpeed[0].x, RevolverDuelTuning{}.aiShootSpeed[0].x) << bad;
+    EXPECT_FLOAT_EQ(t.matchTime, RevolverDuelTuning{}.matchTime) << bad;
   }
   RevolverDuelTuning t;
   ASSERT_TRUE(t.Parse(R"({"ring": {"playerRadius": 4}, "aiShootSpeed": [[1, 1], [2, 2], [3, 3]]})"));

@@ -103,16 +103,19 @@ TEST_F(VovOridavudorMatch, ASoldierOutOfTheBoxOrPastThePrincessCountsAtItsNextSe
 TEST_F(VovOridavudorMatch, ThePrincessFollowsTheLeadAndATrailingSideKeepsItsPowerOnceEntered) {
   StartMatch(PlayerCountType::TwoPlayer);
   StillComputer();
+  const float lead = manager()->tuning().princessMaxCount;
   manager()->SetSoldierCounts(50, 10);
   eng.StepSeconds(0.25);
-  EXPECT_NEAR(PrincessZ(), 40.0f / 200 * 6.3f, 1e-4);
+  EXPECT_NEAR(PrincessZ(), 40.0f / lead * 6.3f, 1e-4);
   EXPECT_TRUE(manager()->isNearSelf(2));
   EXPECT_FALSE(manager()->isNearSelf(1));
   EXPECT_FALSE(manager()->isPlayerPower(1));
 
-  manager()->SetSoldierCounts(0, 120);  // z = -3.78, below -3.5
+  const int behind = static_cast<int>(lead * 0.6f);  // z = -3.78, below -3.5
+  manager()->SetSoldierCounts(0, behind);
   eng.StepSeconds(0.25);
-  EXPECT_NEAR(PrincessZ(), -3.78f, 1e-4);
+  EXPECT_NEAR(PrincessZ(), -behind / lead * 6.3f, 1e-4);
+  ASSERT_LT(PrincessZ(), -3.5f);
   EXPECT_TRUE(manager()->isPlayerPower(1));
   EXPECT_FALSE(manager()->isPlayerPower(2));
   EXPECT_EQ(King(1)->skeletonAnimation()->GetCurrent(0)->animationName(), "idle2");
@@ -130,17 +133,18 @@ TEST_F(VovOridavudorMatch, ThePrincessFollowsTheLeadAndATrailingSideKeepsItsPowe
   EXPECT_FLOAT_EQ(Soldier(slow)->curSpeed, normal);
 }
 
-TEST_F(VovOridavudorMatch, ALeadOf200EndsAtTheNextUpdateWithRowsSideOneFirstAndAClearedField) {
+TEST_F(VovOridavudorMatch, ALeadOfTheFullCountEndsAtTheNextUpdateWithRowsSideOneFirstAndAClearedField) {
   StartMatch(PlayerCountType::OnePlayer, GameAIType::Hard);
   StillComputer();
-  manager()->SetSoldierCounts(0, 199);
+  const int lead = static_cast<int>(manager()->tuning().princessMaxCount);
+  manager()->SetSoldierCounts(0, lead - 1);
   eng.StepSeconds(0.5);
   EXPECT_TRUE(manager()->IsGaming());
   // Side 2's volley is on the field when the lead is reached.
   manager()->PlayerShoot(2);
   eng.StepSeconds(0.35);
   ASSERT_FALSE(manager()->soldierIds(2).empty());
-  manager()->SetSoldierCounts(0, 200);
+  manager()->SetSoldierCounts(0, lead);
   // At the next update of the princess (every 0.1 s).
   ASSERT_TRUE(StepUntil([&] { return !manager()->IsGaming(); }, 0.12));
   eng.Step();  // the end event is delivered in the next frame
@@ -156,7 +160,7 @@ TEST_F(VovOridavudorMatch, ALeadOf200EndsAtTheNextUpdateWithRowsSideOneFirstAndA
   EXPECT_EQ(two.playerIndex, 2);
   EXPECT_TRUE(two.isWin);
   EXPECT_EQ(two.rankid, 1);
-  EXPECT_EQ(two.playerScore, 200);
+  EXPECT_EQ(two.playerScore, lead);
   EXPECT_EQ(two.scoreType, GameScoreType::Score);
   EXPECT_EQ(two.aiType, GameAIType::Hard);
   // The field is cleared without new gates; the princess out of sight; poses.

@@ -14,6 +14,7 @@
 #include "games/aim/VovOridavudor/VovOridavudorObstacleEntity.h"
 #include "games/aim/VovOridavudor/VovOridavudorView.h"
 #include "match/controller/SeatPads.h"
+#include "match/kit/ComputerSeat.h"
 #include "shell/SoundID.h"
 #include "shell/UIFormId.h"
 
@@ -205,7 +206,10 @@ TEST_F(VovOridavudorPieces, TheFirstGatesMirrorAndLaterRowsFollowThePrincess) {
   }
 }
 
-TEST_F(VovOridavudorPieces, TheComputerWaitsAimsAtItsFirstGateInSeriesAndTurnsTwoDegreesAFrame) {
+// Each level plays its tuning row: Medium waits just past half a second and aims at its first
+// gate exactly, Easy waits longer and errs, Hard waits less and goes for its strongest gate; all
+// turn two degrees a frame and throw one random volley after their aimed series.
+TEST_F(VovOridavudorPieces, TheComputerWaitsAimsAtItsGateInSeriesAndTurnsTwoDegreesAFrame) {
   struct Level {
     GameAIType level;
     int aimed, random;
@@ -219,55 +223,75 @@ TEST_F(VovOridavudorPieces, TheComputerWaitsAimsAtItsFirstGateInSeriesAndTurnsTw
     EXPECT_TRUE(ai->isAim);
   }
 
-  StartMatch(PlayerCountType::OnePlayer, GameAIType::Hard);
-  VovOridavudorAI* ai = King(2)->ai();
-  ASSERT_NE(ai, nullptr);
-  std::vector<bool> series;
-  std::vector<float> waits, targets, expected;
-  float freeSince = engine::Time::time();
-  float lastYaw = manager()->GetPlayerYaw(2);
-  bool wasFree = true;
-  for (int frame = 0; frame < 60 * 60 && series.size() < 12; ++frame) {
-    const bool aimedNext = ai->isAim;
-    const VovOridavudorAIStep before = ai->vovOridavudorAIStep;
-    // Where the next aimed shot goes: the first gate, or the centre without one.
-    engine::Vector3 target{0, 0, 0};
-    if (!manager()->GetPlayerSplitList(2).empty())
-      target = Gate(manager()->GetPlayerSplitList(2)[0])->transform()->position();
-    eng.Step();
-    if (before == VovOridavudorAIStep::Idle && ai->vovOridavudorAIStep == VovOridavudorAIStep::Rotate) {
-      series.push_back(aimedNext);
-      waits.push_back(engine::Time::time() - freeSince);
-      targets.push_back(ai->targetRotate());
-      const engine::Vector3 v = target - manager()->GetPlayerTransfomPosition(2);
-      float yaw = std::acos(v.z / std::sqrt(v.x * v.x + v.z * v.z)) * 57.29578f;
-      if (target.x < 0) yaw = 360 - yaw;
-      expected.push_back(aimedNext ? std::clamp(yaw, 110.0f, 250.0f) : -1);
-      lastYaw = manager()->GetPlayerYaw(2);
-    } else if (ai->vovOridavudorAIStep == VovOridavudorAIStep::Rotate) {
-      const float yaw = manager()->GetPlayerYaw(2);
-      EXPECT_NEAR(std::fabs(yaw - lastYaw), 2, 1e-2);
-      lastYaw = yaw;
+  for (GameAIType level : {GameAIType::Easy, GameAIType::Medium, GameAIType::Hard}) {
+    const std::string name = "level " + std::to_string(static_cast<int>(level));
+    StartMatch(PlayerCountType::OnePlayer, level);
+    VovOridavudorAI* ai = King(2)->ai();
+    ASSERT_NE(ai, nullptr) << name;
+    const VovOridavudorTuning::Computer row =
+        manager()->tuning().computers[static_cast<size_t>(ComputerSeat::DifficultyRow(level))];
+    EXPECT_FLOAT_EQ(ai->checkInterval, row.wait) << name;
+    std::vector<bool> series, expectedSeries;
+    std::vector<float> waits, targets, expected;
+    float freeSince = engine::Time::time();
+    float lastYaw = manager()->GetPlayerYaw(2);
+    bool wasFree = true;
+    for (int frame = 0; frame < 120 * 60 && series.size() < 12; ++frame) {
+      const bool aimedNext = ai->isAim;
+      const VovOridavudorAIStep before = ai->vovOridavudorAIStep;
+      // Where the next aimed shot goes: the first gate or the strongest (the first of equals), or
+      // the centre without one.
+      engine::Vector3 target{0, 0, 0};
+      int best = -1;
+      for (int id : manager()->GetPlayerSplitList(2)) {
+        const int count = manager()->tuning().splitDatas[static_cast<size_t>(Gate(id)->splitIndex())].splitCount;
+        if (best < 0 || (row.strongestGate && count > best)) {
+          best = count;
+          target = Gate(id)->transform()->position();
+        }
+      }
+      eng.Step();
+      if (before == VovOridavudorAIStep::Idle && ai->vovOridavudorAIStep == VovOridavudorAIStep::Rotate) {
+        series.push_back(aimedNext);
+        waits.push_back(engine::Time::time() - freeSince);
+        targets.push_back(ai->targetRotate());
+        const engine::Vector3 v = target - manager()->GetPlayerTransfomPosition(2);
+        float yaw = std::acos(v.z / std::sqrt(v.x * v.x + v.z * v.z)) * 57.29578f;
+        if (target.x < 0) yaw = 360 - yaw;
+        expected.push_back(aimedNext ? yaw : -1);
+        lastYaw = manager()->GetPlayerYaw(2);
+      } else if (ai->vovOridavudorAIStep == VovOridavudorAIStep::Rotate) {
+        const float yaw = manager()->GetPlayerYaw(2);
+        EXPECT_NEAR(std::fabs(yaw - lastYaw), 2, 1e-2) << name;
+        lastYaw = yaw;
+      }
+      // Every volley is taken off the field at once, so the side is free again; every third time
+      // its gates go too, so it aims at the centre.
+      if (!manager()->soldierIds(2).empty() && manager()->shootDatas().empty()) {
+        for (int id : std::vector<int>(manager()->soldierIds(2))) MatchEntities::Hide(id);
+        if (series.size() % 3 == 0) manager()->HideSplit(2);
+      }
+      const bool free = manager()->CanShoot(2);
+      if (free && !wasFree) freeSince = engine::Time::time();
+      wasFree = free;
     }
-    // Every volley is taken off the field at once, so the side is free again; every third time
-    // its gates go too, so it aims at the centre.
-    if (!manager()->soldierIds(2).empty() && manager()->shootDatas().empty()) {
-      for (int id : std::vector<int>(manager()->soldierIds(2))) MatchEntities::Hide(id);
-      if (series.size() % 3 == 0) manager()->HideSplit(2);
+    ASSERT_EQ(series.size(), 12u) << name;
+    const int aimed = ai->AimCount;
+    for (size_t i = 0; i < series.size(); ++i)
+      expectedSeries.push_back(i % static_cast<size_t>(aimed + 1) != static_cast<size_t>(aimed));
+    EXPECT_EQ(series, expectedSeries) << name;
+    for (size_t i = 0; i < series.size(); ++i) {
+      EXPECT_GT(waits[i], row.wait) << name << " " << i;
+      EXPECT_LT(waits[i], row.wait + 3.0f / 60) << name << " " << i;
+      if (series[i]) {
+        const float lo = std::clamp(expected[i] - row.aimError, 110.0f, 250.0f);
+        const float hi = std::clamp(expected[i] + row.aimError, 110.0f, 250.0f);
+        EXPECT_GE(targets[i], lo - 1e-2f) << name << " " << i;
+        EXPECT_LE(targets[i], hi + 1e-2f) << name << " " << i;
+      }
+      EXPECT_TRUE(targets[i] >= 110 && targets[i] <= 250) << name << " " << i;
     }
-    const bool free = manager()->CanShoot(2);
-    if (free && !wasFree) freeSince = engine::Time::time();
-    wasFree = free;
-  }
-  ASSERT_EQ(series.size(), 12u);
-  EXPECT_EQ(series, (std::vector<bool>{true, true, true, true, true, true, true, true, true, false, true, true}));
-  for (size_t i = 0; i < series.size(); ++i) {
-    EXPECT_GT(waits[i], 0.5f) << i;
-    EXPECT_LT(waits[i], 0.5f + 3.0f / 60) << i;
-    if (series[i]) {
-      EXPECT_NEAR(targets[i], expected[i], 1e-2) << i;
-    }
-    EXPECT_TRUE(targets[i] >= 110 && targets[i] <= 250) << i;
+    gaming->ExitGame();
   }
 }
 
