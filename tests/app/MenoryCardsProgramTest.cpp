@@ -1,6 +1,7 @@
 // MenoryCards played by the program itself: a seeded match whose person taps the card places in
 // turn, and every mode played to its end with the people's taps on the cards' screen points.
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -73,6 +74,41 @@ TEST_F(MenoryCardsProgram, EveryModeEndsWithItsPeopleTappingCards) {
     ASSERT_FALSE(ends.empty());
     EXPECT_EQ(ends[0]["results"].size(), static_cast<size_t>(road.seats));
   }
+}
+
+// The table in a window (or headless without Xvfb) just after seat 1 turned two cards up: the
+// face-down grid, the two faces, the table in seat 1's colour, the four badges and the pause button.
+TEST_F(MenoryCardsProgram, ThePictureShowsTheGridTwoCardsUpTheTableInTheSeatsColourTheBadgesAndPause) {
+  const std::string args = "--play 6 --mode OnePlayer --difficulty 3 --opponents 3 --seed 7";
+  std::vector<std::pair<int, int>> points = Places(args);
+  ASSERT_EQ(points.size(), 30u);
+  const std::string script = Script(points, 2, true);  // places 0 and 1, at 3.5 s and 4.0 s
+  auto picture = Picture(args + " --seconds 4.7 --script " + script, "table.png");
+  ASSERT_TRUE(picture);
+  auto near = [](engine::Color32 c, int r, int g, int b) {
+    return std::abs(c.r - r) < 30 && std::abs(c.g - g) < 30 && std::abs(c.b - b) < 30;
+  };
+  auto at = [&](int x, int y) { return picture->AtScreen(x, y); };
+  // The two turned cards show their faces' light ground; the others their dark backs.
+  for (int k = 0; k < 2; ++k) EXPECT_TRUE(near(at(points[k].first - 40, points[k].second - 30), 255, 248, 231)) << k;
+  int backs = 0;
+  for (size_t k = 2; k < points.size(); ++k)
+    backs += near(at(points[k].first - 40, points[k].second - 30), 59, 74, 122);
+  EXPECT_EQ(backs, 28);
+  // Between two cards of the middle rows: the table, in seat 1's colour.
+  EXPECT_TRUE(near(at((points[12].first + points[13].first) / 2, points[12].second), 217, 107, 88));
+  // The badges in the clockwise corners, in the seats' colours; the pause button on the left edge.
+  const int badges[4][2] = {{615, 238}, {105, 238}, {105, 1042}, {615, 1042}};
+  const int colours[4][3] = {{255, 40, 62}, {0, 176, 202}, {251, 136, 0}, {143, 227, 86}};
+  for (int s = 0; s < 4; ++s) {
+    engine::Color32 c = at(badges[s][0] - 30, badges[s][1] - 25);
+    EXPECT_TRUE(std::abs(c.r - colours[s][0]) < 60 && std::abs(c.g - colours[s][1]) < 60 &&
+                std::abs(c.b - colours[s][2]) < 60)
+        << "badge " << s + 1 << ": " << int(c.r) << " " << int(c.g) << " " << int(c.b);
+  }
+  engine::Color32 pause = at(50, 640);
+  EXPECT_TRUE(pause.r > 200 && pause.g > 100 && pause.b < 80)
+      << int(pause.r) << " " << int(pause.g) << " " << int(pause.b);
 }
 
 }  // namespace
