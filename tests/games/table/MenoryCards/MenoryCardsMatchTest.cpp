@@ -201,5 +201,46 @@ TEST_F(MenoryCardsMatch, TheScoreFormShowsEachSeatsPairsInItsCornerAndZeroAfterA
   for (int seat = 1; seat <= 3; ++seat) EXPECT_EQ(view->Item(seat)->_scoreText->text(), "0");
 }
 
+// Seat 1 takes every pair on its first turn: a streak of one step per pair but the last. Reports only when seat
+// 1 ranks first; achievements 13 and 14 only with one person, 58 only at Extra.
+TEST_F(MenoryCardsMatch, SeatOneWinningReportsItsStreakAndPairsToTheProgression) {
+  struct Case {
+    PlayerCountType mode;
+    GameAIType level;
+    int computers, pairs;
+    IMatchProgression::UpdateList achievements, tasks;
+  };
+  const Case cases[] = {
+      {PlayerCountType::OnePlayer, GameAIType::Easy, 1, 7, {{13, 1}}, {{31, 1}, {34, 1}}},
+      {PlayerCountType::OnePlayer,
+       GameAIType::Extra,
+       1,
+       15,
+       {{13, 1}, {14, 1}, {58, 1}},
+       {{31, 1}, {32, 1}, {34, 1}, {35, 1}}},
+      {PlayerCountType::TwoPlayer, GameAIType::Easy, 0, 15, {}, {{31, 1}, {32, 1}, {34, 1}, {35, 1}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pairs * 10 + static_cast<int>(c.level));
+    progression.achievementUpdates.clear();
+    progression.dailyTaskUpdates.clear();
+    progression.achievementLimits = {{13, 5}, {14, 8}};
+    progression.dailyTaskLimits = {{31, 5}, {32, 8}, {33, 99}, {34, 7}, {35, 8}, {36, 99}};
+    Start(c.mode, c.level, c.computers);
+    const bool handedOver = Turn() != 1;  // the dice chose seat 2: it misses once
+    if (handedOver) PlayPair(false);
+    for (int i = 0; i < c.pairs; ++i) PlayPair(true);
+    ASSERT_FALSE(manager()->IsGaming());
+    EXPECT_EQ(manager()->ComboNum(), c.pairs - 1 + (handedOver ? 1 : 0));  // the last pair ends the match, no step
+    const std::vector<IMatchProgression::UpdateList> noneOrOne =
+        c.achievements.empty() ? std::vector<IMatchProgression::UpdateList>{}
+                               : std::vector<IMatchProgression::UpdateList>{c.achievements};
+    EXPECT_EQ(progression.achievementUpdates, noneOrOne);
+    EXPECT_EQ(progression.dailyTaskUpdates, (std::vector<IMatchProgression::UpdateList>{c.tasks}));
+    gaming->ExitGame();
+    eng.StepFrames(2);
+  }
+}
+
 }  // namespace
 }  // namespace Vorn::Main
