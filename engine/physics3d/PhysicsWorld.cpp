@@ -190,6 +190,31 @@ struct CollisionConfig : btDefaultCollisionConfiguration {
   }
 };
 
+// The broadphase's tree keeps each shape's box enlarged by a margin, and a shape that leaves its
+// enlarged box is moved in the tree and its new pairs looked for there. Triggers that move every
+// step (soldiers, monsters, cars' strike zones) would leave a box of the library's small margin
+// nearly every step; while no dynamic body is in the world, a trigger's box is enlarged further,
+// so it is moved in the tree a few times a second instead. The pairs this adds only ever overlap
+// their boxes: whether two shapes touch is still measured exactly. With a dynamic body in the
+// world every shape keeps the library's own margin, so the pairs and hence the order of the
+// solver's contacts stay as the library makes them.
+struct TriggerBroadphase : btDbvtBroadphase {
+  static constexpr btScalar kTriggerMargin = 0.3f;
+  bool enlargeTriggers = false;
+  void setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
+               btDispatcher* dispatcher) override {
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (!enlargeTriggers || object->hasContactResponse()) {
+      btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
+      return;
+    }
+    const btScalar kept = gDbvtMargin;
+    gDbvtMargin = kTriggerMargin;
+    btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
+    gDbvtMargin = kept;
+  }
+};
+
 }  // namespace
 
 struct PhysicsWorld::Impl {
@@ -226,7 +251,7 @@ struct PhysicsWorld::Impl {
   PhysicsWorld* owner;
   CollisionConfig config;
   btCollisionDispatcher dispatcher{&config};
-  btDbvtBroadphase broadphase;
+  TriggerBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
   btEmptyShape emptyShape;
@@ -728,10 +753,13 @@ struct PhysicsWorld::Impl {
     for (Rigidbody* rb : bodies) SyncBody(rb);
     for (Collider* c : colliders) SyncCollider(c);
     appliedMatrixVersion = matrixVersion;
+    bool anyDynamic = false;
     for (auto* rb : bodies) {
       NativeBody* nb = rb->native();
       if (nb && nb->massDirty) ApplySettings(*nb);
+      if (nb && nb->inWorld && !nb->kinematic) anyDynamic = true;
     }
+    broadphase.enlargeTriggers = !anyDynamic;
     FollowBodies(false);
     if (changed) {
       if (!forStep || !StepRefreshesAabbsAlike()) world.updateAabbs();
@@ -904,13 +932,23 @@ struct PhysicsWorld::Impl {
     std::vector<RayHitRecord> hits;  // every hit, when all are asked for
     RayHitRecord closest{};          // otherwise the closest
     bool hasClosest = false;
+    // The test below, made before the shapes are: what it would turn away is not tested at all.
+    bool Wanted(const Collider* c) const {
+      return LayerMask::Contains(mask, c->gameObject()->layer()) && (hitTriggers || !c->isTrigger());
+    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+      const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+      if (o->getUserIndex() == kColliderObject)
+        return Wanted(static_cast<const NativeCollider*>(o->getUserPointer())->owner);
+      if (o->getUserIndex() != kBodyObject) return false;
+      const auto* nb = static_cast<const NativeBody*>(o->getUserPointer());
+      return std::any_of(nb->children.begin(), nb->children.end(), [&](const Collider* c) { return Wanted(c); });
+    }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
       const btCollisionObject* o = r.m_collisionObject;
       int part = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
       Collider* c = ColliderOf(o, o->getUserIndex() == kBodyObject ? part : -1);
-      if (!c) return m_closestHitFraction;
-      if (!LayerMask::Contains(mask, c->gameObject()->layer())) return m_closestHitFraction;
-      if (c->isTrigger() && !hitTriggers) return m_closestHitFraction;
+      if (!c || !Wanted(c)) return m_closestHitFraction;
       btVector3 normal =
           normalInWorldSpace ? r.m_hitNormalLocal : o->getWorldTransform().getBasis() * r.m_hitNormalLocal;
       int triangle = c->kind() == Collider::Kind::Mesh ? part : -1;
