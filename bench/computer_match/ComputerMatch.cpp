@@ -5,9 +5,10 @@
 // match with every human seat taken by a stand-in, restarts it whenever it ends, and reports
 // simulated game seconds per wall-clock second over match time only (from each match's start to its
 // end; the restarts' countdowns left out). For the first mode it also runs the program exactly as
-//   partyplay --headless --play <game> --mode <mode> --difficulty <level> --opponents <n> --seconds 600
-// does (the human seat left alone), its frames timed apart as match and post-match time, so its
-// in-match figure can be compared with the benchmark's.
+//   partyplay --headless --play <game> --mode <mode> --difficulty <level> --opponents <n> --stand-in --seconds 600
+// does (the human seats played by the same stand-in, so both measure the same kind of match), its
+// frames timed apart as match and post-match time, so its in-match figure can be compared with the
+// benchmark's.
 
 #include <benchmark/benchmark.h>
 #include <time.h>
@@ -37,8 +38,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // The command line `partyplay --headless --play ...` in a save folder of its own (without the
-// program's path).
-std::vector<std::string> MatchArgs(const GameDescriptor& game, GameDescriptor::Mode mode, const fs::path& save) {
+// program's path); with `standIn` the program itself hands the human seats to the stand-in.
+std::vector<std::string> MatchArgs(const GameDescriptor& game, GameDescriptor::Mode mode, const fs::path& save,
+                                   bool standIn = false) {
   std::vector<std::string> args = {"--headless",
                                    "--seed",
                                    "7",
@@ -51,12 +53,14 @@ std::vector<std::string> MatchArgs(const GameDescriptor& game, GameDescriptor::M
                                    "--difficulty",
                                    std::to_string(static_cast<int>(game.benchLevel))};
   if (mode.computers > 0) args.insert(args.end(), {"--opponents", std::to_string(mode.computers)});
+  if (standIn) args.push_back("--stand-in");
   return args;
 }
 
 // The same read by the program's own parser, for the program run in this process.
-AppOptions MatchOptions(const GameDescriptor& game, GameDescriptor::Mode mode, const fs::path& save) {
-  std::vector<std::string> args = MatchArgs(game, mode, save);
+AppOptions MatchOptions(const GameDescriptor& game, GameDescriptor::Mode mode, const fs::path& save,
+                        bool standIn = false) {
+  std::vector<std::string> args = MatchArgs(game, mode, save, standIn);
   args.insert(args.begin(), "partyplay");
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
@@ -249,9 +253,9 @@ void DrawMatchFrame(benchmark::State& state, const GameDescriptor& game, GameDes
   });
 }
 
-// The program as the command line runs it for 600 s of game time, start-up and end included,
-// its frames timed apart as match and post-match time (the program's 600 s are mostly the
-// game-over form, once its one match has ended).
+// The program as the command line runs it for 600 s of game time with --stand-in, start-up and
+// end included, its frames timed apart as match and post-match time (the program's 600 s are
+// mostly the game-over form, once its one match has ended).
 void RunProgram(benchmark::State& state, const GameDescriptor& game, GameDescriptor::Mode mode) {
   engine::Log::SetEcho(false);
   constexpr double kSeconds = 600;
@@ -259,7 +263,7 @@ void RunProgram(benchmark::State& state, const GameDescriptor& game, GameDescrip
   MatchClock clock;
   for (auto _ : state) {
     const fs::path save = SaveFolder();
-    AppOptions options = MatchOptions(game, mode, save);
+    AppOptions options = MatchOptions(game, mode, save, true);
     options.seconds = kSeconds;
     const auto start = std::chrono::steady_clock::now();
     ProgramSession session(options, VORN_SOURCE_DATA_DIR);
@@ -302,7 +306,7 @@ void RunProgramProcess(benchmark::State& state, const GameDescriptor& game, Game
   double wall = 0;
   for (auto _ : state) {
     const fs::path save = SaveFolder();
-    std::vector<std::string> args = MatchArgs(game, mode, save);
+    std::vector<std::string> args = MatchArgs(game, mode, save, true);
     args.insert(args.begin(), VORN_PARTYPLAY);
     args.insert(args.end(), {"--seconds", "600"});
     const auto start = std::chrono::steady_clock::now();
