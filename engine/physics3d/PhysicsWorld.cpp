@@ -1041,9 +1041,27 @@ void PhysicsWorld::AttachTo(Engine* engine) {
   });
 }
 
-PhysicsWorld::~PhysicsWorld() = default;
+namespace {
+// The world of the engine last asked for, kept so that each query need not look the service up
+// (a query may take only a few hundred nanoseconds); a world that goes forgets itself here.
+struct LastWorld {
+  Engine* engine = nullptr;
+  PhysicsWorld* world = nullptr;
+};
+LastWorld sLastPhysicsWorld;
+}  // namespace
 
-PhysicsWorld& PhysicsWorld::Get() { return Engine::Get().Service<PhysicsWorld>(); }
+PhysicsWorld::~PhysicsWorld() {
+  impl_.reset();  // what goes with it may still ask for the world
+  if (sLastPhysicsWorld.world == this) sLastPhysicsWorld = {};
+}
+
+PhysicsWorld& PhysicsWorld::Get() {
+  Engine& engine = Engine::Get();
+  if (sLastPhysicsWorld.engine != &engine || sLastPhysicsWorld.world == nullptr)
+    sLastPhysicsWorld = {&engine, &engine.Service<PhysicsWorld>()};
+  return *sLastPhysicsWorld.world;
+}
 
 void PhysicsWorld::SetGravity(const Vector3& g) {
   gravity_ = g;
