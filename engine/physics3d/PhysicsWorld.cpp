@@ -198,11 +198,21 @@ struct CollisionConfig : btDefaultCollisionConfiguration {
 // their boxes: whether two shapes touch is still measured exactly. With a dynamic body in the
 // world every shape keeps the library's own margin, so the pairs and hence the order of the
 // solver's contacts stay as the library makes them.
+//
+// Before a step, the boxes of what was moved are brought up to date, and the step then brings every
+// box up to date again. In that first pass a shape still inside its enlarged box is left alone
+// (`keepContained`): the library would only note its box, which the step's own pass notes anew
+// before anything reads it, so the tree and its pairs come out as they would.
 struct TriggerBroadphase : btDbvtBroadphase {
   static constexpr btScalar kTriggerMargin = 0.3f;
   bool enlargeTriggers = false;
+  bool keepContained = false;
   void setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
                btDispatcher* dispatcher) override {
+    if (keepContained) {
+      const auto* p = static_cast<const btDbvtProxy*>(proxy);
+      if (p->stage != STAGECOUNT && p->leaf->volume.Contain(btDbvtVolume::FromMM(aabbMin, aabbMax))) return;
+    }
     const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     if (!enlargeTriggers || object->hasContactResponse()) {
       btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
@@ -762,7 +772,13 @@ struct PhysicsWorld::Impl {
     broadphase.enlargeTriggers = !anyDynamic;
     FollowBodies(false);
     if (changed) {
-      if (!forStep || !StepRefreshesAabbsAlike()) world.updateAabbs();
+      if (!forStep) {
+        world.updateAabbs();
+      } else if (!StepRefreshesAabbsAlike()) {
+        broadphase.keepContained = true;  // the step's own pass follows
+        world.updateAabbs();
+        broadphase.keepContained = false;
+      }
       changed = false;
     }
   }
