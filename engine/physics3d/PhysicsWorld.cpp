@@ -609,6 +609,21 @@ struct PhysicsWorld::Impl {
     RelativePose(c->transform(), rb->transform(), pos, rot);
     return btTransform(ToBt(rot), ToBt(pos + rot * (center * scale)));
   }
+  // The collider's place on its body, worked out anew only when something it depends on changed.
+  static void PlaceOnBody(NativeCollider& nc, const Vector3& scale) {
+    const Transform* t = nc.owner->transform();
+    const Transform* body = nc.body->owner->transform();
+    const uint64_t version = t->VersionBelow(body), hierarchy = Transform::HierarchyVersion();
+    const Vector3 bodyScale = body->lossyScale();
+    if (nc.placeKnown && nc.placeVersion == version && nc.placeHierarchy == hierarchy &&
+        nc.placeBodyScale == bodyScale && nc.builtScale == scale)
+      return;
+    nc.localToBody = LocalToBody(nc.owner, nc.body->owner, scale);
+    nc.placeVersion = version;
+    nc.placeHierarchy = hierarchy;
+    nc.placeBodyScale = bodyScale;
+    nc.placeKnown = true;
+  }
   static btTransform WorldPose(const Collider* c, const Vector3& scale) {
     const Transform* t = c->transform();
     Vector3 center = c->kind() == Collider::Kind::Mesh ? Vector3(0) : c->center();
@@ -620,8 +635,9 @@ struct PhysicsWorld::Impl {
     nc.mode = mode;
     nc.body = nb;
     nc.builtTrigger = c->isTrigger();
+    nc.placeKnown = false;  // built anew: its place is worked out afresh
     if (mode == NativeCollider::Mode::Child) {
-      nc.localToBody = LocalToBody(c, nb->owner, nc.builtScale);
+      PlaceOnBody(nc, nc.builtScale);
       nc.childIndex = static_cast<int>(nb->children.size());
       nb->compound->addChildShape(nc.localToBody, nc.shape.get());
       nb->children.push_back(c);
@@ -640,7 +656,7 @@ struct PhysicsWorld::Impl {
       obj->setRollingFriction(m.rollingFriction);
       obj->setRestitution(m.bounciness);
       if (nb) {
-        nc.localToBody = LocalToBody(c, nb->owner, nc.builtScale);
+        PlaceOnBody(nc, nc.builtScale);
         obj->setWorldTransform(nb->body->getWorldTransform() * nc.localToBody);
       } else if (Usable(c->transform())) {
         obj->setWorldTransform(WorldPose(c, nc.builtScale));
@@ -730,15 +746,15 @@ struct PhysicsWorld::Impl {
         nb && t == nb->owner->transform() && std::isfinite(scale.x) && std::isfinite(scale.y) && std::isfinite(scale.z);
     if (nc.mode == NativeCollider::Mode::Child) {
       if (placeKept) return;
-      btTransform local = LocalToBody(c, nb->owner, scale);
-      if (!(local == nc.localToBody)) {
-        nc.localToBody = local;
-        nb->compound->updateChildTransform(nc.childIndex, local, true);
+      const btTransform before = nc.localToBody;
+      PlaceOnBody(nc, scale);
+      if (!(nc.localToBody == before)) {
+        nb->compound->updateChildTransform(nc.childIndex, nc.localToBody, true);
         nb->massDirty = true;  // the body may switch between the shape itself and the compound
         changed = true;
       }
     } else if (nb) {
-      if (!placeKept) nc.localToBody = LocalToBody(c, nb->owner, scale);
+      if (!placeKept) PlaceOnBody(nc, scale);
       changed = true;
     } else if (Usable(t)) {
       nc.object->setWorldTransform(WorldPose(c, scale));
