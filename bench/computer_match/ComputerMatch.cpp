@@ -8,7 +8,8 @@
 //   partyplay --headless --play <game> --mode <mode> --difficulty <level> --opponents <n> --stand-in --seconds 600
 // does (the human seats played by the same stand-in, so both measure the same kind of match), its
 // frames timed apart as match and post-match time, so its in-match figure can be compared with the
-// benchmark's.
+// benchmark's; the benchmark's first match (the same seed and stand-in) is the one the program
+// plays, so its rate is reported apart as well (FirstMatchCpuRate, ratio_to_first_match).
 
 #include <benchmark/benchmark.h>
 #include <time.h>
@@ -86,6 +87,12 @@ std::map<std::string, double>& MatchRates() {
 }
 std::map<std::string, double>& MatchCpuRates() {
   static std::map<std::string, double> rates;
+  return rates;
+}
+// The same over each game and mode's first match alone: the match the program's own run plays
+// (the same seed, the same stand-in), where the later, restarted matches differ.
+std::map<std::string, std::pair<double, double>>& FirstMatchRates() {
+  static std::map<std::string, std::pair<double, double>> rates;  // wall, CPU
   return rates;
 }
 // The same for the program's own run in this process.
@@ -189,7 +196,7 @@ void PlayComputerMatch(benchmark::State& state, const GameDescriptor& game, Game
   InMatch(state, game, mode, [&](ProgramSession& session) {
     constexpr int kFrames = 60 * 60;
     long matches = 0;
-    MatchClock clock;
+    MatchClock clock, first;
     bool wasGaming = true;
     for (auto _ : state) {
       for (int i = 0; i < kFrames; ++i) {
@@ -198,6 +205,7 @@ void PlayComputerMatch(benchmark::State& state, const GameDescriptor& game, Game
         if (wasGaming && !gaming) {
           ++matches;
           clock.Close();  // the restart is not match time
+          if (matches == 1) first = clock;
           MatchContext::Gaming->GameRestart();
           PlayHumanSeats(game, mode);
         }
@@ -214,6 +222,10 @@ void PlayComputerMatch(benchmark::State& state, const GameDescriptor& game, Game
     state.counters["Matches"] = static_cast<double>(matches);
     MatchRates()[Key(game, mode)] = rate;
     MatchCpuRates()[Key(game, mode)] = clock.matchCpuRate();
+    if (matches > 0) {
+      state.counters["FirstMatchCpuRate"] = first.matchCpuRate();
+      FirstMatchRates()[Key(game, mode)] = {first.matchRate(), first.matchCpuRate()};
+    }
   });
 }
 
@@ -295,6 +307,11 @@ void RunProgram(benchmark::State& state, const GameDescriptor& game, GameDescrip
     state.counters["ratio_to_match"] = clock.matchRate() / it->second;
   if (auto it = MatchCpuRates().find(Key(game, mode)); it != MatchCpuRates().end() && it->second > 0)
     state.counters["cpu_ratio_to_match"] = clock.matchCpuRate() / it->second;
+  // Beside the benchmark's first match, the same match as the program's: like with like.
+  if (auto it = FirstMatchRates().find(Key(game, mode)); it != FirstMatchRates().end() && it->second.second > 0) {
+    state.counters["ratio_to_first_match"] = clock.matchRate() / it->second.first;
+    state.counters["cpu_ratio_to_first_match"] = clock.matchCpuRate() / it->second.second;
+  }
 }
 
 #ifdef VORN_PARTYPLAY
