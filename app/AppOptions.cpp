@@ -69,6 +69,7 @@ std::string AppUsage() {
       "  --difficulty N         the computer players' difficulty: 1 Easy, 2 Medium, 3 Hard, 4 Extra\n"
       "                         (only the levels the game offers)\n"
       "  --opponents N          the number of computer players (only the counts the game offers)\n"
+      "  --stand-in             the people's seats of --play played by the computer at its difficulty\n"
       "  --help                 this text\n"
       "\n"
       "games:\n";
@@ -98,6 +99,8 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& o, std::string& error) {
       o.headless = true;
     } else if (a == "--demo") {
       o.demo = true;
+    } else if (a == "--stand-in") {
+      o.standIn = true;
     } else if (a == "--trace") {
       o.trace = true;
     } else if (a == "--seconds") {
@@ -164,7 +167,7 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& o, std::string& error) {
     }
   }
   if (o.playGameId && o.playMode.empty()) return error = "--play needs --mode", false;
-  if (!o.playGameId && (!o.playMode.empty() || o.playDifficulty || o.playOpponents))
-    return error = "--mode, --difficulty and --opponents go with --play", false;
+  if (!o.playGameId && (!o.playMode.empty() || o.playDifficulty || o.playOpponents || o.standIn))
+    return error = "--mode, --difficulty, --opponents and --stand-in go with --play", false;
   return true;
 }

@@ -28,6 +28,9 @@ struct AppOptions {
   std::string playMode;
   std::optional<int> playDifficulty;
   std::optional<int> playOpponents;
+  // The people's seats of the --play match played by the game's own stand-in at the match's
+  // difficulty, at every start (as the computer-match benchmark plays them).
+  bool standIn = false;
 };
 
 // Parses argv and checks each value on its own (ranges, names, files that must exist); on failure

@@ -10,6 +10,7 @@
 #include "framework/CloudRemoteConfigEventArgs.h"
 #include "framework/platform/AdParamStruct.h"
 #include "framework/platform/VornAdData.h"
+#include "match/BaseGamingManager.h"
 #include "match/EntityExtension.h"
 #include "match/GameCommonUtils.h"
 #include "progression/AchievementComponent.h"
@@ -61,6 +62,8 @@ struct Request {
   PlayerCountType mode = PlayerCountType::OnePlayer;
   int difficulty = 1;
   int opponents = -1;  // -1: the game's default
+  bool standIn = false;
+  bool wasGaming = false;  // whether a match was in play at the last frame (for --stand-in)
 };
 Request sRequest;
 constexpr const char* kGameEnterKey = "MatchWiring.OnGameEnterEvent";
@@ -268,17 +271,37 @@ void WireGameLayers() {
   };
 }
 
-bool RequestMatch(int gameId, const std::string& mode, int difficulty, int opponents, std::string& error) {
+bool RequestMatch(int gameId, const std::string& mode, int difficulty, int opponents, bool standIn,
+                  std::string& error) {
   for (int v = 1; v <= 6; ++v) {
     if (ToString(static_cast<PlayerCountType>(v)) != mode) continue;
-    sRequest = {true, gameId, static_cast<PlayerCountType>(v), difficulty, opponents};
+    sRequest = {true, gameId, static_cast<PlayerCountType>(v), difficulty, opponents, standIn, false};
     return true;
   }
   error = "--mode needs a player count name (OnePlayer ... TwoPlayerVsTwoPlayer)";
   return false;
 }
 
+namespace {
+
+// --stand-in: each time the requested match starts (the first time and after every restart), its
+// people's seats go to the game's own stand-in at the match's difficulty.
+void StandInRequestedSeats() {
+  if (!sRequest.standIn || sRequest.pending) return;
+  GamingComponent* gaming = MatchContext::Gaming;
+  auto* manager = gaming != nullptr ? dynamic_cast<BaseGamingManager*>(gaming->curGameManager) : nullptr;
+  const bool playing = manager != nullptr && manager->IsGaming();
+  const GameDescriptor* game = GameDescriptor::Find(static_cast<GameID>(sRequest.gameId));
+  if (playing && !sRequest.wasGaming && game != nullptr && game->standIn)
+    for (int seat = 1; seat <= GameCommonUtils::GetRealPlayerCount(sRequest.mode); ++seat)
+      game->standIn(seat, static_cast<GameAIType>(sRequest.difficulty));
+  sRequest.wasGaming = playing;
+}
+
+}  // namespace
+
 void StartRequestedMatch() {
+  StandInRequestedSeats();
   if (!sRequest.pending || !GameEntry::Procedure || !GameEntry::Event) return;
   auto* current = GameEntry::Procedure->CurrentProcedure();
   if (!current || current->Name() != "ProcedureMain") return;

@@ -149,7 +149,7 @@ int ProgramSession::Start() {
   WireGameLayers();
   if (options_.playGameId) {
     if (!RequestMatch(*options_.playGameId, options_.playMode, options_.playDifficulty.value_or(1),
-                      options_.playOpponents.value_or(-1), error)) {
+                      options_.playOpponents.value_or(-1), options_.standIn, error)) {
       std::fprintf(stderr, "partyplay: %s\n", error.c_str());
       return 2;
     }

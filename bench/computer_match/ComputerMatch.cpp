@@ -5,9 +5,11 @@
 // match with every human seat taken by a stand-in, restarts it whenever it ends, and reports
 // simulated game seconds per wall-clock second over match time only (from each match's start to its
 // end; the restarts' countdowns left out). For the first mode it also runs the program exactly as
-//   partyplay --headless --play <game> --mode <mode> --difficulty <level> --opponents <n> --seconds 600
-// does (the human seat left alone), its frames timed apart as match and post-match time, so its
-// in-match figure can be compared with the benchmark's.
+//   partyplay --headless --play <game> --mode <mode> --difficulty <level> --opponents <n> --stand-in --seconds 600
+// does (the human seats played by the same stand-in, so both measure the same kind of match), its
+// frames timed apart as match and post-match time, so its in-match figure can be compared with the
+// benchmark's; the benchmark's first match (the same seed and stand-in) is the one the program
+// plays, so its rate is reported apart as well (FirstMatchCpuRate, ratio_to_first_match).
 
 #include <benchmark/benchmark.h>
 #include <time.h>
@@ -37,8 +39,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // The command line `partyplay --headless --play ...` in a save folder of its own (without the
-// program's path).
-std::vector<std::string> MatchArgs(const GameDescriptor& game, GameDescriptor::Mode mode, const fs::path& save) {
+// program's path); with `standIn` the program itself hands the human seats to the stand-in.
+std::vector<std::string> MatchArgs(const GameDescriptor& game, GameDescriptor::Mode mode, const fs::path& save,
+                                   bool standIn = false) {
   std::vector<std::string> args = {"--headless",
                                    "--seed",
                                    "7",
@@ -51,12 +54,14 @@ std::vector<std::string> MatchArgs(const GameDescriptor& game, GameDescriptor::M
                                    "--difficulty",
                                    std::to_string(static_cast<int>(game.benchLevel))};
   if (mode.computers > 0) args.insert(args.end(), {"--opponents", std::to_string(mode.computers)});
+  if (standIn) args.push_back("--stand-in");
   return args;
 }
 
 // The same read by the program's own parser, for the program run in this process.
-AppOptions MatchOptions(const GameDescriptor& game, GameDescriptor::Mode mode, const fs::path& save) {
-  std::vector<std::string> args = MatchArgs(game, mode, save);
+AppOptions MatchOptions(const GameDescriptor& game, GameDescriptor::Mode mode, const fs::path& save,
+                        bool standIn = false) {
+  std::vector<std::string> args = MatchArgs(game, mode, save, standIn);
   args.insert(args.begin(), "partyplay");
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
@@ -82,6 +87,12 @@ std::map<std::string, double>& MatchRates() {
 }
 std::map<std::string, double>& MatchCpuRates() {
   static std::map<std::string, double> rates;
+  return rates;
+}
+// The same over each game and mode's first match alone: the match the program's own run plays
+// (the same seed, the same stand-in), where the later, restarted matches differ.
+std::map<std::string, std::pair<double, double>>& FirstMatchRates() {
+  static std::map<std::string, std::pair<double, double>> rates;  // wall, CPU
   return rates;
 }
 // The same for the program's own run in this process.
@@ -185,7 +196,7 @@ void PlayComputerMatch(benchmark::State& state, const GameDescriptor& game, Game
   InMatch(state, game, mode, [&](ProgramSession& session) {
     constexpr int kFrames = 60 * 60;
     long matches = 0;
-    MatchClock clock;
+    MatchClock clock, first;
     bool wasGaming = true;
     for (auto _ : state) {
       for (int i = 0; i < kFrames; ++i) {
@@ -194,6 +205,7 @@ void PlayComputerMatch(benchmark::State& state, const GameDescriptor& game, Game
         if (wasGaming && !gaming) {
           ++matches;
           clock.Close();  // the restart is not match time
+          if (matches == 1) first = clock;
           MatchContext::Gaming->GameRestart();
           PlayHumanSeats(game, mode);
         }
@@ -210,6 +222,10 @@ void PlayComputerMatch(benchmark::State& state, const GameDescriptor& game, Game
     state.counters["Matches"] = static_cast<double>(matches);
     MatchRates()[Key(game, mode)] = rate;
     MatchCpuRates()[Key(game, mode)] = clock.matchCpuRate();
+    if (matches > 0) {
+      state.counters["FirstMatchCpuRate"] = first.matchCpuRate();
+      FirstMatchRates()[Key(game, mode)] = {first.matchRate(), first.matchCpuRate()};
+    }
   });
 }
 
@@ -249,9 +265,9 @@ void DrawMatchFrame(benchmark::State& state, const GameDescriptor& game, GameDes
   });
 }
 
-// The program as the command line runs it for 600 s of game time, start-up and end included,
-// its frames timed apart as match and post-match time (the program's 600 s are mostly the
-// game-over form, once its one match has ended).
+// The program as the command line runs it for 600 s of game time with --stand-in, start-up and
+// end included, its frames timed apart as match and post-match time (the program's 600 s are
+// mostly the game-over form, once its one match has ended).
 void RunProgram(benchmark::State& state, const GameDescriptor& game, GameDescriptor::Mode mode) {
   engine::Log::SetEcho(false);
   constexpr double kSeconds = 600;
@@ -259,7 +275,7 @@ void RunProgram(benchmark::State& state, const GameDescriptor& game, GameDescrip
   MatchClock clock;
   for (auto _ : state) {
     const fs::path save = SaveFolder();
-    AppOptions options = MatchOptions(game, mode, save);
+    AppOptions options = MatchOptions(game, mode, save, true);
     options.seconds = kSeconds;
     const auto start = std::chrono::steady_clock::now();
     ProgramSession session(options, VORN_SOURCE_DATA_DIR);
@@ -291,6 +307,11 @@ void RunProgram(benchmark::State& state, const GameDescriptor& game, GameDescrip
     state.counters["ratio_to_match"] = clock.matchRate() / it->second;
   if (auto it = MatchCpuRates().find(Key(game, mode)); it != MatchCpuRates().end() && it->second > 0)
     state.counters["cpu_ratio_to_match"] = clock.matchCpuRate() / it->second;
+  // Beside the benchmark's first match, the same match as the program's: like with like.
+  if (auto it = FirstMatchRates().find(Key(game, mode)); it != FirstMatchRates().end() && it->second.second > 0) {
+    state.counters["ratio_to_first_match"] = clock.matchRate() / it->second.first;
+    state.counters["cpu_ratio_to_first_match"] = clock.matchCpuRate() / it->second.second;
+  }
 }
 
 #ifdef VORN_PARTYPLAY
@@ -302,7 +323,7 @@ void RunProgramProcess(benchmark::State& state, const GameDescriptor& game, Game
   double wall = 0;
   for (auto _ : state) {
     const fs::path save = SaveFolder();
-    std::vector<std::string> args = MatchArgs(game, mode, save);
+    std::vector<std::string> args = MatchArgs(game, mode, save, true);
     args.insert(args.begin(), VORN_PARTYPLAY);
     args.insert(args.end(), {"--seconds", "600"});
     const auto start = std::chrono::steady_clock::now();

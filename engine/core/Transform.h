@@ -75,6 +75,14 @@ class Transform : public Component {
 
   // Bumped whenever this transform or an ancestor changes, so caches can check cheaply.
   uint64_t version() const;
+  // The same over this transform and its ancestors below `ancestor` (which is left out): while it
+  // stays the same (and no parent changed), so does this transform's place in `ancestor`'s frame.
+  uint64_t VersionBelow(const Transform* ancestor) const {
+    uint64_t v = 0;
+    for (const Transform* x = this; x != nullptr && x != ancestor; x = x->parent_)
+      v = x->localVersion_ > v ? x->localVersion_ : v;
+    return v;
+  }
   // The newest version of any transform: while it stays the same, no transform changed.
   static uint64_t LatestVersion() { return versionCounter_; }
   // Counts parent changes of every transform: while it stays the same, every ancestor chain does.

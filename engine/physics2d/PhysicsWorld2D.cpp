@@ -608,6 +608,69 @@ struct PhysicsWorld2D::Impl {
     return out;
   }
 
+  // The first hit alone, as Cast(..., all = false) gives it, without gathering every hit: the
+  // collider of lowest id that contains the start, else the nearest hit along the ray (the lower
+  // id where two are as near, the first reported piece of a polygon).
+  RaycastHit2D CastFirst(const Vector2& origin, const Vector2& direction, float distance, int mask) {
+    RaycastHit2D out;
+    const float len = glm::length(direction);
+    if (!(len > 0) || !std::isfinite(len) || !(distance >= 0) || !std::isfinite(origin.x) || !std::isfinite(origin.y))
+      return out;
+    SyncForQuery();
+    const Vector2 dir = direction / len;
+    const float reach = std::min(distance, kMaxRayDistance);
+    const b2Vec2 p1 = ToB2(origin);
+    struct FirstInside : b2QueryCallback {
+      const Impl* impl;
+      b2Vec2 point;
+      int mask;
+      Collider2D* best = nullptr;
+      bool ReportFixture(b2Fixture* f) override {
+        if (f->TestPoint(point))
+          if (Collider2D* c = ColliderOf(f); c && impl->Passes(c, mask) && (!best || c->id() < best->id())) best = c;
+        return true;
+      }
+    } inside;
+    inside.impl = this;
+    inside.point = p1;
+    inside.mask = mask;
+    b2AABB box;
+    box.lowerBound = p1 - b2Vec2(1e-4f, 1e-4f);
+    box.upperBound = p1 + b2Vec2(1e-4f, 1e-4f);
+    world.QueryAABB(&inside, box);
+    if (inside.best) {
+      out.collider = inside.best;
+      out.point = origin;
+      out.normal = -dir;
+      return out;
+    }
+    if (reach <= 0) return out;
+    struct Nearest : b2RayCastCallback {
+      const Impl* impl;
+      int mask;
+      Hit best{nullptr, {0, 0}, {0, 0}, 0};
+      float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+        Collider2D* c = ColliderOf(f);
+        if (!c || !impl->Passes(c, mask)) return -1;  // passed over, the ray kept whole
+        if (!best.collider || fraction < best.fraction || (fraction == best.fraction && c->id() < best.collider->id()))
+          best = {c, point, normal, fraction};
+        // The ray is cut here: what lies beyond cannot be nearer, and a hit just as near is
+        // still reported, for the lower id to win (a cut at 0 would end the cast at once).
+        return best.fraction > 0 ? best.fraction : 1.0f;
+      }
+    } nearest;
+    nearest.impl = this;
+    nearest.mask = mask;
+    world.RayCast(&nearest, p1, ToB2(origin + dir * reach));
+    if (!nearest.best.collider) return out;
+    out.collider = nearest.best.collider;
+    out.point = FromB2(nearest.best.point);
+    out.normal = FromB2(nearest.best.normal);
+    out.fraction = nearest.best.fraction;
+    out.distance = nearest.best.fraction * reach;
+    return out;
+  }
+
   std::vector<RaycastHit2D> Cast(const Vector2& origin, const Vector2& direction, float distance, int mask, bool all) {
     std::vector<RaycastHit2D> out;
     float len = glm::length(direction);
@@ -664,9 +727,27 @@ void PhysicsWorld2D::AttachTo(Engine* engine) {
   });
 }
 
-PhysicsWorld2D::~PhysicsWorld2D() = default;
+namespace {
+// The world of the engine last asked for, kept so that each query need not look the service up
+// (a query may take only a few hundred nanoseconds); a world that goes forgets itself here.
+struct LastWorld {
+  Engine* engine = nullptr;
+  PhysicsWorld2D* world = nullptr;
+};
+LastWorld sLastPhysicsWorld2D;
+}  // namespace
 
-PhysicsWorld2D& PhysicsWorld2D::Get() { return Engine::Get().Service<PhysicsWorld2D>(); }
+PhysicsWorld2D::~PhysicsWorld2D() {
+  impl_.reset();  // what goes with it may still ask for the world
+  if (sLastPhysicsWorld2D.world == this) sLastPhysicsWorld2D = {};
+}
+
+PhysicsWorld2D& PhysicsWorld2D::Get() {
+  Engine& engine = Engine::Get();
+  if (sLastPhysicsWorld2D.engine != &engine || sLastPhysicsWorld2D.world == nullptr)
+    sLastPhysicsWorld2D = {&engine, &engine.Service<PhysicsWorld2D>()};
+  return *sLastPhysicsWorld2D.world;
+}
 
 void PhysicsWorld2D::SetGravity(const Vector2& g) {
   gravity_ = g;
@@ -693,8 +774,7 @@ bool PhysicsWorld2D::GetIgnoreLayerCollision(int a, int b) const {
 }
 
 RaycastHit2D PhysicsWorld2D::Raycast(const Vector2& origin, const Vector2& direction, float distance, int layerMask) {
-  auto hits = impl_->Cast(origin, direction, distance, layerMask, false);
-  return hits.empty() ? RaycastHit2D{} : hits.front();
+  return impl_->CastFirst(origin, direction, distance, layerMask);
 }
 
 std::vector<RaycastHit2D> PhysicsWorld2D::RaycastAll(const Vector2& origin, const Vector2& direction, float distance,

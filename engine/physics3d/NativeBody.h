@@ -73,6 +73,11 @@ struct NativeCollider {
   bool builtTrigger = false;
   uint64_t poseVersion = 0;  // transform version the pose was taken at
   btTransform localToBody = btTransform::getIdentity();
+  // What localToBody was worked out from: the versions between the collider and its body, the
+  // parents everywhere and the body's scale.
+  bool placeKnown = false;
+  uint64_t placeVersion = 0, placeHierarchy = 0;
+  Vector3 placeBodyScale{0, 0, 0};
   int childIndex = -1;
   int layer = 0;
   bool mesh = false;  // a MeshCollider

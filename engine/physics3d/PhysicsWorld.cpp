@@ -190,6 +190,41 @@ struct CollisionConfig : btDefaultCollisionConfiguration {
   }
 };
 
+// The broadphase's tree keeps each shape's box enlarged by a margin, and a shape that leaves its
+// enlarged box is moved in the tree and its new pairs looked for there. Triggers that move every
+// step (soldiers, monsters, cars' strike zones) would leave a box of the library's small margin
+// nearly every step; while no dynamic body is in the world, a trigger's box is enlarged further,
+// so it is moved in the tree a few times a second instead. The pairs this adds only ever overlap
+// their boxes: whether two shapes touch is still measured exactly. With a dynamic body in the
+// world every shape keeps the library's own margin, so the pairs and hence the order of the
+// solver's contacts stay as the library makes them.
+//
+// Before a step, the boxes of what was moved are brought up to date, and the step then brings every
+// box up to date again. In that first pass a shape still inside its enlarged box is left alone
+// (`keepContained`): the library would only note its box, which the step's own pass notes anew
+// before anything reads it, so the tree and its pairs come out as they would.
+struct TriggerBroadphase : btDbvtBroadphase {
+  static constexpr btScalar kTriggerMargin = 0.3f;
+  bool enlargeTriggers = false;
+  bool keepContained = false;
+  void setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
+               btDispatcher* dispatcher) override {
+    if (keepContained) {
+      const auto* p = static_cast<const btDbvtProxy*>(proxy);
+      if (p->stage != STAGECOUNT && p->leaf->volume.Contain(btDbvtVolume::FromMM(aabbMin, aabbMax))) return;
+    }
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (!enlargeTriggers || object->hasContactResponse()) {
+      btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
+      return;
+    }
+    const btScalar kept = gDbvtMargin;
+    gDbvtMargin = kTriggerMargin;
+    btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
+    gDbvtMargin = kept;
+  }
+};
+
 }  // namespace
 
 struct PhysicsWorld::Impl {
@@ -226,7 +261,7 @@ struct PhysicsWorld::Impl {
   PhysicsWorld* owner;
   CollisionConfig config;
   btCollisionDispatcher dispatcher{&config};
-  btDbvtBroadphase broadphase;
+  TriggerBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
   btEmptyShape emptyShape;
@@ -574,6 +609,21 @@ struct PhysicsWorld::Impl {
     RelativePose(c->transform(), rb->transform(), pos, rot);
     return btTransform(ToBt(rot), ToBt(pos + rot * (center * scale)));
   }
+  // The collider's place on its body, worked out anew only when something it depends on changed.
+  static void PlaceOnBody(NativeCollider& nc, const Vector3& scale) {
+    const Transform* t = nc.owner->transform();
+    const Transform* body = nc.body->owner->transform();
+    const uint64_t version = t->VersionBelow(body), hierarchy = Transform::HierarchyVersion();
+    const Vector3 bodyScale = body->lossyScale();
+    if (nc.placeKnown && nc.placeVersion == version && nc.placeHierarchy == hierarchy &&
+        nc.placeBodyScale == bodyScale && nc.builtScale == scale)
+      return;
+    nc.localToBody = LocalToBody(nc.owner, nc.body->owner, scale);
+    nc.placeVersion = version;
+    nc.placeHierarchy = hierarchy;
+    nc.placeBodyScale = bodyScale;
+    nc.placeKnown = true;
+  }
   static btTransform WorldPose(const Collider* c, const Vector3& scale) {
     const Transform* t = c->transform();
     Vector3 center = c->kind() == Collider::Kind::Mesh ? Vector3(0) : c->center();
@@ -585,8 +635,9 @@ struct PhysicsWorld::Impl {
     nc.mode = mode;
     nc.body = nb;
     nc.builtTrigger = c->isTrigger();
+    nc.placeKnown = false;  // built anew: its place is worked out afresh
     if (mode == NativeCollider::Mode::Child) {
-      nc.localToBody = LocalToBody(c, nb->owner, nc.builtScale);
+      PlaceOnBody(nc, nc.builtScale);
       nc.childIndex = static_cast<int>(nb->children.size());
       nb->compound->addChildShape(nc.localToBody, nc.shape.get());
       nb->children.push_back(c);
@@ -605,7 +656,7 @@ struct PhysicsWorld::Impl {
       obj->setRollingFriction(m.rollingFriction);
       obj->setRestitution(m.bounciness);
       if (nb) {
-        nc.localToBody = LocalToBody(c, nb->owner, nc.builtScale);
+        PlaceOnBody(nc, nc.builtScale);
         obj->setWorldTransform(nb->body->getWorldTransform() * nc.localToBody);
       } else if (Usable(c->transform())) {
         obj->setWorldTransform(WorldPose(c, nc.builtScale));
@@ -695,15 +746,15 @@ struct PhysicsWorld::Impl {
         nb && t == nb->owner->transform() && std::isfinite(scale.x) && std::isfinite(scale.y) && std::isfinite(scale.z);
     if (nc.mode == NativeCollider::Mode::Child) {
       if (placeKept) return;
-      btTransform local = LocalToBody(c, nb->owner, scale);
-      if (!(local == nc.localToBody)) {
-        nc.localToBody = local;
-        nb->compound->updateChildTransform(nc.childIndex, local, true);
+      const btTransform before = nc.localToBody;
+      PlaceOnBody(nc, scale);
+      if (!(nc.localToBody == before)) {
+        nb->compound->updateChildTransform(nc.childIndex, nc.localToBody, true);
         nb->massDirty = true;  // the body may switch between the shape itself and the compound
         changed = true;
       }
     } else if (nb) {
-      if (!placeKept) nc.localToBody = LocalToBody(c, nb->owner, scale);
+      if (!placeKept) PlaceOnBody(nc, scale);
       changed = true;
     } else if (Usable(t)) {
       nc.object->setWorldTransform(WorldPose(c, scale));
@@ -728,13 +779,22 @@ struct PhysicsWorld::Impl {
     for (Rigidbody* rb : bodies) SyncBody(rb);
     for (Collider* c : colliders) SyncCollider(c);
     appliedMatrixVersion = matrixVersion;
+    bool anyDynamic = false;
     for (auto* rb : bodies) {
       NativeBody* nb = rb->native();
       if (nb && nb->massDirty) ApplySettings(*nb);
+      if (nb && nb->inWorld && !nb->kinematic) anyDynamic = true;
     }
+    broadphase.enlargeTriggers = !anyDynamic;
     FollowBodies(false);
     if (changed) {
-      if (!forStep || !StepRefreshesAabbsAlike()) world.updateAabbs();
+      if (!forStep) {
+        world.updateAabbs();
+      } else if (!StepRefreshesAabbsAlike()) {
+        broadphase.keepContained = true;  // the step's own pass follows
+        world.updateAabbs();
+        broadphase.keepContained = false;
+      }
       changed = false;
     }
   }
@@ -904,13 +964,23 @@ struct PhysicsWorld::Impl {
     std::vector<RayHitRecord> hits;  // every hit, when all are asked for
     RayHitRecord closest{};          // otherwise the closest
     bool hasClosest = false;
+    // The test below, made before the shapes are: what it would turn away is not tested at all.
+    bool Wanted(const Collider* c) const {
+      return LayerMask::Contains(mask, c->gameObject()->layer()) && (hitTriggers || !c->isTrigger());
+    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+      const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+      if (o->getUserIndex() == kColliderObject)
+        return Wanted(static_cast<const NativeCollider*>(o->getUserPointer())->owner);
+      if (o->getUserIndex() != kBodyObject) return false;
+      const auto* nb = static_cast<const NativeBody*>(o->getUserPointer());
+      return std::any_of(nb->children.begin(), nb->children.end(), [&](const Collider* c) { return Wanted(c); });
+    }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
       const btCollisionObject* o = r.m_collisionObject;
       int part = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
       Collider* c = ColliderOf(o, o->getUserIndex() == kBodyObject ? part : -1);
-      if (!c) return m_closestHitFraction;
-      if (!LayerMask::Contains(mask, c->gameObject()->layer())) return m_closestHitFraction;
-      if (c->isTrigger() && !hitTriggers) return m_closestHitFraction;
+      if (!c || !Wanted(c)) return m_closestHitFraction;
       btVector3 normal =
           normalInWorldSpace ? r.m_hitNormalLocal : o->getWorldTransform().getBasis() * r.m_hitNormalLocal;
       int triangle = c->kind() == Collider::Kind::Mesh ? part : -1;
@@ -1003,9 +1073,27 @@ void PhysicsWorld::AttachTo(Engine* engine) {
   });
 }
 
-PhysicsWorld::~PhysicsWorld() = default;
+namespace {
+// The world of the engine last asked for, kept so that each query need not look the service up
+// (a query may take only a few hundred nanoseconds); a world that goes forgets itself here.
+struct LastWorld {
+  Engine* engine = nullptr;
+  PhysicsWorld* world = nullptr;
+};
+LastWorld sLastPhysicsWorld;
+}  // namespace
 
-PhysicsWorld& PhysicsWorld::Get() { return Engine::Get().Service<PhysicsWorld>(); }
+PhysicsWorld::~PhysicsWorld() {
+  impl_.reset();  // what goes with it may still ask for the world
+  if (sLastPhysicsWorld.world == this) sLastPhysicsWorld = {};
+}
+
+PhysicsWorld& PhysicsWorld::Get() {
+  Engine& engine = Engine::Get();
+  if (sLastPhysicsWorld.engine != &engine || sLastPhysicsWorld.world == nullptr)
+    sLastPhysicsWorld = {&engine, &engine.Service<PhysicsWorld>()};
+  return *sLastPhysicsWorld.world;
+}
 
 void PhysicsWorld::SetGravity(const Vector3& g) {
   gravity_ = g;

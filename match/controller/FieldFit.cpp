@@ -5,6 +5,7 @@
 
 #include "engine/app/UIFormLogic.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneShape.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
@@ -26,24 +27,50 @@ FieldFit* FieldFit::Attach(engine::GameObject* owner, Field field, std::vector<e
   return fit;
 }
 
+namespace {
+
+// The controls that ControlBoxes looks at, found again only when the scene's shape moved or another
+// form opened: walking the forms' subtrees for their components each frame cost more than the
+// rest of a match's frame. Whether each one shows is read every time.
+struct ControlList {
+  uint64_t shape = 0;
+  std::vector<const engine::UIFormLogic*> forms;
+  std::vector<engine::Component*> controls;  // each form's sticks, then its buttons, in hierarchy order
+
+  const std::vector<engine::Component*>& For(const std::vector<const engine::UIFormLogic*>& shown) {
+    if (shape == engine::SceneShape::version() && forms == shown) return controls;
+    shape = engine::SceneShape::version();
+    forms = shown;
+    controls.clear();
+    for (const engine::UIFormLogic* form : shown) {
+      for (TovraJoystick* stick : form->gameObject()->GetComponentsInChildren<TovraJoystick>(true))
+        controls.push_back(stick);
+      for (engine::Selectable* button : form->gameObject()->GetComponentsInChildren<engine::Selectable>(true))
+        controls.push_back(button);
+    }
+    return controls;
+  }
+};
+
+}  // namespace
+
 std::vector<FieldFit::ScreenBox> FieldFit::ControlBoxes() {
-  std::vector<ScreenBox> boxes;
+  std::vector<const engine::UIFormLogic*> shown;
   for (UIFormId id : {UIFormId::JoyStickControllerView, UIFormId::TouchControllerView}) {
     engine::UIFormLogic* form = MatchContext::GetUIForm(static_cast<int>(id));
-    if (form == nullptr || !form->gameObject()->activeInHierarchy()) continue;
-    // Where fingers go: each shown stick's touch square (its base floats inside it, under the
-    // finger) and each shown button.
-    auto add = [&](engine::GameObject* object) {
-      if (!object->activeInHierarchy()) return;
-      const auto* rect = engine::RectTransform::Of(object);
-      if (rect == nullptr) return;
-      const engine::ScreenTap::Box b = engine::ScreenTap::BoundsOf(rect);
-      if (b.max.x - b.min.x >= 1 && b.max.y - b.min.y >= 1) boxes.push_back({b.min, b.max});
-    };
-    for (TovraJoystick* stick : form->gameObject()->GetComponentsInChildren<TovraJoystick>(false))
-      add(stick->gameObject());
-    for (engine::Selectable* button : form->gameObject()->GetComponentsInChildren<engine::Selectable>(false))
-      add(button->gameObject());
+    if (form != nullptr && form->gameObject()->activeInHierarchy()) shown.push_back(form);
+  }
+  static ControlList list;
+  std::vector<ScreenBox> boxes;
+  // Where fingers go: each shown stick's touch square (its base floats inside it, under the
+  // finger) and each shown button. An object shows when it and all above it are active.
+  for (engine::Component* control : list.For(shown)) {
+    engine::GameObject* object = control->gameObject();
+    if (control->IsDestroyed() || !object->activeInHierarchy()) continue;
+    const auto* rect = engine::RectTransform::Of(object);
+    if (rect == nullptr) continue;
+    const engine::ScreenTap::Box b = engine::ScreenTap::BoundsOf(rect);
+    if (b.max.x - b.min.x >= 1 && b.max.y - b.min.y >= 1) boxes.push_back({b.min, b.max});
   }
   return boxes;
 }

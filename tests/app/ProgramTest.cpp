@@ -665,6 +665,7 @@ TEST_F(Program, BadCommandLinesAreRefusedAtTheStartAndStoreNothing) {
       {"--play 1 --mode WifiPlayer", "--mode"},
       {"--play 1", "--play needs --mode"},
       {"--opponents 2", "go with --play"},
+      {"--stand-in", "go with --play"},
       {"--play 3 --mode OnePlayer --difficulty 4", "offers 1, 2, 3"},
       {"--play 1 --mode OnePlayer --opponents 10", "--opponents"},
       {"--play 1 --mode TwoPlayer --opponents 3", "offers 0, 1, 2"},
@@ -729,6 +730,27 @@ TEST_F(Program, ArenaComputerMatchesEndOnTheResultsTheSameForTheSameSeed) {
     EXPECT_EQ(a[0]["results"].size(), 4u);
     EXPECT_TRUE(first.Opened(1006));
   }
+}
+
+// --stand-in plays the person's seat as the computer-match benchmark does: in a whack-a-mole
+// match the idle seat hits nothing, the stand-in's seat scores, and the same seed repeats it.
+TEST_F(Program, WithStandInThePersonsSeatPlaysTheSameForTheSameSeed) {
+  const std::string args = "--play 7 --mode OnePlayer --difficulty 3 --opponents 3 --seconds 80 --seed 7";
+  auto seatScore = [](const ProgramRun& run) {
+    const auto ends = run.Of("match_end");
+    if (ends.size() != 1) return -1;
+    for (const auto& row : ends[0]["results"])
+      if (row["playerIndex"] == 1) return row["playerScore"].get<int>();
+    return -1;
+  };
+  EXPECT_EQ(seatScore(Start(args)), 0);
+  fs::remove_all(dir_ / "save");
+  auto [first, second] = StartTwice(args + " --stand-in");
+  EXPECT_EQ(first.status, 0);
+  EXPECT_GT(seatScore(first), 0);
+  ASSERT_EQ(first.Of("match_end").size(), 1u);
+  ASSERT_EQ(second.Of("match_end").size(), 1u);
+  EXPECT_EQ(first.Of("match_end")[0]["results"], second.Of("match_end")[0]["results"]);
 }
 
 // Every player count of an arena game with its humans on their sticks: each human walks a round

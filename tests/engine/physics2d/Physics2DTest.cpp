@@ -255,6 +255,38 @@ TEST_F(Physics2DTest, RaycastHonoursMaskAndStartInside) {
   EXPECT_EQ(Physics2D::RaycastAll({3, 0}, {1, 0}).size(), 2u);
 }
 
+// The first hit alone is the first of all hits, whatever lies around: two boxes in one place (the
+// lower id wins the tie), a masked box in front of the hit, a start inside two boxes at once.
+TEST_F(Physics2DTest, RaycastGivesTheFirstOfRaycastAll) {
+  Box2D("Twin", {3, 0}, {1, 1});
+  Box2D("TwinToo", {3, 0}, {1, 1});
+  Box2D("Masked", {0, 3}, {4, 1})->SetLayer(5);
+  Box2D("Behind", {0, 6}, {4, 1});
+  Box2D("Wide", {-4, 0}, {3, 3});
+  Box2D("Inner", {-4, 0}, {1, 1});
+  struct Ray {
+    Vector2 from, dir;
+    int mask;
+  };
+  const Ray rays[] = {{{0, 0}, {1, 0}, ~0},    {{0, 0}, {0, 1}, ~(1 << 5)}, {{0, 0}, {0, 1}, ~0},
+                      {{-4, 0}, {1, 0}, ~0},   {{0, 0}, {-1, 0}, ~0},       {{0, 0}, {1, 0.05f}, ~0},
+                      {{0, -5}, {0.6f, 1}, ~0}};
+  for (const Ray& r : rays) {
+    SCOPED_TRACE(std::to_string(r.from.x) + "," + std::to_string(r.from.y) + " " + std::to_string(r.dir.x));
+    const RaycastHit2D first = Physics2D::Raycast(r.from, r.dir, 100, r.mask);
+    const std::vector<RaycastHit2D> all = Physics2D::RaycastAll(r.from, r.dir, 100, r.mask);
+    ASSERT_EQ(static_cast<bool>(first), !all.empty());
+    if (all.empty()) continue;
+    EXPECT_EQ(first.collider, all[0].collider);
+    EXPECT_EQ(first.point, all[0].point);
+    EXPECT_EQ(first.normal, all[0].normal);
+    EXPECT_EQ(first.distance, all[0].distance);
+  }
+  EXPECT_EQ(Physics2D::Raycast({0, 0}, {1, 0}).collider->gameObject()->name(), "Twin");
+  EXPECT_EQ(Physics2D::Raycast({-4, 0}, {1, 0}).collider->gameObject()->name(), "Wide");
+  EXPECT_EQ(Physics2D::Raycast({0, 0}, {0, 1}, 100, ~(1 << 5)).collider->gameObject()->name(), "Behind");
+}
+
 // A query made just before a change must not leave the next one seeing the scene as it was.
 TEST(Physics2DQueries, EachKindOfChangeIsSeenByTheQueryRightAfterIt) {
   struct Case {
