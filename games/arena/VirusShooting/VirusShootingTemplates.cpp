@@ -103,7 +103,7 @@ engine::GameObject* BuildEnemy(const VirusShootingTuning& tuning, engine::Transf
   engine::GameObject* root = engine::GameObject::Create("VirusShootingEnemy", parent);
   AddTrigger(root, tuning.virusSize * 0.42f, true);
   AddSprite(root, "Body", "guaiwu1", {tuning.virusSize, tuning.virusSize}, kVirus);
-  AddLabel(root, "HpTxt", tuning.virusSize * 0.45f);
+  AddLabel(root, "HpTxt", tuning.virusSize * 0.5f);
   return root;
 }
 
@@ -145,7 +145,7 @@ engine::GameObject* BuildView(engine::Transform* parent) {
   engine::RectTransform* root = L::Fill(parent, "VirusShootingView");
   for (int seat = 1; seat <= 4; ++seat) {
     engine::RectTransform* badge = engine::RectTransform::CreateObject("Item" + std::to_string(seat), root);
-    badge->SetSizeDelta({200, 64});
+    badge->SetSizeDelta({200, 56});
     GameCommonUtils::SetObliqueFourPlayerUIPosition(badge, seat, VirusShootingView::itemOffsetX,
                                                     VirusShootingView::itemOffsetY);
     engine::Image* bg = L::Paint(badge, GameCommonUtils::GetPlayerColor(seat), false);

@@ -34,7 +34,7 @@ struct VirusShootingTuning {
   float waveTimeFallback = 20;   // seconds of a wave whose row gives a negative time
   int maxVirusesPerLevel = 100;  // a wave row asking for more is cut to this
   float shipSize = 0.7f;
-  float virusSize = 1.6f;  // sprite size at scale 1 (a level-L virus is drawn 0.2 + 0.1 L of it)
+  float virusSize = 3.0f;  // sprite size at scale 1 (a level-L virus is drawn 0.2 + 0.1 L of it)
   float bulletRadius = 0.08f;
   float buffSize = 0.55f;
   float shootPointForward = 0.4f;

@@ -22,7 +22,7 @@ class VirusShootingItem;
 class VirusShootingView : public engine::UIFormLogic {
  public:
   static constexpr float itemOffsetX = 20;
-  static constexpr float itemOffsetY = 20;
+  static constexpr float itemOffsetY = 236;  // just past the sticks in the corners
 
   void OnInit(const std::any& userData) override;
   void OnOpen(const std::any& userData) override;
