@@ -11,6 +11,7 @@
 #include "games/aim/SlapTheFace/SlapTheFaceTuning.h"
 #include "games/aim/VovOridavudor/VovOridavudorTuning.h"
 #include "games/arena/MonsterRush/MonsterRushTuning.h"
+#include "games/arena/VirusShooting/VirusShootingTuning.h"
 #include "games/arena/WhackAMole/WhackAMoleTuning.h"
 #include "games/floor/BumperCars/BumperCarsTuning.h"
 #include "games/floor/Coloring/ColoringTuning.h"
@@ -80,5 +81,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Feed<RealtyTuning>(
       text, [](const RealtyTuning& t) { Require(t.squares.size() <= 200 && t.plotItemMaxLevel <= 100); },
       [](const RealtyTuning& a, const RealtyTuning& b) { return a.squares.size() == b.squares.size(); });
+  Feed<VirusShootingTuning>(
+      text,
+      [](const VirusShootingTuning& t) {
+        Require(t.fireRate > 0 && t.easyNum >= 3 && t.normalNum >= 3 && t.hardNum >= 3 && t.playerPoints.size() == 4);
+      },
+      [](const VirusShootingTuning& a, const VirusShootingTuning& b) { return a.fireRate == b.fireRate; });
   return 0;
 }

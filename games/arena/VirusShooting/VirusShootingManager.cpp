@@ -9,6 +9,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quat.h"
+#include "engine/physics3d/LayerTable.h"
+#include "engine/physics3d/Physics.h"
 #include "engine/render/Camera.h"
 #include "games/arena/VirusShooting/VirusShootingBuffChangeEventArgs.h"
 #include "games/arena/VirusShooting/VirusShootingBuffEntity.h"
@@ -54,9 +56,28 @@ template <class T> bool Erase(std::vector<T*>& list, T* item) {
 
 }  // namespace
 
+int VirusShootingManager::Layer(Kind kind) {
+  static const char* const kNames[] = {"VirusShootingShip", "VirusShootingVirus", "VirusShootingBullet",
+                                       "VirusShootingBuff"};
+  return engine::LayerTable::Get().AddLayer(kNames[static_cast<int>(kind)]);
+}
+
+void VirusShootingManager::SetLayerContacts(bool matchRunning) {
+  const Kind kinds[] = {Kind::Ship, Kind::Virus, Kind::Bullet, Kind::Buff};
+  for (Kind a : kinds) {
+    for (Kind b : kinds) {
+      const bool meet = (a == Kind::Virus && b != Kind::Buff) || (b == Kind::Virus && a != Kind::Buff) ||
+                        (a == Kind::Ship && b == Kind::Buff) || (a == Kind::Buff && b == Kind::Ship);
+      if (Layer(a) >= 0 && Layer(b) >= 0)
+        engine::Physics::IgnoreLayerCollision(Layer(a), Layer(b), matchRunning && !meet);
+    }
+  }
+}
+
 void VirusShootingManager::InitGame(const std::any& userData) {
   GamingManager::InitGame(userData);
   if (cacheGamingData == nullptr) return;
+  SetLayerContacts(true);
   switch (cacheGamingData->gameAIType) {
     case GameAIType::Easy:
       curNum = _tuning.easyNum;
@@ -370,6 +391,7 @@ void VirusShootingManager::ExitGame() {
   CleanCacheData();
   context().CloseUIForm(kViewFormId);
   _virusShootingView = nullptr;
+  SetLayerContacts(false);
   GamingManager::ExitGame();
 }
 

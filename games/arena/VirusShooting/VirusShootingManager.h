@@ -43,6 +43,10 @@ class VirusShootingManager : public GamingManager<VirusShootingManager> {
   static constexpr const char* deathEffectName = "ZombieExplosionRoundFire";
   static constexpr int lastWave = 20;  // clearing the field after this wave has started ends the match
   static constexpr int maxHearts = 3;
+  // The physics layers of the four kinds: only ship-virus, ship-pickup, bullet-virus and
+  // virus-virus meet, so bullets side by side and pickups drifting over viruses cost nothing.
+  enum class Kind { Ship, Virus, Bullet, Buff };
+  static int Layer(Kind kind);
 
   void InitGame(const std::any& userData) override;
   void StartGame() override;
@@ -106,6 +110,7 @@ class VirusShootingManager : public GamingManager<VirusShootingManager> {
 
  private:
   void ComputeField();
+  void SetLayerContacts(bool matchRunning);
   void CreatePlayers();
   void CleanCacheData();
   void ShowHearts();

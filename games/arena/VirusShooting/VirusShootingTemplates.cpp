@@ -60,7 +60,8 @@ engine::TextMesh* AddLabel(engine::GameObject* parent, const std::string& name, 
   return text;
 }
 
-void AddTrigger(engine::GameObject* root, float radius, bool body) {
+void AddTrigger(engine::GameObject* root, float radius, bool body, VirusShootingManager::Kind kind) {
+  root->SetLayer(VirusShootingManager::Layer(kind));
   if (body) root->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
   auto* sphere = root->AddComponent<engine::SphereCollider>();
   sphere->SetRadius(radius);
@@ -81,7 +82,7 @@ engine::GameObject* BuildManager(const VirusShootingTuning& tuning, engine::Tran
 
 engine::GameObject* BuildPlayer(const VirusShootingTuning& tuning, engine::Transform* parent) {
   engine::GameObject* root = engine::GameObject::Create("VirusShootingPlayer", parent);
-  AddTrigger(root, tuning.shipSize * 0.4f, true);
+  AddTrigger(root, tuning.shipSize * 0.4f, true, VirusShootingManager::Kind::Ship);
   // The body first: the ship's sprite is the first among its children.
   AddSprite(root, "Body", "player1", {tuning.shipSize, tuning.shipSize}, kShip);
   AddSprite(root, "HitableShield", "shield", {tuning.shipSize * 1.5f, tuning.shipSize * 1.5f}, kShield)
@@ -101,7 +102,7 @@ engine::GameObject* BuildPlayer(const VirusShootingTuning& tuning, engine::Trans
 
 engine::GameObject* BuildEnemy(const VirusShootingTuning& tuning, engine::Transform* parent) {
   engine::GameObject* root = engine::GameObject::Create("VirusShootingEnemy", parent);
-  AddTrigger(root, tuning.virusSize * 0.42f, true);
+  AddTrigger(root, tuning.virusSize * 0.42f, true, VirusShootingManager::Kind::Virus);
   AddSprite(root, "Body", "guaiwu1", {tuning.virusSize, tuning.virusSize}, kVirus);
   AddLabel(root, "HpTxt", tuning.virusSize * 0.5f);
   return root;
@@ -109,7 +110,7 @@ engine::GameObject* BuildEnemy(const VirusShootingTuning& tuning, engine::Transf
 
 engine::GameObject* BuildBullet(const VirusShootingTuning& tuning, engine::Transform* parent) {
   engine::GameObject* root = engine::GameObject::Create("VirusShootingBullet", parent);
-  AddTrigger(root, tuning.bulletRadius, true);
+  AddTrigger(root, tuning.bulletRadius, true, VirusShootingManager::Kind::Bullet);
   AddSprite(root, "Dot", "bullet", {tuning.bulletRadius * 3, tuning.bulletRadius * 2}, kBullet);
   engine::GameObject* trail = engine::GameObject::Create("Trail", root->transform());
   auto* particles = trail->AddComponent<engine::ParticleSystem>();
@@ -124,7 +125,7 @@ engine::GameObject* BuildBullet(const VirusShootingTuning& tuning, engine::Trans
 
 engine::GameObject* BuildBuff(const VirusShootingTuning& tuning, engine::Transform* parent) {
   engine::GameObject* root = engine::GameObject::Create("VirusShootingBuff", parent);
-  AddTrigger(root, tuning.buffSize * 0.5f, false);
+  AddTrigger(root, tuning.buffSize * 0.5f, false, VirusShootingManager::Kind::Buff);
   AddSprite(root, "Icon", "daoju1", {tuning.buffSize, tuning.buffSize}, kBuff);
   return root;
 }
