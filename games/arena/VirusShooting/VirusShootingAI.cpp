@@ -61,22 +61,25 @@ void VirusShootingAI::Decide() {
   }
   // A virus about to reach the ship: away from it, to the side with more room.
   const VirusShootingEnemyEntity* danger = nullptr;
-  float nearest = 1e9f;
+  float nearest = 1e9f, dangerReach = 0;
   for (const VirusShootingEnemyEntity* virus : manager->enemies()) {
     const engine::Vector3 p = virus->transform()->position();
     const float dx = p.x - me.x;
-    if (dx < -0.6f || dx > _lookAhead || std::abs(p.z - me.z) > 0.9f) continue;
+    const float reach = 0.4f + virus->transform()->localScale().x * manager->tuning().virusSize * 0.5f;
+    if (dx < -reach || dx > _lookAhead || std::abs(p.z - me.z) > reach + 0.3f) continue;
     if (dx < nearest) {
       nearest = dx;
       danger = virus;
+      dangerReach = reach;
     }
   }
   if (danger != nullptr) {
     const float z = danger->transform()->position().z;
+    const float away = dangerReach + 0.5f;
     const bool up = z < me.z ? true : (z > me.z ? false : me.z < (manager->minZ + manager->maxZ) / 2);
-    _targetZ = std::clamp(up ? z + 1.4f : z - 1.4f, manager->minZ + 0.4f, manager->maxZ - 0.4f);
-    if (up && _targetZ <= me.z + 0.1f && me.z > manager->maxZ - 0.8f) _targetZ = z - 1.4f;
-    if (!up && _targetZ >= me.z - 0.1f && me.z < manager->minZ + 0.8f) _targetZ = z + 1.4f;
+    _targetZ = std::clamp(up ? z + away : z - away, manager->minZ + 0.4f, manager->maxZ - 0.4f);
+    if (up && _targetZ <= me.z + 0.1f && me.z > manager->maxZ - 0.8f) _targetZ = z - away;
+    if (!up && _targetZ >= me.z - 0.1f && me.z < manager->minZ + 0.8f) _targetZ = z + away;
     _targetX = manager->minX + 0.6f;
     return;
   }
@@ -98,8 +101,21 @@ void VirusShootingAI::Update() {
   if (manager == nullptr || !manager->IsGaming()) return;
   VirusShootingPlayerEntity* ship = manager->Player(_playerIndex);
   if (ship == nullptr || ship->isDeath()) return;
-  if (_timer.Tick(engine::Time::deltaTime())) Decide();
   const engine::Vector3 me = ship->transform()->position();
+  // Above Easy it keeps an eye on the viruses right in front between its looks.
+  bool close = false;
+  if (_level != GameAIType::Easy) {
+    for (const VirusShootingEnemyEntity* virus : manager->enemies()) {
+      const engine::Vector3 p = virus->transform()->position();
+      const float reach = 0.35f + virus->transform()->localScale().x * manager->tuning().virusSize * 0.5f;
+      if (p.x - me.x > -reach && p.x - me.x < 1.0f && std::abs(p.z - me.z) < reach &&
+          std::abs(_targetZ - p.z) < reach) {
+        close = true;
+        break;
+      }
+    }
+  }
+  if (_timer.Tick(engine::Time::deltaTime()) || close) Decide();
   engine::Vector2 steer{_targetX - me.x, _targetZ - me.z};
   if (std::abs(steer.x) < kNear) steer.x = 0;
   if (std::abs(steer.y) < kNear) steer.y = 0;
