@@ -87,12 +87,15 @@ TEST_F(VirusShootingProgram, AMatchPictureShowsShipsVirusesBadgesHeartsSticksAnd
     // The ship and its shots on the field, and its badge beside its stick.
     EXPECT_GT(count(0, 300, 720, 1000, seat[s][0], seat[s][1], seat[s][2], 40), 600) << "ship " << s;
   }
-  const int badge[5][2] = {{0, 0}, {600, 1015}, {120, 264}, {120, 1015}, {600, 264}};
+  // The upright badges between each stick and the middle of its edge, seen where no mark or
+  // number is drawn at the start: the inner end at the bottom, the inner end at the top.
+  const int badge[5][3] = {{0, 0, 0}, {450, 1062, 1098}, {270, 196, 222}, {270, 1062, 1098}, {450, 196, 222}};
   for (int s = 1; s <= 4; ++s) {
-    const int x = badge[s][0], y = badge[s][1];
-    EXPECT_GT(count(x - 90, y - 20, x + 90, y + 20, seat[s][0], seat[s][1], seat[s][2], 50), 2500) << "badge " << s;
+    const int x = badge[s][0];
+    EXPECT_GT(count(x - 30, badge[s][1], x + 30, badge[s][2], seat[s][0], seat[s][1], seat[s][2], 70), 1000)
+        << "badge " << s;
   }
-  EXPECT_GT(count(280, 110, 440, 160, 221, 46, 68, 60), 300) << "the hearts";
+  EXPECT_GT(count(300, 100, 420, 135, 221, 46, 68, 60), 150) << "the hearts";
   EXPECT_GT(count(489, 1049, 689, 1249, 255, 40, 62, 45), 3000) << "seat 1's stick";
   EXPECT_TRUE(near(image->At(360, 1180), 255, 152, 0, 8)) << "the pause button";
 }

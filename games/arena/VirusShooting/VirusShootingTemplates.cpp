@@ -146,21 +146,21 @@ engine::GameObject* BuildView(engine::Transform* parent) {
   engine::RectTransform* root = L::Fill(parent, "VirusShootingView");
   for (int seat = 1; seat <= 4; ++seat) {
     engine::RectTransform* badge = engine::RectTransform::CreateObject("Item" + std::to_string(seat), root);
-    badge->SetSizeDelta({200, 56});
+    badge->SetSizeDelta({76, 200});
     GameCommonUtils::SetObliqueFourPlayerUIPosition(badge, seat, VirusShootingView::itemOffsetX,
                                                     VirusShootingView::itemOffsetY);
     engine::Image* bg = L::Paint(badge, GameCommonUtils::GetPlayerColor(seat), false);
-    // Turned towards the players at the top edge.
+    // Turned towards the players at the top edge; from the edge inwards: ship, score, marks.
     engine::RectTransform* content = L::Fill(badge, "Content");
     if (seat == 2 || seat == 4) content->SetLocalEulerAngles({0, 0, 180});
-    L::Picture(content, "Ship", std::string(kAtlas) + "/player" + std::to_string(seat), {0, 0.5f}, {30, 0}, {48, 48});
-    engine::Text* score = L::Label(content, "Score", "0", {0, 0.5f}, {88, 0}, {72, 56}, 34);
-    engine::RectTransform* fire = L::Place(content, "FireRate", {1, 0.5f}, {-70, 0}, {50, 56});
-    L::Picture(fire, "Icon", std::string(kAtlas) + "/mark_fire", {0.5f, 0.5f}, {0, 8}, {30, 30});
-    engine::Text* fireText = L::Label(fire, "Level", "0", {0.5f, 0}, {0, 10}, {50, 22}, 20);
-    engine::RectTransform* damage = L::Place(content, "Damage", {1, 0.5f}, {-24, 0}, {44, 56});
-    L::Picture(damage, "Icon", std::string(kAtlas) + "/mark_damage", {0.5f, 0.5f}, {0, 8}, {30, 30});
-    engine::Text* damageText = L::Label(damage, "Level", "0", {0.5f, 0}, {0, 10}, {44, 22}, 20);
+    L::Picture(content, "Ship", std::string(kAtlas) + "/player" + std::to_string(seat), {0.5f, 0}, {0, 28}, {44, 44});
+    engine::Text* score = L::Label(content, "Score", "0", {0.5f, 0}, {0, 78}, {74, 40}, 28);
+    engine::RectTransform* fire = L::Place(content, "FireRate", {0.5f, 1}, {-18, -54}, {38, 56});
+    L::Picture(fire, "Icon", std::string(kAtlas) + "/mark_fire", {0.5f, 1}, {0, -14}, {26, 26});
+    engine::Text* fireText = L::Label(fire, "Level", "0", {0.5f, 0}, {0, 12}, {38, 22}, 20);
+    engine::RectTransform* damage = L::Place(content, "Damage", {0.5f, 1}, {18, -54}, {38, 56});
+    L::Picture(damage, "Icon", std::string(kAtlas) + "/mark_damage", {0.5f, 1}, {0, -14}, {26, 26});
+    engine::Text* damageText = L::Label(damage, "Level", "0", {0.5f, 0}, {0, 12}, {38, 22}, 20);
     auto* item = badge->gameObject()->AddComponent<VirusShootingItem>();
     item->_scoreTxt = score;
     item->_fireRateTxt = fireText;
@@ -170,13 +170,13 @@ engine::GameObject* BuildView(engine::Transform* parent) {
     item->_scoreBg = bg;
   }
   auto* view = root->gameObject()->AddComponent<VirusShootingView>();
-  // The wave and the shared hearts in a strip along the top centre, clear of the corner badges.
-  engine::RectTransform* strip = L::Place(root, "Top", {0.5f, 1}, {0, -120}, {260, 100});
+  // The wave and the shared hearts in a strip at the top centre, between the top badges.
+  engine::RectTransform* strip = L::Place(root, "Top", {0.5f, 1}, {0, -86}, {100, 120});
   L::Paint(strip, engine::Color(0, 0, 0, 0.35f), false);
-  view->_waveText = L::Label(strip, "Wave", "Wave 0", {0.5f, 1}, {0, -26}, {250, 44}, 32);
+  view->_waveText = L::Label(strip, "Wave", "Wave 0", {0.5f, 1}, {0, -30}, {98, 44}, 22);
   for (int i = 0; i < VirusShootingManager::maxHearts; ++i) {
     engine::Image* heart = L::Picture(strip, "Heart" + std::to_string(i + 1), std::string(kAtlas) + "/heart", {0.5f, 0},
-                                      {static_cast<float>(i - 1) * 48, 28}, {40, 40});
+                                      {static_cast<float>(i - 1) * 31, 30}, {28, 28});
     view->_objHearts.push_back(heart->gameObject());
   }
   return root->gameObject();

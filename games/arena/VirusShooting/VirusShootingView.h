@@ -21,8 +21,10 @@ class VirusShootingItem;
 
 class VirusShootingView : public engine::UIFormLogic {
  public:
-  static constexpr float itemOffsetX = 20;
-  static constexpr float itemOffsetY = 236;  // just past the sticks in the corners
+  // Each badge stands upright between its seat's stick and the middle of its edge, clear of the
+  // field, the sticks, the pause button and the wave strip.
+  static constexpr float itemOffsetX = 232;
+  static constexpr float itemOffsetY = 26;
 
   void OnInit(const std::any& userData) override;
   void OnOpen(const std::any& userData) override;
