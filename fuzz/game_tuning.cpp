@@ -12,6 +12,7 @@
 #include "games/aim/SlapTheFace/SlapTheFaceTuning.h"
 #include "games/aim/VovOridavudor/VovOridavudorTuning.h"
 #include "games/arena/MonsterRush/MonsterRushTuning.h"
+#include "games/arena/VirusShooting/VirusShootingTuning.h"
 #include "games/arena/WhackAMole/WhackAMoleTuning.h"
 #include "games/floor/BumperCars/BumperCarsTuning.h"
 #include "games/floor/Coloring/ColoringTuning.h"
@@ -118,5 +119,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (const auto& range : t.aiRandomTime.rows()) Require(range.x >= 0 && range.x <= range.y && range.y <= 10);
       },
       [](const FlipCowTuning& a, const FlipCowTuning& b) { return a.force == b.force; });
+  Feed<VirusShootingTuning>(
+      text,
+      [](const VirusShootingTuning& t) {
+        Require(t.fireRate > 0 && t.easyNum >= 3 && t.normalNum >= 3 && t.hardNum >= 3 && t.playerPoints.size() == 4);
+      },
+      [](const VirusShootingTuning& a, const VirusShootingTuning& b) { return a.fireRate == b.fireRate; });
   return 0;
 }

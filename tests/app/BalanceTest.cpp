@@ -102,7 +102,9 @@ TEST_F(Balance, EveryGameEndsWithEachReferencePlayerAndAnIdlePersonLosesToHard) 
       const ReferenceMatch::Outcome o = Play(game, mode.mode, mode.computers, 3, person, seed);
       ASSERT_TRUE(o.started) << What(game, 3, person, seed);
       EXPECT_TRUE(o.ended) << What(game, 3, person, seed) << " ran past " << game.matchLimit << " s";
-      if (person == Person::Idle) {
+      // As in the balance tool: without computer seats (a co-operative game) there is no one to
+      // lose to.
+      if (person == Person::Idle && mode.computers > 0) {
         EXPECT_EQ(o.winners & 1u, 0u) << What(game, 3, person, seed) << ": idle won";
       }
     }
