@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenTap.h"
 #include "engine/ui/Selectable.h"
-#include "match/MatchContext.h"
+#include "match/MatchServices.h"
 #include "match/controller/TovraJoystick.h"
 #include "shell/UIFormId.h"
 
@@ -29,7 +29,7 @@ FieldFit* FieldFit::Attach(engine::GameObject* owner, Field field, std::vector<e
 std::vector<FieldFit::ScreenBox> FieldFit::ControlBoxes() {
   std::vector<ScreenBox> boxes;
   for (UIFormId id : {UIFormId::JoyStickControllerView, UIFormId::TouchControllerView}) {
-    engine::UIFormLogic* form = MatchContext::GetUIForm(static_cast<int>(id));
+    engine::UIFormLogic* form = MatchServices::OfScene().GetUIForm(static_cast<int>(id));
     if (form == nullptr || !form->gameObject()->activeInHierarchy()) continue;
     // Where fingers go: each shown stick's touch square (its base floats inside it, under the
     // finger) and each shown button.

@@ -2,9 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "match/MatchContext.h"
+#include "match/MatchServices.h"
 #include "match/MenuFormId.h"
-#include "match/MenuServices.h"
 
 namespace Vorn::Main {
 
@@ -15,8 +14,8 @@ void PauseButton::Awake() {
 }
 
 void PauseButton::OnPauseButtonClick() {
-  MenuServices::PlaySound(MenuServices::SoundClick);
-  MatchContext::OpenUIForm(MenuFormId::PauseView);
+  MatchServices::Of(this).PlaySound(MatchServices::SoundClick);
+  MatchServices::Of(this).OpenUIForm(MenuFormId::PauseView);
 }
 
 }  // namespace Vorn::Main

@@ -15,7 +15,7 @@
 #include "match/AttachEntityUI.h"
 #include "match/EffectCreater.h"
 #include "match/EntityExtension.h"
-#include "match/MatchContext.h"
+#include "match/GamingComponent.h"
 #include "match/ParticleDelayEntity.h"
 #include "match/ParticleEntityData.h"
 #include "match/UIEntity.h"
@@ -32,8 +32,7 @@ class EffectEntityTest : public ::testing::Test {
     entities = fw->AddComponent<engine::EntityComponent>();
     entities->AddEntityGroup("Effect");
     entities->AddEntityGroup("Game");
-    MatchContext::Reset();
-    MatchContext::Entity = entities;
+    fw->AddComponent<GamingComponent>()->services().wiring.entity = entities;
     // A short burst whose template asks for gravity 2 and loops.
     engine::AssetRegistry::Get().RegisterBuilder(EntityExtension::EffectAssetPath("Hit"), [](engine::Transform* p) {
       engine::GameObject* go = engine::GameObject::Create("Hit", p);
@@ -53,7 +52,6 @@ class EffectEntityTest : public ::testing::Test {
     engine::AssetRegistry::Get().UnregisterBuilder(EntityExtension::EffectAssetPath("Hit"));
     engine::AssetRegistry::Get().UnregisterBuilder(kOwner);
     eng.DestroyAllObjects();
-    MatchContext::Reset();
   }
   engine::ParticleSystem* ParticlesOf(int id) {
     return entities->GetEntity(id)->gameObject()->GetComponent<engine::ParticleSystem>();
