@@ -10,7 +10,6 @@
 #include "framework/CloudRemoteConfigEventArgs.h"
 #include "framework/platform/AdParamStruct.h"
 #include "framework/platform/VornAdData.h"
-#include "match/EntityExtension.h"
 #include "match/GameCommonUtils.h"
 #include "progression/AchievementComponent.h"
 #include "progression/GamePackageComponent.h"
@@ -171,7 +170,7 @@ void WireShellServices(MatchServices::Wiring& w) {
 
   ProcedureCheckVersion::OpenURL = OpenAddress;
   PlatformComponent::RecheckHook = [](const Vorn::VornPayData& data) { IAPManager::RecheckReturnData(&data); };
-  EntityExtension::EntityAssetNameHook = [](int typeId) -> std::optional<std::string> {
+  w.entityAssetName = [](int typeId) -> std::optional<std::string> {
     VornEntityInfo* row = DataTableRows<VornEntityInfo>::Get(typeId);
     if (!row) return std::nullopt;
     return row->AssetName;
@@ -207,6 +206,7 @@ void ReportUnwiredServices(const MatchServices::Wiring& w) {
       {"hideLoading", bool(w.hideLoading)},
       {"showMessage", bool(w.showMessage)},
       {"aiInfoDefault", bool(w.aiInfoDefault)},
+      {"entityAssetName", bool(w.entityAssetName)},
       {"progression", w.progression != nullptr},
       {"analytics", w.analytics != nullptr},
       {"gameSelect", w.gameSelect != nullptr},
@@ -214,7 +214,6 @@ void ReportUnwiredServices(const MatchServices::Wiring& w) {
   for (const auto& [name, set] : entries)
     if (!set) engine::Log::Error(std::string("Start-up: the match context's ") + name + " is not wired.");
   std::vector<std::pair<const char*, bool>> hooks = {
-      {"EntityExtension::EntityAssetNameHook", bool(EntityExtension::EntityAssetNameHook)},
       {"PlatformComponent::RecheckHook", bool(PlatformComponent::RecheckHook)},
       {"ProcedureCheckVersion::OpenURL", bool(ProcedureCheckVersion::OpenURL)},
   };

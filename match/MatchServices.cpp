@@ -154,6 +154,11 @@ std::optional<std::vector<int>> MatchServices::AIinfoDefault(int gameID) const {
   return std::nullopt;
 }
 
+std::optional<std::string> MatchServices::EntityAssetName(int typeId) const {
+  if (wiring.entityAssetName) return wiring.entityAssetName(typeId);
+  return std::nullopt;
+}
+
 IMatchProgression& MatchServices::progression() const {
   static IMatchProgression none;
   return wiring.progression ? *wiring.progression : none;

@@ -83,6 +83,8 @@ class MatchServices {
     std::function<void(const std::string& text)> showMessage;
     // The "Default" list of the AIinfo row of a game id; none when the table has no such row.
     std::function<std::optional<std::vector<int>>(int gameID)> aiInfoDefault;
+    // The EntityInfo row's asset name of an entity type id; none without such a row.
+    std::function<std::optional<std::string>(int typeId)> entityAssetName;
     // Sounds by sound id (games' and menus'); unset, the framework's sound component plays them.
     std::function<void(int soundId)> playSound;
 
@@ -183,6 +185,7 @@ class MatchServices {
   void MenuAnalytics(const std::string& line) const;
   // The AIinfo row's "Default" list of a game id.
   std::optional<std::vector<int>> AIinfoDefault(int gameID) const;
+  std::optional<std::string> EntityAssetName(int typeId) const;
 
   IMatchProgression& progression() const;
   IMatchAnalytics& analytics() const;

@@ -12,7 +12,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScreenTap.h"
 #include "engine/ui/Toggle.h"
-#include "match/EntityExtension.h"
 #include "match/GamingComponent.h"
 #include "match/MatchServices.h"
 #include "progression/AchievementComponent.h"
@@ -41,7 +40,6 @@ class WiringTest : public StartupFixture {
     Stop();
     ProgressionInstaller::Uninstall();
     PlatformComponent::RecheckHook = nullptr;
-    EntityExtension::EntityAssetNameHook = nullptr;
     IAPManager::Reset();
     StartupFixture::TearDown();
   }
@@ -108,8 +106,8 @@ TEST_F(WiringTest, EveryHookReachesItsService) {
   EXPECT_FALSE(Match().IsCloudRemoteConfigInit());
   Post("CloudRemoteConfigData", "[]");
   EXPECT_TRUE(Match().IsCloudRemoteConfigInit());
-  EXPECT_EQ(EntityExtension::EntityAssetNameHook(1).value_or(""), "Effect/ParticleHit");
-  EXPECT_FALSE(EntityExtension::EntityAssetNameHook(999999).has_value());
+  EXPECT_EQ(Match().EntityAssetName(1).value_or(""), "Effect/ParticleHit");
+  EXPECT_FALSE(Match().EntityAssetName(999999).has_value());
 }
 
 TEST_F(WiringTest, AFailedRecheckOfOneNoAdsProductKeepsTheRightTheOtherBought) {

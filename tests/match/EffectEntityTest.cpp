@@ -32,7 +32,8 @@ class EffectEntityTest : public ::testing::Test {
     entities = fw->AddComponent<engine::EntityComponent>();
     entities->AddEntityGroup("Effect");
     entities->AddEntityGroup("Game");
-    fw->AddComponent<GamingComponent>()->services().wiring.entity = entities;
+    services = &fw->AddComponent<GamingComponent>()->services();
+    services->wiring.entity = entities;
     // A short burst whose template asks for gravity 2 and loops.
     engine::AssetRegistry::Get().RegisterBuilder(EntityExtension::EffectAssetPath("Hit"), [](engine::Transform* p) {
       engine::GameObject* go = engine::GameObject::Create("Hit", p);
@@ -60,6 +61,7 @@ class EffectEntityTest : public ::testing::Test {
   static constexpr const char* kOwner = "Assets/GameMain/VResources/Entity/TestOwner.tpl";
   engine::Engine eng;
   engine::EntityComponent* entities = nullptr;
+  MatchServices* services = nullptr;
 };
 
 TEST_F(EffectEntityTest, EffectsTakeDecreasingIdsAndAShortOneHidesItselfWhenItStops) {
@@ -123,13 +125,12 @@ TEST_F(EffectEntityTest, ShowEntityWithoutDataOrRowWarnsAndGivesZero) {
             0);
   engine::Log::Unsubscribe(sub);
   EXPECT_EQ(warnings, (std::vector<std::string>{"Data is invalid.", "Can not load entity id '0' from data table."}));
-  EntityExtension::EntityAssetNameHook = [](int) { return std::optional<std::string>("Entity/TestOwner"); };
+  services->wiring.entityAssetName = [](int) { return std::optional<std::string>("Entity/TestOwner"); };
   EXPECT_EQ(EntityExtension::ShowEntity(entities, typeid(Vorn::Entity),
                                         engine::EntityComponent::FactoryOf<Vorn::Entity>(), "Game", 0, data),
             7);
   EXPECT_NE(EntityExtension::GetGameEntity(entities, 7), nullptr);
   EXPECT_EQ(EntityExtension::GetGameEntity(entities, 8), nullptr);
-  EntityExtension::EntityAssetNameHook = nullptr;
 }
 
 TEST_F(EffectEntityTest, EffectCreaterShowsAnEffectEveryInterval) {
