@@ -11,7 +11,6 @@
 #include "framework/platform/AdParamStruct.h"
 #include "framework/platform/VornAdData.h"
 #include "match/BaseGamingManager.h"
-#include "match/EntityExtension.h"
 #include "match/GameCommonUtils.h"
 #include "progression/AchievementComponent.h"
 #include "progression/GamePackageComponent.h"
@@ -22,6 +21,7 @@
 #include "shell/procedure/ProcedureCheckVersion.h"
 
 #include "engine/app/EventComponent.h"
+#include "engine/app/EventSubscriptions.h"
 #include "engine/app/LocalizationComponent.h"
 #include "engine/app/ProcedureComponent.h"
 #include "engine/app/SettingComponent.h"
@@ -29,9 +29,7 @@
 #include "engine/render/Camera.h"
 #include "match/GamingComponent.h"
 #include "match/MatchAnalyticsAdapter.h"
-#include "match/MatchContext.h"
 #include "match/MatchTemplates.h"
-#include "match/MenuServices.h"
 #include "match/ProcedureGaming.h"
 #include "match/events/GameEnterEventArgs.h"
 #include "match/kit/GameDescriptor.h"
@@ -39,7 +37,6 @@
 #include "match/selection/GameSelectManager.h"
 #include "match/selection/GameSelectTableLoader.h"
 #include "progression/CurrencyComponent.h"
-#include "progression/MatchLink.h"
 #include "progression/ProgressionEntry.h"
 #include "progression/ProgressionInstaller.h"
 #include "shell/DataTableRows.h"
@@ -66,51 +63,17 @@ struct Request {
   bool wasGaming = false;  // whether a match was in play at the last frame (for --stand-in)
 };
 Request sRequest;
-constexpr const char* kGameEnterKey = "MatchWiring.OnGameEnterEvent";
+// The route of a chosen game into the match: the game list (or --play) fires GameEnterEventArgs;
+// this keeps its match data in the gaming component and has the main procedure change to the
+// gaming procedure, whose OnEnter enters the game (GamingComponent::EnterGame).
+engine::EventSubscriptions sEnterRoute;
 
-void FindMatchComponents(GameEntry& entry) {
-  auto* gaming = entry.gameObject()->GetComponent<GamingComponent>();
-  if (!gaming) {
-    gaming = entry.gameObject()->AddComponent<GamingComponent>();
-    gaming->SetEventComponent(GameEntry::Event);
-  }
-  GameEntry::Gaming = gaming;
-  MatchContext::Event = GameEntry::Event;
-  MatchContext::Entity = GameEntry::Entity;
-  MatchContext::UI = GameEntry::UI;
-  MatchContext::Setting = GameEntry::Setting;
-  MatchContext::Base = GameEntry::Base;
-  MatchContext::Gaming = gaming;
-  MatchContext::MainProcedure = std::type_index(typeid(ProcedureMain));
-  if (engine::Camera* camera = engine::Camera::main()) MatchContext::MainCamera = camera->transform();
-  MatchContext::OpenUIFormHook = [](int formId, std::any userData) {
-    return UIExtension::OpenUIForm(GameEntry::UI, formId, std::move(userData));
-  };
-  MatchContext::CloseUIFormHook = [](int formId) { UIExtension::CloseUIForm(GameEntry::UI, formId); };
-  MatchContext::HasUIFormHook = [](int formId) { return UIExtension::HasUIForm(GameEntry::UI, formId); };
-  MatchContext::AIinfoDefaultHook = [](int gameID) -> std::optional<std::vector<int>> {
-    VornAIinfo* row = DataTableRows<VornAIinfo>::Get(gameID);
-    if (!row) return std::nullopt;
-    return std::vector<int>(row->Default.begin(), row->Default.end());
-  };
-  MatchContext::ShowLoadingHook = [] { LoadingView::OpenView(); };
-  MatchContext::HideLoadingHook = [] { LoadingView::CloseView(); };
-  sAnalytics = std::make_unique<MatchAnalyticsAdapter<TovraAnalytics>>(GameEntry::Analytics.get());
-  MatchContext::Analytics = sAnalytics.get();
-  MenuForms::Register();  // the menu forms, forms by id and the script verbs
-
-  // A chosen game: keep its match data and change to the gaming procedure.
-  if (GameEntry::Event) {
-    GameEntry::Event->Subscribe(GameEnterEventArgs::EventId(), gaming, kGameEnterKey,
-                                [](void*, const engine::GameEventArgs& e) {
-                                  const auto& enter = static_cast<const GameEnterEventArgs&>(e);
-                                  if (!GameEntry::Gaming || !GameEntry::Procedure) return;
-                                  auto* main = GameEntry::Procedure->fsm().GetProcedure<ProcedureMain>();
-                                  if (!main || !main->ProcedureOwner()) return;
-                                  GameEntry::Gaming->SetCurGamingData(enter.GamingData());
-                                  main->EnterGame(std::type_index(typeid(ProcedureGaming)));
-                                });
-  }
+void EnterChosenGame(const GameEnterEventArgs& enter) {
+  if (!GameEntry::Gaming || !GameEntry::Procedure) return;
+  auto* main = GameEntry::Procedure->fsm().GetProcedure<ProcedureMain>();
+  if (!main || !main->ProcedureOwner()) return;
+  GameEntry::Gaming->SetCurGamingData(enter.GamingData());
+  main->EnterGame(std::type_index(typeid(ProcedureGaming)));
 }
 
 // An address the game asks to open (a store page, an update address): this build has no
@@ -124,9 +87,44 @@ void OpenAddress(const std::string& url) {
   engine::Trace::Emit("open_url", {{"url", url}});
 }
 
+// The match context's framework components, forms, toasts and loading view, and the route of a
+// chosen game; the menu forms by id.
+void WireMatchContext(GamingComponent& gaming) {
+  MatchServices::Wiring& w = gaming.services().wiring;
+  w.event = GameEntry::Event;
+  w.entity = GameEntry::Entity;
+  w.ui = GameEntry::UI;
+  w.setting = GameEntry::Setting;
+  w.base = GameEntry::Base;
+  w.mainProcedure = std::type_index(typeid(ProcedureMain));
+  if (engine::Camera* camera = engine::Camera::main()) w.mainCamera = camera->transform();
+  w.openUIForm = [](int formId, std::any userData) {
+    return UIExtension::OpenUIForm(GameEntry::UI, formId, std::move(userData));
+  };
+  w.closeUIForm = [](int formId) { UIExtension::CloseUIForm(GameEntry::UI, formId); };
+  w.hasUIForm = [](int formId) { return UIExtension::HasUIForm(GameEntry::UI, formId); };
+  w.aiInfoDefault = [](int gameID) -> std::optional<std::vector<int>> {
+    VornAIinfo* row = DataTableRows<VornAIinfo>::Get(gameID);
+    if (!row) return std::nullopt;
+    return std::vector<int>(row->Default.begin(), row->Default.end());
+  };
+  w.showLoading = [] { LoadingView::OpenView(); };
+  w.hideLoading = [] { LoadingView::CloseView(); };
+  sAnalytics = std::make_unique<MatchAnalyticsAdapter<TovraAnalytics>>(GameEntry::Analytics.get());
+  w.analytics = sAnalytics.get();
+  w.playSound = [](int soundId) { SoundExtension::PlaySound(GameEntry::Sound, soundId); };
+  w.getText = [](const std::string& key) {
+    return GameEntry::Localization ? GameEntry::Localization->GetString(key) : key;
+  };
+  MenuForms::Register();  // the menu forms, forms by id and the script verbs
+
+  sEnterRoute.Clear();
+  sEnterRoute.Add<GameEnterEventArgs>(GameEntry::Event, EnterChosenGame);
+}
+
 // What the menu forms, the match flow and the platform component reach outside their layer.
-void WireMenuServices() {
-  MenuServices::ShowConfigAdHook = [](const std::string& placeId, int type, MenuServices::AdCallback callback) {
+void WireShellServices(MatchServices::Wiring& w) {
+  w.showConfigAd = [](const std::string& placeId, int type, MatchServices::AdCallback callback) {
     if (!GameEntry::Platform) return;
     Vorn::AdParamStruct request;
     request.mCpPlaceId = placeId;
@@ -134,7 +132,7 @@ void WireMenuServices() {
     Vorn::PlatformComponentBase::ModelCallBack answer;
     if (callback) {
       answer = [callback = std::move(callback)](Vorn::VornModelBase* record) {
-        MenuServices::AdResult result;
+        MatchServices::AdResult result;
         if (auto* ad = dynamic_cast<Vorn::VornAdData*>(record)) {
           result.mType = static_cast<int>(ad->mType);
           result.mStatus = static_cast<int>(ad->mStatus);
@@ -144,67 +142,81 @@ void WireMenuServices() {
     }
     GameEntry::Platform->ShowConfigAd(std::move(request), std::move(answer));
   };
-  MenuServices::CloseConfigAdHook = [](int type, const std::string& placeId) {
+  w.closeConfigAd = [](int type, const std::string& placeId) {
     if (GameEntry::Platform) GameEntry::Platform->CloseConfigAd(static_cast<Vorn::AdsType>(type), placeId);
   };
-  MenuServices::HasPackageHook = [](int gameID) {
+  w.getGold = []() -> long { return GameEntry::Currency ? GameEntry::Currency->Get(CurrencyType::Gold) : 0; };
+  w.costGold = [](long amount) {
+    if (GameEntry::Currency) GameEntry::Currency->Sub(CurrencyType::Gold, static_cast<int32_t>(amount));
+  };
+  w.hasPackage = [](int gameID) {
     return GameEntry::GamePackage != nullptr && GameEntry::GamePackage->HasPackage(gameID);
   };
-  MenuServices::CheckOpenReviewViewHook = [] { GameReviewManager::CheckOpenReviewView(); };
-  MenuServices::SetIsGotoRewardHook = [](bool value) {
+  w.checkOpenReviewView = [] { GameReviewManager::CheckOpenReviewView(); };
+  w.setIsGotoReward = [](bool value) {
     if (GameEntry::Achievement) GameEntry::Achievement->IsGotoReward = value;
   };
-  MenuServices::AnalyticsHook = [](const std::string& line) {
+  w.menuAnalytics = [](const std::string& line) {
     if (GameEntry::Analytics) SendMenuAnalytics(*GameEntry::Analytics, line);
   };
-  MatchLink::IsCloudRemoteConfigInit = [] {
+  w.isCloudRemoteConfigInit = [] {
     return GameEntry::Platform != nullptr && GameEntry::Platform->IsCloudRemoteConfigInit();
   };
-  MatchLink::CloudRemoteConfigEventId = Vorn::CloudRemoteConfigEventArgs::EventId();
-  MatchLink::OpenURL = OpenAddress;
+  w.cloudRemoteConfigEventId = Vorn::CloudRemoteConfigEventArgs::EventId();
+  w.openURL = OpenAddress;
+  // Game selection reads the loaded tables.
+  w.gameSelect = &GameSelectManager::Instance();
+  w.quickGameStart = [] { GameSelectManager::Instance().QuickGameStart(); };
+  w.getExtraLevelIsUnlock = [](int id) { return GameSelectManager::Instance().GetExtraLevelIsUnlock(id); };
+  w.unlockExtraLevel = [](int id) { return GameSelectManager::Instance().UnlockExtralLevel(id); };
+  w.getFavoriteGame = [] { return GameSelectManager::Instance().GetFavoriteGame(); };
+
   ProcedureCheckVersion::OpenURL = OpenAddress;
   PlatformComponent::RecheckHook = [](const Vorn::VornPayData& data) { IAPManager::RecheckReturnData(&data); };
-  EntityExtension::EntityAssetNameHook = [](int typeId) -> std::optional<std::string> {
+  w.entityAssetName = [](int typeId) -> std::optional<std::string> {
     VornEntityInfo* row = DataTableRows<VornEntityInfo>::Get(typeId);
     if (!row) return std::nullopt;
     return row->AssetName;
   };
 }
 
-// Every hook the layers leave to the program must be set once the scene is up: one left unset
-// would silently do nothing, so each is an error at start-up.
-void ReportUnwiredHooks() {
+// Every service the layers leave to the program must be wired once the scene is up: one left
+// unset would silently do nothing, so each is an error at start-up. The start type and the game
+// to go to need no wiring: the context hands them to the gaming component.
+void ReportUnwiredServices(const MatchServices::Wiring& w) {
+  std::vector<std::pair<const char*, bool>> entries = {
+      {"playSound", bool(w.playSound)},
+      {"showConfigAd", bool(w.showConfigAd)},
+      {"closeConfigAd", bool(w.closeConfigAd)},
+      {"getGold", bool(w.getGold)},
+      {"costGold", bool(w.costGold)},
+      {"getText", bool(w.getText)},
+      {"hasPackage", bool(w.hasPackage)},
+      {"checkOpenReviewView", bool(w.checkOpenReviewView)},
+      {"setIsGotoReward", bool(w.setIsGotoReward)},
+      {"menuAnalytics", bool(w.menuAnalytics)},
+      {"quickGameStart", bool(w.quickGameStart)},
+      {"getExtraLevelIsUnlock", bool(w.getExtraLevelIsUnlock)},
+      {"unlockExtraLevel", bool(w.unlockExtraLevel)},
+      {"getFavoriteGame", bool(w.getFavoriteGame)},
+      {"isCloudRemoteConfigInit", bool(w.isCloudRemoteConfigInit)},
+      {"cloudRemoteConfigEventId", w.cloudRemoteConfigEventId != 0},
+      {"openURL", bool(w.openURL)},
+      {"openUIForm", bool(w.openUIForm)},
+      {"closeUIForm", bool(w.closeUIForm)},
+      {"hasUIForm", bool(w.hasUIForm)},
+      {"showLoading", bool(w.showLoading)},
+      {"hideLoading", bool(w.hideLoading)},
+      {"showMessage", bool(w.showMessage)},
+      {"aiInfoDefault", bool(w.aiInfoDefault)},
+      {"entityAssetName", bool(w.entityAssetName)},
+      {"progression", w.progression != nullptr},
+      {"analytics", w.analytics != nullptr},
+      {"gameSelect", w.gameSelect != nullptr},
+  };
+  for (const auto& [name, set] : entries)
+    if (!set) engine::Log::Error(std::string("Start-up: the match context's ") + name + " is not wired.");
   std::vector<std::pair<const char*, bool>> hooks = {
-      {"MenuServices::PlaySoundHook", bool(MenuServices::PlaySoundHook)},
-      {"MenuServices::ShowConfigAdHook", bool(MenuServices::ShowConfigAdHook)},
-      {"MenuServices::CloseConfigAdHook", bool(MenuServices::CloseConfigAdHook)},
-      {"MenuServices::GetGoldHook", bool(MenuServices::GetGoldHook)},
-      {"MenuServices::CostGoldHook", bool(MenuServices::CostGoldHook)},
-      {"MenuServices::GetTextHook", bool(MenuServices::GetTextHook)},
-      {"MenuServices::HasPackageHook", bool(MenuServices::HasPackageHook)},
-      {"MenuServices::CheckOpenReviewViewHook", bool(MenuServices::CheckOpenReviewViewHook)},
-      {"MenuServices::SetIsGotoRewardHook", bool(MenuServices::SetIsGotoRewardHook)},
-      {"MenuServices::AnalyticsHook", bool(MenuServices::AnalyticsHook)},
-      {"MatchLink::SetGameStartType", bool(MatchLink::SetGameStartType)},
-      {"MatchLink::QuickGameStart", bool(MatchLink::QuickGameStart)},
-      {"MatchLink::GoToGame", bool(MatchLink::GoToGame)},
-      {"MatchLink::GetExtraLevelIsUnlock", bool(MatchLink::GetExtraLevelIsUnlock)},
-      {"MatchLink::UnlockExtralLevel", bool(MatchLink::UnlockExtralLevel)},
-      {"MatchLink::GetFavoriteGame", bool(MatchLink::GetFavoriteGame)},
-      {"MatchLink::IsCloudRemoteConfigInit", bool(MatchLink::IsCloudRemoteConfigInit)},
-      {"MatchLink::CloudRemoteConfigEventId", MatchLink::CloudRemoteConfigEventId != 0},
-      {"MatchLink::OpenURL", bool(MatchLink::OpenURL)},
-      {"MatchContext::OpenUIFormHook", bool(MatchContext::OpenUIFormHook)},
-      {"MatchContext::CloseUIFormHook", bool(MatchContext::CloseUIFormHook)},
-      {"MatchContext::HasUIFormHook", bool(MatchContext::HasUIFormHook)},
-      {"MatchContext::ShowLoadingHook", bool(MatchContext::ShowLoadingHook)},
-      {"MatchContext::HideLoadingHook", bool(MatchContext::HideLoadingHook)},
-      {"MatchContext::ShowMessageHook", bool(MatchContext::ShowMessageHook)},
-      {"MatchContext::AIinfoDefaultHook", bool(MatchContext::AIinfoDefaultHook)},
-      {"MatchContext::Progression", MatchContext::Progression != nullptr},
-      {"MatchContext::Analytics", MatchContext::Analytics != nullptr},
-      {"MatchContext::GameSelect", MatchContext::GameSelect != nullptr},
-      {"EntityExtension::EntityAssetNameHook", bool(EntityExtension::EntityAssetNameHook)},
       {"PlatformComponent::RecheckHook", bool(PlatformComponent::RecheckHook)},
       {"ProcedureCheckVersion::OpenURL", bool(ProcedureCheckVersion::OpenURL)},
   };
@@ -213,7 +225,14 @@ void ReportUnwiredHooks() {
 }
 
 void FindGameComponents(GameEntry& entry) {
-  FindMatchComponents(entry);
+  auto* gaming = entry.gameObject()->GetComponent<GamingComponent>();
+  if (!gaming) {
+    gaming = entry.gameObject()->AddComponent<GamingComponent>();
+    gaming->SetEventComponent(GameEntry::Event);
+  }
+  GameEntry::Gaming = gaming;
+  WireMatchContext(*gaming);
+  // Progression's components, and its view of the match and toast in the match context.
   ProgressionInstaller::Install(entry.gameObject(), GameEntry::Analytics.get());
   GameEntry::Currency = ProgressionEntry::Currency;
   GameEntry::Shop = ProgressionEntry::Shop;
@@ -236,30 +255,16 @@ void WireGameLayers() {
   GameEntry::Hooks.findComponents = FindGameComponents;
   GameEntry::Hooks.initComponents = [] {
     ProgressionInstaller::InitData();
-    // Game selection reads the loaded tables.
     GameSelectTableLoader::LoadFrom(GameEntry::DataTable);
-    GameSelectManager::ResetInstance();
-    MatchContext::GameSelect = &GameSelectManager::Instance();
-    MatchLink::QuickGameStart = [] { GameSelectManager::Instance().QuickGameStart(); };
-    MatchLink::GetExtraLevelIsUnlock = [](int id) { return GameSelectManager::Instance().GetExtraLevelIsUnlock(id); };
-    MatchLink::UnlockExtralLevel = [](int id) { return GameSelectManager::Instance().UnlockExtralLevel(id); };
-    MatchLink::GetFavoriteGame = [] { return GameSelectManager::Instance().GetFavoriteGame(); };
-    MenuServices::PlaySoundHook = [](int soundId) { SoundExtension::PlaySound(GameEntry::Sound, soundId); };
-    MenuServices::GetTextHook = [](const std::string& key) {
-      return GameEntry::Localization ? GameEntry::Localization->GetString(key) : key;
-    };
-    MenuServices::GetGoldHook = []() -> long {
-      return GameEntry::Currency ? GameEntry::Currency->Get(CurrencyType::Gold) : 0;
-    };
-    MenuServices::CostGoldHook = [](long amount) {
-      if (GameEntry::Currency) GameEntry::Currency->Sub(CurrencyType::Gold, static_cast<int32_t>(amount));
-    };
-    WireMenuServices();
-    ReportUnwiredHooks();
+    if (!GameEntry::Gaming) return;
+    MatchServices& services = GameEntry::Gaming->services();
+    GameSelectManager::ResetInstance(&services);
+    WireShellServices(services.wiring);
+    ReportUnwiredServices(services.wiring);
   };
   GameEntry::Hooks.procedures = [] {
     std::vector<std::unique_ptr<engine::ProcedureBase>> procedures;
-    procedures.push_back(std::make_unique<ProcedureGaming>());
+    procedures.push_back(std::make_unique<ProcedureGaming>(GameEntry::Gaming));
     return procedures;
   };
   ProcedureMain::Hooks.openUIList = []() -> std::vector<int>* {
@@ -288,7 +293,7 @@ namespace {
 // people's seats go to the game's own stand-in at the match's difficulty.
 void StandInRequestedSeats() {
   if (!sRequest.standIn || sRequest.pending) return;
-  GamingComponent* gaming = MatchContext::Gaming;
+  GamingComponent* gaming = GameEntry::Gaming;
   auto* manager = gaming != nullptr ? dynamic_cast<BaseGamingManager*>(gaming->curGameManager) : nullptr;
   const bool playing = manager != nullptr && manager->IsGaming();
   const GameDescriptor* game = GameDescriptor::Find(static_cast<GameID>(sRequest.gameId));

@@ -1,5 +1,5 @@
 #pragma once
-// The menu forms' analytics lines ("operation event value ...", as MenuServices::Analytics
+// The menu forms' analytics lines ("operation event value ...", as MatchServices::MenuAnalytics
 // carries them) sent through the game's analytics object.
 #include <string>
 

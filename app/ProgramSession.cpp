@@ -34,8 +34,7 @@
 #include "framework/platform/PlatformComponentBase.h"
 #include "framework/platform/PlatformEnvironment.h"
 #include "match/GamingComponent.h"
-#include "match/MatchContext.h"
-#include "match/MenuServices.h"
+#include "match/selection/GameSelectManager.h"
 #include "progression/IAPManager.h"
 #include "progression/ProgressionInstaller.h"
 #include "shell/SoundExtension.h"
@@ -207,7 +206,7 @@ int ProgramSession::Run() {
     // their own); the forms around it may rest. The --seconds limit ends a rest, too, and a rest
     // wakes four times a second to see a stop signal.
     auto restFor = [&]() -> double {
-      auto* gaming = Vorn::Main::MatchContext::Gaming;
+      auto* gaming = Vorn::Main::GameEntry::Gaming;
       if (gaming != nullptr && gaming->curGameManager != nullptr && engine_->time().timeScale > 0) return 0;
       const double rest = limit < 0 ? 0.25 : std::max(0.0, limit - engine_->time().unscaledTime);
       return std::min(rest, 0.25);
@@ -255,8 +254,7 @@ void ProgramSession::Close() {
   engine_.reset();
   root_ = nullptr;
   Vorn::Main::ProgressionInstaller::Uninstall();
-  Vorn::Main::MenuServices::Reset();
-  Vorn::Main::MatchContext::Reset();
+  Vorn::Main::GameSelectManager::ResetInstance();
   Vorn::Main::IAPManager::Reset();
   Vorn::Main::GameEntry::ClearEntries();
   Vorn::Main::SoundExtension::Reset();

@@ -11,7 +11,6 @@
 #include "match/BaseGamingManager.h"
 #include "match/GameCommonUtils.h"
 #include "match/GamingComponent.h"
-#include "match/MatchContext.h"
 #include "match/kit/GameDescriptor.h"
 
 namespace Vorn::Main {
@@ -19,7 +18,7 @@ namespace Vorn::Main {
 namespace {
 
 BaseGamingManager* Manager() {
-  GamingComponent* gaming = MatchContext::Gaming;
+  GamingComponent* gaming = GamingComponent::Scene();
   return gaming != nullptr ? dynamic_cast<BaseGamingManager*>(gaming->curGameManager) : nullptr;
 }
 bool Gaming() { return Manager() != nullptr && Manager()->IsGaming(); }

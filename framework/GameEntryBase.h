@@ -2,6 +2,8 @@
 // The static registry through which every part reaches the application framework's components,
 // the platform bridge, the configuration and the cameras. Entries are null until the entry
 // component fills them when the scene starts.
+// A static registry by design: it is the framework's own component access, which the layers below
+// the match (framework, shell, progression's components) reach without any object handed to them.
 #include <string>
 
 #include "engine/app/Language.h"

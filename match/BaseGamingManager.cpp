@@ -21,8 +21,8 @@
 #include "match/GameDicViewData.h"
 #include "match/GameWinViewData.h"
 #include "match/GamingComponent.h"
-#include "match/MatchContext.h"
 #include "match/MatchFormId.h"
+#include "match/MatchServices.h"
 #include "match/events/GameEndEventArgs.h"
 #include "match/events/GameStartEventArgs.h"
 
@@ -43,7 +43,7 @@ void AddCount(IMatchProgression::UpdateList& list, int id, int addCount) {
 }  // namespace
 
 void BaseGamingManager::InitGame(const std::any& userData) {
-  MatchContext::HideLoading();
+  context().HideLoading();
   cacheGamingData = nullptr;
   if (const auto* data = std::any_cast<std::shared_ptr<GamingData>>(&userData)) {
     cacheGamingData = *data;
@@ -60,7 +60,7 @@ void BaseGamingManager::InitGame(const std::any& userData) {
   SubscribeEvent();
   OpenCountOrDiceView();
   Invoke("StartGame", _startGameTime, [this] { StartGame(); });
-  MatchContext::gameSelect().SetGameIndexInStart(cacheGamingData->gameID, cacheGamingData->playerCountType);
+  context().gameSelect().SetGameIndexInStart(cacheGamingData->gameID, cacheGamingData->playerCountType);
   _isGameStart = true;
   _gameInitTime = engine::Time::time();
   GameEndTime = 0;
@@ -69,12 +69,12 @@ void BaseGamingManager::InitGame(const std::any& userData) {
 }
 
 void BaseGamingManager::LoadPackages() {
-  auto packages = MatchContext::progression().GetSelectedPackageData(static_cast<int>(cacheGamingData->gameID), true);
+  auto packages = context().progression().GetSelectedPackageData(static_cast<int>(cacheGamingData->gameID), true);
   gamePackageSelectData = packages ? *packages : std::vector<int>{};
 }
 
 void BaseGamingManager::SetCameraOrientation(GameOrientation gameOrientation) {
-  engine::Transform* camera = MatchContext::MainCamera;
+  engine::Transform* camera = context().mainCamera();
   if (camera == nullptr) return;
   if (gameOrientation == GameOrientation::vertical) {
     camera->SetLocalEulerAngles({90, 0, 0});
@@ -86,9 +86,9 @@ void BaseGamingManager::SetCameraOrientation(GameOrientation gameOrientation) {
 }
 
 void BaseGamingManager::SubscribeEvent() {
-  int packageEventId = MatchContext::progression().GamePackageUpdateEventId();
+  int packageEventId = context().progression().GamePackageUpdateEventId();
   if (packageEventId != 0)
-    subscriptions_.Add(MatchContext::Event, packageEventId, this, &BaseGamingManager::OnPackageEvent);
+    subscriptions_.Add(context().events(), packageEventId, this, &BaseGamingManager::OnPackageEvent);
 }
 
 void BaseGamingManager::UnsubscribeEvent() { subscriptions_.Clear(); }
@@ -109,9 +109,9 @@ void BaseGamingManager::OpenCountOrDiceView() {
     data.uiType = cacheGamingData->controllerUIType;
     data.dicePlayerIndex = dicePlayerIndex;
     data.diceTime = _startGameTime;
-    MatchContext::OpenUIForm(MatchFormId::GameDiceView, data);
+    context().OpenUIForm(MatchFormId::GameDiceView, data);
   } else {
-    MatchContext::OpenUIForm(MatchFormId::GameCountDownView, _startGameTime);
+    context().OpenUIForm(MatchFormId::GameCountDownView, _startGameTime);
   }
 }
 
@@ -133,7 +133,7 @@ void BaseGamingManager::StartGame() {
                                         {"difficulty", static_cast<int>(cacheGamingData->gameAIType)},
                                         {"opponents", cacheGamingData->gameAINum}});
   }
-  MatchContext::Fire(this, GameStartEventArgs::Create());
+  context().Fire(this, GameStartEventArgs::Create());
 }
 
 void BaseGamingManager::OnPlayerTouchDown(int playerIndex) {
@@ -157,7 +157,7 @@ void BaseGamingManager::AddAchievenmentData(int achievementID, int addCount) {
 }
 
 void BaseGamingManager::AddAchievenmentData(int achievementID, int addCount, int limit) {
-  if (limit >= MatchContext::progression().GetAchievementLimit(achievementID)) {
+  if (limit >= context().progression().GetAchievementLimit(achievementID)) {
     AddAchievenmentData(achievementID, addCount);
   }
 }
@@ -167,7 +167,7 @@ void BaseGamingManager::AddDailyTaskData(int dailyTaskID, int addCount) {
 }
 
 void BaseGamingManager::AddDailyTaskData(int dailyTaskID, int addCount, int limit) {
-  if (limit >= MatchContext::progression().GetDailyTaskLimit(dailyTaskID)) AddDailyTaskData(dailyTaskID, addCount);
+  if (limit >= context().progression().GetDailyTaskLimit(dailyTaskID)) AddDailyTaskData(dailyTaskID, addCount);
 }
 
 int BaseGamingManager::DrawPackage(int fallback) {
@@ -196,7 +196,7 @@ void BaseGamingManager::GameEnd(int winTeamIndex) {
   isGaming = false;
   GameEndTime = engine::Time::time() - _gameInitTime;
   TryUpdateStatistics();
-  MatchContext::Fire(this, GameEndEventArgs::Create(winTeamIndex));
+  context().Fire(this, GameEndEventArgs::Create(winTeamIndex));
   for (GameResultData& row : gameResults) {
     switch (row.aiType) {
       case GameAIType::NotAI:
@@ -236,13 +236,13 @@ void BaseGamingManager::GameEnd(int winTeamIndex) {
   Invoke("GameEndInvoke", _startEndTime, [this] { GameEndInvoke(); });
   _isGameStart = false;
   if (cacheGamingData) {
-    MatchContext::gameSelect().SetGameIndexInEnd(cacheGamingData->gameID, cacheGamingData->playerCountType);
+    context().gameSelect().SetGameIndexInEnd(cacheGamingData->gameID, cacheGamingData->playerCountType);
   }
   GameEndEvent();
 }
 
 void BaseGamingManager::TryUpdateStatistics() {
-  IMatchProgression& progression = MatchContext::progression();
+  IMatchProgression& progression = context().progression();
   AddUpdateAchievementData();
   if (!achievementUpdateList.empty()) {
     progression.UpdateAchievementData(achievementUpdateList, gameDifficulty, playerCountType);
@@ -267,16 +267,16 @@ void BaseGamingManager::ShowGameWinView() {
     int k = row.playerIndex - 1;
     if (k >= 0 && k < static_cast<int>(list.size())) data.showPositions.push_back(list[k]);
   }
-  MatchContext::OpenUIForm(MatchFormId::GameWinView, data);
+  context().OpenUIForm(MatchFormId::GameWinView, data);
 }
 
-void BaseGamingManager::HoldMatch(bool hold) {
+void BaseGamingManager::HoldMatch(bool hold) const {
   if (engine::Engine* engine = engine::Engine::Current()) {
     if (auto* world = engine->FindService<engine::PhysicsWorld>()) world->SetPaused(hold);
     if (auto* world = engine->FindService<engine::PhysicsWorld2D>()) world->SetPaused(hold);
   }
-  if (MatchContext::Entity != nullptr)
-    if (engine::EntityGroup* group = MatchContext::Entity->GetEntityGroup(entityGroupName)) group->SetPaused(hold);
+  if (context().entities() != nullptr)
+    if (engine::EntityGroup* group = context().entities()->GetEntityGroup(entityGroupName)) group->SetPaused(hold);
 }
 
 void BaseGamingManager::GameEndInvoke() {
@@ -284,24 +284,24 @@ void BaseGamingManager::GameEndInvoke() {
   // it was played again before the form came up.
   if (!isGaming && GameEndTime > 0) HoldMatch(true);
   std::vector<int> statistics;
-  statistics.push_back(MatchContext::progression().curFinishTask());
-  MatchContext::progression().GetAchievementFinishList(statistics);
+  statistics.push_back(context().progression().curFinishTask());
+  context().progression().GetAchievementFinishList(statistics);
   if (!gameResultSystemInfo) gameResultSystemInfo = std::make_shared<GameResultSystemInfo>();
   gameResultSystemInfo->AllRestuleData = gameResults;
   gameResultSystemInfo->StatisticsDatas = statistics;
-  MatchContext::OpenUIForm(MatchFormId::GameOverView, gameResultSystemInfo);
+  context().OpenUIForm(MatchFormId::GameOverView, gameResultSystemInfo);
 }
 
 void BaseGamingManager::GameRestart() {
   HoldMatch(false);
   isGaming = false;
-  MatchContext::CloseUIForm(MatchFormId::GameWinView);
+  context().CloseUIForm(MatchFormId::GameWinView);
   if (!cacheGamingData) return;
   OpenCountOrDiceView();
   Invoke("StartGame", _startGameTime, [this] { StartGame(); });
   GameEndTime = 0;
   _gameInitTime = engine::Time::time();
-  MatchContext::gameSelect().SetGameIndexInStart(cacheGamingData->gameID, cacheGamingData->playerCountType);
+  context().gameSelect().SetGameIndexInStart(cacheGamingData->gameID, cacheGamingData->playerCountType);
   GameBeginEvent();
   _gameTrueList.clear();
 }
@@ -310,7 +310,7 @@ void BaseGamingManager::ExitGame() {
   if (_isGameStart) {
     _isGameStart = false;
     if (cacheGamingData) {
-      MatchContext::gameSelect().SetGameIndexInEnd(cacheGamingData->gameID, cacheGamingData->playerCountType);
+      context().gameSelect().SetGameIndexInEnd(cacheGamingData->gameID, cacheGamingData->playerCountType);
     }
   }
   isGaming = false;
@@ -318,30 +318,30 @@ void BaseGamingManager::ExitGame() {
   UnsubscribeEvent();
   CancelInvoke("StartGame");
   CancelInvoke("GameEndInvoke");
-  MatchContext::ShowLoading();
-  if (MatchContext::HasUIForm(MatchFormId::GameWinView)) MatchContext::CloseUIForm(MatchFormId::GameWinView);
+  context().ShowLoading();
+  if (context().HasUIForm(MatchFormId::GameWinView)) context().CloseUIForm(MatchFormId::GameWinView);
   int opening =
       cacheGamingData && cacheGamingData->gameNeedDice ? MatchFormId::GameDiceView : MatchFormId::GameCountDownView;
-  if (MatchContext::HasUIForm(opening)) MatchContext::CloseUIForm(opening);
+  if (context().HasUIForm(opening)) context().CloseUIForm(opening);
 }
 
 void BaseGamingManager::RestartGame() {
-  if (cacheGamingData && MatchContext::Setting != nullptr) {
+  if (cacheGamingData && context().settings() != nullptr) {
     std::string key = GameCommonUtils::GameDifficultyKey(static_cast<int>(cacheGamingData->gameID));
-    cacheGamingData->gameAIType = static_cast<GameAIType>(MatchContext::Setting->GetInt(key, 2));
+    cacheGamingData->gameAIType = static_cast<GameAIType>(context().settings()->GetInt(key, 2));
   }
   ExitGame();
   InitGame(cacheGamingData);
 }
 
 void BaseGamingManager::GameBeginEvent() {
-  IMatchAnalytics& analytics = MatchContext::analytics();
+  IMatchAnalytics& analytics = context().analytics();
   GameID id = cacheGamingData->gameID;
   PlayerCountType mode = cacheGamingData->playerCountType;
   int gameID = static_cast<int>(id);
   int ai = static_cast<int>(cacheGamingData->gameAIType);
-  int gameIndex = MatchContext::gameSelect().GetGameIndex(id, mode);
-  int startType = MatchContext::Gaming != nullptr ? MatchContext::Gaming->GameStartType : 0;
+  int gameIndex = context().gameSelect().GetGameIndex(id, mode);
+  int startType = context().gaming() != nullptr ? context().gaming()->GameStartType : 0;
   if (const char* suffix = GameCommonUtils::AnalyticsModeSuffix(mode)) {
     std::string name = std::string("gamestart_") + suffix;
     if (mode == PlayerCountType::OnePlayer) {
@@ -370,14 +370,14 @@ bool BaseGamingManager::IsPlayerWin() const {
 
 void BaseGamingManager::GameEndEvent() {
   if (!cacheGamingData) return;
-  IMatchAnalytics& analytics = MatchContext::analytics();
+  IMatchAnalytics& analytics = context().analytics();
   gameTrue = static_cast<int>(_gameTrueList.size()) >= HumanCount();
   int gameTime = GetGameEndTime();
   GameID id = cacheGamingData->gameID;
   PlayerCountType mode = cacheGamingData->playerCountType;
   int gameID = static_cast<int>(id);
   int ai = static_cast<int>(cacheGamingData->gameAIType);
-  int gameIndex = MatchContext::gameSelect().GetGameIndex(id, mode);
+  int gameIndex = context().gameSelect().GetGameIndex(id, mode);
   if (mode == PlayerCountType::OnePlayer) {
     int rank = 1;
     for (const GameResultData& row : gameResults) {
@@ -406,10 +406,10 @@ void BaseGamingManager::GameEndEvent() {
     }
     analytics.On2PGameOverEvent(std::string("gameover_") + suffix, gameID, result, gameTime, gameTrue, gameIndex);
   }
-  if (MatchContext::Setting != nullptr) {
+  if (context().settings() != nullptr) {
     std::string key = "total_game_type" + std::to_string(gameID);
-    if (!MatchContext::Setting->HasSetting(key)) {
-      MatchContext::Setting->SetBool(key, true);
+    if (!context().settings()->HasSetting(key)) {
+      context().settings()->SetBool(key, true);
       analytics.OnInsightUserAddDic("total_game_type", 1);
     }
   }

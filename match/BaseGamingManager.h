@@ -26,7 +26,7 @@ class BaseGamingManager : public engine::Behaviour, public IGamingManager {
  public:
   // Holds the match behind its game-over form: the physics worlds are not stepped and the games'
   // entities get no OnUpdate, until the match is played again (GameRestart) or left (ExitGame).
-  static void HoldMatch(bool hold);
+  void HoldMatch(bool hold) const;
   static constexpr const char* entityGroupName = "Game";
 
   void InitGame(const std::any& userData) override;
@@ -69,8 +69,8 @@ class BaseGamingManager : public engine::Behaviour, public IGamingManager {
 
   // The services of the match (forms, events, entities, sounds, progression, the clock), handed
   // over by the manager entity before InitGame; the game's entities reach them through the
-  // manager. Answers as the match layer's services before it is handed over.
-  const MatchServices& context() const { return context_ != nullptr ? *context_ : unattached_; }
+  // manager. Before it is handed over, the context of the scene the manager's entity is in.
+  const MatchServices& context() const { return context_ != nullptr ? *context_ : MatchServices::Of(this); }
   void SetContext(const MatchServices* context) { context_ = context; }
 
   // What the match flow, the forms and the tests read of the running match.
@@ -112,7 +112,6 @@ class BaseGamingManager : public engine::Behaviour, public IGamingManager {
   std::vector<GameResultData> gameResults;
   bool gameTrue = false;
   const MatchServices* context_ = nullptr;
-  static inline const MatchServices unattached_{};
 
   void LoadPackages();
   void TryUpdateStatistics();

@@ -3,7 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
 #include "match/EntityExtension.h"
-#include "match/MatchContext.h"
+#include "match/MatchServices.h"
 
 namespace Vorn::Main {
 
@@ -13,7 +13,7 @@ void EffectCreater::Update() {
   _tempTime += engine::Time::deltaTime();
   if (_tempTime < intervalTime) return;
   _tempTime = 0;
-  EntityExtension::ShowEffect(MatchContext::Entity, effectName, transform()->position() + offSet,
+  EntityExtension::ShowEffect(MatchServices::Of(this).entities(), effectName, transform()->position() + offSet,
                               transform()->rotation(), false);
 }
 

@@ -5,6 +5,7 @@
 #include "framework/Entity.h"
 #include "framework/EntityExtensionBase.h"
 #include "framework/VornString.h"
+#include "match/MatchServices.h"
 #include "match/ParticleDelayEntity.h"
 #include "match/ParticleDelayEntityData.h"
 #include "match/ParticleEntityGravityData.h"
@@ -96,8 +97,9 @@ int EntityExtension::ShowEntity(engine::EntityComponent* entityComponent, std::t
     engine::Log::Warning("Data is invalid.");
     return 0;
   }
-  std::optional<std::string> assetName;
-  if (EntityAssetNameHook) assetName = EntityAssetNameHook(data->TypeId());
+  // The asset comes from the EntityInfo row, through the match context of the entity component's
+  // framework root.
+  std::optional<std::string> assetName = MatchServices::Of(entityComponent).EntityAssetName(data->TypeId());
   if (!assetName) {
     engine::Log::Warning(VornString::Format("Can not load entity id '{0}' from data table.", data->TypeId()));
     return 0;

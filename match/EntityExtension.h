@@ -22,9 +22,6 @@ class EntityExtension {
  public:
   static constexpr const char* EffectGroupName = "Effect";
 
-  // The EntityInfo row's asset name of an entity type id; none without such a row.
-  static inline std::function<std::optional<std::string>(int typeId)> EntityAssetNameHook;
-
   static std::string EffectAssetPath(const std::string& effectName);
 
   static int ShowEffect(engine::EntityComponent* entityComponent, const std::string& effectName,

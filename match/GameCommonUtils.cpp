@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/VornString.h"
 #include "match/GamingComponent.h"
-#include "match/MatchContext.h"
+#include "match/MatchServices.h"
 #include "shell/Constant.h"
 
 namespace Vorn::Main {
@@ -60,9 +60,8 @@ const char* GameCommonUtils::AnalyticsModeSuffix(PlayerCountType playerCountType
 
 int GameCommonUtils::GetPlayerAndAICount(PlayerCountType playerCountType) {
   int ai = 0;
-  if (MatchContext::Gaming != nullptr && MatchContext::Gaming->CurGamingData() != nullptr) {
-    ai = MatchContext::Gaming->CurGamingData()->gameAINum;
-  }
+  GamingComponent* gaming = MatchServices::OfScene().gaming();
+  if (gaming != nullptr && gaming->CurGamingData() != nullptr) ai = gaming->CurGamingData()->gameAINum;
   return GetRealPlayerCount(playerCountType) + ai;
 }
 
@@ -183,16 +182,15 @@ int GameCommonUtils::GetIdByWeight(const std::vector<std::pair<int, int>>& weigh
   return -1;
 }
 
-int GameCommonUtils::GetDefaultAINum(GameID gameID, PlayerCountType playerCountType) {
+int GameCommonUtils::GetDefaultAINum(const MatchServices& services, GameID gameID, PlayerCountType playerCountType) {
   std::string key = GameAINumKey(static_cast<int>(gameID), playerCountType);
-  engine::SettingComponent* setting = MatchContext::Setting;
+  engine::SettingComponent* setting = services.settings();
   if (setting != nullptr) {
     int stored = setting->GetInt(key, -1);
     if (stored != -1) return stored;
   }
   int count = -1;
-  std::optional<std::vector<int>> defaults;
-  if (MatchContext::AIinfoDefaultHook) defaults = MatchContext::AIinfoDefaultHook(static_cast<int>(gameID));
+  std::optional<std::vector<int>> defaults = services.AIinfoDefault(static_cast<int>(gameID));
   if (defaults) {
     int mode = static_cast<int>(playerCountType);
     count = 0;

@@ -15,6 +15,8 @@ class RectTransform;
 
 namespace Vorn::Main {
 
+class MatchServices;
+
 class GameCommonUtils {
  public:
   static const std::vector<engine::Color> playerColors;
@@ -24,7 +26,7 @@ class GameCommonUtils {
   static inline float screenDpi = 0;
 
   static int GetRealPlayerCount(PlayerCountType playerCountType);
-  // Humans plus the computer players of the current match.
+  // Humans plus the computer players of the current match (of the scene's gaming component).
   static int GetPlayerAndAICount(PlayerCountType playerCountType);
   static int GetAtLastTwoPlayerCount(PlayerCountType playerCountType);
   // The mode's part of the analytics event names ("1P", "2P", "3P", "4P", "2v2"); null for any
@@ -53,7 +55,7 @@ class GameCommonUtils {
   static int GetIdByWeight(const std::vector<std::pair<int, int>>& weightDic);
   static int GetTotalWeight(const std::vector<std::pair<int, int>>& weightDic);
   // The stored count of the game and mode, else the AIinfo default (stored for next time).
-  static int GetDefaultAINum(GameID gameID, PlayerCountType playerCountType);
+  static int GetDefaultAINum(const MatchServices& services, GameID gameID, PlayerCountType playerCountType);
   // The setting keys of a game's computer-player count per mode ("GameAINum16_TwoPlayer") and of
   // its stored difficulty ("GameDifficulty16").
   static std::string GameAINumKey(int gameID, PlayerCountType playerCountType);

@@ -8,8 +8,7 @@
 #include "framework/VornString.h"
 #include "match/GameCommonUtils.h"
 #include "match/IGamingManager.h"
-#include "match/MatchContext.h"
-#include "match/MenuServices.h"
+#include "match/MatchServices.h"
 #include "match/events/GameEnterEventArgs.h"
 #include "match/events/GameExitEventArgs.h"
 #include "match/events/GamePauseEventArgs.h"
@@ -78,9 +77,9 @@ std::map<GameID, GamingComponent::ManagerEntityType>& GamingComponent::ManagerEn
 
 bool GamingComponent::FailEnter(const std::string& error) {
   engine::Log::Error(error);
-  MatchContext::ShowMessage(error);
+  services_.ShowMessage(error);
   // The exit event takes the player back to the main procedure, as a quit would.
-  MatchContext::Fire(this, GameExitEventArgs::Create());
+  services_.Fire(this, GameExitEventArgs::Create());
   return false;
 }
 
@@ -88,8 +87,8 @@ bool GamingComponent::EnterGame() {
   entered_ = false;
   if (!curGamingData_) return FailEnter("EnterGame: no match data.");
   GamingData& data = *curGamingData_;
-  _curGameEntityId = EntityExtensionBase::GenerateSerialId(MatchContext::Entity);
-  data.gameAINum = GameCommonUtils::GetDefaultAINum(data.gameID, data.playerCountType);
+  _curGameEntityId = EntityExtensionBase::GenerateSerialId(services_.entities());
+  data.gameAINum = GameCommonUtils::GetDefaultAINum(services_, data.gameID, data.playerCountType);
   engine::Log::Info("EnterGame:" + ToString(data.gameID));
   const GameRow* row = FindGameRow(data.gameID);
   if (row == nullptr) return FailEnter("EnterGame: unknown game id " + std::to_string(static_cast<int>(data.gameID)));
@@ -103,15 +102,15 @@ bool GamingComponent::EnterGame() {
     // is back in the menus; nothing went wrong.
     const int id = static_cast<int>(data.gameID);
     engine::Log::Warning(std::string("EnterGame: ") + ManagerEntityName(*row) + " is not in this build.");
-    MatchContext::ShowMessage(VornString::Format(MenuServices::GetText("Game/ComingSoon"),
-                                                 MenuServices::GetText("Game/Gamename" + std::to_string(id))));
-    MatchContext::Fire(this, GameExitEventArgs::Create());
+    services_.ShowMessage(VornString::Format(services_.GetText("Game/ComingSoon"),
+                                             services_.GetText("Game/Gamename" + std::to_string(id))));
+    services_.Fire(this, GameExitEventArgs::Create());
     return false;
   }
-  if (MatchContext::Entity == nullptr) return FailEnter("EnterGame: no entity component.");
+  if (services_.entities() == nullptr) return FailEnter("EnterGame: no entity component.");
   if (auto hooks = EnterExitHooks().find(data.gameID); hooks != EnterExitHooks().end() && hooks->second.enter)
     hooks->second.enter();
-  bool shown = MatchContext::Entity->ShowEntity(_curGameEntityId, it->second.logicType, it->second.factory,
+  bool shown = services_.entities()->ShowEntity(_curGameEntityId, it->second.logicType, it->second.factory,
                                                 ManagerAssetPath(*row), "Game", 0, EntityData::Of(curGamingData_));
   if (!shown) return FailEnter(std::string("EnterGame: ") + ManagerEntityName(*row) + " could not be shown.");
   entered_ = true;
@@ -121,8 +120,8 @@ bool GamingComponent::EnterGame() {
 void GamingComponent::ExitGame() {
   if (curGameManager != nullptr && entered_) curGameManager->ExitGame();
   entered_ = false;
-  if (MatchContext::Entity != nullptr && MatchContext::Entity->HasEntity(_curGameEntityId)) {
-    MatchContext::Entity->HideEntity(_curGameEntityId);
+  if (services_.entities() != nullptr && services_.entities()->HasEntity(_curGameEntityId)) {
+    services_.entities()->HideEntity(_curGameEntityId);
   }
   if (auto hooks = EnterExitHooks().find(CurGameID()); hooks != EnterExitHooks().end() && hooks->second.exit)
     hooks->second.exit();
@@ -130,13 +129,13 @@ void GamingComponent::ExitGame() {
 }
 
 void GamingComponent::PauseGame() {
-  if (MatchContext::Base != nullptr) MatchContext::Base->PauseGame();
-  MatchContext::Fire(this, GamePauseEventArgs::Create(true));
+  if (services_.base() != nullptr) services_.base()->PauseGame();
+  services_.Fire(this, GamePauseEventArgs::Create(true));
 }
 
 void GamingComponent::ResumeGame() {
-  if (MatchContext::Base != nullptr) MatchContext::Base->ResumeGame();
-  MatchContext::Fire(this, GamePauseEventArgs::Create(false));
+  if (services_.base() != nullptr) services_.base()->ResumeGame();
+  services_.Fire(this, GamePauseEventArgs::Create(false));
 }
 
 void GamingComponent::RestartGame() {
@@ -157,7 +156,7 @@ void GamingComponent::GameRestart() {
 void GamingComponent::StartRandomGame() {
   if (curGameManager == nullptr) return;
   ExitGame();
-  if (auto next = MatchContext::gameSelect().GetRandomGamingData()) curGamingData_ = std::move(next);
+  if (auto next = services_.gameSelect().GetRandomGamingData()) curGamingData_ = std::move(next);
   // Without a random pick the same match data is entered again, so the player is never left in an
   // empty match.
   EnterGame();
@@ -165,13 +164,13 @@ void GamingComponent::StartRandomGame() {
 
 void GamingComponent::GoToGame(GameID gameID, PlayerCountType playerCountType, GameAIType aIType) {
   int difficulty = static_cast<int>(aIType);
-  if (MatchContext::Setting != nullptr) {
+  if (services_.settings() != nullptr) {
     std::string key = GameCommonUtils::GameDifficultyKey(static_cast<int>(gameID));
-    difficulty = std::max(MatchContext::Setting->GetInt(key, 2), difficulty);
-    MatchContext::Setting->SetInt(key, difficulty);
+    difficulty = std::max(services_.settings()->GetInt(key, 2), difficulty);
+    services_.settings()->SetInt(key, difficulty);
   }
   auto* e = GameEnterEventArgs::Create(gameID, playerCountType, static_cast<GameAIType>(difficulty));
-  MatchContext::Fire(reinterpret_cast<void*>(static_cast<intptr_t>(GameEnterEventArgs::EventId())), e);
+  services_.Fire(reinterpret_cast<void*>(static_cast<intptr_t>(GameEnterEventArgs::EventId())), e);
 }
 
 }  // namespace Vorn::Main

@@ -61,8 +61,20 @@ class GamingComponent : public engine::FrameworkComponent {
   };
   static std::map<GameID, GameHooks>& EnterExitHooks();
 
-  // The services handed to the manager of every match entered here.
+  // The match context: handed to the manager of every match entered here, and reached by the
+  // forms and entities of the framework root this component is on (MatchServices::Of). The
+  // program and a test's host fill its wiring once.
   const MatchServices& services() const { return services_; }
+  MatchServices& services() { return services_; }
+
+  // The scene's gaming component while it lives, for the kit's static helpers that games call
+  // from entities and computer players that hold no reference to the match (MatchEntities,
+  // ComputerSeat, RunningContext). Kept by the component itself, so nothing resets it by hand.
+  static GamingComponent* Scene() { return scene_; }
+  GamingComponent() { scene_ = this; }
+  ~GamingComponent() override {
+    if (scene_ == this) scene_ = nullptr;
+  }
 
   IGamingManager* curGameManager = nullptr;
   int _curGameEntityId = 0;
@@ -89,7 +101,8 @@ class GamingComponent : public engine::FrameworkComponent {
   void GoToGame(GameID gameID, PlayerCountType playerCountType, GameAIType aIType);
 
  private:
-  MatchServices services_;
+  static inline GamingComponent* scene_ = nullptr;
+  MatchServices services_{this};
   bool FailEnter(const std::string& error);
 
   std::shared_ptr<GamingData> curGamingData_;

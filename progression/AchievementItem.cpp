@@ -8,8 +8,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEntryBase.h"
+#include "match/MatchServices.h"
 #include "progression/AchievementComponent.h"
-#include "progression/MatchLink.h"
 #include "progression/MessageView.h"
 #include "progression/ProgressionEntry.h"
 #include "progression/ProgressionText.h"
@@ -81,7 +81,7 @@ void AchievementItem::SetData(const AchievementData& data) {
     _objGetImage->SetActive(data.isAllFinish);
   } else {
     if (row.Difficulty == 4) {
-      bool unlocked = MatchLink::GetExtraLevelIsUnlock && MatchLink::GetExtraLevelIsUnlock(row.Game);
+      bool unlocked = MatchServices::Of(this).GetExtraLevelIsUnlock(row.Game);
       _objGoButton->SetActive(unlocked);
       _objUnlockButton->SetActive(!unlocked);
     } else {
@@ -95,22 +95,23 @@ void AchievementItem::SetData(const AchievementData& data) {
     _listTypes[k]->SetActive(std::find(row.Model.begin(), row.Model.end(), static_cast<int>(k) + 1) != row.Model.end());
   _imgDifficulty->SetSprite("Achievement/difficulty" + std::to_string(row.Difficulty));
   _imgDifficulty->gameObject()->SetActive(row.Difficulty > 0);
-  _txtExtraPrice->SetText(std::to_string(MatchLink::UnlockExtraPrice));
+  _txtExtraPrice->SetText(std::to_string(MatchServices::UnlockExtraPrice));
   _imgBG->SetSprite(std::string("Achievement/") + (row.Type == 2 ? "sc_dijin" : "sc_diyin"));
 }
 
 void AchievementItem::OnGoButtonClick() {
   if (!achievementInfo) return;
   const auto& row = *achievementInfo;
-  if (MatchLink::SetGameStartType) MatchLink::SetGameStartType(7);
-  if (MatchLink::GoToGame) MatchLink::GoToGame(row.Game, row.Model.empty() ? 0 : row.Model[0], row.Difficulty);
+  const MatchServices& match = MatchServices::Of(this);
+  match.SetGameStartType(7);
+  match.GoToGame(row.Game, row.Model.empty() ? 0 : row.Model[0], row.Difficulty);
   UIExtension::CloseUIForm(GameEntryBase::UI, UIFormId::AchievementView);
   UIExtension::CloseUIForm(GameEntryBase::UI, UIFormId::HomeView);
 }
 
 void AchievementItem::OnUnlockButtonClick() {
   if (!achievementInfo) return;
-  if (MatchLink::UnlockExtralLevel && MatchLink::UnlockExtralLevel(achievementInfo->Game)) {
+  if (MatchServices::Of(this).UnlockExtraLevel(achievementInfo->Game)) {
     OnGoButtonClick();
   } else {
     MessageView::ShowMessage("Shop/warn2", true);

@@ -8,9 +8,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/GameEntryBase.h"
+#include "match/MatchServices.h"
 #include "progression/CurrencyComponent.h"
 #include "progression/DailyTaskComponent.h"
-#include "progression/MatchLink.h"
 #include "progression/ProgressionEntry.h"
 #include "progression/ProgressionText.h"
 #include "shell/FormLayout.h"
@@ -116,8 +116,9 @@ void DailyTaskItem::UpdateRefreshButton() {
 void DailyTaskItem::OnGoButtonClick() {
   if (!dailyTaskInfo) return;
   const auto& row = *dailyTaskInfo;
-  if (MatchLink::SetGameStartType) MatchLink::SetGameStartType(8);
-  if (MatchLink::GoToGame) MatchLink::GoToGame(row.Game, row.Model.empty() ? 0 : row.Model[0], row.Difficulty);
+  const MatchServices& match = MatchServices::Of(this);
+  match.SetGameStartType(8);
+  match.GoToGame(row.Game, row.Model.empty() ? 0 : row.Model[0], row.Difficulty);
   UIExtension::CloseUIForm(GameEntryBase::UI, UIFormId::AchievementView);
   UIExtension::CloseUIForm(GameEntryBase::UI, UIFormId::HomeView);
 }

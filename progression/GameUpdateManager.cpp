@@ -6,7 +6,7 @@
 #include "framework/GameEntryBase.h"
 #include "framework/VornConfigComponent.h"
 #include "framework/platform/PlatformComponentBase.h"
-#include "progression/MatchLink.h"
+#include "match/MatchServices.h"
 #include "shell/UIExtension.h"
 
 namespace Vorn::Main {
@@ -39,8 +39,8 @@ bool GameUpdateManager::IsNewer(const std::string& local, const std::string& rem
   return false;
 }
 
-void GameUpdateManager::CheckGameUpdate() {
-  if (_hasCheck || !MatchLink::IsCloudRemoteConfigInit || !MatchLink::IsCloudRemoteConfigInit()) return;
+void GameUpdateManager::CheckGameUpdate(const MatchServices& match) {
+  if (_hasCheck || !match.IsCloudRemoteConfigInit()) return;
   _hasCheck = true;
   auto* platform = GameEntryBase::Platform;
   if (!platform) return;

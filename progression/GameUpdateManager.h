@@ -5,11 +5,13 @@
 
 namespace Vorn::Main {
 
+class MatchServices;
+
 class GameUpdateManager {
  public:
   static inline bool _hasCheck = false;
 
-  static void CheckGameUpdate();
+  static void CheckGameUpdate(const MatchServices& match);
   // Whether remote ("major.minor.patch") is newer than local, comparing parts as numbers and
   // equality as text; anything malformed is not newer.
   static bool IsNewer(const std::string& local, const std::string& remote);

@@ -1,8 +1,8 @@
 #include "progression/GameUpdateView.h"
 
 #include "engine/ui/Button.h"
+#include "match/MatchServices.h"
 #include "progression/FormChildren.h"
-#include "progression/MatchLink.h"
 
 namespace Vorn::Main {
 
@@ -21,7 +21,7 @@ void GameUpdateView::OnOpen(const std::any& userData) {
 }
 
 void GameUpdateView::OnClickUpdate() {
-  if (MatchLink::OpenURL && !_url.empty()) MatchLink::OpenURL(_url);
+  if (!_url.empty()) MatchServices::Of(this).OpenURL(_url);
 }
 
 }  // namespace Vorn::Main

@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "framework/GameEntryBase.h"
 #include "match/GamingComponent.h"
-#include "match/MatchContext.h"
+#include "match/MatchServices.h"
 #include "match/controller/GamingPackageViewData.h"
 #include "progression/GamePackageComponent.h"
 #include "progression/GamePackageUnlockEventArgs.h"
@@ -41,12 +41,12 @@ void GamingPackageView::OnOpen(const std::any& userData) {
   RefreshPackageItem();
   Subscribe(GameEntryBase::Event, &GamingPackageView::OnPackageUnlock);
   Subscribe(GameEntryBase::Event, &GamingPackageView::OnPackageUpdate);
-  if (MatchContext::Gaming) MatchContext::Gaming->PauseGame();
+  if (MatchServices::Of(this).gaming()) MatchServices::Of(this).gaming()->PauseGame();
 }
 
 void GamingPackageView::OnClose(bool isShutdown, const std::any& userData) {
   UiForm::OnClose(isShutdown, userData);
-  if (MatchContext::Gaming) MatchContext::Gaming->ResumeGame();
+  if (MatchServices::Of(this).gaming()) MatchServices::Of(this).gaming()->ResumeGame();
 }
 
 void GamingPackageView::SetBGColor() {

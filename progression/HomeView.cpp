@@ -6,11 +6,11 @@
 #include "framework/GameEntryBase.h"
 #include "framework/platform/AdParamStruct.h"
 #include "framework/platform/PlatformComponentBase.h"
+#include "match/MatchServices.h"
 #include "progression/AchievementComponent.h"
 #include "progression/DailyTaskComponent.h"
 #include "progression/FormChildren.h"
 #include "progression/GameUpdateManager.h"
-#include "progression/MatchLink.h"
 #include "progression/ProgressionEntry.h"
 #include "shell/TovraAnalytics.h"
 #include "shell/UIExtension.h"
@@ -49,9 +49,10 @@ void HomeView::OnOpen(const std::any& userData) {
     banner.mType = AdsType::AT_Banner_Bottom;
     platform->ShowConfigAd(banner, nullptr);
   }
-  GameUpdateManager::CheckGameUpdate();
-  if (MatchLink::CloudRemoteConfigEventId != 0)
-    subscriptions().Add(GameEntryBase::Event, MatchLink::CloudRemoteConfigEventId, this, &HomeView::OnCloudRemote);
+  const MatchServices& match = MatchServices::Of(this);
+  GameUpdateManager::CheckGameUpdate(match);
+  if (match.CloudRemoteConfigEventId() != 0)
+    subscriptions().Add(GameEntryBase::Event, match.CloudRemoteConfigEventId(), this, &HomeView::OnCloudRemote);
   if (ProgressionEntry::Analytics) ProgressionEntry::Analytics->OnVersionEvent("main_show");
 
   _curAniIndex = 0;
@@ -79,14 +80,16 @@ void HomeView::PlayRunAni() {
   ++_curAniIndex;
 }
 
-void HomeView::OnCloudRemote(void*, const engine::GameEventArgs&) { GameUpdateManager::CheckGameUpdate(); }
+void HomeView::OnCloudRemote(void*, const engine::GameEventArgs&) {
+  GameUpdateManager::CheckGameUpdate(MatchServices::Of(this));
+}
 
 void HomeView::OnPlayBtnClick(int index) {
   Close(true);
   if (index == 0) {
-    if (MatchLink::SetGameStartType) MatchLink::SetGameStartType(3);
+    MatchServices::Of(this).SetGameStartType(3);
     if (ProgressionEntry::Analytics) ProgressionEntry::Analytics->OnVersionEvent(kPlayEvents[0]);
-    if (MatchLink::QuickGameStart) MatchLink::QuickGameStart();
+    MatchServices::Of(this).QuickGameStart();
     return;
   }
   if (index >= 1 && index <= 5 && ProgressionEntry::Analytics)

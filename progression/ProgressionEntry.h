@@ -2,6 +2,9 @@
 // Where the progression components reach one another and the analytics. The
 // program's entry component fills it when the scene starts; every entry may be null (tests, and
 // start-up before the entry has run), and every caller checks.
+// A static registry kept on purpose: progression's own components (shop, wallet, packages) reach
+// one another from forms built by the framework, as they reach the framework's through
+// GameEntryBase; the match reaches progression only through the match context.
 namespace Vorn::Main {
 
 class AchievementComponent;

@@ -5,13 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "framework/UIUtils.h"
 #include "match/GamingComponent.h"
-#include "match/MatchContext.h"
 #include "progression/AchievementComponent.h"
 #include "progression/AdComponent.h"
 #include "progression/CurrencyComponent.h"
 #include "progression/DailyTaskComponent.h"
 #include "progression/GamePackageComponent.h"
-#include "progression/MatchLink.h"
 #include "progression/MatchProgression.h"
 #include "progression/MessageView.h"
 #include "progression/ProgressionEntry.h"
@@ -44,16 +42,13 @@ void ProgressionInstaller::Install(engine::GameObject* root, TovraAnalytics* ana
   ProgressionEntry::Statistic = root->AddComponent<StatisticComponent>();
   ProgressionEntry::Analytics = analytics;
 
-  MatchContext::Progression = &View();
-  MatchContext::ShowMessageHook = [](const std::string& text) { MessageView::ShowMessage(text, false); };
-  MatchLink::SetGameStartType = [](int type) {
-    if (MatchContext::Gaming) MatchContext::Gaming->GameStartType = type;
-  };
-  MatchLink::GoToGame = [](int game, int mode, int difficulty) {
-    if (MatchContext::Gaming)
-      MatchContext::Gaming->GoToGame(static_cast<GameID>(game), static_cast<PlayerCountType>(mode),
-                                     static_cast<GameAIType>(difficulty));
-  };
+  // The match context of the gaming component on the same root: progression's view of the match
+  // and the toast.
+  if (auto* gaming = root->GetComponent<GamingComponent>()) {
+    MatchServices::Wiring& w = gaming->services().wiring;
+    w.progression = &View();
+    w.showMessage = [](const std::string& text) { MessageView::ShowMessage(text, false); };
+  }
   ProgressionTemplates::Register();
   ShopTemplates::Register();
   // Greyed pictures (locked packages, a spent free-gold cell) take the shop's grey material.
@@ -72,9 +67,6 @@ void ProgressionInstaller::InitData() {
 void ProgressionInstaller::Uninstall() {
   ProgressionTemplates::Unregister();
   ShopTemplates::Unregister();
-  if (MatchContext::Progression == &View()) MatchContext::Progression = nullptr;
-  MatchContext::ShowMessageHook = nullptr;
-  MatchLink::Clear();
   ProgressionEntry::Clear();
 }
 

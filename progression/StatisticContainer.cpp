@@ -1,5 +1,6 @@
 #include "progression/StatisticContainer.h"
 
+#include "match/MatchServices.h"
 #include "shell/UIFormId.h"
 
 #include "shell/UIExtension.h"
@@ -19,7 +20,6 @@
 #include "progression/DailyTaskComponent.h"
 #include "progression/DailyTaskGetRewardEventArgs.h"
 #include "progression/FormChildren.h"
-#include "progression/MatchLink.h"
 #include "progression/ProgressionEntry.h"
 #include "progression/ProgressionText.h"
 #include "progression/StatisticComponent.h"
@@ -88,7 +88,7 @@ void StatisticContainer::OnShow() {
   }
   RedrawDailyCount();
   RedrawAchievementCounts();
-  int favorite = MatchLink::GetFavoriteGame ? MatchLink::GetFavoriteGame() : 1;
+  int favorite = MatchServices::Of(this).GetFavoriteGame();
   if (_imgGameIcon) _imgGameIcon->SetSprite("GameSelectView/Icon" + std::to_string(favorite));
   if (_txtFavoriteGame) _txtFavoriteGame->SetText(ProgressionText::Get("Game/Gamename" + std::to_string(favorite)));
   _playerGameTime = statistic ? statistic->GetPlayerGameTime() : 0;

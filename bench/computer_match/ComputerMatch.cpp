@@ -29,7 +29,7 @@
 #include "match/BaseGamingManager.h"
 #include "match/GameCommonUtils.h"
 #include "match/GamingComponent.h"
-#include "match/MatchContext.h"
+#include "match/MatchServices.h"
 #include "match/kit/GameDescriptor.h"
 
 namespace Vorn::Main {
@@ -105,7 +105,7 @@ std::string Key(const GameDescriptor& game, GameDescriptor::Mode mode) {
 }
 
 BaseGamingManager* Manager() {
-  GamingComponent* gaming = MatchContext::Gaming;
+  GamingComponent* gaming = GamingComponent::Scene();
   return gaming != nullptr ? dynamic_cast<BaseGamingManager*>(gaming->curGameManager) : nullptr;
 }
 
@@ -206,7 +206,7 @@ void PlayComputerMatch(benchmark::State& state, const GameDescriptor& game, Game
           ++matches;
           clock.Close();  // the restart is not match time
           if (matches == 1) first = clock;
-          MatchContext::Gaming->GameRestart();
+          GamingComponent::Scene()->GameRestart();
           PlayHumanSeats(game, mode);
         }
         wasGaming = gaming;

@@ -10,7 +10,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenTap.h"
-#include "match/MatchContext.h"
+#include "match/MatchServices.h"
 #include "match/MenuFormId.h"
 #include "match/controller/JoyStickControllerItem.h"
 #include "match/controller/JoyStickControllerView.h"
@@ -24,7 +24,8 @@ namespace Vorn::Main {
 namespace {
 
 TovraJoystick* StickOf(int player) {
-  auto* view = dynamic_cast<JoyStickControllerView*>(MatchContext::GetUIForm(MenuFormId::JoyStickControllerView));
+  auto* view =
+      dynamic_cast<JoyStickControllerView*>(MatchServices::OfScene().GetUIForm(MenuFormId::JoyStickControllerView));
   if (view == nullptr || player < 1 || player > static_cast<int>(view->_btnJoyStickItem.size())) return nullptr;
   JoyStickControllerItem* slot = view->_btnJoyStickItem[player - 1];
   if (!slot->gameObject()->activeInHierarchy()) return nullptr;
@@ -32,7 +33,7 @@ TovraJoystick* StickOf(int player) {
 }
 
 TouchControllerItem* ButtonOf(int player) {
-  auto* view = dynamic_cast<TouchControllerView*>(MatchContext::GetUIForm(MenuFormId::TouchControllerView));
+  auto* view = dynamic_cast<TouchControllerView*>(MatchServices::OfScene().GetUIForm(MenuFormId::TouchControllerView));
   if (view == nullptr || player < 1 || player > static_cast<int>(view->_btnTouchItem.size())) return nullptr;
   TouchControllerItem* item = view->_btnTouchItem[player - 1];
   return item->gameObject()->activeInHierarchy() ? item : nullptr;

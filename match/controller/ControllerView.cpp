@@ -3,8 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "match/GamingComponent.h"
-#include "match/MatchContext.h"
-#include "match/MenuServices.h"
+#include "match/MatchServices.h"
 #include "match/events/ControllerUIEffectEventArgs.h"
 #include "match/events/GamePlayerDeathEventArgs.h"
 #include "match/events/SetControllerViewEventArgs.h"
@@ -15,18 +14,18 @@ namespace Vorn::Main {
 void ControllerView::OnOpen(const std::any& userData) {
   MatchUiForm::OnOpen(userData);
   if (_packageBtn != nullptr) {
-    _packageBtn->gameObject()->SetActive(MenuServices::HasPackage(
-        MatchContext::Gaming != nullptr ? static_cast<int>(MatchContext::Gaming->CurGameID()) : 0));
+    _packageBtn->gameObject()->SetActive(
+        context().HasPackage(context().gaming() != nullptr ? static_cast<int>(context().gaming()->CurGameID()) : 0));
   }
   if (const GameControllerViewData* data = GameControllerViewData::Of(userData)) {
     ApplyLayout(*data);
     SetPauseButtonPosition(data->pauseButtonPosition);
   }
   ResetAll();
-  Subscribe(MatchContext::Event, &ControllerView::OnGamePlayerDeathEvent);
-  Subscribe(MatchContext::Event, &ControllerView::OnSetControllerViewEvent);
-  Subscribe(MatchContext::Event, &ControllerView::OnControllerUIEffectEvent);
-  Subscribe(MatchContext::Event, &ControllerView::OnSetControllerViewPauseBtnEvent);
+  Subscribe(context().events(), &ControllerView::OnGamePlayerDeathEvent);
+  Subscribe(context().events(), &ControllerView::OnSetControllerViewEvent);
+  Subscribe(context().events(), &ControllerView::OnControllerUIEffectEvent);
+  Subscribe(context().events(), &ControllerView::OnSetControllerViewPauseBtnEvent);
 }
 
 }  // namespace Vorn::Main

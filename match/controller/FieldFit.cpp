@@ -11,7 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenTap.h"
 #include "engine/ui/Selectable.h"
-#include "match/MatchContext.h"
+#include "match/MatchServices.h"
 #include "match/controller/TovraJoystick.h"
 #include "shell/UIFormId.h"
 
@@ -57,7 +57,7 @@ struct ControlList {
 std::vector<FieldFit::ScreenBox> FieldFit::ControlBoxes() {
   std::vector<const engine::UIFormLogic*> shown;
   for (UIFormId id : {UIFormId::JoyStickControllerView, UIFormId::TouchControllerView}) {
-    engine::UIFormLogic* form = MatchContext::GetUIForm(static_cast<int>(id));
+    engine::UIFormLogic* form = MatchServices::OfScene().GetUIForm(static_cast<int>(id));
     if (form != nullptr && form->gameObject()->activeInHierarchy()) shown.push_back(form);
   }
   static ControlList list;

@@ -3,8 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "match/GamingComponent.h"
-#include "match/MatchContext.h"
-#include "match/MenuServices.h"
+#include "match/MatchServices.h"
 #include "match/controller/GamingPackageViewData.h"
 
 namespace Vorn::Main {
@@ -19,10 +18,11 @@ void GamingPackageButton::Awake() {
 }
 
 void GamingPackageButton::OnPackageButtonClick() {
-  MenuServices::PlaySound(MenuServices::SoundClick);
+  MatchServices::Of(this).PlaySound(MatchServices::SoundClick);
   GamingPackageViewData data;
-  data.GameID = MatchContext::Gaming != nullptr ? static_cast<int>(MatchContext::Gaming->CurGameID()) : 0;
-  MatchContext::OpenUIForm(FormIdOf(data.GameID), data);
+  data.GameID =
+      MatchServices::Of(this).gaming() != nullptr ? static_cast<int>(MatchServices::Of(this).gaming()->CurGameID()) : 0;
+  MatchServices::Of(this).OpenUIForm(FormIdOf(data.GameID), data);
 }
 
 }  // namespace Vorn::Main

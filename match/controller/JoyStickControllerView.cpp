@@ -11,8 +11,7 @@
 #include "match/ControllerUI.h"
 #include "match/GamingComponent.h"
 #include "match/IGamingManager.h"
-#include "match/MatchContext.h"
-#include "match/MenuServices.h"
+#include "match/MatchServices.h"
 #include "match/controller/GamingPackageButton.h"
 #include "match/controller/JoyStickControllerItem.h"
 #include "match/controller/PauseButton.h"
@@ -26,7 +25,9 @@ namespace Vorn::Main {
 
 namespace {
 
-IGamingManager* Manager() { return MatchContext::Gaming != nullptr ? MatchContext::Gaming->curGameManager : nullptr; }
+IGamingManager* Manager(const MatchServices& match) {
+  return match.gaming() != nullptr ? match.gaming()->curGameManager : nullptr;
+}
 
 engine::RectTransform* UiChild(const std::string& name, engine::Transform* parent) {
   return engine::RectTransform::CreateObject(name, parent);
@@ -109,7 +110,7 @@ void JoyStickControllerView::OnUpdate(float elapseSeconds, float realElapseSecon
   ControllerView::OnUpdate(elapseSeconds, realElapseSeconds);
   for (JoyStickControllerItem* slot : _btnJoyStickItem) {
     if (!slot->gameObject()->activeInHierarchy() || slot->joystick == nullptr) continue;
-    if (IGamingManager* m = Manager()) m->OnPlayerJoystickMove(slot->playerIndex, slot->joystick->Direction());
+    if (IGamingManager* m = Manager(context())) m->OnPlayerJoystickMove(slot->playerIndex, slot->joystick->Direction());
   }
 }
 
@@ -179,11 +180,11 @@ void JoyStickControllerView::OnSetControllerViewPauseBtnEvent(const SetControlle
 }
 
 void JoyStickControllerView::OnJoystickPointDown(int playerIndex) {
-  if (IGamingManager* m = Manager()) m->OnPlayerJoystickDown(playerIndex);
+  if (IGamingManager* m = Manager(context())) m->OnPlayerJoystickDown(playerIndex);
 }
 
 void JoyStickControllerView::OnJoystickPointUp(int playerIndex) {
-  if (IGamingManager* m = Manager()) m->OnPlayerJoystickUp(playerIndex);
+  if (IGamingManager* m = Manager(context())) m->OnPlayerJoystickUp(playerIndex);
 }
 
 }  // namespace Vorn::Main

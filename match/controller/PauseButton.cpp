@@ -3,9 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "match/MatchContext.h"
+#include "match/MatchServices.h"
 #include "match/MenuFormId.h"
-#include "match/MenuServices.h"
 #include "shell/FormLayout.h"
 
 namespace Vorn::Main {
@@ -17,8 +16,8 @@ void PauseButton::Awake() {
 }
 
 void PauseButton::OnPauseButtonClick() {
-  MenuServices::PlaySound(MenuServices::SoundClick);
-  MatchContext::OpenUIForm(MenuFormId::PauseView);
+  MatchServices::Of(this).PlaySound(MatchServices::SoundClick);
+  MatchServices::Of(this).OpenUIForm(MenuFormId::PauseView);
 }
 
 engine::Button* PauseButton::Add(engine::Transform* parent, engine::Vector2 anchor, engine::Vector2 position,

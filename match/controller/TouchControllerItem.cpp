@@ -5,7 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "match/GamingComponent.h"
 #include "match/IGamingManager.h"
-#include "match/MatchContext.h"
+#include "match/MatchServices.h"
 
 namespace Vorn::Main {
 
@@ -27,7 +27,8 @@ void TouchControllerItem::SetPosition(const ControllerPositionData& positionData
 }
 
 void TouchControllerItem::OnItemCilck() {
-  IGamingManager* m = MatchContext::Gaming != nullptr ? MatchContext::Gaming->curGameManager : nullptr;
+  GamingComponent* gaming = MatchServices::Of(this).gaming();
+  IGamingManager* m = gaming != nullptr ? gaming->curGameManager : nullptr;
   if (m != nullptr) m->OnPlayerTouchDown(playerIndex);
 }
 

@@ -3,13 +3,15 @@
 #include "engine/core/Random.h"
 #include "match/GamingComponent.h"
 #include "match/IGamingManager.h"
-#include "match/MatchContext.h"
 
 namespace Vorn::Main {
 
 namespace {
 
-IGamingManager* Running() { return MatchContext::Gaming != nullptr ? MatchContext::Gaming->curGameManager : nullptr; }
+IGamingManager* Running() {
+  GamingComponent* gaming = GamingComponent::Scene();
+  return gaming != nullptr ? gaming->curGameManager : nullptr;
+}
 
 }  // namespace
 

@@ -7,7 +7,7 @@
 #include "match/GameControllerViewData.h"
 #include "match/GamingComponent.h"
 #include "match/GamingData.h"
-#include "match/MatchContext.h"
+#include "match/MatchServices.h"
 #include "match/MenuFormId.h"
 
 namespace Vorn::Main {
@@ -20,9 +20,9 @@ void MatchManagerEntity::OnShow(const std::any& userData) {
     engine::Log::Error("A game's manager entity was shown without its manager or the match data.");
     return;
   }
-  if (MatchContext::Gaming != nullptr) {
-    MatchContext::Gaming->curGameManager = gameManager;
-    gameManager->SetContext(&MatchContext::Gaming->services());
+  if (MatchServices::Of(this).gaming() != nullptr) {
+    MatchServices::Of(this).gaming()->curGameManager = gameManager;
+    gameManager->SetContext(&MatchServices::Of(this).gaming()->services());
   }
   if (binding.controllerBeforeInit) OpenController(*data);
   gameManager->InitGame(userData);
@@ -40,11 +40,12 @@ void MatchManagerEntity::OpenController(const GamingData& data) {
   view->countType = data.playerCountType;
   view->uiType = binding.layout.value_or(data.controllerUIType);
   if (binding.pauseButton) view->pauseButtonPosition = *binding.pauseButton;
-  if (MatchContext::OpenUIForm(formId, view)) openedForm_ = formId;
+  if (MatchServices::Of(this).OpenUIForm(formId, view)) openedForm_ = formId;
 }
 
 void MatchManagerEntity::OnHide(bool isShutdown, const std::any& userData) {
-  if (openedForm_ != 0 && MatchContext::HasUIForm(openedForm_)) MatchContext::CloseUIForm(openedForm_);
+  if (openedForm_ != 0 && MatchServices::Of(this).HasUIForm(openedForm_))
+    MatchServices::Of(this).CloseUIForm(openedForm_);
   openedForm_ = 0;
   Vorn::Entity::OnHide(isShutdown, userData);
 }

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "framework/AssetUtility.h"
-#include "match/MatchContext.h"
+#include "match/MatchServices.h"
 
 namespace Vorn::Main {
 
@@ -39,14 +39,14 @@ void GameModule::Template(const std::string& assetPath, Builder builder, bool un
 
 void GameModule::Form(int formId, const std::string& assetPath, const std::string& group, Builder builder) {
   Template(assetPath, std::move(builder));
-  MatchContext::RegisterForm(formId, {assetPath, group});
+  MatchServices::RegisterForm(formId, {assetPath, group});
   if (std::find(forms_.begin(), forms_.end(), formId) == forms_.end()) forms_.push_back(formId);
 }
 
 void GameModule::Unregister() {
   engine::AssetRegistry& assets = engine::AssetRegistry::Get();
   for (const std::string& path : templates_) assets.UnregisterBuilder(path);
-  for (int formId : forms_) MatchContext::UnregisterForm(formId);
+  for (int formId : forms_) MatchServices::UnregisterForm(formId);
   if (managerEntity_) GamingComponent::UnregisterManagerEntity(gameID_);
   templates_.clear();
   forms_.clear();

@@ -1,15 +1,14 @@
 #include "match/kit/GamingManager.h"
 
 #include "match/GamingComponent.h"
-#include "match/MatchContext.h"
+#include "match/MatchServices.h"
 
 namespace Vorn::Main {
 
 const MatchServices& RunningContext() {
-  static const MatchServices unattached{};
-  IGamingManager* running = MatchContext::Gaming != nullptr ? MatchContext::Gaming->curGameManager : nullptr;
-  auto* manager = dynamic_cast<BaseGamingManager*>(running);
-  return manager != nullptr ? manager->context() : unattached;
+  GamingComponent* gaming = GamingComponent::Scene();
+  auto* manager = gaming != nullptr ? dynamic_cast<BaseGamingManager*>(gaming->curGameManager) : nullptr;
+  return manager != nullptr ? manager->context() : MatchServices::OfScene();
 }
 
 }  // namespace Vorn::Main

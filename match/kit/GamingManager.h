@@ -10,7 +10,7 @@
 #include "engine/time/Time.h"
 #include "match/BaseGamingManager.h"
 #include "match/GameControllerViewData.h"
-#include "match/MatchContext.h"
+#include "match/MatchServices.h"
 #include "match/events/SetControllerViewEventArgs.h"
 #include "match/kit/MatchResults.h"
 
@@ -26,8 +26,7 @@ template <class TManager> class GamingManager : public BaseGamingManager {
   // The running manager's services (BaseGamingManager::context()), for the game's entities, HUD
   // and computer players; the match layer's before a manager runs.
   static const MatchServices& Context() {
-    static const MatchServices unattached{};
-    return instance_ != nullptr ? instance_->context() : unattached;
+    return instance_ != nullptr ? instance_->context() : MatchServices::OfScene();
   }
 
   ~GamingManager() override {

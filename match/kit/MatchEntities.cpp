@@ -5,14 +5,15 @@
 namespace Vorn::Main {
 
 bool MatchEntities::Hide(int entityId) {
-  if (MatchContext::Entity == nullptr || !MatchContext::Entity->HasEntity(entityId)) return false;
-  return MatchContext::Entity->HideEntity(entityId);
+  if (RunningContext().entities() == nullptr || !RunningContext().entities()->HasEntity(entityId)) return false;
+  return RunningContext().entities()->HideEntity(entityId);
 }
 
 bool MatchEntities::Hide(engine::EntityLogic* entity) {
-  if (MatchContext::Entity == nullptr || entity == nullptr || !MatchContext::Entity->IsValidEntity(entity))
+  if (RunningContext().entities() == nullptr || entity == nullptr ||
+      !RunningContext().entities()->IsValidEntity(entity))
     return false;
-  return MatchContext::Entity->HideEntity(entity);
+  return RunningContext().entities()->HideEntity(entity);
 }
 
 bool MatchEntityList::Remove(int entityId) {

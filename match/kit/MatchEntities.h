@@ -16,7 +16,7 @@
 
 #include "engine/app/EntityComponent.h"
 #include "framework/EntityData.h"
-#include "match/MatchContext.h"
+#include "match/kit/GamingManager.h"
 
 namespace Vorn::Main {
 
@@ -27,16 +27,18 @@ class MatchEntities {
   // Shows `data` from `assetPath` as a TLogic in `group`: the data's id, or 0 when nothing was shown.
   template <class TLogic, class TData>
   static int Show(const std::string& assetPath, std::shared_ptr<TData> data, const std::string& group = gameGroup) {
-    if (MatchContext::Entity == nullptr || data == nullptr) return 0;
+    engine::EntityComponent* entities = RunningContext().entities();
+    if (entities == nullptr || data == nullptr) return 0;
     int id = data->Id();
-    return MatchContext::Entity->ShowEntity<TLogic>(id, assetPath, group, EntityData::Of(std::move(data))) ? id : 0;
+    return entities->ShowEntity<TLogic>(id, assetPath, group, EntityData::Of(std::move(data))) ? id : 0;
   }
   // Hides the entity when it is shown; false otherwise.
   static bool Hide(int entityId);
   static bool Hide(engine::EntityLogic* entity);
   // The shown entity of that id as a T, or nullptr.
   template <class T> static T* Get(int entityId) {
-    return MatchContext::Entity != nullptr ? dynamic_cast<T*>(MatchContext::Entity->GetEntity(entityId)) : nullptr;
+    engine::EntityComponent* entities = RunningContext().entities();
+    return entities != nullptr ? dynamic_cast<T*>(entities->GetEntity(entityId)) : nullptr;
   }
 };
 

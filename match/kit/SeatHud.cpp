@@ -6,7 +6,7 @@
 #include "match/GameCommonUtils.h"
 #include "match/GamingComponent.h"
 #include "match/GamingData.h"
-#include "match/MatchContext.h"
+#include "match/MatchServices.h"
 #include "match/events/GamePlayerDeathEventArgs.h"
 #include "match/events/SetControllerViewEventArgs.h"
 
@@ -53,8 +53,9 @@ void SeatHud::Place(PlayerCountType countType) {
 
 void SeatHud::ShowSeats() {
   int seats = 0;
-  if (MatchContext::Gaming != nullptr && MatchContext::Gaming->CurGamingData() != nullptr) {
-    PlayerCountType mode = MatchContext::Gaming->CurGamingData()->playerCountType;
+  GamingComponent* gaming = MatchServices::OfScene().gaming();
+  if (gaming != nullptr && gaming->CurGamingData() != nullptr) {
+    PlayerCountType mode = gaming->CurGamingData()->playerCountType;
     seats = layout_.itemPerSide && mode == PlayerCountType::TwoPlayerVsTwoPlayer
                 ? 2
                 : GameCommonUtils::GetPlayerAndAICount(mode);
@@ -76,12 +77,13 @@ void SeatHud::Open(engine::UIFormLogic* form, const GamingData& data) {
   ShowSeats();
   if (form == nullptr) return;
   engine::EventSubscriptions& subscriptions = form->subscriptions();
+  engine::EventComponent* events = MatchServices::Of(form).events();
   if (layout_.hideOutSeats) {
-    subscriptions.Add<GamePlayerDeathEventArgs>(MatchContext::Event, [this](const GamePlayerDeathEventArgs& e) {
+    subscriptions.Add<GamePlayerDeathEventArgs>(events, [this](const GamePlayerDeathEventArgs& e) {
       if (engine::RectTransform* item = Item(e.playerIndex)) item->gameObject()->SetActive(false);
     });
   }
-  subscriptions.Add<SetControllerViewEventArgs>(MatchContext::Event, [this](const SetControllerViewEventArgs& e) {
+  subscriptions.Add<SetControllerViewEventArgs>(events, [this](const SetControllerViewEventArgs& e) {
     if (e.viewData != nullptr) Place(e.viewData->countType);
     ShowSeats();
   });

@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "framework/VornString.h"
 #include "match/GameCommonUtils.h"
-#include "match/MenuServices.h"
+#include "match/MatchServices.h"
 #include "match/selection/GameSelectTables.h"
 
 namespace Vorn::Main {
@@ -50,7 +50,7 @@ void AiNumItem::Awake() {
 }
 
 void AiNumItem::InitAINum(int gameid, PlayerCountType playerCountType) {
-  gameAINum = GameCommonUtils::GetDefaultAINum(static_cast<GameID>(gameid), playerCountType);
+  gameAINum = GameCommonUtils::GetDefaultAINum(MatchServices::Of(this), static_cast<GameID>(gameid), playerCountType);
   showAiToggle.clear();
   auto row = GameSelectTables::AIinfo.find(gameid);
   switch (playerCountType) {
@@ -111,7 +111,8 @@ void AiNumItem::ResetItem() {
 }
 
 void AiNumItem::ShowCount() {
-  if (_botNumText != nullptr) _botNumText->SetText(VornString::Format(MenuServices::GetText("UI/BotCount"), gameAINum));
+  if (_botNumText != nullptr)
+    _botNumText->SetText(VornString::Format(MatchServices::Of(this).GetText("UI/BotCount"), gameAINum));
 }
 
 }  // namespace Vorn::Main

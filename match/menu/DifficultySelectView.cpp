@@ -9,9 +9,8 @@
 #include "framework/UIUtils.h"
 #include "match/GameCommonUtils.h"
 #include "match/GamingComponent.h"
-#include "match/MatchContext.h"
+#include "match/MatchServices.h"
 #include "match/MenuFormId.h"
-#include "match/MenuServices.h"
 #include "match/events/GameEnterEventArgs.h"
 #include "match/menu/AiNumItem.h"
 #include "match/menu/MenuFormBuilder.h"
@@ -45,11 +44,11 @@ void DifficultySelectView::OnInit(const std::any& userData) {
   _slider->onValueChanged().AddListener([this](float v) { OnValueChange(v); });
 }
 
-void DifficultySelectView::GetTypeString(int type, std::string& text) {
+void DifficultySelectView::GetTypeString(int type, std::string& text) const {
   auto it = GameSelectTables::Typeinfo.find(type);
   if (it == GameSelectTables::Typeinfo.end()) return;
   if (!text.empty()) text += " ";
-  text += MenuServices::GetText(it->second);
+  text += context().GetText(it->second);
 }
 
 void DifficultySelectView::OnOpen(const std::any& userData) {
@@ -71,10 +70,10 @@ void DifficultySelectView::OnOpen(const std::any& userData) {
   _maxValue = difficultyLevelsCount > 1 ? idleDuration / 3 * static_cast<float>(difficultyLevelsCount - 1) : 0;
   _slider->SetMaxValue(_maxValue);
   _slider->SetValueWithoutNotify(DifficultySlider::ValueOf(_aiType, _maxValue, difficultyLevelsCount));
-  _gameNameTxt->SetText(MenuServices::GetText("Game/Gamename" + std::to_string(data.gameID)));
-  _gameDecTxt->SetText(MenuServices::GetText("Game/Gametips" + std::to_string(data.gameID)));
+  _gameNameTxt->SetText(context().GetText("Game/Gamename" + std::to_string(data.gameID)));
+  _gameDecTxt->SetText(context().GetText("Game/Gametips" + std::to_string(data.gameID)));
   Vorn::UIUtils::ReplaceImageAtlasInModules(_gameIcon, "GameSelectView/" + data.gameIcon, false);
-  MenuServices::ShowConfigAd("ba_002", MenuServices::AT_Banner_Bottom);
+  context().ShowConfigAd("ba_002", MatchServices::AT_Banner_Bottom);
   _txtExtraPrice->SetText(std::to_string(GameSelectManager::UnlockExtraPrice));
   ChangeBtnState();
 }
@@ -100,7 +99,7 @@ void DifficultySelectView::OnEndDrag() {
     _aiType = GetAIType(_maxValue > 0 ? _slider->value() / _maxValue : 0, difficultyLevelsCount);
     ChangeBtnState();
   });
-  MenuServices::PlaySound(MenuServices::SoundClick);
+  context().PlaySound(MatchServices::SoundClick);
 }
 
 void DifficultySelectView::ChangeBtnState() {
@@ -117,29 +116,29 @@ void DifficultySelectView::OnPlayBtnClick() {
   if (!_gameData) return;
   const GameSelectData data = *_gameData;
   // The list is a match-layer form: closed directly when open, else through the form operations.
-  if (auto* list = dynamic_cast<MatchUiForm*>(MatchContext::GetUIForm(MenuFormId::GameSelectView))) {
+  if (auto* list = dynamic_cast<MatchUiForm*>(context().GetUIForm(MenuFormId::GameSelectView))) {
     list->CloseNow();
   } else {
-    MatchContext::CloseUIForm(MenuFormId::GameSelectView);
+    context().CloseUIForm(MenuFormId::GameSelectView);
   }
   GameSelectManager::SetStoredDifficulty(data.gameID, _aiType);
-  if (MatchContext::Setting != nullptr) {
-    MatchContext::Setting->SetInt(GameSelectManager::AINumKey(data.gameID, data.gameType), _aiNumItem->gameAINum);
+  if (context().settings() != nullptr) {
+    context().settings()->SetInt(GameSelectManager::AINumKey(data.gameID, data.gameType), _aiNumItem->gameAINum);
   }
   const GameAIType aiType = _aiType;
   CloseNow();
   // A game chosen here is a game chosen from the list: its start type, and not a random game.
-  if (GamingComponent* gaming = MatchContext::Gaming) {
+  if (GamingComponent* gaming = context().gaming()) {
     gaming->GameStartType = 1;
     gaming->SetIsRandomGame(false);
   }
-  MatchContext::Fire(this, GameEnterEventArgs::Create(static_cast<GameID>(data.gameID), data.gameType, aiType));
+  context().Fire(this, GameEnterEventArgs::Create(static_cast<GameID>(data.gameID), data.gameType, aiType));
 }
 
 void DifficultySelectView::OnGoldBtnClick() {
   if (!_gameData) return;
   if (!GameSelectManager::Instance().UnlockExtralLevel(_gameData->gameID)) {
-    MatchContext::ShowMessage(MenuServices::GetText("Shop/warn2"));
+    context().ShowMessage(context().GetText("Shop/warn2"));
     return;
   }
   OnPlayBtnClick();
@@ -149,7 +148,7 @@ void DifficultySelectView::OnClose(bool isShutdown, const std::any& userData) {
   snap_.Kill();
   MatchUiForm::OnClose(isShutdown, userData);
   _aiNumItem->ResetItem();
-  MenuServices::CloseConfigAd(MenuServices::AT_Banner_Bottom, "ba_002");
+  context().CloseConfigAd(MatchServices::AT_Banner_Bottom, "ba_002");
 }
 
 }  // namespace Vorn::Main

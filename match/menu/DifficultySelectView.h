@@ -58,7 +58,7 @@ class DifficultySelectView : public MatchUiForm {
     return DifficultySlider::GetAIType(normalizedValue, totalLevels);
   }
   // Appends the dictionary text of the category, after a space when the text is not empty.
-  static void GetTypeString(int type, std::string& text);
+  void GetTypeString(int type, std::string& text) const;
   void ChangeBtnState();
 
   void OnReturnBtnClick();

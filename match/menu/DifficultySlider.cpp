@@ -8,7 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "match/MenuServices.h"
+#include "match/MatchServices.h"
 
 namespace Vorn::Main {
 
@@ -39,7 +39,7 @@ float DifficultySlider::ValueOf(GameAIType type, float maxValue, int levels) {
 void DifficultySlider::ShowLevel(engine::Text* label, float value, float maxValue, int levels) {
   if (label == nullptr) return;
   const GameAIType type = GetAIType(maxValue > 0 ? value / maxValue : 0, levels);
-  label->SetText(MenuServices::GetText("UI/Difficulty" + std::to_string(static_cast<int>(type))));
+  label->SetText(MatchServices::Of(label).GetText("UI/Difficulty" + std::to_string(static_cast<int>(type))));
 }
 
 float DifficultySlider::SnapTarget(float value, float maxValue, int levels) {

@@ -14,7 +14,7 @@
 #include "engine/ui/ScreenTap.h"
 #include "engine/ui/Text.h"
 #include "framework/UIUtils.h"
-#include "match/MatchContext.h"
+#include "match/MatchServices.h"
 #include "shell/UIExtension.h"
 
 namespace Vorn::Main {
@@ -29,9 +29,10 @@ engine::UIFormLogic* FormClickVerb::FindOpenForm(const char* verb, const char* f
   }
   // The match layer's forms by id, else any open form of that id in the UIFormInfo table (the
   // home form and the other shell forms); the top one when several are open.
-  engine::UIFormLogic* form = MatchContext::GetUIForm(id);
-  if (form == nullptr && MatchContext::UI != nullptr) {
-    std::vector<engine::UIFormLogic*> open = UIExtension::GetUIForms(MatchContext::UI, id);
+  const MatchServices& match = MatchServices::OfScene();
+  engine::UIFormLogic* form = match.GetUIForm(id);
+  if (form == nullptr && match.ui() != nullptr) {
+    std::vector<engine::UIFormLogic*> open = UIExtension::GetUIForms(match.ui(), id);
     if (!open.empty()) form = open.back();
   }
   if (form == nullptr) engine::Log::Warning(std::string(verb) + ": form " + std::to_string(id) + " is not open");

@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 #include "framework/UIUtils.h"
 #include "match/GameCommonUtils.h"
-#include "match/MenuServices.h"
+#include "match/MatchServices.h"
 #include "match/menu/MenuFormBuilder.h"
 #include "match/selection/GameSelectData.h"
 #include "match/selection/GameSelectTables.h"
@@ -23,19 +23,19 @@ void GameExplainView::OnInit(const std::any& userData) {
   _gameTypeTxt = MenuFormBuilder::Label(root, "Type");
 }
 
-void GameExplainView::GetTypeString(int type, std::string& text) {
+void GameExplainView::GetTypeString(int type, std::string& text) const {
   auto it = GameSelectTables::Typeinfo.find(type);
   if (it == GameSelectTables::Typeinfo.end()) return;
   if (!text.empty()) text += "\n";
-  text += MenuServices::GetText(it->second);
+  text += context().GetText(it->second);
 }
 
 void GameExplainView::OnOpen(const std::any& userData) {
   MatchUiForm::OnOpen(userData);
   const auto* data = std::any_cast<GameSelectData>(&userData);
   if (data == nullptr) return;
-  _gameNameTxt->SetText(MenuServices::GetText("Game/Gamename" + std::to_string(data->gameID)));
-  _gameDecTxt->SetText(MenuServices::GetText("Game/Gametips" + std::to_string(data->gameID)));
+  _gameNameTxt->SetText(context().GetText("Game/Gamename" + std::to_string(data->gameID)));
+  _gameDecTxt->SetText(context().GetText("Game/Gametips" + std::to_string(data->gameID)));
   Vorn::UIUtils::ReplaceImageAtlasInModules(_gameIcon, "GameSelectView/" + data->gameIcon, false);
   const GameSelectTables::GameInfoRow* row = GameSelectTables::FindGame(data->gameID);
   if (row == nullptr) return;

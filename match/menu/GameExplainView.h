@@ -23,7 +23,7 @@ class GameExplainView : public MatchUiForm {
   void OnInit(const std::any& userData) override;
   void OnOpen(const std::any& userData) override;
   // Appends the dictionary text of the category, after a line break when the text is not empty.
-  static void GetTypeString(int type, std::string& text);
+  void GetTypeString(int type, std::string& text) const;
   void OnCloseButtonClick() { CloseNow(); }
 };
 

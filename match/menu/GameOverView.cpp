@@ -13,7 +13,7 @@
 #include "match/GameResultSystemInfo.h"
 #include "match/GamingComponent.h"
 #include "match/IGamingManager.h"
-#include "match/MatchContext.h"
+#include "match/MatchServices.h"
 #include "match/MenuFormId.h"
 #include "match/events/GameExitEventArgs.h"
 #include "match/menu/MenuFormBuilder.h"
@@ -56,7 +56,7 @@ void GameOverView::OnOpen(const std::any& userData) {
   // The results come up while the players still steer and tap their controls; a tap meant for
   // the match must not land on a button that has just appeared under the finger.
   engine::PressGate::Of(gameObject()).HoldPresses(pressHoldSeconds);
-  MenuServices::PlaySound(MenuServices::SoundWin);
+  context().PlaySound(MatchServices::SoundWin);
   GameResultSystemInfo* info = nullptr;
   if (auto* shared = std::any_cast<std::shared_ptr<GameResultSystemInfo>>(&userData)) info = shared->get();
   if (auto* ptr = std::any_cast<GameResultSystemInfo*>(&userData)) info = *ptr;
@@ -92,7 +92,7 @@ void GameOverView::OnOpen(const std::any& userData) {
 void GameOverView::SetRecord(const GameResultSystemInfo& resultInfo) {
   _objRecord->SetActive(resultInfo.IsShowRecord);
   if (!resultInfo.IsShowRecord) return;
-  const std::string format = MenuServices::GetText(resultInfo.IsNewRecord ? "Racing/NewRecord" : "Racing/Record");
+  const std::string format = context().GetText(resultInfo.IsNewRecord ? "Racing/NewRecord" : "Racing/Record");
   if (resultInfo.scoreType == GameScoreType::Time) {
     _txtRecord->SetText(VornString::Format(format, RankItem::TimeText(resultInfo.RecordScore)));
   } else {
@@ -134,23 +134,26 @@ void GameOverView::KillTweens() {
 }
 
 void GameOverView::ShowInterstitial() {
-  GamingComponent* gaming = MatchContext::Gaming;
+  GamingComponent* gaming = context().gaming();
   GamingData data = gaming != nullptr && gaming->CurGamingData() ? *gaming->CurGamingData() : GamingData();
   const int gameID = static_cast<int>(data.gameID);
-  MenuServices::ShowConfigAd("cp_001", MenuServices::AT_Interstitial, [gameID, data](const MenuServices::AdResult& r) {
-    if (r.mType != MenuServices::AT_Interstitial || r.mStatus != MenuServices::CALL_SUCCESS) return;
-    const IGamingManager* m = MatchContext::Gaming != nullptr ? MatchContext::Gaming->curGameManager : nullptr;
-    const int endTime = m != nullptr ? m->GetGameEndTime() : 0;
-    MenuServices::Analytics("OnInsightADIntShowEvent AD_int_show " + std::to_string(gameID) + " " +
-                            std::to_string(static_cast<int>(data.gameAIType)) + " " +
-                            std::to_string(static_cast<int>(data.playerCountType)) + " 0 " + std::to_string(endTime));
-    MatchContext::analytics().OnInsightUserAddDic("total_intad_count", 1);
-    MenuServices::Analytics("OnGameIDTypeEvent AD_int_show " + std::to_string(gameID) + " 1");
-  });
+  // The answer may come after the form is gone: it reaches the match context, which outlives it.
+  const MatchServices* match = &context();
+  match->ShowConfigAd(
+      "cp_001", MatchServices::AT_Interstitial, [match, gameID, data](const MatchServices::AdResult& r) {
+        if (r.mType != MatchServices::AT_Interstitial || r.mStatus != MatchServices::CALL_SUCCESS) return;
+        const IGamingManager* m = match->gaming() != nullptr ? match->gaming()->curGameManager : nullptr;
+        const int endTime = m != nullptr ? m->GetGameEndTime() : 0;
+        match->MenuAnalytics("OnInsightADIntShowEvent AD_int_show " + std::to_string(gameID) + " " +
+                             std::to_string(static_cast<int>(data.gameAIType)) + " " +
+                             std::to_string(static_cast<int>(data.playerCountType)) + " 0 " + std::to_string(endTime));
+        match->analytics().OnInsightUserAddDic("total_intad_count", 1);
+        match->MenuAnalytics("OnGameIDTypeEvent AD_int_show " + std::to_string(gameID) + " 1");
+      });
 }
 
 void GameOverView::OnContinueBtnClick() {
-  GamingComponent* gaming = MatchContext::Gaming;
+  GamingComponent* gaming = context().gaming();
   if (gaming != nullptr) gaming->GameStartType = gaming->GameStartType == 3 ? 6 : (gaming->IsRandomGame() ? 5 : 4);
   ShowInterstitial();
   if (gaming != nullptr) {
@@ -165,14 +168,13 @@ void GameOverView::OnContinueBtnClick() {
 void GameOverView::OnQuitBtnClick() {
   CloseNow();
   ShowInterstitial();
-  MenuServices::CheckOpenReviewView();
-  MatchContext::Fire(this, GameExitEventArgs::Create());
+  context().CheckOpenReviewView();
+  context().Fire(this, GameExitEventArgs::Create());
 }
 
 void GameOverView::OnAchievementButtonClick() {
-  MenuServices::SetIsGotoReward(true);
-  if (MatchContext::Gaming != nullptr)
-    MatchContext::Gaming->ProcedureMainOpenUIList.push_back(MenuFormId::AchievementView);
+  context().SetIsGotoReward(true);
+  if (context().gaming() != nullptr) context().gaming()->ProcedureMainOpenUIList.push_back(MenuFormId::AchievementView);
   OnQuitBtnClick();
 }
 

@@ -12,8 +12,8 @@
 #include "engine/tween/Tween.h"
 #include "match/GameResultData.h"
 #include "match/GamingData.h"
+#include "match/MatchServices.h"
 #include "match/MatchUiForm.h"
-#include "match/MenuServices.h"
 
 namespace engine {
 class GameObject;

@@ -7,9 +7,8 @@
 #include "engine/ui/Text.h"
 #include "framework/UIUtils.h"
 #include "match/GamingComponent.h"
-#include "match/MatchContext.h"
+#include "match/MatchServices.h"
 #include "match/MenuFormId.h"
-#include "match/MenuServices.h"
 #include "match/events/GameEnterEventArgs.h"
 #include "match/menu/GameSelectView.h"
 #include "match/menu/MenuFormBuilder.h"
@@ -56,7 +55,8 @@ void GameSelectItem::Awake() {
 void GameSelectItem::SetGameData(const std::optional<GameSelectData>& data, const std::string& iconPath) {
   _gameSelectData = data;
   Vorn::UIUtils::ReplaceImageAtlasInModules(_icon, "GameSelectView/" + iconPath, true);
-  _nameText->SetText(MenuServices::GetText(data ? "Game/Gamename" + std::to_string(data->gameID) : "UI/RandomGame"));
+  _nameText->SetText(
+      MatchServices::Of(this).GetText(data ? "Game/Gamename" + std::to_string(data->gameID) : "UI/RandomGame"));
   _objDifficulty->SetActive(data.has_value());
 }
 
@@ -74,7 +74,7 @@ void GameSelectItem::SetDifficultyActive(bool active) { _objDifficulty->SetActiv
 void GameSelectItem::SetExplainActive(bool active) { _objExplain->SetActive(active); }
 
 void GameSelectItem::OnButtonClick() {
-  GamingComponent* gaming = MatchContext::Gaming;
+  GamingComponent* gaming = MatchServices::Of(this).gaming();
   GameSelectManager& manager = GameSelectManager::Instance();
   int reportedID = 0;
   if (_gameSelectData && gameSelectView != nullptr && !gameSelectView->IsRandomItem(this)) {
@@ -93,24 +93,25 @@ void GameSelectItem::OnButtonClick() {
     _gameSelectData = rows[engine::Random::Range(0, static_cast<int>(rows.size()))];
   }
   const GameSelectData data = *_gameSelectData;
-  MatchContext::Fire(this, GameEnterEventArgs::Create(static_cast<GameID>(data.gameID), data.gameType,
-                                                      GameSelectManager::GetStoredDifficulty(data.gameID)));
+  MatchServices::Of(this).Fire(this, GameEnterEventArgs::Create(static_cast<GameID>(data.gameID), data.gameType,
+                                                                GameSelectManager::GetStoredDifficulty(data.gameID)));
   if (const char* name = ClickEvent(data.gameType)) {
-    MenuServices::Analytics(std::string("OnGameIDEvent ") + name + " " + std::to_string(reportedID) + " " +
-                            std::to_string(manager.GetGameIndex(static_cast<GameID>(data.gameID), data.gameType)));
+    MatchServices::Of(this).MenuAnalytics(
+        std::string("OnGameIDEvent ") + name + " " + std::to_string(reportedID) + " " +
+        std::to_string(manager.GetGameIndex(static_cast<GameID>(data.gameID), data.gameType)));
   }
   if (gameSelectView != nullptr) gameSelectView->CloseNow();
 }
 
 void GameSelectItem::OnExplainButtonClick() {
   if (_gameSelectData && gameSelectView != nullptr && !gameSelectView->IsRandomItem(this)) {
-    MatchContext::OpenUIForm(MenuFormId::GameExplainView, *_gameSelectData);
+    MatchServices::Of(this).OpenUIForm(MenuFormId::GameExplainView, *_gameSelectData);
   }
 }
 
 void GameSelectItem::OnGameDifficultyButtonClick() {
   if (_gameSelectData && gameSelectView != nullptr && !gameSelectView->IsRandomItem(this)) {
-    MatchContext::OpenUIForm(MenuFormId::DifficultySelectView, *_gameSelectData);
+    MatchServices::Of(this).OpenUIForm(MenuFormId::DifficultySelectView, *_gameSelectData);
   }
 }
 

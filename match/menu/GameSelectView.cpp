@@ -6,9 +6,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "match/MatchContext.h"
+#include "match/MatchServices.h"
 #include "match/MenuFormId.h"
-#include "match/MenuServices.h"
 #include "match/menu/GameSelectItem.h"
 #include "match/menu/MenuFormBuilder.h"
 #include "match/selection/GameSelectManager.h"
@@ -53,13 +52,13 @@ void GameSelectView::OnOpen(const std::any& userData) {
   PlayerCountType type = PlayerCountType::OnePlayer;
   if (const auto* t = std::any_cast<PlayerCountType>(&userData)) type = *t;
   if (const auto* n = std::any_cast<int>(&userData)) type = static_cast<PlayerCountType>(*n);
-  _titleText->SetText(MenuServices::GetText(TitleKey(type)));
+  _titleText->SetText(context().GetText(TitleKey(type)));
   CreateItem(type);
   if (auto* list = dynamic_cast<engine::RectTransform*>(_gamelistConent)) {
     if (auto* scroll = list->gameObject()->GetComponent<engine::ScrollRect>()) scroll->StopMovement();
     list->SetAnchoredPosition({list->anchoredPosition().x, _listTopY});
   }
-  MenuServices::ShowConfigAd("ba_004", MenuServices::AT_Banner_Bottom);
+  context().ShowConfigAd("ba_004", MatchServices::AT_Banner_Bottom);
 }
 
 void GameSelectView::CreateItem(PlayerCountType type) {
@@ -90,7 +89,7 @@ void GameSelectView::CreateItem(PlayerCountType type) {
 
 void GameSelectView::OnReturnBtnClick() {
   CloseNow();
-  MatchContext::OpenUIForm(MenuFormId::HomeView);
+  context().OpenUIForm(MenuFormId::HomeView);
 }
 
 void GameSelectView::OnGameSelectBtnClick() { CloseNow(); }
@@ -99,7 +98,7 @@ void GameSelectView::OnClose(bool isShutdown, const std::any& userData) {
   MatchUiForm::OnClose(isShutdown, userData);
   for (GameSelectItem* item : _allgameSelectItem) engine::GameObject::Destroy(item->gameObject());
   _allgameSelectItem.clear();
-  MenuServices::CloseConfigAd(MenuServices::AT_Banner_Bottom, "ba_004");
+  context().CloseConfigAd(MatchServices::AT_Banner_Bottom, "ba_004");
 }
 
 }  // namespace Vorn::Main

@@ -6,7 +6,7 @@
 #include "engine/assets/AssetRegistry.h"
 #include "engine/input/ScriptRunner.h"
 #include "framework/AssetUtility.h"
-#include "match/MatchContext.h"
+#include "match/MatchServices.h"
 #include "match/MenuFormId.h"
 #include "match/controller/ControllerScriptVerbs.h"
 #include "match/menu/FormClickVerb.h"
@@ -43,7 +43,7 @@ void MenuForms::Register() {
   for (const Entry& e : Entries()) {
     const std::string path = Vorn::AssetUtility::GetUIFormAsset(e.name);
     engine::AssetRegistry::Get().RegisterBuilder(path, e.build);
-    MatchContext::RegisterForm(e.id, {path, e.group});
+    MatchServices::RegisterForm(e.id, {path, e.group});
   }
   FormClickVerb::Register();
   ControllerScriptVerbs::Register();

@@ -13,7 +13,7 @@
 #include "match/GameCommonUtils.h"
 #include "match/GamingComponent.h"
 #include "match/IGamingManager.h"
-#include "match/MatchContext.h"
+#include "match/MatchServices.h"
 #include "match/events/GameExitEventArgs.h"
 #include "match/menu/AiNumItem.h"
 #include "match/menu/MenuFormBuilder.h"
@@ -48,7 +48,7 @@ void PauseView::OnInit(const std::any& userData) {
 
 void PauseView::OnOpen(const std::any& userData) {
   MatchUiForm::OnOpen(userData);
-  _gameData = MatchContext::Gaming != nullptr ? MatchContext::Gaming->CurGamingData() : nullptr;
+  _gameData = context().gaming() != nullptr ? context().gaming()->CurGamingData() : nullptr;
   if (_gameData == nullptr) _gameData = std::make_shared<GamingData>();
   const int gameID = static_cast<int>(_gameData->gameID);
   _aiNum = _gameData->gameAINum;
@@ -59,9 +59,9 @@ void PauseView::OnOpen(const std::any& userData) {
   _maxValue = static_cast<float>(difficultyLevelsCount - 1);
   _slider->SetMaxValue(_maxValue > 0 ? _maxValue : 0);
   _slider->SetValueWithoutNotify(DifficultySlider::ValueOf(_aiType, _maxValue, difficultyLevelsCount));
-  MenuServices::PlaySound(MenuServices::SoundAttach);
-  if (MatchContext::Gaming != nullptr) MatchContext::Gaming->PauseGame();
-  MenuServices::ShowConfigAd("ba_003", MenuServices::AT_Banner_Bottom);
+  context().PlaySound(MatchServices::SoundAttach);
+  if (context().gaming() != nullptr) context().gaming()->PauseGame();
+  context().ShowConfigAd("ba_003", MatchServices::AT_Banner_Bottom);
   _txtExtraPrice->SetText(S(GameSelectManager::UnlockExtraPrice));
   ChangeBtnState();
 }
@@ -75,7 +75,7 @@ void PauseView::OnClose(bool isShutdown, const std::any& userData) {
   snap_.Kill();
   MatchUiForm::OnClose(isShutdown, userData);
   _ainumItem->ResetItem();
-  MenuServices::CloseConfigAd(MenuServices::AT_Banner_Bottom, "ba_003");
+  context().CloseConfigAd(MatchServices::AT_Banner_Bottom, "ba_003");
 }
 
 void PauseView::SetColor() {
@@ -91,7 +91,7 @@ void PauseView::OnEndDrag() {
     _aiType = GetAIType(_maxValue > 0 ? _slider->value() / _maxValue : 0, difficultyLevelsCount);
     ChangeBtnState();
   });
-  MenuServices::PlaySound(MenuServices::SoundClick);
+  context().PlaySound(MatchServices::SoundClick);
 }
 
 void PauseView::ChangeBtnState() {
@@ -102,21 +102,23 @@ void PauseView::ChangeBtnState() {
 }
 
 int PauseView::GameTime() const {
-  const IGamingManager* m = MatchContext::Gaming != nullptr ? MatchContext::Gaming->curGameManager : nullptr;
+  const IGamingManager* m = context().gaming() != nullptr ? context().gaming()->curGameManager : nullptr;
   const float init = m != nullptr ? m->GetGameInitTime() : static_cast<float>(engine::Time::time());
   return static_cast<int>(static_cast<float>(engine::Time::time()) - init);
 }
 
-MenuServices::AdCallback PauseView::AdCallback(const GamingData& data, int gameTime, int enterType) const {
+MatchServices::AdCallback PauseView::AdCallback(const GamingData& data, int gameTime, int enterType) const {
   const int gameID = static_cast<int>(data.gameID);
   const int ai = static_cast<int>(data.gameAIType);
   const int mode = static_cast<int>(data.playerCountType);
-  return [gameID, ai, mode, gameTime, enterType](const MenuServices::AdResult& r) {
-    if (r.mType != MenuServices::AT_Interstitial || r.mStatus != MenuServices::CALL_SUCCESS) return;
-    MenuServices::Analytics("OnInsightADIntShowEvent AD_int_show " + S(gameID) + " " + S(ai) + " " + S(mode) + " 0 " +
-                            S(gameTime));
-    MatchContext::analytics().OnInsightUserAddDic("total_intad_count", 1);
-    MenuServices::Analytics("OnGameIDTypeEvent AD_int_show " + S(gameID) + " " + S(enterType));
+  // The answer may come after the form is gone: it reaches the match context, which outlives it.
+  const MatchServices* match = &context();
+  return [match, gameID, ai, mode, gameTime, enterType](const MatchServices::AdResult& r) {
+    if (r.mType != MatchServices::AT_Interstitial || r.mStatus != MatchServices::CALL_SUCCESS) return;
+    match->MenuAnalytics("OnInsightADIntShowEvent AD_int_show " + S(gameID) + " " + S(ai) + " " + S(mode) + " 0 " +
+                         S(gameTime));
+    match->analytics().OnInsightUserAddDic("total_intad_count", 1);
+    match->MenuAnalytics("OnGameIDTypeEvent AD_int_show " + S(gameID) + " " + S(enterType));
   };
 }
 
@@ -124,29 +126,28 @@ void PauseView::GameRestartEvent() {
   const auto& data = _gameData;
   const int gameID = static_cast<int>(data->gameID);
   const int gameTime = GameTime();
-  const IGamingManager* m = MatchContext::Gaming != nullptr ? MatchContext::Gaming->curGameManager : nullptr;
+  const IGamingManager* m = context().gaming() != nullptr ? context().gaming()->curGameManager : nullptr;
   const int used = m != nullptr ? static_cast<int>(m->GetGameTrueList().size()) : 0;
   const bool gameTrue = used >= GameCommonUtils::GetRealPlayerCount(data->playerCountType);
-  const int startType = MatchContext::Gaming != nullptr ? MatchContext::Gaming->GameStartType : 0;
+  const int startType = context().gaming() != nullptr ? context().gaming()->GameStartType : 0;
   const int gameIndex = GameSelectManager::Instance().GetGameIndex(data->gameID, data->playerCountType);
   if (const char* suffix = GameCommonUtils::AnalyticsModeSuffix(data->playerCountType)) {
-    MenuServices::Analytics(std::string("OnGameRestartEvent gamerestart_") + suffix + " " + S(gameID) + " " +
+    context().MenuAnalytics(std::string("OnGameRestartEvent gamerestart_") + suffix + " " + S(gameID) + " " +
                             S(static_cast<int>(data->gameAIType)) + " " + S(gameIndex) + " " + S(gameTime) + " " +
                             S(gameTrue) + " " + S(startType));
   }
-  MatchContext::analytics().OnInsightGameEndEvent("game_end", gameID, static_cast<int>(data->gameAIType),
-                                                  static_cast<int>(data->playerCountType), 0, gameTime,
-                                                  data->gameAINum);
+  context().analytics().OnInsightGameEndEvent("game_end", gameID, static_cast<int>(data->gameAIType),
+                                              static_cast<int>(data->playerCountType), 0, gameTime, data->gameAINum);
 }
 
 void PauseView::OnContinueBtnClick() {
-  if (MatchContext::Gaming != nullptr) MatchContext::Gaming->ResumeGame();
+  if (context().gaming() != nullptr) context().gaming()->ResumeGame();
   CloseNow();
 }
 
 void PauseView::Restart() {
   GameRestartEvent();
-  GamingComponent* gaming = MatchContext::Gaming;
+  GamingComponent* gaming = context().gaming();
   if (gaming != nullptr) {
     gaming->GameStartType = gaming->GameStartType == 3 ? 6 : (gaming->IsRandomGame() ? 5 : 4);
   }
@@ -155,9 +156,9 @@ void PauseView::Restart() {
     GameSelectManager::SetStoredDifficulty(gameID, _aiType);
     _gameData->gameAIType = _aiType;
   }
-  if (_aiNum != _ainumItem->gameAINum && MatchContext::Setting != nullptr) {
-    MatchContext::Setting->SetInt(GameSelectManager::AINumKey(gameID, _gameData->playerCountType),
-                                  _ainumItem->gameAINum);
+  if (_aiNum != _ainumItem->gameAINum && context().settings() != nullptr) {
+    context().settings()->SetInt(GameSelectManager::AINumKey(gameID, _gameData->playerCountType),
+                                 _ainumItem->gameAINum);
   }
   if (gaming != nullptr) {
     gaming->ResumeGame();
@@ -170,12 +171,12 @@ void PauseView::OnRestartButtonClick() {
   const GamingData kept = *_gameData;
   const int gameTime = GameTime();
   Restart();
-  MenuServices::ShowConfigAd("cp_001", MenuServices::AT_Interstitial, AdCallback(kept, gameTime, 2));
+  context().ShowConfigAd("cp_001", MatchServices::AT_Interstitial, AdCallback(kept, gameTime, 2));
 }
 
 void PauseView::OnGoldBtnClick() {
   if (!GameSelectManager::Instance().UnlockExtralLevel(static_cast<int>(_gameData->gameID))) {
-    MatchContext::ShowMessage(MenuServices::GetText("Shop/warn2"));
+    context().ShowMessage(context().GetText("Shop/warn2"));
     return;
   }
   Restart();
@@ -183,24 +184,24 @@ void PauseView::OnGoldBtnClick() {
 
 void PauseView::OnQuitBtnClick() {
   const GamingData data = *_gameData;
-  if (MatchContext::Gaming != nullptr) MatchContext::Gaming->ResumeGame();
-  MenuServices::CheckOpenReviewView();
-  MatchContext::Fire(this, GameExitEventArgs::Create());
+  if (context().gaming() != nullptr) context().gaming()->ResumeGame();
+  context().CheckOpenReviewView();
+  context().Fire(this, GameExitEventArgs::Create());
   const int gameTime = GameTime();
   const int gameID = static_cast<int>(data.gameID);
   const int gameIndex = GameSelectManager::Instance().GetGameIndex(data.gameID, data.playerCountType);
   if (data.playerCountType == PlayerCountType::OnePlayer) {
-    MenuServices::Analytics("OnGameQuitEvent gamequit_1P " + S(gameID) + " " + S(static_cast<int>(data.gameAIType)) +
+    context().MenuAnalytics("OnGameQuitEvent gamequit_1P " + S(gameID) + " " + S(static_cast<int>(data.gameAIType)) +
                             " " + S(gameIndex) + " " + S(gameTime));
   } else if (const char* suffix = GameCommonUtils::AnalyticsModeSuffix(data.playerCountType)) {
-    MenuServices::Analytics(std::string("OnGameQuitEvent gamequit_") + suffix + " " + S(gameID) + " " + S(gameIndex) +
+    context().MenuAnalytics(std::string("OnGameQuitEvent gamequit_") + suffix + " " + S(gameID) + " " + S(gameIndex) +
                             " " + S(gameTime));
   }
   CloseNow();
-  MenuServices::Analytics("OnInsightGameQuitEvent game_quit " + S(gameID) + " " + S(static_cast<int>(data.gameAIType)) +
+  context().MenuAnalytics("OnInsightGameQuitEvent game_quit " + S(gameID) + " " + S(static_cast<int>(data.gameAIType)) +
                           " " + S(static_cast<int>(data.playerCountType)) + " " + S(gameTime) + " " +
                           S(data.gameAINum));
-  MenuServices::ShowConfigAd("cp_001", MenuServices::AT_Interstitial, AdCallback(data, gameTime, 2));
+  context().ShowConfigAd("cp_001", MatchServices::AT_Interstitial, AdCallback(data, gameTime, 2));
 }
 
 }  // namespace Vorn::Main

@@ -5,8 +5,8 @@
 #include <any>
 
 #include "match/GamingData.h"
+#include "match/MatchServices.h"
 #include "match/MatchUiForm.h"
-#include "match/MenuServices.h"
 #include "match/menu/DifficultySlider.h"
 
 namespace engine {
@@ -59,7 +59,7 @@ class PauseView : public MatchUiForm {
   // Restart steps shared by restart and buy-and-restart.
   void Restart();
   int GameTime() const;
-  MenuServices::AdCallback AdCallback(const GamingData& data, int gameTime, int enterType) const;
+  MatchServices::AdCallback AdCallback(const GamingData& data, int gameTime, int enterType) const;
   DifficultySlider snap_;
 };
 

@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "framework/UIUtils.h"
 #include "framework/VornString.h"
-#include "match/MenuServices.h"
+#include "match/MatchServices.h"
 #include "match/menu/MenuFormBuilder.h"
 #include "shell/FormLayout.h"
 
@@ -31,17 +31,18 @@ void RankItem::Awake() {
   if (_trans == nullptr) _trans = engine::RectTransform::Of(gameObject());
 }
 
-std::string RankItem::ShownName(const GameResultData& row) {
+std::string RankItem::ShownName(const GameResultData& row) const {
   // The base manager names the seats in one fixed form ("Player1", "HardBot2"): those are shown in
   // the player's language, a person by seat and a computer by level and number. A name a game
   // chose itself is shown as it stands.
   static const char* const kBots[] = {"EasyBot", "NormalBot", "HardBot", "ExtraBot"};
   const int level = static_cast<int>(row.aiType);
   if (row.aiType == GameAIType::NotAI && row.playerName == "Player" + std::to_string(row.playerIndex))
-    return VornString::Format(MenuServices::GetText("UI/PlayerName"), row.playerIndex);
+    return VornString::Format(MatchServices::Of(this).GetText("UI/PlayerName"), row.playerIndex);
   if (level >= 1 && level <= 4 && row.playerName == kBots[level - 1] + std::to_string(row.playerIndex - 1))
-    return VornString::Format(MenuServices::GetText("UI/BotName"),
-                              MenuServices::GetText("UI/Difficulty" + std::to_string(level)), row.playerIndex - 1);
+    return VornString::Format(MatchServices::Of(this).GetText("UI/BotName"),
+                              MatchServices::Of(this).GetText("UI/Difficulty" + std::to_string(level)),
+                              row.playerIndex - 1);
   return row.playerName;
 }
 

@@ -33,7 +33,7 @@ class RankItem : public engine::Behaviour {
   void SetData(int rankid, const std::vector<GameResultData>& playerData);
 
   // The name a result row shows for its seat, in the current language.
-  static std::string ShownName(const GameResultData& row);
+  std::string ShownName(const GameResultData& row) const;
   // A time score in milliseconds as minutes, seconds and hundredths: 83456 is "01:23.45".
   static std::string TimeText(int milliseconds);
   // A colour as eight upper-case hexadecimal digits, red, green, blue, alpha.

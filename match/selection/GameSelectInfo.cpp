@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/app/SettingComponent.h"
-#include "match/MatchContext.h"
+#include "match/selection/GameSelectManager.h"
 
 namespace Vorn::Main {
 
@@ -35,8 +35,8 @@ void GameSelectInfo::InitFirstGame() {
 }
 
 bool GameSelectInfo::IsFirstGame(PlayerCountType type) const {
-  if (MatchContext::Setting == nullptr) return true;
-  return MatchContext::Setting->GetBool(Key(firstGameKey, type, gameID), true);
+  if (GameSelectManager::Services().settings() == nullptr) return true;
+  return GameSelectManager::Services().settings()->GetBool(Key(firstGameKey, type, gameID), true);
 }
 
 void GameSelectInfo::SetIndex(int index1p, int index2p, int index3p, int index4p, int index2v2, int indexwifi) {
@@ -47,21 +47,23 @@ void GameSelectInfo::SetIndex(int index1p, int index2p, int index3p, int index4p
 }
 
 int GameSelectInfo::GetCacheGameIndex(int gameid, int defaultIndex, PlayerCountType type) const {
-  if (MatchContext::Setting == nullptr) return defaultIndex;
-  return MatchContext::Setting->GetInt(Key(gameIndexKey, type, gameid), defaultIndex);
+  if (GameSelectManager::Services().settings() == nullptr) return defaultIndex;
+  return GameSelectManager::Services().settings()->GetInt(Key(gameIndexKey, type, gameid), defaultIndex);
 }
 
 void GameSelectInfo::SetCacheGameIndex(int index, PlayerCountType type) {
   if (!InRange(type)) return;
   const int stored = std::min(index, maxIndex);
-  if (MatchContext::Setting != nullptr) MatchContext::Setting->SetInt(Key(gameIndexKey, type, gameID), stored);
+  if (GameSelectManager::Services().settings() != nullptr)
+    GameSelectManager::Services().settings()->SetInt(Key(gameIndexKey, type, gameID), stored);
   GameIndex[static_cast<int>(type) - 1] = stored;
 }
 
 bool GameSelectInfo::TrySetFirstGame(PlayerCountType type) {
   NEW = false;
   if (!IsFirstGame(type)) return false;
-  if (MatchContext::Setting != nullptr) MatchContext::Setting->SetBool(Key(firstGameKey, type, gameID), false);
+  if (GameSelectManager::Services().settings() != nullptr)
+    GameSelectManager::Services().settings()->SetBool(Key(firstGameKey, type, gameID), false);
   Hot = false;
   return true;
 }

@@ -6,8 +6,6 @@
 #include "engine/core/Random.h"
 #include "match/GameCommonUtils.h"
 #include "match/GamingComponent.h"
-#include "match/MatchContext.h"
-#include "match/MenuServices.h"
 #include "match/events/GameEnterEventArgs.h"
 #include "match/selection/GameSelectTables.h"
 
@@ -27,7 +25,19 @@ GameSelectManager& GameSelectManager::Instance() {
   return *slot;
 }
 
-void GameSelectManager::ResetInstance() { Slot().reset(); }
+const MatchServices*& GameSelectManager::ServicesSlot() {
+  static const MatchServices* services = nullptr;
+  return services;
+}
+
+void GameSelectManager::ResetInstance(const MatchServices* services) {
+  Slot().reset();
+  ServicesSlot() = services;
+}
+
+const MatchServices& GameSelectManager::Services() {
+  return ServicesSlot() != nullptr ? *ServicesSlot() : MatchServices::OfScene();
+}
 
 GameSelectManager::GameSelectManager() = default;
 
@@ -61,9 +71,9 @@ void GameSelectManager::Init() {
     }
     _gameSelectInfos.push_back(std::move(info));
   }
-  if (MatchContext::Setting != nullptr) {
-    _lastGameID = MatchContext::Setting->GetInt(lastGameIDKey, 0);
-    _lastType = static_cast<PlayerCountType>(MatchContext::Setting->GetInt(lastTypeKey, 1));
+  if (Services().settings() != nullptr) {
+    _lastGameID = Services().settings()->GetInt(lastGameIDKey, 0);
+    _lastType = static_cast<PlayerCountType>(Services().settings()->GetInt(lastTypeKey, 1));
   }
 }
 
@@ -126,9 +136,9 @@ void GameSelectManager::SetGameIndexInStart(GameID id, PlayerCountType type) {
   game->SetCacheGameIndex(index, type);
   _lastGameID = gameID;
   _lastType = type;
-  if (MatchContext::Setting != nullptr) {
-    MatchContext::Setting->SetInt(lastGameIDKey, _lastGameID);
-    MatchContext::Setting->SetInt(lastTypeKey, static_cast<int>(_lastType));
+  if (Services().settings() != nullptr) {
+    Services().settings()->SetInt(lastGameIDKey, _lastGameID);
+    Services().settings()->SetInt(lastTypeKey, static_cast<int>(_lastType));
   }
 }
 
@@ -143,17 +153,17 @@ int GameSelectManager::GetGameIndex(GameID id, PlayerCountType type) {
 }
 
 void GameSelectManager::QuickGameStart() {
-  if (MatchContext::Gaming != nullptr) MatchContext::Gaming->SetIsRandomGame(true);
+  if (Services().gaming() != nullptr) Services().gaming()->SetIsRandomGame(true);
   if (_lastGameID != 0) {
-    MatchContext::Fire(this, GameEnterEventArgs::Create(static_cast<GameID>(_lastGameID), _lastType,
-                                                        GetStoredDifficulty(_lastGameID)));
+    Services().Fire(this, GameEnterEventArgs::Create(static_cast<GameID>(_lastGameID), _lastType,
+                                                     GetStoredDifficulty(_lastGameID)));
     return;
   }
   auto it = _gameSelectInfoDic.find(PlayerCountType::OnePlayer);
   if (it == _gameSelectInfoDic.end() || it->second.empty()) return;
   SortList(it->second, PlayerCountType::OnePlayer);
-  MatchContext::Fire(this, GameEnterEventArgs::Create(static_cast<GameID>(it->second.front()->gameID),
-                                                      PlayerCountType::OnePlayer, GameAIType::Medium));
+  Services().Fire(this, GameEnterEventArgs::Create(static_cast<GameID>(it->second.front()->gameID),
+                                                   PlayerCountType::OnePlayer, GameAIType::Medium));
 }
 
 std::shared_ptr<GamingData> GameSelectManager::GetRandomGame() {
@@ -187,31 +197,31 @@ int GameSelectManager::GetFavoriteGame() const {
 }
 
 bool GameSelectManager::GetExtraLevelIsUnlock(int gameID) const {
-  return MatchContext::Setting != nullptr &&
-         MatchContext::Setting->GetBool("ExtraLevelIsUnlock" + std::to_string(gameID), false);
+  return Services().settings() != nullptr &&
+         Services().settings()->GetBool("ExtraLevelIsUnlock" + std::to_string(gameID), false);
 }
 
 void GameSelectManager::SetExtraLevelIsUnlock(int gameID, bool isUnlock) {
-  if (MatchContext::Setting != nullptr)
-    MatchContext::Setting->SetBool("ExtraLevelIsUnlock" + std::to_string(gameID), isUnlock);
+  if (Services().settings() != nullptr)
+    Services().settings()->SetBool("ExtraLevelIsUnlock" + std::to_string(gameID), isUnlock);
 }
 
 bool GameSelectManager::UnlockExtralLevel(int gameID) {
-  if (MenuServices::GetGold() < UnlockExtraPrice) return false;
-  MenuServices::Analytics("OnInsightGoldCostEvent gold_cost 2 " + std::to_string(gameID) + " 0 0 0");
-  MenuServices::CostGold(UnlockExtraPrice);
+  if (Services().GetGold() < UnlockExtraPrice) return false;
+  Services().MenuAnalytics("OnInsightGoldCostEvent gold_cost 2 " + std::to_string(gameID) + " 0 0 0");
+  Services().CostGold(UnlockExtraPrice);
   SetExtraLevelIsUnlock(gameID, true);
   return true;
 }
 
 GameAIType GameSelectManager::GetStoredDifficulty(int gameID) {
-  if (MatchContext::Setting == nullptr) return GameAIType::Medium;
-  return static_cast<GameAIType>(MatchContext::Setting->GetInt(GameCommonUtils::GameDifficultyKey(gameID), 2));
+  if (Services().settings() == nullptr) return GameAIType::Medium;
+  return static_cast<GameAIType>(Services().settings()->GetInt(GameCommonUtils::GameDifficultyKey(gameID), 2));
 }
 
 void GameSelectManager::SetStoredDifficulty(int gameID, GameAIType type) {
-  if (MatchContext::Setting != nullptr)
-    MatchContext::Setting->SetInt(GameCommonUtils::GameDifficultyKey(gameID), static_cast<int>(type));
+  if (Services().settings() != nullptr)
+    Services().settings()->SetInt(GameCommonUtils::GameDifficultyKey(gameID), static_cast<int>(type));
 }
 
 std::string GameSelectManager::AINumKey(int gameID, PlayerCountType type) {

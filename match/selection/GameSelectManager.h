@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "match/IMatchGameSelect.h"
+#include "match/MatchServices.h"
 #include "match/selection/GameSelectData.h"
 #include "match/selection/GameSelectInfo.h"
 
@@ -25,8 +26,12 @@ class GameSelectManager : public IMatchGameSelect {
 
   // Created and initialised from GameSelectTables on first use (after the tables are loaded).
   static GameSelectManager& Instance();
-  // Drops the instance, so the next use reads the tables and settings again (tests, reloads).
-  static void ResetInstance();
+  // Drops the instance, so the next use reads the tables and settings again (tests, reloads). The
+  // next instance works in the match context `services` (its settings, gold and events); with
+  // none, in the scene's (MatchServices::OfScene()).
+  static void ResetInstance(const MatchServices* services = nullptr);
+  // The match context the selection works in.
+  static const MatchServices& Services();
 
   // The sorted list of the player count, or nullptr when it has none; rebuilds the display rows
   // and the recommended flags.
@@ -68,6 +73,7 @@ class GameSelectManager : public IMatchGameSelect {
   PlayerCountType _lastType = PlayerCountType::OnePlayer;
 
   static std::unique_ptr<GameSelectManager>& Slot();
+  static const MatchServices*& ServicesSlot();
 };
 
 }  // namespace Vorn::Main

@@ -2,6 +2,9 @@
 // The behaviour on the scene's root object that starts the application: it fills the registry,
 // keeps the game's own components and objects, installs the log hook and then starts the
 // procedures from the launch procedure.
+// Its static entries stay: they are the framework's entry for the game's own components, filled
+// once by the program's wiring; the match layer itself reaches its services through the match
+// context (match/MatchServices.h), not through these.
 #include <functional>
 #include <memory>
 #include <vector>

@@ -12,16 +12,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScreenTap.h"
 #include "engine/ui/Toggle.h"
-#include "match/EntityExtension.h"
 #include "match/GamingComponent.h"
-#include "match/MatchContext.h"
-#include "match/MenuServices.h"
+#include "match/MatchServices.h"
 #include "progression/AchievementComponent.h"
 #include "progression/AchievementContainer.h"
 #include "progression/AchievementGameIconItem.h"
 #include "progression/AchievementView.h"
 #include "progression/IAPManager.h"
-#include "progression/MatchLink.h"
 #include "progression/ProgressionInstaller.h"
 #include "shell/UIExtension.h"
 #include "shell/entry/PlatformComponent.h"
@@ -42,13 +39,12 @@ class WiringTest : public StartupFixture {
   void TearDown() override {
     Stop();
     ProgressionInstaller::Uninstall();
-    MenuServices::Reset();
-    MatchContext::Reset();
     PlatformComponent::RecheckHook = nullptr;
-    EntityExtension::EntityAssetNameHook = nullptr;
     IAPManager::Reset();
     StartupFixture::TearDown();
   }
+  // The match context the program wired.
+  const MatchServices& Match() const { return GameEntry::Gaming->services(); }
   // Native calls of `method` whose first text argument mentions `text`.
   int Calls(const std::string& method, const std::string& text) const {
     int n = 0;
@@ -71,48 +67,47 @@ TEST_F(WiringTest, EveryHookReachesItsService) {
 
   // Ads: a banner (once the home form's one is closed) and its closing, and an interstitial whose
   // result comes back to the form.
-  MenuServices::CloseConfigAd(MenuServices::AT_Banner_Bottom, "ba_001");
-  MenuServices::ShowConfigAd("ba_002", MenuServices::AT_Banner_Bottom);
-  MenuServices::CloseConfigAd(MenuServices::AT_Banner_Bottom, "ba_002");
-  MenuServices::AdResult result;
-  MenuServices::ShowConfigAd("cp_001", MenuServices::AT_Interstitial,
-                             [&](const MenuServices::AdResult& r) { result = r; });
+  Match().CloseConfigAd(MatchServices::AT_Banner_Bottom, "ba_001");
+  Match().ShowConfigAd("ba_002", MatchServices::AT_Banner_Bottom);
+  Match().CloseConfigAd(MatchServices::AT_Banner_Bottom, "ba_002");
+  MatchServices::AdResult result;
+  Match().ShowConfigAd("cp_001", MatchServices::AT_Interstitial, [&](const MatchServices::AdResult& r) { result = r; });
   EXPECT_EQ(Calls("ShowConfigAd", "ba_002"), 1);
   EXPECT_EQ(Calls("CloseConfigAd", "ba_002"), 1);
   EXPECT_EQ(Calls("ShowConfigAd", "cp_001"), 1);
   Post("OnVideoAdReward", R"({"mPlaceId":"cp_001","mType":3,"mStatus":1})");
-  EXPECT_EQ(result.mType, MenuServices::AT_Interstitial);
-  EXPECT_EQ(result.mStatus, MenuServices::CALL_SUCCESS);
+  EXPECT_EQ(result.mType, MatchServices::AT_Interstitial);
+  EXPECT_EQ(result.mStatus, MatchServices::CALL_SUCCESS);
 
   // Analytics lines of the menus become the analytics object's events.
-  MenuServices::Analytics("OnGameQuitEvent gamequit_1P 1 3 117 12");
-  MenuServices::Analytics("OnGameQuitEvent gamequit_2P 1 117 12");
-  MenuServices::Analytics("OnGameRestartEvent gamerestart_2P 1 2 117 12 1 4");
-  MenuServices::Analytics("OnInsightGoldCostEvent gold_cost 2 1 0 0 0");
+  Match().MenuAnalytics("OnGameQuitEvent gamequit_1P 1 3 117 12");
+  Match().MenuAnalytics("OnGameQuitEvent gamequit_2P 1 117 12");
+  Match().MenuAnalytics("OnGameRestartEvent gamerestart_2P 1 2 117 12 1 4");
+  Match().MenuAnalytics("OnInsightGoldCostEvent gold_cost 2 1 0 0 0");
   EXPECT_EQ(Calls("onEventCount", "gamequit_1P"), 1);
   EXPECT_EQ(Calls("onEventCount", R"("ai_id":"a_3")"), 1);
   EXPECT_EQ(Calls("onEventCount", "gamequit_2P"), 1);
   EXPECT_EQ(Calls("onEventCount", R"("game_true":"T_1")"), 1);
   EXPECT_EQ(Calls("onEventCount", R"("goldcost_scence_id":"2")"), 1);
   EXPECT_FALSE(Logged("not understood", engine::LogLevel::Error));
-  MenuServices::Analytics("OnGameQuitEvent gamequit_1P one");
+  Match().MenuAnalytics("OnGameQuitEvent gamequit_1P one");
   EXPECT_TRUE(Logged("not understood", engine::LogLevel::Error));
 
   // Packages of the games that have them; the achievements' go-to-reward flag; the review form.
-  for (int game : {3, 8, 11, 15}) EXPECT_TRUE(MenuServices::HasPackage(game)) << game;
-  EXPECT_FALSE(MenuServices::HasPackage(1));
-  MenuServices::SetIsGotoReward(true);
+  for (int game : {3, 8, 11, 15}) EXPECT_TRUE(Match().HasPackage(game)) << game;
+  EXPECT_FALSE(Match().HasPackage(1));
+  Match().SetIsGotoReward(true);
   EXPECT_TRUE(GameEntry::Achievement->IsGotoReward);
-  MenuServices::CheckOpenReviewView();
+  Match().CheckOpenReviewView();
   eng->StepFrames(2);
   EXPECT_TRUE(FormOpened(1012));
 
   // The remote configuration's arrival; effects by their entity row.
-  EXPECT_FALSE(MatchLink::IsCloudRemoteConfigInit());
+  EXPECT_FALSE(Match().IsCloudRemoteConfigInit());
   Post("CloudRemoteConfigData", "[]");
-  EXPECT_TRUE(MatchLink::IsCloudRemoteConfigInit());
-  EXPECT_EQ(EntityExtension::EntityAssetNameHook(1).value_or(""), "Effect/ParticleHit");
-  EXPECT_FALSE(EntityExtension::EntityAssetNameHook(999999).has_value());
+  EXPECT_TRUE(Match().IsCloudRemoteConfigInit());
+  EXPECT_EQ(Match().EntityAssetName(1).value_or(""), "Effect/ParticleHit");
+  EXPECT_FALSE(Match().EntityAssetName(999999).has_value());
 }
 
 TEST_F(WiringTest, AFailedRecheckOfOneNoAdsProductKeepsTheRightTheOtherBought) {

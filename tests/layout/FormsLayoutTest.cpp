@@ -38,7 +38,7 @@
 #include "match/GameTrunViewData.h"
 #include "match/GameWinViewData.h"
 #include "match/GamingComponent.h"
-#include "match/MatchContext.h"
+#include "match/MatchServices.h"
 #include "match/controller/FieldFit.h"
 #include "match/controller/GamingPackageViewData.h"
 #include "match/events/GameExitEventArgs.h"
@@ -736,7 +736,7 @@ TEST_F(FormsLayout, NoControlCoversASeatsStartOrTheField) {
       std::string error;
       ASSERT_TRUE(RequestMatch(game.id, mode, 1, -1, error)) << error;
       scene_->StepSeconds(1);
-      const int seats = GameCommonUtils::GetPlayerAndAICount(MatchContext::Gaming->CurGamingData()->playerCountType);
+      const int seats = GameCommonUtils::GetPlayerAndAICount(GameEntry::Gaming->CurGamingData()->playerCountType);
       for (engine::Vector2Int size : kEveryShape) {
         scene_->SetScreen(size);
         scene_->StepSeconds(0.1);

@@ -15,7 +15,7 @@
 #include "match/AttachEntityUI.h"
 #include "match/EffectCreater.h"
 #include "match/EntityExtension.h"
-#include "match/MatchContext.h"
+#include "match/GamingComponent.h"
 #include "match/ParticleDelayEntity.h"
 #include "match/ParticleEntityData.h"
 #include "match/UIEntity.h"
@@ -32,8 +32,8 @@ class EffectEntityTest : public ::testing::Test {
     entities = fw->AddComponent<engine::EntityComponent>();
     entities->AddEntityGroup("Effect");
     entities->AddEntityGroup("Game");
-    MatchContext::Reset();
-    MatchContext::Entity = entities;
+    services = &fw->AddComponent<GamingComponent>()->services();
+    services->wiring.entity = entities;
     // A short burst whose template asks for gravity 2 and loops.
     engine::AssetRegistry::Get().RegisterBuilder(EntityExtension::EffectAssetPath("Hit"), [](engine::Transform* p) {
       engine::GameObject* go = engine::GameObject::Create("Hit", p);
@@ -53,7 +53,6 @@ class EffectEntityTest : public ::testing::Test {
     engine::AssetRegistry::Get().UnregisterBuilder(EntityExtension::EffectAssetPath("Hit"));
     engine::AssetRegistry::Get().UnregisterBuilder(kOwner);
     eng.DestroyAllObjects();
-    MatchContext::Reset();
   }
   engine::ParticleSystem* ParticlesOf(int id) {
     return entities->GetEntity(id)->gameObject()->GetComponent<engine::ParticleSystem>();
@@ -62,6 +61,7 @@ class EffectEntityTest : public ::testing::Test {
   static constexpr const char* kOwner = "Assets/GameMain/VResources/Entity/TestOwner.tpl";
   engine::Engine eng;
   engine::EntityComponent* entities = nullptr;
+  MatchServices* services = nullptr;
 };
 
 TEST_F(EffectEntityTest, EffectsTakeDecreasingIdsAndAShortOneHidesItselfWhenItStops) {
@@ -125,13 +125,12 @@ TEST_F(EffectEntityTest, ShowEntityWithoutDataOrRowWarnsAndGivesZero) {
             0);
   engine::Log::Unsubscribe(sub);
   EXPECT_EQ(warnings, (std::vector<std::string>{"Data is invalid.", "Can not load entity id '0' from data table."}));
-  EntityExtension::EntityAssetNameHook = [](int) { return std::optional<std::string>("Entity/TestOwner"); };
+  services->wiring.entityAssetName = [](int) { return std::optional<std::string>("Entity/TestOwner"); };
   EXPECT_EQ(EntityExtension::ShowEntity(entities, typeid(Vorn::Entity),
                                         engine::EntityComponent::FactoryOf<Vorn::Entity>(), "Game", 0, data),
             7);
   EXPECT_NE(EntityExtension::GetGameEntity(entities, 7), nullptr);
   EXPECT_EQ(EntityExtension::GetGameEntity(entities, 8), nullptr);
-  EntityExtension::EntityAssetNameHook = nullptr;
 }
 
 TEST_F(EffectEntityTest, EffectCreaterShowsAnEffectEveryInterval) {

@@ -13,7 +13,7 @@
 #include "match/GameCommonUtils.h"
 #include "match/GameControllerViewData.h"
 #include "match/GamingComponent.h"
-#include "match/MatchContext.h"
+#include "match/MatchServices.h"
 
 namespace Vorn::Main {
 namespace {
@@ -35,15 +35,12 @@ TEST(GameCommonUtils, PlayerCountsPerMode) {
 TEST(GameCommonUtils, PlayerAndAICountAddsTheMatchOpponents) {
   engine::Engine eng;
   auto* gaming = engine::GameObject::Create("Gaming")->AddComponent<GamingComponent>();
-  MatchContext::Reset();
   EXPECT_EQ(GameCommonUtils::GetPlayerAndAICount(PCT::OnePlayer), 1);  // no match at all
-  MatchContext::Gaming = gaming;
   auto data = std::make_shared<GamingData>();
   data->gameAINum = 3;
   gaming->SetCurGamingData(data);
   EXPECT_EQ(GameCommonUtils::GetPlayerAndAICount(PCT::OnePlayer), 4);
   EXPECT_EQ(GameCommonUtils::GetPlayerAndAICount(PCT::TwoPlayerVsTwoPlayer), 7);
-  MatchContext::Reset();
 }
 
 TEST(GameCommonUtils, TeamsPairOddAndEvenOnlyInTwoAgainstTwo) {
@@ -147,27 +144,26 @@ TEST(GameCommonUtils, DefaultOpponentCountComesFromSettingsThenTheTable) {
   engine::Engine eng;
   engine::GameObject* fw = engine::GameObject::Create("Framework");
   auto* settings = fw->AddComponent<engine::SettingComponent>();
-  MatchContext::Reset();
-  MatchContext::Setting = settings;
-  MatchContext::AIinfoDefaultHook = [](int gameID) -> std::optional<std::vector<int>> {
+  MatchServices& services = fw->AddComponent<GamingComponent>()->services();
+  services.wiring.setting = settings;
+  services.wiring.aiInfoDefault = [](int gameID) -> std::optional<std::vector<int>> {
     if (gameID == 16) return std::vector<int>{3, 1, 0};
     return std::nullopt;
   };
 
-  EXPECT_EQ(GameCommonUtils::GetDefaultAINum(GameID::Realty, PCT::OnePlayer), 3);
-  EXPECT_EQ(GameCommonUtils::GetDefaultAINum(GameID::Realty, PCT::TwoPlayer), 1);
+  EXPECT_EQ(GameCommonUtils::GetDefaultAINum(services, GameID::Realty, PCT::OnePlayer), 3);
+  EXPECT_EQ(GameCommonUtils::GetDefaultAINum(services, GameID::Realty, PCT::TwoPlayer), 1);
   EXPECT_EQ(settings->GetInt("GameAINum16_TwoPlayer", -5), 1);
   // Four people and two against two: no opponents.
-  EXPECT_EQ(GameCommonUtils::GetDefaultAINum(GameID::Realty, PCT::FourPlayer), 0);
-  EXPECT_EQ(GameCommonUtils::GetDefaultAINum(GameID::Realty, PCT::TwoPlayerVsTwoPlayer), 0);
+  EXPECT_EQ(GameCommonUtils::GetDefaultAINum(services, GameID::Realty, PCT::FourPlayer), 0);
+  EXPECT_EQ(GameCommonUtils::GetDefaultAINum(services, GameID::Realty, PCT::TwoPlayerVsTwoPlayer), 0);
   EXPECT_EQ(settings->GetInt("GameAINum16_TwoPlayerVsTwoPlayer", -5), 0);
   // A stored count wins over the table.
   settings->SetInt("GameAINum16_OnePlayer", 2);
-  EXPECT_EQ(GameCommonUtils::GetDefaultAINum(GameID::Realty, PCT::OnePlayer), 2);
+  EXPECT_EQ(GameCommonUtils::GetDefaultAINum(services, GameID::Realty, PCT::OnePlayer), 2);
   // No row: -1, stored, so the table is asked again next time.
-  EXPECT_EQ(GameCommonUtils::GetDefaultAINum(GameID::Pool, PCT::OnePlayer), -1);
+  EXPECT_EQ(GameCommonUtils::GetDefaultAINum(services, GameID::Pool, PCT::OnePlayer), -1);
   EXPECT_EQ(settings->GetInt("GameAINum20_OnePlayer", 0), -1);
-  MatchContext::Reset();
 }
 
 TEST(GameCommonUtils, DpConversionUsesTheScreenDensity) {

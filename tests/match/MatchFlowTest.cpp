@@ -345,7 +345,7 @@ TEST_F(MatchFlowTest, ProgressionCountsRespectLimitsAndFinishedTasks) {
     int GetAchievementLimit(int id) override { return id == 1 ? 10 : INT_MAX; }
     int GetDailyTaskLimit(int id) override { return id == 2 ? 5 : INT_MAX; }
   } limited;
-  MatchContext::Progression = &limited;
+  services().wiring.progression = &limited;
   StubGameManager manager;
   manager.AddAchievenmentData(1, 1, 9);     // below the target: not counted
   manager.AddAchievenmentData(1, 2, 10);    // reaches it
@@ -354,7 +354,7 @@ TEST_F(MatchFlowTest, ProgressionCountsRespectLimitsAndFinishedTasks) {
   manager.AddDailyTaskData(2, 1);
   EXPECT_EQ(manager.achievementUpdateList, (IMatchProgression::UpdateList{{1, 2}}));
   EXPECT_EQ(manager.dailyTaskUpdateList, (IMatchProgression::UpdateList{{2, 5}}));
-  MatchContext::Progression = &progression;
+  services().wiring.progression = &progression;
 
   // With every task of the day finished, only the achievements are handed over.
   NoOpponents(GameID::SlapTheFace, "TwoPlayer");
@@ -533,14 +533,14 @@ TEST_F(MatchFlowTest, PauseFormRestartReadsTheOpponentCountAgainAndRandomNextGam
       return d;
     }
   } pick;
-  MatchContext::GameSelect = &pick;
+  services().wiring.gameSelect = &pick;
   settings->SetInt("GameAINum20_OnePlayer", 1);
   gaming->StartRandomGame();
   EXPECT_EQ(gaming->CurGameID(), GameID::Pool);
   EXPECT_TRUE(gaming->CurGamingData()->gameNeedDice);
   EXPECT_TRUE(FormOpen(MatchFormId::GameDiceView));
   EXPECT_EQ(entities->EntityCount(), 1);
-  MatchContext::GameSelect = &gameSelect;
+  services().wiring.gameSelect = &gameSelect;
 }
 
 TEST_F(MatchFlowTest, GameEndTimeRoundsHalvesToEven) {
@@ -581,7 +581,7 @@ TEST_F(MatchFlowTest, MatchAnalyticsReachTheNativeLayer) {
   GameEntryBase::Platform = go->AddComponent<PlatformComponentBase>();
   TovraAnalytics tovra;
   MatchAnalyticsAdapter<TovraAnalytics> adapter(&tovra);
-  MatchContext::Analytics = &adapter;
+  services().wiring.analytics = &adapter;
 
   NoOpponents(GameID::SlapTheFace, "TwoPlayer");
   EnterMatch(GameID::SlapTheFace, PlayerCountType::TwoPlayer);
@@ -599,7 +599,7 @@ TEST_F(MatchFlowTest, MatchAnalyticsReachTheNativeLayer) {
   // The two per-player counts go out as user properties.
   EXPECT_FALSE(fake->CallsOf("onUserProperty").empty());
 
-  MatchContext::Analytics = &analytics;
+  services().wiring.analytics = &analytics;
   GameEntryBase::Platform = nullptr;
   GameEntryBase::VornConfig = nullptr;
   engine::NativeBridge::Get().SetBackend(nullptr);

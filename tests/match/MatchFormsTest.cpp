@@ -29,7 +29,7 @@ class MatchFormsTest : public GameFixture {
 };
 
 TEST_F(MatchFormsTest, CountdownOfTwoAndAHalfSeconds) {
-  MatchContext::OpenUIForm(MatchFormId::GameCountDownView, 2.5f);
+  services().OpenUIForm(MatchFormId::GameCountDownView, 2.5f);
   auto* view = Form<GameCountDownView>(MatchFormId::GameCountDownView);
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->ShownText(), "2.5");
@@ -43,7 +43,7 @@ TEST_F(MatchFormsTest, CountdownOfTwoAndAHalfSeconds) {
   EXPECT_FALSE(FormOpen(MatchFormId::GameCountDownView));
 
   // Open data of another kind counts 3 s.
-  MatchContext::OpenUIForm(MatchFormId::GameCountDownView, std::string("ten"));
+  services().OpenUIForm(MatchFormId::GameCountDownView, std::string("ten"));
   EXPECT_EQ(Form<GameCountDownView>(MatchFormId::GameCountDownView)->ShownText(), "3");
 }
 
@@ -51,8 +51,8 @@ TEST_F(MatchFormsTest, WinFormReusesItsBadgesAndHidesTheRest) {
   auto open = [&](int count) {
     GameWinViewData data;
     for (int k = 0; k < count; ++k) data.showPositions.push_back(ControllerUI::touchFourPlayerWinPositionData[k]);
-    MatchContext::CloseUIForm(MatchFormId::GameWinView);
-    MatchContext::OpenUIForm(MatchFormId::GameWinView, data);
+    services().CloseUIForm(MatchFormId::GameWinView);
+    services().OpenUIForm(MatchFormId::GameWinView, data);
     return Form<GameWinView>(MatchFormId::GameWinView);
   };
   auto active = [](GameWinView* v) {
@@ -135,12 +135,12 @@ TEST_F(MatchFormsTest, DiceUnderRound2SwapsTheMiddleBadgesForMoreThanTwo) {
     data.countType = c.mode;
     data.uiType = ControllerUIType::Round2;
     data.dicePlayerIndex = 2;
-    MatchContext::OpenUIForm(MatchFormId::GameDiceView, data);
+    services().OpenUIForm(MatchFormId::GameDiceView, data);
     auto* view = Form<GameDiceView>(MatchFormId::GameDiceView);
     std::vector<std::string> order;
     for (auto* item : view->GameDiceItems()) order.push_back(item->gameObject()->name());
     EXPECT_EQ(order, c.order);
-    MatchContext::CloseUIForm(MatchFormId::GameDiceView);
+    services().CloseUIForm(MatchFormId::GameDiceView);
   }
 }
 
@@ -148,7 +148,7 @@ TEST_F(MatchFormsTest, TurnFormShowsOnlyTheCurrentBannerAndAnEarlyCloseSparesThe
   GameTrunViewData data;
   data.trunPlayerIndex = 3;
   data.trunPlayerCount = 4;
-  MatchContext::OpenUIForm(MatchFormId::GameTurnView, data);
+  services().OpenUIForm(MatchFormId::GameTurnView, data);
   auto* view = Form<GameTurnView>(MatchFormId::GameTurnView);
   ASSERT_EQ(view->GameTrunItems().size(), 4u);
   eng.StepSeconds(0.5);
@@ -157,9 +157,9 @@ TEST_F(MatchFormsTest, TurnFormShowsOnlyTheCurrentBannerAndAnEarlyCloseSparesThe
   }
   EXPECT_TRUE(view->GameTrunItems()[2]->WarpStarted());
 
-  MatchContext::CloseUIForm(MatchFormId::GameTurnView);
+  services().CloseUIForm(MatchFormId::GameTurnView);
   eng.StepSeconds(0.2);
-  MatchContext::OpenUIForm(MatchFormId::GameTurnView, data);
+  services().OpenUIForm(MatchFormId::GameTurnView, data);
   eng.StepSeconds(0.9);  // the first opening's second is over by now
   EXPECT_TRUE(FormOpen(MatchFormId::GameTurnView));
   eng.StepSeconds(0.2);

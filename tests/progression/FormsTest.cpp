@@ -23,6 +23,7 @@
 #include "engine/ui/Toggle.h"
 #include "framework/AssetUtility.h"
 #include "framework/platform/PlatformComponentBase.h"
+#include "match/GamingComponent.h"
 #include "progression/AchievementContainer.h"
 #include "progression/AchievementGameIconItem.h"
 #include "progression/AchievementGetRewardEventArgs.h"
@@ -32,7 +33,6 @@
 #include "progression/GameUpdateManager.h"
 #include "progression/GameUpdateView.h"
 #include "progression/HomeView.h"
-#include "progression/MatchLink.h"
 #include "progression/MessageView.h"
 #include "progression/ProgressionTemplates.h"
 #include "progression/SettingView.h"
@@ -92,17 +92,20 @@ class FormsTest : public ProgressionFixture {
     achievements->Init();
     daily->Init();
     statistic->Init();
-    MatchLink::GetExtraLevelIsUnlock = [this](int) { return extraUnlocked; };
-    MatchLink::UnlockExtralLevel = [this](int) {
-      if (!currency->Sub(CurrencyType::Gold, MatchLink::UnlockExtraPrice)) return false;
+    // The match context the forms reach, on the framework root beside their UI component.
+    match = &framework->AddComponent<GamingComponent>()->services();
+    match->wiring.getExtraLevelIsUnlock = [this](int) { return extraUnlocked; };
+    match->wiring.unlockExtraLevel = [this](int) {
+      if (!currency->Sub(CurrencyType::Gold, MatchServices::UnlockExtraPrice)) return false;
       extraUnlocked = true;
       return true;
     };
-    MatchLink::GoToGame = [this](int game, int mode, int difficulty) { started.push_back({game, mode, difficulty}); };
-    MatchLink::SetGameStartType = [this](int type) { startType = type; };
+    match->wiring.goToGame = [this](int game, int mode, int difficulty) {
+      started.push_back({game, mode, difficulty});
+    };
+    match->wiring.setGameStartType = [this](int type) { startType = type; };
   }
   void TearDown() override {
-    MatchLink::Clear();
     ProgressionTemplates::Unregister();
     GameReviewManager::_hasCheck = false;
     GameUpdateManager::_hasCheck = false;
@@ -135,6 +138,7 @@ class FormsTest : public ProgressionFixture {
   AchievementComponent* achievements = nullptr;
   DailyTaskComponent* daily = nullptr;
   StatisticComponent* statistic = nullptr;
+  MatchServices* match = nullptr;
   bool extraUnlocked = false;
   int startType = 0;
   std::vector<Start> started;
@@ -198,7 +202,7 @@ TEST_F(FormsTest, HomeButtonsLeadToTheGameListsQuickPlayAndTheShop) {
   EXPECT_EQ(GameListForm::openedWith, 5);
 
   bool quick = false;
-  MatchLink::QuickGameStart = [&] { quick = true; };
+  match->wiring.quickGameStart = [&] { quick = true; };
   UIExtension::OpenUIForm(ui, UIFormId::HomeView);
   Click(Form<HomeView>(UIFormId::HomeView), "PlayButton0");
   EXPECT_TRUE(quick);
@@ -352,10 +356,10 @@ TEST_F(FormsTest, TheUpdatePromptComparesVersionsOncePerRun) {
                  Case{"1.2.3", "1.2.x", false}, Case{"1.2.3", "1.2.10", true}})
     EXPECT_EQ(GameUpdateManager::IsNewer(c.local, c.remote), c.newer) << c.local << " " << c.remote;
 
-  GameUpdateManager::CheckGameUpdate();
+  GameUpdateManager::CheckGameUpdate(*match);
   EXPECT_FALSE(GameUpdateManager::_hasCheck) << "no remote configuration yet";
-  MatchLink::IsCloudRemoteConfigInit = [] { return true; };
-  GameUpdateManager::CheckGameUpdate();
+  match->wiring.isCloudRemoteConfigInit = [] { return true; };
+  GameUpdateManager::CheckGameUpdate(*match);
   EXPECT_TRUE(GameUpdateManager::_hasCheck);
   EXPECT_EQ(Form<GameUpdateView>(UIFormId::GameUpdateView), nullptr) << "no address configured";
 }

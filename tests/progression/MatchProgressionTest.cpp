@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "match/MatchContext.h"
+#include "match/GamingComponent.h"
 #include "progression/ProgressionInstaller.h"
 #include "tests/progression/ProgressionFixture.h"
 
@@ -22,12 +22,13 @@ TEST_F(MatchProgressionTest, TheMatchFlowReachesTheInstalledComponents) {
       "\t3\t3\t0\tN\tT\t1\t3\t1\t3\t20\n");
   SetRows<VornGamePackageInfo>("\t301\tp\t3\t1\t1\tTrue\t0\tE\tP\n");
   engine::GameObject* root = engine::GameObject::Create("Progression");
+  auto* gaming = root->AddComponent<GamingComponent>();
   ProgressionInstaller::Install(root, nullptr, {{CurrencyType::Gold, 250}});
   ProgressionInstaller::InitData();
   Pump();
   EXPECT_EQ(Gold(), 250);
 
-  IMatchProgression& match = MatchContext::progression();
+  IMatchProgression& match = gaming->services().progression();
   EXPECT_EQ(match.GetAchievementLimit(1), 5);
   EXPECT_EQ(match.GetAchievementLimit(2), 2147483647);
   EXPECT_EQ(match.GetDailyTaskLimit(2), 3);

@@ -17,7 +17,6 @@
 #include "match/GameWinView.h"
 #include "match/MatchFormId.h"
 #include "match/MenuFormId.h"
-#include "match/MenuServices.h"
 #include "match/ProcedureGaming.h"
 #include "match/controller/JoyStickControllerView.h"
 #include "match/controller/TouchControllerView.h"
@@ -55,7 +54,8 @@ void MatchHost::RegisterFormBuilder(int formId, std::function<void(engine::GameO
     build(root);
     return root;
   });
-  MatchContext::RegisterForm(formId, {path, "Main"});
+  replacedForms_.emplace_back(formId, MatchServices::FindForm(formId));
+  MatchServices::RegisterForm(formId, {path, "Main"});
   formPaths_.push_back(path);
 }
 
@@ -73,28 +73,25 @@ void MatchHost::Open() {
   gaming = framework->AddComponent<GamingComponent>();
   camera = engine::GameObject::Create("Main Camera");
 
-  MatchContext::Reset();
-  MenuServices::Reset();
-  MatchContext::Event = events;
-  MatchContext::Entity = entities;
-  MatchContext::UI = ui;
-  MatchContext::Setting = settings;
-  MatchContext::Base = base;
-  MatchContext::Gaming = gaming;
-  MatchContext::ShowMessageHook = [this](const std::string& text) { toasts.push_back(text); };
-  MatchContext::PlaySoundHook = [this](int id) { sounds.push_back(id); };
-  MenuServices::PlaySoundHook = [this](int id) { sounds.push_back(id); };
+  MatchServices::Wiring& w = gaming->services().wiring;
+  w.event = events;
+  w.entity = entities;
+  w.ui = ui;
+  w.setting = settings;
+  w.base = base;
+  w.showMessage = [this](const std::string& text) { toasts.push_back(text); };
+  w.playSound = [this](int id) { sounds.push_back(id); };
   open_ = true;
 
   if (options_.procedures) {
-    MatchContext::MainCamera = camera->transform();
-    MatchContext::Analytics = &analytics;
-    MatchContext::Progression = &progression;
-    MatchContext::GameSelect = &gameSelect;
-    MatchContext::MainProcedure = std::type_index(typeid(TestMainProcedure));
+    w.mainCamera = camera->transform();
+    w.analytics = &analytics;
+    w.progression = &progression;
+    w.gameSelect = &gameSelect;
+    w.mainProcedure = std::type_index(typeid(TestMainProcedure));
     std::vector<std::unique_ptr<engine::ProcedureBase>> procedures;
     procedures.push_back(std::make_unique<TestMainProcedure>());
-    procedures.push_back(std::make_unique<ProcedureGaming>());
+    procedures.push_back(std::make_unique<ProcedureGaming>(gaming));
     fsm = std::make_unique<engine::ProcedureFsm>();
     fsm->Initialize(std::move(procedures));
     fsm->Start<TestMainProcedure>();
@@ -137,9 +134,22 @@ void MatchHost::Close() {
   fsm.reset();
   for (const std::string& path : formPaths_) engine::AssetRegistry::Get().UnregisterBuilder(path);
   formPaths_.clear();
+  for (auto it = replacedForms_.rbegin(); it != replacedForms_.rend(); ++it) {
+    if (it->second) {
+      MatchServices::RegisterForm(it->first, *it->second);
+    } else {
+      MatchServices::UnregisterForm(it->first);
+    }
+  }
+  replacedForms_.clear();
   eng.DestroyAllObjects();
-  MatchContext::Reset();
-  MenuServices::Reset();
+  gaming = nullptr;
+}
+
+MatchServices& MatchHost::services() const {
+  if (gaming != nullptr) return gaming->services();
+  static MatchServices none;
+  return none;
 }
 
 std::shared_ptr<GamingData> MatchHost::SetMatch(GameID gameID, PlayerCountType mode, GameAIType ai, int computers) {

@@ -1,7 +1,8 @@
 #pragma once
 // A headless host for matches, shared by the tests (through GameFixture) and the benchmarks: the
-// framework components the match flow reaches, MatchContext filled with them and with recording
-// stand-ins for progression, analytics and game selection, the match forms registered by form id,
+// framework components the match flow reaches, the gaming component's match context wired to them
+// and to recording stand-ins for progression, analytics and game selection, the match forms
+// registered by form id,
 // a procedure machine with the gaming procedure, captured sounds and toasts, and the steps of a
 // match: enter a game, run to a match time, tap or steer a seat.
 #include <any>
@@ -29,7 +30,7 @@
 #include "match/IMatchAnalytics.h"
 #include "match/IMatchGameSelect.h"
 #include "match/IMatchProgression.h"
-#include "match/MatchContext.h"
+#include "match/MatchServices.h"
 
 namespace Vorn::Main {
 
@@ -119,7 +120,7 @@ class MatchHost {
     // The countdown, win, dice, turn and (recording) game-over forms, and both controller forms.
     bool matchForms = true;
     // A procedure machine of TestMainProcedure and ProcedureGaming, and the recording layers in
-    // MatchContext.
+    // the match context.
     bool procedures = true;
   };
 
@@ -131,15 +132,18 @@ class MatchHost {
   void Close();
 
   // Builds a form's tree at a test path (`fill` adds its children) with Form as its logic, opened
-  // by form id in group "Main"; undone by Close.
+  // by form id in group "Main"; undone by Close (a form the id had before comes back).
   template <class Form> void RegisterForm(int formId, std::function<void(engine::GameObject*)> fill = nullptr) {
     RegisterFormBuilder(formId, [fill](engine::GameObject* root) {
       if (fill) fill(root);
       root->AddComponent<Form>();
     });
   }
-  template <class T> T* Form(int formId) const { return dynamic_cast<T*>(MatchContext::GetUIForm(formId)); }
-  bool FormOpen(int formId) const { return MatchContext::GetUIForm(formId) != nullptr; }
+  template <class T> T* Form(int formId) const { return dynamic_cast<T*>(services().GetUIForm(formId)); }
+  bool FormOpen(int formId) const { return services().GetUIForm(formId) != nullptr; }
+  // The match context of the host's gaming component (a test plugs its own services into its
+  // wiring); the unattached one before Open.
+  MatchServices& services() const;
 
   // New match data for the gaming component, with `computers` stored as the mode's computer count
   // when given (else the stored or AIinfo default applies).
@@ -191,6 +195,7 @@ class MatchHost {
   void RegisterFormBuilder(int formId, std::function<void(engine::GameObject*)> build);
   Options options_;
   std::vector<std::string> formPaths_;
+  std::vector<std::pair<int, std::optional<MatchServices::FormInfo>>> replacedForms_;
   engine::EventSubscriptions captured_;
   bool open_ = false;
 };

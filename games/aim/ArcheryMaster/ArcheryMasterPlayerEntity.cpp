@@ -20,7 +20,7 @@
 #include "games/aim/ArcheryMaster/ArcheryMasterStartRoundEventArgs.h"
 #include "games/aim/ArcheryMaster/ArcheryMasterTrajectory.h"
 #include "match/EntityExtension.h"
-#include "match/MatchContext.h"
+#include "match/MatchServices.h"
 #include "match/events/GameEndEventArgs.h"
 #include "match/events/GameStartEventArgs.h"
 #include "match/kit/ComputerSeat.h"

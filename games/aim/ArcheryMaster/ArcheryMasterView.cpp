@@ -8,7 +8,7 @@
 #include "games/aim/ArcheryMaster/ArcheryMasterCueItem.h"
 #include "games/aim/ArcheryMaster/ArcheryMasterManager.h"
 #include "match/GamingData.h"
-#include "match/MenuServices.h"
+#include "match/MatchServices.h"
 
 namespace Vorn::Main {
 
@@ -31,7 +31,7 @@ void ArcheryMasterView::OnOpen(const std::any& userData) {
   }
   const auto* data = std::any_cast<std::shared_ptr<GamingData>>(&userData);
   const bool onePlayer = data != nullptr && *data != nullptr && (*data)->playerCountType == PlayerCountType::OnePlayer;
-  const std::string hint = MenuServices::GetText(hintKey);
+  const std::string hint = context().GetText(hintKey);
   for (ArcheryMasterClickItem* item : _playerClick) {
     if (item == nullptr) continue;
     // In a one-player match the computer's half takes no touches.

@@ -21,7 +21,7 @@
 #include "games/aim/RevolverDuel/RevolverDuelPlayerEntity.h"
 #include "games/aim/RevolverDuel/RevolverDuelPlayerEntityData.h"
 #include "match/GameCommonUtils.h"
-#include "match/MatchContext.h"
+#include "match/MatchServices.h"
 #include "match/events/ControllerUIEffectEventArgs.h"
 #include "match/events/GamePlayerDeathEventArgs.h"
 #include "match/kit/MatchSeats.h"

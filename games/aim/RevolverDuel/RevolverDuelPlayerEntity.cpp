@@ -17,7 +17,7 @@
 #include "games/aim/RevolverDuel/RevolverDuelTemplates.h"
 #include "match/EntityExtension.h"
 #include "match/GameCommonUtils.h"
-#include "match/MatchContext.h"
+#include "match/MatchServices.h"
 #include "match/events/GameEndEventArgs.h"
 #include "match/events/GameStartEventArgs.h"
 #include "shell/SoundID.h"

@@ -10,7 +10,7 @@
 #include "games/aim/SlapTheFace/SlapTheFaceView.h"
 #include "match/EntityExtension.h"
 #include "match/GameCommonUtils.h"
-#include "match/MatchContext.h"
+#include "match/MatchServices.h"
 #include "match/events/GamePlayerDeathEventArgs.h"
 #include "match/kit/MatchSeats.h"
 #include "shell/SoundID.h"

@@ -12,7 +12,7 @@
 #include "games/aim/SlapTheFace/SlapTheFaceManager.h"
 #include "games/aim/SlapTheFace/SlapTheFacePlayerEntityData.h"
 #include "match/GameCommonUtils.h"
-#include "match/MatchContext.h"
+#include "match/MatchServices.h"
 #include "match/events/GameEndEventArgs.h"
 #include "match/events/GameStartEventArgs.h"
 

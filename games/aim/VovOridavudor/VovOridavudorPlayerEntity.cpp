@@ -12,7 +12,7 @@
 #include "games/aim/VovOridavudor/VovOridavudorManager.h"
 #include "games/aim/VovOridavudor/VovOridavudorPlayerEntityData.h"
 #include "match/GameCommonUtils.h"
-#include "match/MatchContext.h"
+#include "match/MatchServices.h"
 #include "match/events/GameEndEventArgs.h"
 #include "match/events/GameStartEventArgs.h"
 #include "match/kit/ComputerSeat.h"

@@ -8,7 +8,7 @@
 #include "games/aim/VovOridavudor/VovOridavudorManager.h"
 #include "match/CommonScoreItem.h"
 #include "match/GamingData.h"
-#include "match/MenuServices.h"
+#include "match/MatchServices.h"
 
 namespace Vorn::Main {
 
@@ -24,7 +24,7 @@ void VovOridavudorView::OnOpen(const std::any& userData) {
   MatchUiForm::OnOpen(userData);
   const auto* data = std::any_cast<std::shared_ptr<GamingData>>(&userData);
   const bool twoPlayer = data != nullptr && *data != nullptr && (*data)->playerCountType == PlayerCountType::TwoPlayer;
-  const std::string hint = MenuServices::GetText(hintKey);
+  const std::string hint = context().GetText(hintKey);
   for (size_t i = 0; i < _vovOridavudorItems.size(); ++i) {
     VovOridavudorItem* pad = _vovOridavudorItems[i];
     if (pad == nullptr) continue;

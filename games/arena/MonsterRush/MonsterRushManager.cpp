@@ -12,7 +12,7 @@
 #include "games/arena/MonsterRush/MonsterRushView.h"
 #include "games/arena/common/ArenaTime.h"
 #include "match/GameCommonUtils.h"
-#include "match/MatchContext.h"
+#include "match/MatchServices.h"
 #include "match/events/GamePlayerDeathEventArgs.h"
 #include "match/kit/MatchSeats.h"
 #include "shell/UIFormId.h"

@@ -15,7 +15,7 @@
 #include "games/arena/WhackAMole/WhackAMoleSprite.h"
 #include "games/arena/WhackAMole/WhackAMoleTemplates.h"
 #include "match/EntityExtension.h"
-#include "match/MatchContext.h"
+#include "match/MatchServices.h"
 #include "match/events/GameEndEventArgs.h"
 #include "match/events/GameStartEventArgs.h"
 

@@ -14,7 +14,7 @@
 #include "games/arena/WhackAMole/WhackAMoleUIItem.h"
 #include "match/CountDownItem.h"
 #include "match/GamingData.h"
-#include "match/MatchContext.h"
+#include "match/MatchServices.h"
 #include "match/events/GameStartEventArgs.h"
 #include "match/events/SetCountDownTimeEventArgs.h"
 

@@ -11,7 +11,7 @@
 #include "framework/UIUtils.h"
 #include "games/arena/common/ArenaHeroEntityData.h"
 #include "games/arena/common/ArenaSteering.h"
-#include "match/MatchContext.h"
+#include "match/MatchServices.h"
 #include "match/events/GameEndEventArgs.h"
 #include "match/events/GameStartEventArgs.h"
 #include "match/kit/GamingManager.h"

@@ -15,7 +15,7 @@
 #include "games/floor/Coloring/ColoringView.h"
 #include "games/floor/Coloring/paint/PaintableCanvas.h"
 #include "match/GameCommonUtils.h"
-#include "match/MatchContext.h"
+#include "match/MatchServices.h"
 #include "match/events/ScoreChangeEventArgs.h"
 #include "match/kit/MatchResults.h"
 #include "match/kit/MatchSeats.h"

@@ -11,7 +11,7 @@
 #include "games/floor/Coloring/ColoringManager.h"
 #include "games/floor/Coloring/ColoringPlayerEntityData.h"
 #include "games/floor/Coloring/ColoringPlayerSkin.h"
-#include "match/MatchContext.h"
+#include "match/MatchServices.h"
 #include "match/events/GameEndEventArgs.h"
 #include "match/events/GameStartEventArgs.h"
 

@@ -9,7 +9,7 @@
 #include "games/floor/Coloring/ColoringUIItem.h"
 #include "match/CountDownItem.h"
 #include "match/GamingData.h"
-#include "match/MatchContext.h"
+#include "match/MatchServices.h"
 #include "match/events/GameStartEventArgs.h"
 #include "match/events/ScoreChangeEventArgs.h"
 #include "match/events/SetCountDownTimeEventArgs.h"

@@ -19,7 +19,7 @@
 #include "games/floor/MemoryMaze/MemoryMazePlayerEntity.h"
 #include "games/floor/MemoryMaze/MemoryMazePlayerEntityData.h"
 #include "match/GameCommonUtils.h"
-#include "match/MenuServices.h"
+#include "match/MatchServices.h"
 #include "match/events/GameExitEventArgs.h"
 #include "match/kit/MatchSeats.h"
 #include "shell/UIFormId.h"
@@ -37,7 +37,7 @@ constexpr int kDailyTasksNoFall[] = {103, 104, 105};
 constexpr int kDailyTasksFalls[] = {106, 107, 108};
 
 // A text of the player's language set at run time.
-std::string Text(const std::string& key) { return MenuServices::GetText(key); }
+std::string Text(const std::string& key) { return MemoryMazeManager::Context().GetText(key); }
 
 size_t DifficultyEntry(GameAIType level) {
   if (level == GameAIType::Easy) return 0;

@@ -32,9 +32,10 @@ void RealtyAI::Blind(int playerIndex, float seconds) {
   if (static_cast<int>(seconds * 60 + 0.5f) % 60 != 0) return;
   RealtyManager* manager = RealtyManager::Instance();
   if (manager == nullptr) return;
-  auto* buy = dynamic_cast<RealtyPlotBuyView*>(MatchContext::GetUIForm(static_cast<int>(UIFormId::RealtyPlotBuyView)));
-  auto* tips =
-      dynamic_cast<RealtyRewardTipsView*>(MatchContext::GetUIForm(static_cast<int>(UIFormId::RealtyRewardTipsView)));
+  auto* buy =
+      dynamic_cast<RealtyPlotBuyView*>(manager->context().GetUIForm(static_cast<int>(UIFormId::RealtyPlotBuyView)));
+  auto* tips = dynamic_cast<RealtyRewardTipsView*>(
+      manager->context().GetUIForm(static_cast<int>(UIFormId::RealtyRewardTipsView)));
   if (buy != nullptr && buy->PlayerIndex() == playerIndex)
     buy->OnBuyBtnClicked();
   else if (tips != nullptr && tips->IsWaitingForButton())

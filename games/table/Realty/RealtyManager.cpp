@@ -859,13 +859,13 @@ void RealtyManager::TurnAroundPlayer() {
   RoundPlay();
 }
 
-void RealtyManager::RequestAd(const char* place, int type, MenuServices::AdCallback callback) {
-  if (!MenuServices::ShowConfigAdHook) {
+void RealtyManager::RequestAd(const char* place, int type, MatchServices::AdCallback callback) {
+  if (!context().CanShowAds()) {
     // No ad service to ask: the ad is over at once, unwatched.
-    callback(MenuServices::AdResult{type, 2});
+    callback(MatchServices::AdResult{type, 2});
     return;
   }
-  MenuServices::ShowConfigAd(place, type, std::move(callback));
+  context().ShowConfigAd(place, type, std::move(callback));
 }
 
 void RealtyManager::PlayRewardVideo() {
@@ -874,13 +874,13 @@ void RealtyManager::PlayRewardVideo() {
   auto settled = std::make_shared<bool>(false);
   std::function<void()> reward = Guarded([this] {
     context().analytics().OnInsightUserAddDic("total_rewardad_count", 1);
-    context().analytics().OnInsightRewardVedioEvent("ad_reward_show", 2, static_cast<int>(MenuServices::GetGold()));
+    context().analytics().OnInsightRewardVedioEvent("ad_reward_show", 2, static_cast<int>(context().GetGold()));
     RevivePlayer();
   });
   std::function<void()> goOn = Guarded([this] { RoundPlay(); });
-  RequestAd(rewardVideoPlace, AT_RewardVideo, [settled, reward, goOn](const MenuServices::AdResult& result) {
+  RequestAd(rewardVideoPlace, AT_RewardVideo, [settled, reward, goOn](const MatchServices::AdResult& result) {
     if (*settled) return;
-    if (result.mStatus == MenuServices::CALL_SUCCESS) {
+    if (result.mStatus == MatchServices::CALL_SUCCESS) {
       *settled = true;
       if (result.mType == AT_RewardVideo) {
         reward();
@@ -945,7 +945,7 @@ void RealtyManager::SafeRound() {
 void RealtyManager::CloseInterstitialAd() {
   auto settled = std::make_shared<bool>(false);
   std::function<void()> goOn = Guarded([this] { RoundPlay(); });
-  RequestAd(interstitialPlace, AT_Interstitial, [settled, goOn](const MenuServices::AdResult&) {
+  RequestAd(interstitialPlace, AT_Interstitial, [settled, goOn](const MatchServices::AdResult&) {
     if (*settled) return;
     *settled = true;
     goOn();

@@ -23,7 +23,7 @@
 #include "games/table/Realty/RealtyRandom2RewardType.h"
 #include "games/table/Realty/RealtyRewardTipsType.h"
 #include "games/table/Realty/RealtyTuning.h"
-#include "match/MenuServices.h"
+#include "match/MatchServices.h"
 #include "match/kit/GamingManager.h"
 #include "match/kit/MatchEntities.h"
 
@@ -195,7 +195,7 @@ class RealtyManager : public GamingManager<RealtyManager> {
   void OnPlot(RealtyMapPlotItem* plot);
   Seats Others() const;
   static std::vector<int> SeatsOf(const Seats& players);
-  void RequestAd(const char* place, int type, MenuServices::AdCallback callback);
+  void RequestAd(const char* place, int type, MatchServices::AdCallback callback);
   void HideDice();
   void HideFlyers();
   void ClearBoard();

@@ -18,7 +18,7 @@
 #include "games/table/Realty/RealtyPropCoutChangeEventArgs.h"
 #include "games/table/Realty/RealtySprite.h"
 #include "match/EntityExtension.h"
-#include "match/MatchContext.h"
+#include "match/MatchServices.h"
 #include "match/events/ScoreChangeEventArgs.h"
 #include "match/kit/ComputerSeat.h"
 

@@ -11,7 +11,7 @@
 #include "games/table/Realty/RealtyMapPlotItem.h"
 #include "games/table/Realty/RealtyPlayerEntity.h"
 #include "games/table/Realty/RealtyPlotBuyViewData.h"
-#include "match/MenuServices.h"
+#include "match/MatchServices.h"
 
 namespace Vorn::Main {
 
@@ -64,8 +64,8 @@ void RealtyPlotBuyView::OnOpen(const std::any& userData) {
     if (_nextLevelToll != nullptr) _nextLevelToll->SetText(std::to_string(tolls[static_cast<size_t>(level)]));
   }
   std::string price = std::to_string(manager->PlotItemPrice()) + "  ";
-  if (_buyPrice != nullptr) _buyPrice->SetText(price + MenuServices::GetText("Realty/Buy"));
-  if (_upgradePrice != nullptr) _upgradePrice->SetText(price + MenuServices::GetText("Realty/Upgrade"));
+  if (_buyPrice != nullptr) _buyPrice->SetText(price + context().GetText("Realty/Buy"));
+  if (_upgradePrice != nullptr) _upgradePrice->SetText(price + context().GetText("Realty/Upgrade"));
 }
 
 int RealtyPlotBuyView::PlayerIndex() const { return _data != nullptr ? _data->PlayerIndex : 0; }

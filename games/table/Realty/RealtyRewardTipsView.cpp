@@ -15,7 +15,7 @@
 #include "games/table/Realty/RealtyPlayerEntity.h"
 #include "games/table/Realty/RealtyRewardTipsViewData.h"
 #include "games/table/Realty/RealtySprite.h"
-#include "match/MenuServices.h"
+#include "match/MatchServices.h"
 
 namespace Vorn::Main {
 
@@ -34,13 +34,13 @@ std::vector<engine::GameObject*> Figures(engine::Transform* root, const std::str
   return figures;
 }
 
-std::string SeatName(int seat) { return VornString::Format(MenuServices::GetText("UI/PlayerName"), seat); }
+std::string SeatName(int seat) { return VornString::Format(RealtyManager::Context().GetText("UI/PlayerName"), seat); }
 
 // The seats' names as a list in the player's language ("Player 1, Player 2 and Player 4").
 std::string SeatNames(const std::vector<int>& seats) {
   std::string list;
   for (size_t i = 0; i < seats.size(); ++i) {
-    if (i > 0) list += MenuServices::GetText(i + 1 == seats.size() ? "UI/ListLast" : "UI/ListSeparator");
+    if (i > 0) list += RealtyManager::Context().GetText(i + 1 == seats.size() ? "UI/ListLast" : "UI/ListSeparator");
     list += SeatName(seats[i]);
   }
   return list;
@@ -196,7 +196,7 @@ std::string RealtyRewardTipsView::Show(RealtyRewardTipsType type) {
   const std::string names = SeatNames(players), others = SeatNames(otherSeats);
   RealtyManager* manager = RealtyManager::Instance();
   RealtyTuning amounts = manager != nullptr ? manager->tuning() : RealtyTuning{};
-  auto text = [](const char* key) { return MenuServices::GetText(key); };
+  auto text = [this](const char* key) { return context().GetText(key); };
   switch (type) {
     case T::Random1TPRandom:
       ShowPicture(_tpObj, _tpPlayerObjs, {n});
@@ -257,8 +257,8 @@ std::string RealtyRewardTipsView::Show(RealtyRewardTipsType type) {
 
 void RealtyRewardTipsView::ShowButtonTime() {
   if (_btnTips != nullptr)
-    _btnTips->SetText(MenuServices::GetText("UI/OK") + "  " +
-                      VornString::Format(MenuServices::GetText("UI/Seconds"), static_cast<int>(_currentTime)));
+    _btnTips->SetText(context().GetText("UI/OK") + "  " +
+                      VornString::Format(context().GetText("UI/Seconds"), static_cast<int>(_currentTime)));
 }
 
 void RealtyRewardTipsView::UpdateCountdown() {
@@ -269,8 +269,7 @@ void RealtyRewardTipsView::UpdateCountdown() {
     return;
   }
   if (_btnTips != nullptr)
-    _btnTips->SetText(MenuServices::GetText("UI/OK") + "  " +
-                      VornString::Format(MenuServices::GetText("UI/Seconds"), 0));
+    _btnTips->SetText(context().GetText("UI/OK") + "  " + VornString::Format(context().GetText("UI/Seconds"), 0));
   CloseBtnClicked();
 }
 

@@ -25,7 +25,7 @@
 #include "games/table/Realty/RealtyUIScoreItem.h"
 #include "match/GameCommonUtils.h"
 #include "match/GamingData.h"
-#include "match/MatchContext.h"
+#include "match/MatchServices.h"
 #include "match/events/ScoreChangeEventArgs.h"
 #include "shell/FormLayout.h"
 

@@ -152,7 +152,7 @@ class JoystickFormTest : public MenuFixture {
     GameControllerViewData data;
     data.countType = count;
     data.uiType = type;
-    MatchContext::OpenUIForm(MenuFormId::JoyStickControllerView, data);
+    services().OpenUIForm(MenuFormId::JoyStickControllerView, data);
     return Form<JoyStickControllerView>(MenuFormId::JoyStickControllerView);
   }
 };
@@ -202,13 +202,13 @@ TEST_F(JoystickFormTest, ADeadPlayerLosesHisStickUntilTheFormIsLaidOutAgain) {
 }
 
 TEST_F(JoystickFormTest, PackageButtonShowsOnlyForGamesWithPackages) {
-  MenuServices::HasPackageHook = [](int gameID) { return gameID == 12; };
+  services().wiring.hasPackage = [](int gameID) { return gameID == 12; };
   auto data = std::make_shared<GamingData>();
   data->gameID = GameID::BumperCars;
   gaming->SetCurGamingData(data);
   JoyStickControllerView* view = Open(PlayerCountType::OnePlayer, ControllerUIType::Round);
   EXPECT_TRUE(view->_packageBtn->gameObject()->activeSelf());
-  MatchContext::CloseUIForm(MenuFormId::JoyStickControllerView);
+  services().CloseUIForm(MenuFormId::JoyStickControllerView);
   data->gameID = GameID::Racing;
   view = Open(PlayerCountType::OnePlayer, ControllerUIType::Round);
   EXPECT_FALSE(view->_packageBtn->gameObject()->activeSelf());

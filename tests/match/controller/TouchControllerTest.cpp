@@ -26,7 +26,7 @@ class TouchControllerTest : public MenuFixture {
     data.countType = count;
     data.uiType = type;
     data.pauseButtonPosition.pivot = pausePivot;
-    MatchContext::OpenUIForm(MenuFormId::TouchControllerView, data);
+    services().OpenUIForm(MenuFormId::TouchControllerView, data);
     return Form<TouchControllerView>(MenuFormId::TouchControllerView);
   }
   static bool Shown(TouchControllerView* v, int k) { return v->_btnTouchItem[k]->gameObject()->activeSelf(); }
@@ -49,7 +49,7 @@ TEST_F(TouchControllerTest, RoundLayoutPlacesTheShownButtonsFromTheFourSeatList)
   EXPECT_EQ(view->_pauseBtn->pivot(), engine::Vector2(0.5f, 0.5f));
   EXPECT_EQ(view->_pauseBtn->anchoredPosition(), engine::Vector2(0, 65.5f));
 
-  MatchContext::CloseUIForm(MenuFormId::TouchControllerView);
+  services().CloseUIForm(MenuFormId::TouchControllerView);
   view = Open(PlayerCountType::TwoPlayerVsTwoPlayer, ControllerUIType::Round);
   for (int k = 0; k < 4; ++k) EXPECT_TRUE(Shown(view, k));
 }
@@ -79,7 +79,7 @@ TEST_F(TouchControllerTest, ScriptClicksReachTheButtonsByPath) {
   // Touch3 is hidden and form 42 is not open: only player 2's press arrives.
   EXPECT_EQ(manager.calls, (std::vector<std::string>{"touch 2"}));
   EXPECT_NE(Form<PauseView>(MenuFormId::PauseView), nullptr);
-  EXPECT_EQ(sounds.front(), MenuServices::SoundClick);
+  EXPECT_EQ(sounds.front(), MatchServices::SoundClick);
   engine::ScriptRunner::UnregisterVerb("click");
 }
 

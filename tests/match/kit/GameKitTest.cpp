@@ -352,7 +352,7 @@ TEST_F(GameKit, SeatHudPutsTheMatchsSeatsInTheirCornersAndHidesTheOut) {
           ->AddComponent<engine::Image>();
     }
   });
-  ASSERT_TRUE(MatchContext::OpenUIForm(309001));
+  ASSERT_TRUE(services().OpenUIForm(309001));
   auto* form = Form<RecordingForm>(309001);
   SeatHud hud;
   hud.BindChildren<engine::Image>(form->gameObject(), {SeatHud::Corners::Clockwise, 10, 20});
@@ -364,20 +364,20 @@ TEST_F(GameKit, SeatHudPutsTheMatchsSeatsInTheirCornersAndHidesTheOut) {
   EXPECT_EQ(hud.Item(1)->anchorMin(), engine::Vector2(1, 0));  // the mode's seat is placed
   EXPECT_EQ(hud.Item(1)->anchoredPosition(), engine::Vector2(-10, 20));
   EXPECT_EQ(hud.Item(2)->gameObject()->GetComponent<engine::Image>()->color(), GameCommonUtils::GetPlayerColor(2));
-  MatchContext::Fire(nullptr, GamePlayerDeathEventArgs::Create(2));
+  services().Fire(nullptr, GamePlayerDeathEventArgs::Create(2));
   eng.Step();
   EXPECT_FALSE(hud.IsShown(2));
-  MatchContext::CloseUIForm(309001);
-  MatchContext::Fire(nullptr, GamePlayerDeathEventArgs::Create(3));
+  services().CloseUIForm(309001);
+  services().Fire(nullptr, GamePlayerDeathEventArgs::Create(3));
   eng.Step();
   EXPECT_TRUE(hud.IsShown(3));  // a closed form hears nothing
 
   // A HUD that keeps showing what a seat made keeps the seats that are out.
-  ASSERT_TRUE(MatchContext::OpenUIForm(309001));
+  ASSERT_TRUE(services().OpenUIForm(309001));
   SeatHud keeping;
   keeping.BindChildren<engine::Image>(form->gameObject(), {SeatHud::Corners::Clockwise, 10, 20, false});
   keeping.Open(form, *gaming->CurGamingData());
-  MatchContext::Fire(nullptr, GamePlayerDeathEventArgs::Create(2));
+  services().Fire(nullptr, GamePlayerDeathEventArgs::Create(2));
   eng.Step();
   EXPECT_TRUE(keeping.IsShown(2));
 }
@@ -401,7 +401,7 @@ TEST_F(GameKit, AModuleUndoesWhatItRegistered) {
       GamingComponent::ManagerAssetPath(*GamingComponent::FindGameRow(GameID::TableSoccer))));
   EXPECT_TRUE(engine::AssetRegistry::Get().HasBuilder(shared));
   EXPECT_EQ(GamingComponent::ManagerEntities().count(GameID::TableSoccer), 0u);
-  EXPECT_FALSE(MatchContext::OpenUIForm(319001));
+  EXPECT_FALSE(services().OpenUIForm(319001));
   engine::AssetRegistry::Get().UnregisterBuilder(shared);
 }
 

@@ -57,7 +57,7 @@ class GameListTest : public MenuFixture {
     MenuFixture::TearDown();
   }
   GameSelectView* OpenList(PlayerCountType type) {
-    MatchContext::OpenUIForm(MenuFormId::GameSelectView, type);
+    services().OpenUIForm(MenuFormId::GameSelectView, type);
     return Form<GameSelectView>(MenuFormId::GameSelectView);
   }
   std::vector<std::shared_ptr<GamingData>> entered;
@@ -184,7 +184,7 @@ TEST_F(GameListTest, DifficultyFormStoresTheChoicesAndStartsAsAListItem) {
 }
 
 TEST_F(GameListTest, ExplanationListsCategoriesOnePerLine) {
-  MatchContext::OpenUIForm(MenuFormId::GameExplainView, GameSelectData{7, PlayerCountType::OnePlayer, "Icon7"});
+  services().OpenUIForm(MenuFormId::GameExplainView, GameSelectData{7, PlayerCountType::OnePlayer, "Icon7"});
   auto* form = Form<GameExplainView>(MenuFormId::GameExplainView);
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(form->_gameTypeTxt->text(), "Type/Two\nType/Five");

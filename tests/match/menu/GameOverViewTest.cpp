@@ -28,12 +28,12 @@ class GameOverViewTest : public MenuFixture {
   void SetUp() override {
     MenuFixture::SetUp();
     RegisterForm<GameOverView>(MenuFormId::GameOverView);
-    MenuServices::GetTextHook = [](const std::string& key) {
+    services().wiring.getText = [](const std::string& key) {
       return key == "Racing/NewRecord" ? std::string("New record {0}") : std::string("Record {0}");
     };
   }
   GameOverView* Open(std::shared_ptr<GameResultSystemInfo> info) {
-    MatchContext::OpenUIForm(MenuFormId::GameOverView, info);
+    services().OpenUIForm(MenuFormId::GameOverView, info);
     return Form<GameOverView>(MenuFormId::GameOverView);
   }
   static RankItem* Item(GameOverView* v, size_t k) { return v->_allItemObj[k]->GetComponent<RankItem>(); }
@@ -74,10 +74,10 @@ TEST_F(GameOverViewTest, SharedRanksShareARow) {
   EXPECT_NEAR(second->_playerNameText->transform()->localScale().x, 1.0f, 1e-6);
   EXPECT_EQ(second->_trans->sizeDelta(), engine::Vector2(200, 80));
   EXPECT_EQ(Item(view, 2)->_playerNameText->text(), "Yellow");
-  EXPECT_EQ(sounds, (std::vector<int>{MenuServices::SoundWin}));
+  EXPECT_EQ(sounds, (std::vector<int>{MatchServices::SoundWin}));
 
   // A new opening shows only its own rows.
-  MatchContext::CloseUIForm(MenuFormId::GameOverView);
+  services().CloseUIForm(MenuFormId::GameOverView);
   auto next = std::make_shared<GameResultSystemInfo>();
   next->AllRestuleData = {Row(1, "Solo", 1, 61007, GameScoreType::Time)};
   view = Open(next);
@@ -101,7 +101,7 @@ TEST_F(GameOverViewTest, RecordAndStatisticsLines) {
   EXPECT_TRUE(view->_objRecord->activeSelf());
   EXPECT_EQ(view->_txtRecord->text(), "New record 01:23.45");
 
-  MatchContext::CloseUIForm(MenuFormId::GameOverView);
+  services().CloseUIForm(MenuFormId::GameOverView);
   info->StatisticsDatas = {0, 0, 0};
   info->IsShowRecord = false;
   view = Open(info);
@@ -123,7 +123,7 @@ TEST_F(GameOverViewTest, ContinueMarksTheStartTypeAndAchievementsQueueTheirForm)
   int exits = 0;
   events->Subscribe(GameExitEventArgs::EventId(), this, "exit", [&](void*, const engine::GameEventArgs&) { ++exits; });
   bool gotoReward = false;
-  MenuServices::SetIsGotoRewardHook = [&](bool v) { gotoReward = v; };
+  services().wiring.setIsGotoReward = [&](bool v) { gotoReward = v; };
   Open(info)->OnAchievementButtonClick();
   eng.Step();
   EXPECT_TRUE(gotoReward);

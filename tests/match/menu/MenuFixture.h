@@ -10,7 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "match/IGamingManager.h"
-#include "match/MenuServices.h"
+#include "match/MatchServices.h"
 #include "support/GameFixture.h"
 
 namespace Vorn::Main {
@@ -47,16 +47,16 @@ class MenuFixture : public GameFixture {
 
   void SetUp() override {
     GameFixture::SetUp();
-    MenuServices::AnalyticsHook = [this](const std::string& l) { menuAnalytics.push_back(l); };
-    MenuServices::ShowConfigAdHook = [this](const std::string& place, int type, MenuServices::AdCallback cb) {
+    services().wiring.menuAnalytics = [this](const std::string& l) { menuAnalytics.push_back(l); };
+    services().wiring.showConfigAd = [this](const std::string& place, int type, MatchServices::AdCallback cb) {
       ads.push_back("show " + place + " " + std::to_string(type));
       adCallbacks.push_back(std::move(cb));
     };
-    MenuServices::CloseConfigAdHook = [this](int type, const std::string& place) {
+    services().wiring.closeConfigAd = [this](int type, const std::string& place) {
       ads.push_back("close " + place + " " + std::to_string(type));
     };
-    MenuServices::GetGoldHook = [this] { return gold; };
-    MenuServices::CostGoldHook = [this](long amount) { gold -= amount; };
+    services().wiring.getGold = [this] { return gold; };
+    services().wiring.costGold = [this](long amount) { gold -= amount; };
     gaming->curGameManager = &manager;
   }
   void TearDown() override {
@@ -68,7 +68,7 @@ class MenuFixture : public GameFixture {
 
   RecordingManager manager;
   std::vector<std::string> menuAnalytics, ads;
-  std::vector<MenuServices::AdCallback> adCallbacks;
+  std::vector<MatchServices::AdCallback> adCallbacks;
   long gold = 0;
 };
 

@@ -39,7 +39,7 @@ class PauseViewTest : public MenuFixture {
     MenuFixture::TearDown();
   }
   PauseView* Open() {
-    MatchContext::OpenUIForm(MenuFormId::PauseView);
+    services().OpenUIForm(MenuFormId::PauseView);
     return Form<PauseView>(MenuFormId::PauseView);
   }
   std::shared_ptr<GamingData> data;
@@ -58,7 +58,7 @@ TEST_F(PauseViewTest, OpeningPausesAndPlacesTheSlidersFromTheStoredChoices) {
   EXPECT_EQ(view->_ainumItem->gameAINum, 1);
   EXPECT_EQ(view->_ainumItem->_botNumText->text(), "UI/BotCount");  // the count's text, of the dictionary
   EXPECT_EQ(ads, (std::vector<std::string>{"show ba_003 2"}));
-  EXPECT_EQ(sounds, (std::vector<int>{MenuServices::SoundAttach}));
+  EXPECT_EQ(sounds, (std::vector<int>{MatchServices::SoundAttach}));
 
   // Resume: no interstitial, no settings written.
   view->OnContinueBtnClick();
@@ -116,7 +116,7 @@ TEST_F(PauseViewTest, RestartWritesOnlyWhatChangedAndMarksTheStartType) {
   // A shown interstitial reports itself with enter type 2.
   ASSERT_FALSE(adCallbacks.empty());
   menuAnalytics.clear();
-  adCallbacks.back()(MenuServices::AdResult{MenuServices::AT_Interstitial, MenuServices::CALL_SUCCESS});
+  adCallbacks.back()(MatchServices::AdResult{MatchServices::AT_Interstitial, MatchServices::CALL_SUCCESS});
   ASSERT_EQ(menuAnalytics.size(), 2u);
   EXPECT_EQ(menuAnalytics[1], "OnGameIDTypeEvent AD_int_show 12 2");
 }

@@ -14,7 +14,6 @@
 #include "framework/AssetUtility.h"
 #include "match/GameControllerViewData.h"
 #include "match/GamingData.h"
-#include "match/MenuServices.h"
 #include "match/controller/GamingPackageButton.h"
 #include "match/menu/MenuForms.h"
 #include "progression/GamingPackageItem.h"
@@ -44,9 +43,10 @@ class PackageTest : public ShopFixture {
     localization->AddRawString("Shop/warn1", "At most {0}");
     localization->AddRawString("Shop/warn2", "Not enough gold");
     localization->AddRawString("T3", "Tug packs");
-    MatchContext::Base = base = framework->AddComponent<engine::BaseComponent>();
-    MatchContext::Gaming = gaming = framework->AddComponent<GamingComponent>();
-    MatchContext::OpenUIFormHook = [this](int id, std::any data) {
+    base = framework->AddComponent<engine::BaseComponent>();
+    gaming = framework->AddComponent<GamingComponent>();
+    gaming->services().wiring.base = base;
+    gaming->services().wiring.openUIForm = [this](int id, std::any data) {
       return UIExtension::OpenUIForm(ui, id, std::move(data));
     };
     engine::RectTransform* button = engine::RectTransform::CreateObject("PackageBtn");
@@ -114,8 +114,8 @@ TEST_F(PackageTest, ThePackageButtonOpensThePickerWithTheGamesSlots) {
 
 TEST_F(PackageTest, TheControllerFormShowsThePackageButtonForGamesWithPackagesAndItOpensThePicker) {
   MenuForms::Register();
-  MenuServices::HasPackageHook = [this](int game) { return packages->HasPackage(game); };
-  MatchContext::Event = events;
+  gaming->services().wiring.hasPackage = [this](int game) { return packages->HasPackage(game); };
+  gaming->services().wiring.event = events;
   GameControllerViewData layout;
   layout.countType = PlayerCountType::OnePlayer;
   for (GameID game : {GameID::RevolverDuel, GameID::ZombieSurvival}) {
@@ -134,7 +134,6 @@ TEST_F(PackageTest, TheControllerFormShowsThePackageButtonForGamesWithPackagesAn
     }
     UIExtension::CloseUIForm(ui, UIFormId::JoyStickControllerView);
   }
-  MenuServices::Reset();
   MenuForms::Unregister();
 }
 

@@ -21,7 +21,6 @@
 #include "framework/platform/PlatformEnvironment.h"
 #include "framework/platform/VornPayData.h"
 #include "match/GamingComponent.h"
-#include "match/MatchContext.h"
 #include "progression/IAPManager.h"
 #include "progression/shop/ShopTemplates.h"
 #include "shell/UIExtension.h"
@@ -77,7 +76,6 @@ class ShopFixture : public ProgressionFixture {
     PlatformComponent::RecheckHook = nullptr;
     UIUtils::MaterialLoader = nullptr;
     UIUtils::Init();
-    MatchContext::Reset();
     IAPManager::Reset();
     ProgressionFixture::TearDown();
     engine::NativeBridge::Get().DrainMessages();

@@ -70,7 +70,7 @@ TEST(LayerCheck, TheSourceTreeKeepsTheRule) {
 
 TEST(LayerCheck, AnIncludeUpwardsOrIntoAnotherGameFailsWithItsLine) {
   ExpectRule({
-      {"engine/core/A.h", "match/MatchContext.h", false},
+      {"engine/core/A.h", "match/MatchServices.h", false},
       {"match/kit/A.cpp", "progression/CurrencyComponent.h", false},
       {"match/kit/A.cpp", "../../games/aim/B/B.h", false},  // a relative path is resolved first
       {"games/aim/A/A.cpp", "games/aim/B/B.h", false},
@@ -89,7 +89,7 @@ TEST(LayerCheck, TheFoldersOfMatchKeepTheirOrder) {
       {"match/GamingComponent.cpp", "match/events/GameEnterEventArgs.h", true},
       {"match/events/GameEnterEventArgs.h", "match/GamingData.h", true},  // the data an event carries
       {"match/events/GameEnterEventArgs.h", "match/GamingComponent.h", false},
-      {"match/GamingData.h", "match/MatchContext.h", false},
+      {"match/GamingData.h", "match/MatchServices.h", false},
       {"match/GamingData.h", "match/events/GameEndEventArgs.h", false},
       {"match/kit/A.cpp", "match/BaseGamingManager.h", true},
       {"match/kit/A.cpp", "match/controller/SeatPads.h", false},

@@ -21,7 +21,7 @@ namespace {
 using Part = ArcheryMasterPlayerPart;
 using UpdateList = IMatchProgression::UpdateList;
 
-ArcheryMasterView* View() { return dynamic_cast<ArcheryMasterView*>(MatchContext::GetUIForm(302001)); }
+ArcheryMasterView* View() { return dynamic_cast<ArcheryMasterView*>(MatchServices::OfScene().GetUIForm(302001)); }
 
 }  // namespace
 

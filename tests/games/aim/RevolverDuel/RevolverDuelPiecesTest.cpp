@@ -279,13 +279,13 @@ TEST_F(RevolverDuelPieces, HudFollowsCountsBuffsDeathsAndRestarts) {
   eng.Step();
   EXPECT_EQ(shownBullets(mine), 4);
 
-  MatchContext::Fire(nullptr, RevolverDuelBuffChangeEventArgs::Create(1, 1, true));
-  MatchContext::Fire(nullptr, RevolverDuelBuffChangeEventArgs::Create(1, 2, true));
-  MatchContext::Fire(nullptr, RevolverDuelBuffChangeEventArgs::Create(1, 0, true));
+  services().Fire(nullptr, RevolverDuelBuffChangeEventArgs::Create(1, 1, true));
+  services().Fire(nullptr, RevolverDuelBuffChangeEventArgs::Create(1, 2, true));
+  services().Fire(nullptr, RevolverDuelBuffChangeEventArgs::Create(1, 0, true));
   eng.Step();
   EXPECT_EQ(mine->imgBullets[0]->spriteName(), "revolverduel_sfa");
   EXPECT_TRUE(mine->buffIcon->gameObject()->activeSelf());
-  MatchContext::Fire(nullptr, RevolverDuelBuffChangeEventArgs::Create(1, 1, false));
+  services().Fire(nullptr, RevolverDuelBuffChangeEventArgs::Create(1, 1, false));
   eng.Step();
   EXPECT_EQ(mine->imgBullets[0]->spriteName(), "revolverduel_zidan");  // though double is held
 

@@ -6,7 +6,7 @@
 #include "games/floor/BumperCars/BumperCarsAI.h"
 #include "games/floor/BumperCars/BumperCarsHpItem.h"
 #include "games/floor/BumperCars/BumperCarsTuning.h"
-#include "match/MatchContext.h"
+#include "match/MatchServices.h"
 
 namespace Vorn::Main {
 
@@ -161,10 +161,10 @@ TEST_F(BumperCarsPieces, EachBarFollowsItsCarAndShrinksWithItsHp) {
 
 TEST_F(BumperCarsPieces, CarsRegisteredBeforeTheFormOpenedHaveNoBar) {
   StartMatch(PlayerCountType::TwoPlayer);
-  MatchContext::CloseUIForm(kViewId);
+  services().CloseUIForm(kViewId);
   Car(2)->SetHP(15);  // no form: nothing to pass on
   manager()->Update();
-  MatchContext::OpenUIForm(kViewId, manager()->GetGamingData());
+  services().OpenUIForm(kViewId, manager()->GetGamingData());
   ASSERT_EQ(manager()->view(), View());
   for (int seat = 1; seat <= 4; ++seat) EXPECT_FALSE(View()->Item(seat)->gameObject()->activeSelf()) << seat;
   Car(2)->SetHP(12);

@@ -7,9 +7,8 @@
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
 #include "games/floor/MemoryMaze/MemoryMazeAI.h"
-#include "match/MatchContext.h"
+#include "match/MatchServices.h"
 #include "match/MenuFormId.h"
-#include "match/MenuServices.h"
 
 namespace Vorn::Main {
 
@@ -381,7 +380,7 @@ TEST_F(MemoryMazeFixture, AMapFileWithoutAPlayableMapLeavesForTheGameListBeforeA
     EXPECT_FALSE(FormOpen(MenuFormId::JoyStickControllerView));
     EXPECT_FALSE(FormOpen(static_cast<int>(UIFormId::MemoryMazeView)));
     EXPECT_EQ(fsm->CurrentProcedure(), fsm->GetProcedure<TestMainProcedure>());
-    EXPECT_EQ(toasts, std::vector<std::string>{MenuServices::GetText("MemoryMaze/MapError")});
+    EXPECT_EQ(toasts, std::vector<std::string>{services().GetText("MemoryMaze/MapError")});
   }
 }
 

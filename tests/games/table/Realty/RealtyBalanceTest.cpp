@@ -46,9 +46,9 @@ TEST_F(RealtyBalance, MatchesEndEveryComputerSeatWinsSomeAndEveryRuleComesUp) {
         [&] {
           // The ads the events ask for are watched to the end, as the desktop's native layer does.
           while (!adAnswers.empty()) {
-            MenuServices::AdCallback answer = adAnswers.back();
+            MatchServices::AdCallback answer = adAnswers.back();
             adAnswers.pop_back();
-            answer({ads.back().second, MenuServices::CALL_SUCCESS});
+            answer({ads.back().second, MatchServices::CALL_SUCCESS});
           }
           return ends > 0;
         },

@@ -109,10 +109,10 @@ TEST_F(RealtyDialogs, ARewardedVideoGoesOnExactlyOnceAndPaysOnlyOnSuccess) {
     bool rewarded;
   };
   const std::vector<Case> cases = {
-      {"success, twice", {MenuServices::CALL_SUCCESS, MenuServices::CALL_SUCCESS}, true},
-      {"failed, then success", {2, MenuServices::CALL_SUCCESS}, false},
+      {"success, twice", {MatchServices::CALL_SUCCESS, MatchServices::CALL_SUCCESS}, true},
+      {"failed, then success", {2, MatchServices::CALL_SUCCESS}, false},
       {"skipped then closed", {14, 15}, false},
-      {"a report that does not end it, then success", {3, MenuServices::CALL_SUCCESS}, true},
+      {"a report that does not end it, then success", {3, MatchServices::CALL_SUCCESS}, true},
   };
   for (const Case& c : cases) {
     StartFour(1);
@@ -122,12 +122,12 @@ TEST_F(RealtyDialogs, ARewardedVideoGoesOnExactlyOnceAndPaysOnlyOnSuccess) {
     ASSERT_EQ(ads.size(), 1u) << c.what;
     EXPECT_EQ(ads[0], (std::pair<std::string, int>{"rv_001", 4}));
     size_t turns = turnStarts.size();
-    MenuServices::AdCallback answer = adAnswers[0];
-    for (int status : c.statuses) answer(MenuServices::AdResult{4, status});
+    MatchServices::AdCallback answer = adAnswers[0];
+    for (int status : c.statuses) answer(MatchServices::AdResult{4, status});
     eng.StepFrames(4 * 60);
     EXPECT_EQ(TotalMoney(), before + (c.rewarded ? 4 * 500 : 0)) << c.what;
     EXPECT_EQ(turnStarts.size(), turns + 1) << c.what;
-    answer(MenuServices::AdResult{4, MenuServices::CALL_SUCCESS});  // a late repeat
+    answer(MatchServices::AdResult{4, MatchServices::CALL_SUCCESS});  // a late repeat
     eng.StepFrames(4 * 60);
     EXPECT_EQ(turnStarts.size(), turns + 1) << c.what;
     gaming->ExitGame();
@@ -149,7 +149,7 @@ TEST_F(RealtyDialogs, AdAnswersAfterTheMatchWasLeftOrRestartedChangeNothing) {
       gaming->ExitGame();
     }
     size_t turns = turnStarts.size();
-    adAnswers[0](MenuServices::AdResult{4, MenuServices::CALL_SUCCESS});
+    adAnswers[0](MatchServices::AdResult{4, MatchServices::CALL_SUCCESS});
     eng.StepFrames(3 * 60);
     if (restart) {
       for (int seat = 1; seat <= 4; ++seat) EXPECT_EQ(Player(seat)->Score(), 2000);
@@ -170,8 +170,8 @@ TEST_F(RealtyDialogs, TheInterstitialGoesOnOnceWhateverItReports) {
   ASSERT_EQ(ads.size(), 1u);
   EXPECT_EQ(ads[0], (std::pair<std::string, int>{"cp_001", 3}));
   size_t turns = turnStarts.size();
-  adAnswers[0](MenuServices::AdResult{3, 2});
-  adAnswers[0](MenuServices::AdResult{3, MenuServices::CALL_SUCCESS});
+  adAnswers[0](MatchServices::AdResult{3, 2});
+  adAnswers[0](MatchServices::AdResult{3, MatchServices::CALL_SUCCESS});
   eng.StepFrames(60);
   EXPECT_EQ(turnStarts.size(), turns + 1);
 }

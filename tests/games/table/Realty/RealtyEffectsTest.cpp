@@ -43,7 +43,7 @@ TEST_F(RealtyEffects, AComputerBuysAFreePlotOnlyWithMoreThanItsReserve) {
     eng.Step();
     EXPECT_EQ(Square(kPlot)->OwnPlayerIndex, money == 501 ? seat : -1) << money;
     EXPECT_EQ(Player(seat)->Score(), money == 501 ? 301 : 500);
-    EXPECT_FALSE(MatchContext::HasUIForm(kPlotBuy));
+    EXPECT_FALSE(services().HasUIForm(kPlotBuy));
     gaming->ExitGame();
   }
 }
@@ -52,18 +52,18 @@ TEST_F(RealtyEffects, AHumanIsAskedToBuyOnlyWhenTheyCanPay) {
   int seat = StartFour();
   Player(seat)->SubScore(Player(seat)->Score() - 199);
   ASSERT_TRUE(WalkOnto(kPlot));
-  EXPECT_FALSE(MatchContext::HasUIForm(kPlotBuy));
+  EXPECT_FALSE(services().HasUIForm(kPlotBuy));
   int next = NextTurn(1);  // at once
   ASSERT_NE(next, 0);
   Player(next)->SubScore(Player(next)->Score() - 200);
   ASSERT_TRUE(WalkOnto(kThirdPlot));
-  ASSERT_TRUE(MatchContext::HasUIForm(kPlotBuy));
+  ASSERT_TRUE(services().HasUIForm(kPlotBuy));
   auto* buy = Form<engine::UIFormLogic>(kPlotBuy);
   EXPECT_TRUE(buy->transform()->Find("BuyGroup")->gameObject()->activeSelf());
   EXPECT_EQ(TextOf(kPlotBuy, "UpgradeGroup/LevelToll"), "0");  // a free plot leaves the tolls alone
   EXPECT_EQ(TextOf(kPlotBuy, "BuyBtn/BuyPrice"), "200  Buy");
   ASSERT_TRUE(Click(kPlotBuy, "BuyBtn"));
-  EXPECT_FALSE(MatchContext::HasUIForm(kPlotBuy));
+  EXPECT_FALSE(services().HasUIForm(kPlotBuy));
   EXPECT_EQ(Square(kThirdPlot)->OwnPlayerIndex, next);
   EXPECT_EQ(Square(kThirdPlot)->PlotItemLevel(), 1);
   EXPECT_EQ(Player(next)->Score(), 0);
@@ -94,7 +94,7 @@ TEST_F(RealtyEffects, AHumanOnTheirOwnPlotIsOfferedTheUpgradeWithTheTollNowAndAf
   Square(kPlot)->BuyPlotItem(seat);
   Player(seat)->AddPlotItem(Square(kPlot));
   ASSERT_TRUE(WalkOnto(kPlot));
-  ASSERT_TRUE(MatchContext::HasUIForm(kPlotBuy));
+  ASSERT_TRUE(services().HasUIForm(kPlotBuy));
   auto* buy = Form<engine::UIFormLogic>(kPlotBuy);
   EXPECT_TRUE(buy->transform()->Find("UpgradeGroup")->gameObject()->activeSelf());
   EXPECT_EQ(TextOf(kPlotBuy, "UpgradeGroup/LevelToll"), "50");
@@ -126,7 +126,7 @@ TEST_F(RealtyEffects, OnItsOwnTopLevelPlotASeatIsOfferedNothingAndPaysNothing) {
     Player(seat)->SubScore(Player(seat)->Score() - 5000);
     ASSERT_TRUE(WalkOnto(kPlot));
     eng.Step();
-    EXPECT_FALSE(MatchContext::HasUIForm(kPlotBuy));
+    EXPECT_FALSE(services().HasUIForm(kPlotBuy));
     EXPECT_EQ(Player(seat)->Score(), 5000);
     EXPECT_EQ(plot->PlotItemLevel(), top);
     EXPECT_TRUE(StepUntil([&] { return Current() != seat; }, 10)) << "the turn passes on";
@@ -171,7 +171,7 @@ TEST_F(RealtyEffects, ARoadblockStopsTheWalkEvenOnItsFirstSquareAndIsUsedUp) {
       5));
   EXPECT_FALSE(Square(kPlot)->HasProp(RealtyPropType::Roadblock));
   EXPECT_FALSE(Square(kPlot)->_roadblockpropItem->activeSelf());
-  EXPECT_TRUE(MatchContext::HasUIForm(kPlotBuy));  // then the plot's own effect
+  EXPECT_TRUE(services().HasUIForm(kPlotBuy));  // then the plot's own effect
 }
 
 TEST_F(RealtyEffects, ABombCallsTheAmbulanceToTheHospitalAndTheSeatLosesItsNextTurn) {
@@ -182,7 +182,7 @@ TEST_F(RealtyEffects, ABombCallsTheAmbulanceToTheHospitalAndTheSeatLosesItsNextT
             Square(kThirdPlot)->_towPropTfs[0]->position());
   EXPECT_EQ(Square(kThirdPlot)->_boompropItem->transform()->position(), Square(kThirdPlot)->_towPropTfs[1]->position());
   ASSERT_TRUE(WalkOnto(kThirdPlot));
-  EXPECT_FALSE(MatchContext::HasUIForm(kPlotBuy));  // no square effect
+  EXPECT_FALSE(services().HasUIForm(kPlotBuy));  // no square effect
   EXPECT_TRUE(manager()->ambulance()->gameObject()->activeSelf());
   ASSERT_TRUE(StepUntil([&] { return Player(seat)->CurrentPlotItem() == Square(kHospital); }, 6));
   EXPECT_TRUE(Player(seat)->IsSafeRound());
@@ -220,7 +220,7 @@ TEST_F(RealtyEffects, ATeleportTakesEffectOnTheNewSquareTwoSecondsLater) {
     if (c.square == kStart1) {
       EXPECT_EQ(Player(seat)->Score(), before + 500);
     } else if (c.square == kBadLuck) {
-      EXPECT_TRUE(MatchContext::HasUIForm(kTips));
+      EXPECT_TRUE(services().HasUIForm(kTips));
     } else {
       EXPECT_TRUE(manager()->ambulance()->gameObject()->activeSelf());
     }
@@ -254,7 +254,7 @@ TEST_F(RealtyEffects, MoneyEventsPassOverSeatsInTheSafeState) {
   EXPECT_EQ(Tips()->tipsType(), RealtyRewardTipsType::Random1RewardPoorest);
   // The names are a list of the player's language, not run together.
   EXPECT_EQ(TextOf(kTips, "Des"), "Help for the poorest: Player 2 and Player 3 get 500!");
-  ASSERT_TRUE(StepUntil([&] { return !MatchContext::HasUIForm(kTips); }, 7));
+  ASSERT_TRUE(StepUntil([&] { return !services().HasUIForm(kTips); }, 7));
   EXPECT_EQ(Player(2)->Score(), 1800);
   EXPECT_EQ(Player(3)->Score(), 1300);
 }

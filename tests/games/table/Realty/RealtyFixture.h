@@ -20,7 +20,7 @@
 #include "games/table/Realty/RealtyShowPropsEventArgs.h"
 #include "games/table/Realty/RealtyTemplates.h"
 #include "games/table/Realty/RealtyTuning.h"
-#include "match/MenuServices.h"
+#include "match/MatchServices.h"
 #include "match/events/GameEndEventArgs.h"
 #include "shell/UIFormId.h"
 #include "support/GameFixture.h"
@@ -48,7 +48,7 @@ class RealtyFixture : public GameFixture {
       camera->transform()->SetPosition({0, 10, 0});
     }
     RealtyTemplates::Register(Tuning());
-    MenuServices::ShowConfigAdHook = [this](const std::string& place, int type, MenuServices::AdCallback cb) {
+    services().wiring.showConfigAd = [this](const std::string& place, int type, MatchServices::AdCallback cb) {
       ads.emplace_back(place, type);
       adAnswers.push_back(std::move(cb));
     };
@@ -60,7 +60,7 @@ class RealtyFixture : public GameFixture {
         for (const auto& [key, value] : language.items()) english[key] = value.get<std::string>();
       }
     }
-    MenuServices::GetTextHook = [this](const std::string& key) {
+    services().wiring.getText = [this](const std::string& key) {
       auto it = english.find(key);
       return it == english.end() ? key : it->second;
     };
@@ -97,7 +97,7 @@ class RealtyFixture : public GameFixture {
   // false when something else would take the tap.
   bool Click(int formId, const std::string& path) {
     eng.Step();
-    engine::UIFormLogic* form = MatchContext::GetUIForm(formId);
+    engine::UIFormLogic* form = services().GetUIForm(formId);
     if (form == nullptr) return false;
     engine::GameObject* target = form->gameObject()->FindChild(path);
     if (target == nullptr) return false;
@@ -144,7 +144,7 @@ class RealtyFixture : public GameFixture {
 
   // The text of a label of an open form.
   std::string TextOf(int formId, const std::string& path) const {
-    engine::UIFormLogic* form = MatchContext::GetUIForm(formId);
+    engine::UIFormLogic* form = services().GetUIForm(formId);
     engine::Transform* t = form != nullptr ? form->transform()->Find(path) : nullptr;
     auto* label = t != nullptr ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
     return label != nullptr ? label->text() : "<none>";
@@ -153,7 +153,7 @@ class RealtyFixture : public GameFixture {
   static bool TurnedOver(const engine::Transform* t) { return (t->rotation() * engine::Vector3(0, 1, 0)).y < -0.99f; }
 
   std::vector<std::pair<std::string, int>> ads;  // (place, kind) asked for
-  std::vector<MenuServices::AdCallback> adAnswers;
+  std::vector<MatchServices::AdCallback> adAnswers;
   std::map<std::string, std::string> english;
   int ends = 0;
   std::vector<int> turnStarts;  // the seat of every turn begun, as the board form hears of it

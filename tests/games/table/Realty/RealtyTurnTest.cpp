@@ -103,7 +103,7 @@ TEST_F(RealtyTurns, TheDieRevealsToATapOnItOnlyWhenItsHumanSeatMayRoll) {
   gaming->ResumeGame();
   eng.StepFrames(1);
   ASSERT_TRUE(Click(kView, "Prop1/DiceBtn"));
-  ASSERT_TRUE(MatchContext::HasUIForm(kDiceSelect));
+  ASSERT_TRUE(services().HasUIForm(kDiceSelect));
   TapDie();
   EXPECT_TRUE(manager()->diceAnim()->activeSelf());
   ASSERT_TRUE(Click(kDiceSelect, "CloseBtn"));
@@ -130,7 +130,7 @@ TEST_F(RealtyTurns, ADiceChoiceSetsTheRollUsesTheDieAndShowsTheFace) {
   ASSERT_NE(choice, nullptr);
   EXPECT_TRUE(TurnedOver(choice->transform()->Find("Dice5")));  // seat 2 sits across the table
   ASSERT_TRUE(Click(kDiceSelect, "Dice5"));
-  EXPECT_FALSE(MatchContext::HasUIForm(kDiceSelect));
+  EXPECT_FALSE(services().HasUIForm(kDiceSelect));
   EXPECT_EQ(manager()->DicePoints(), 5);
   EXPECT_EQ(Player(2)->GetPropCount(RealtyPropType::Dice), 0);
   EXPECT_TRUE(manager()->dicePointItems()[4]->activeSelf());
