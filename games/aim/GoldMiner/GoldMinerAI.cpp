@@ -68,7 +68,14 @@ void GoldMinerAI::OnEnable() {
   _events.Add(GoldMinerManager::Context().events(), this, &GoldMinerAI::OnGameEnd);
 }
 
-void GoldMinerAI::OnDisable() { _events.Clear(); }
+// Switched off, it schedules nothing and leaves nothing pending.
+void GoldMinerAI::OnDisable() {
+  _events.Clear();
+  CancelInvoke(stretchName);
+  _isPlaying = false;
+  _isStretchCountDown = false;
+  _isStretchClosest = false;
+}
 
 void GoldMinerAI::OnRetire() {
   CancelInvoke(stretchName);

@@ -160,7 +160,7 @@ void GoldMinerManager::CheckGameResult() {
     rows = RankByScore(entries);
   }
   _winPlayerIndex = rows.empty() ? 0 : rows.front().playerIndex;
-  EndMatch(rows, 0);
+  EndMatch(rows, _winPlayerIndex);
 }
 
 void GoldMinerManager::AddUpdateAchievementData() {
