@@ -9,8 +9,12 @@ namespace {
 using T = GoldMinerItemType;
 }  // namespace
 
-// Easy, Medium and Hard read their rows; Extra plays Hard's.
+// Easy, Medium and Hard read their rows of the tuning; Extra plays Hard's.
 TEST_F(GoldMinerFixture, EachLevelReadsItsPausesAndPeriod) {
+  GoldMinerTuning tuning;
+  tuning.AiCheckTime = {2, 5, 1.5f, 3.5f, 0.8f, 2};
+  tuning.aiLoopCount = {4, 3, 2};
+  Use(tuning);
   struct Case {
     GameAIType level;
     float min, max;
