@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "games/aim/ArcheryMaster/ArcheryMasterTuning.h"
 #include "games/aim/FlipCow/FlipCowTuning.h"
+#include "games/aim/GoldMiner/GoldMinerTuning.h"
 #include "games/aim/RevolverDuel/RevolverDuelTuning.h"
 #include "games/aim/SlapTheFace/SlapTheFaceTuning.h"
 #include "games/aim/VovOridavudor/VovOridavudorTuning.h"
@@ -125,5 +126,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Require(t.fireRate > 0 && t.easyNum >= 3 && t.normalNum >= 3 && t.hardNum >= 3 && t.playerPoints.size() == 4);
       },
       [](const VirusShootingTuning& a, const VirusShootingTuning& b) { return a.fireRate == b.fireRate; });
+  Feed<GoldMinerTuning>(
+      text,
+      [](const GoldMinerTuning& t) {
+        Require(!t.itemMap.empty() && t.playerPositions.size() == 4 && t.hookSpriteList.size() == 4 &&
+                t.AiCheckTime.size() == 6 && t.aiLoopCount.size() == 3);
+        for (int n : t.aiLoopCount) Require(n >= 1);
+        for (const auto& layout : t.itemMap) {
+          Require(!layout.items.empty() && !layout.bounds.empty());
+          for (const auto& item : layout.items) Require(item.data.Speed > 0 && item.data.Speed <= 30);
+        }
+      },
+      [](const GoldMinerTuning& a, const GoldMinerTuning& b) { return a.aiLoopCount == b.aiLoopCount; });
   return 0;
 }

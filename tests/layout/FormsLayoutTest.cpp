@@ -730,7 +730,8 @@ TEST_F(FormsLayout, NoControlCoversASeatsStartOrTheField) {
                         {19, {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer"}},
                         {7, {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer"}},
                         {18, {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer"}},
-                        {5, {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer", "TwoPlayerVsTwoPlayer"}}};
+                        {5, {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer", "TwoPlayerVsTwoPlayer"}},
+                        {14, {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer", "TwoPlayerVsTwoPlayer"}}};
   for (const Game& game : games) {
     for (const char* mode : game.modes) {
       std::string error;
