@@ -28,6 +28,8 @@ namespace Vorn::Main {
 namespace {
 // Each miss reaches this much further than the one before.
 constexpr float kMissStep = 0.4f;
+// Frames a steady aim's preview is kept before it is cast again.
+constexpr int kPreviewFrames = 6;
 }  // namespace
 
 void TrajectoryMasterPlayerEntity::OnInit(const std::any& userData) {
@@ -159,6 +161,12 @@ void TrajectoryMasterPlayerEntity::UpdateAim() {
   engine::Vector3 euler = transform()->eulerAngles();
   euler.y = a;
   transform()->SetEulerAngles(euler);
+  // A steady aim keeps its dots for a few frames (the cars move little in between); a turn, or a
+  // preview shown again, recasts at once.
+  const bool turned = std::abs(a - _previewYaw) > 1e-3f;
+  if (!turned && PreviewShown() && ++_previewAge < kPreviewFrames) return;
+  _previewAge = 0;
+  _previewYaw = a;
   engine::Transform* from = transShootPoint != nullptr ? transShootPoint : transform();
   ShowLine(CalculateTrajectory(from->position(), from->forward()));
 }

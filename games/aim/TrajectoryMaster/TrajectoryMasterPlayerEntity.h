@@ -92,6 +92,8 @@ class TrajectoryMasterPlayerEntity : public Vorn::Entity {
   int _currentBulletNum = 0;
   bool _canTrajecttory = false;
   engine::Vector2 _mousePoint{0, 0};
+  float _previewYaw = 1e9f;
+  int _previewAge = 0;
 };
 
 }  // namespace Vorn::Main
