@@ -11,6 +11,7 @@
 #include "games/aim/GoldMiner/GoldMinerTuning.h"
 #include "games/aim/RevolverDuel/RevolverDuelTuning.h"
 #include "games/aim/SlapTheFace/SlapTheFaceTuning.h"
+#include "games/aim/TrajectoryMaster/TrajectoryMasterTuning.h"
 #include "games/aim/VovOridavudor/VovOridavudorTuning.h"
 #include "games/arena/MonsterRush/MonsterRushTuning.h"
 #include "games/arena/VirusShooting/VirusShootingTuning.h"
@@ -138,5 +139,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
       },
       [](const GoldMinerTuning& a, const GoldMinerTuning& b) { return a.aiLoopCount == b.aiLoopCount; });
+  Feed<TrajectoryMasterTuning>(
+      text,
+      [](const TrajectoryMasterTuning& t) {
+        Require(t.createPlayerPoints.size() == 4 && t.limitRotate.size() == 4 && t.maxBulletNum >= 1 &&
+                t.maxReflections <= 50 && t.shootPointForward > t.playerRadius);
+        for (const auto& range : t.aiShootSpeed.rows()) Require(range.x >= 0 && range.x <= range.y && range.y <= 10);
+      },
+      [](const TrajectoryMasterTuning& a, const TrajectoryMasterTuning& b) { return a.recoverTime == b.recoverTime; });
   return 0;
 }

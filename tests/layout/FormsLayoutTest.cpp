@@ -226,7 +226,7 @@ ProgramScene* FormsLayout::scene_ = nullptr;
 // The forms the tests above open with their own data.
 const std::set<int> kWithData = {1001,   1002,   1003,   1004,   1005,   1006,   1007,   1008,   1009,
                                  1010,   1011,   1012,   1013,   200001, 200002, 200003, 200011, 200012,
-                                 200013, 301001, 302001, 303001, 309001, 317001, 400001, 400002};
+                                 200013, 301001, 302001, 303001, 309001, 310001, 317001, 400001, 400002};
 
 TEST_F(FormsLayout, MenusAndTheirDialogs) {
   Expect(scene_->Form(1001), "home", kPortrait);
@@ -543,7 +543,11 @@ TEST_F(FormsLayout, GameHudsInEveryModeTheyArePlayedIn) {
   };
   const Hud huds[] = {
       {12, 312001, "bumper_cars_hud_", {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer", "TwoPlayerVsTwoPlayer"}},
-      {17, 317001, "coloring_hud_", {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer"}}};
+      {17, 317001, "coloring_hud_", {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer"}},
+      {10,
+       310001,
+       "trajectory_master_hud_",
+       {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer", "TwoPlayerVsTwoPlayer"}}};
   for (const Hud& hud : huds) {
     for (const char* mode : hud.modes) {
       std::string error;
