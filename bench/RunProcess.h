@@ -1,6 +1,6 @@
 #pragma once
 // Runs a program as a new process for the benchmarks that time one, with SDL2's dummy drivers
-// and its output dropped.
+// (or on the display) and its output dropped.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -13,14 +13,15 @@ extern "C" char** environ;
 
 namespace bench {
 
-// Runs `args` (the program's path first); true when it exited with 0.
-inline bool RunProcess(const std::vector<std::string>& args) {
+// Runs `args` (the program's path first); true when it exited with 0. With `onDisplay`, SDL2
+// picks its own video driver (the display in DISPLAY) instead of the dummy one.
+inline bool RunProcess(const std::vector<std::string>& args, bool onDisplay = false) {
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) {
     const std::string var(*e);
     if (var.rfind("SDL_VIDEODRIVER=", 0) != 0 && var.rfind("SDL_AUDIODRIVER=", 0) != 0) env.push_back(var);
   }
-  env.emplace_back("SDL_VIDEODRIVER=dummy");
+  if (!onDisplay) env.emplace_back("SDL_VIDEODRIVER=dummy");
   env.emplace_back("SDL_AUDIODRIVER=dummy");
   std::vector<char*> argv, envp;
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
