@@ -181,6 +181,37 @@ TEST_F(EngineLoop, BehavioursRemovedDuringAPhaseAreSkippedAndTheRestKeepTheirOrd
   EXPECT_EQ(calls, (std::vector<std::string>{"a:Update", "b:Update", "remover:Update", "d:Update", "new:Update"}));
 }
 
+// Behaviours of one type run one after another in a typed loop: one of them destroying a later
+// one of its kind, or adding many more of its kind (the list grows and moves), leaves the rest of
+// the run in order and the new ones for the next frame.
+TEST_F(EngineLoop, ARunOfOneTypeSurvivesRemovalsAndAdditionsFromWithinIt) {
+  struct Same : Behaviour {
+    std::string tag;
+    GameObject* victim = nullptr;
+    int spawn = 0;
+    void Update() override {
+      gCalls->push_back(tag + ":Update");
+      if (victim) GameObject::DestroyImmediate(victim);
+      victim = nullptr;
+      for (; spawn > 0; --spawn) GameObject::Create("new")->AddComponent<Same>()->tag = "new";
+    }
+  };
+  std::vector<Same*> same;
+  for (const char* tag : {"a", "b", "c", "d"}) {
+    same.push_back(GameObject::Create(tag)->AddComponent<Same>());
+    same.back()->tag = tag;
+  }
+  same[1]->victim = same[2]->gameObject();
+  same[1]->spawn = 100;
+  eng.Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"a:Update", "b:Update", "d:Update"}));
+  calls.clear();
+  eng.Step();
+  ASSERT_EQ(calls.size(), 103u);
+  EXPECT_EQ((std::vector<std::string>(calls.begin(), calls.begin() + 4)),
+            (std::vector<std::string>{"a:Update", "b:Update", "d:Update", "new:Update"}));
+}
+
 TEST_F(EngineLoop, PausedTimeScaleStopsGameTimeAndFixedSteps) {
   GameObject::Create("a")->AddComponent<Recorder>("a");
   eng.Step();
