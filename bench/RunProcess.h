@@ -3,6 +3,7 @@
 // (or on the display) and its output dropped.
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,8 +15,9 @@ extern "C" char** environ;
 namespace bench {
 
 // Runs `args` (the program's path first); true when it exited with 0. With `onDisplay`, SDL2
-// picks its own video driver (the display in DISPLAY) instead of the dummy one.
-inline bool RunProcess(const std::vector<std::string>& args, bool onDisplay = false) {
+// picks its own video driver (the display in DISPLAY) instead of the dummy one. `peakKiB`, when
+// given, receives the process's peak resident memory in KiB.
+inline bool RunProcess(const std::vector<std::string>& args, bool onDisplay = false, long* peakKiB = nullptr) {
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) {
     const std::string var(*e);
@@ -37,7 +39,9 @@ inline bool RunProcess(const std::vector<std::string>& args, bool onDisplay = fa
   posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) return false;
   int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return false;
+  rusage usage{};
+  if (wait4(pid, &status, 0, &usage) != pid) return false;
+  if (peakKiB) *peakKiB = usage.ru_maxrss;
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 

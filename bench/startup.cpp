@@ -8,7 +8,8 @@
 // - "WindowedProcessBesideBareSdlWindow": `partyplay` in its window for the real time those frames
 //   take, beside a bare SDL2 process that opens a window of the same size and fills, draws and
 //   presents a streaming texture for the same time; on the display in DISPLAY, else on an Xvfb
-//   started for the benchmark (skipped when there is neither).
+//   started for the benchmark (skipped when there is neither). It also gives each one's peak
+//   resident memory and ours above the bare window's (medians of the turns).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -112,10 +113,25 @@ void WindowedProcessBesideBareSdlWindow(benchmark::State& state) {
                                             save.string(),  "--window",  "720x1280"};
   const std::vector<std::string> anchor = {VORN_ANCHOR_SDL_WINDOW, seconds, "720", "1280"};
   fs::remove_all(save);
+  // Each process's peak resident memory, turn by turn.
+  std::vector<double> oursPeak, anchorPeak, above;
+  long peak = 0;
   bool ok = bench::RunProcess(program, true) && bench::RunProcess(anchor, true);
   bench::SideBySide::Run(
-      state, [&] { ok = bench::RunProcess(anchor, true) && ok; }, [&] { ok = bench::RunProcess(program, true) && ok; });
+      state,
+      [&] {
+        ok = bench::RunProcess(anchor, true, &peak) && ok;
+        anchorPeak.push_back(static_cast<double>(peak) / 1024);
+      },
+      [&] {
+        ok = bench::RunProcess(program, true, &peak) && ok;
+        oursPeak.push_back(static_cast<double>(peak) / 1024);
+      });
   if (!ok) state.SkipWithError("a process failed");
+  for (size_t i = 0; i < oursPeak.size() && i < anchorPeak.size(); ++i) above.push_back(oursPeak[i] - anchorPeak[i]);
+  state.counters["ours_peak_mib"] = bench::SideBySide::Median(oursPeak);
+  state.counters["anchor_peak_mib"] = bench::SideBySide::Median(anchorPeak);
+  state.counters["peak_above_anchor_mib"] = bench::SideBySide::Median(above);
   state.counters["frames"] = static_cast<double>(HomeFormFrames());
   // What each takes beyond the real time both spend presenting.
   const double shown = std::atof(seconds.c_str()) * 1e6;
