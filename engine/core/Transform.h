@@ -81,13 +81,16 @@ class Transform : public Component {
   static uint64_t HierarchyVersion() { return hierarchyCounter_; }
 
  protected:
+  // Called on every change of the local placement once a derived transform asks for it with
+  // ReportChanges (a plain transform's moves make no call).
   virtual void OnTransformChanged() {}
   virtual void OnParentChanged() {}
+  void ReportChanges() { reportsChanges_ = true; }
 
  private:
   void MarkChanged() {
     localVersion_ = ++versionCounter_;
-    OnTransformChanged();
+    if (reportsChanges_) OnTransformChanged();
   }
   // One counter for every transform, so a version taken anywhere is newer than every earlier one
   // (version() compares against ancestors). Transforms change on the engine's thread only, so a
@@ -96,6 +99,7 @@ class Transform : public Component {
   static inline uint64_t hierarchyCounter_ = 0;
   // A move writes the position and the version: kept side by side, near the start.
   Vector3 localPosition_{0, 0, 0};
+  bool reportsChanges_ = false;
   uint64_t localVersion_ = 1;
   Quaternion localRotation_{1, 0, 0, 0};
   Vector3 localScale_{1, 1, 1};

@@ -4,7 +4,10 @@
 
 namespace engine {
 
-RectTransform::RectTransform() { lastRect_ = rect(); }
+RectTransform::RectTransform() {
+  ReportChanges();
+  lastRect_ = rect();
+}
 RectTransform::RectTransform(const RectTransform& o)
     : Transform(o),
       anchorMin_(o.anchorMin_),
@@ -13,6 +16,7 @@ RectTransform::RectTransform(const RectTransform& o)
       sizeDelta_(o.sizeDelta_),
       anchoredPosition_(o.anchoredPosition()),
       lastWritten_(o.lastWritten_) {
+  ReportChanges();
   lastRect_ = rect();  // without a parent until it is placed under one
 }
 RectTransform::~RectTransform() = default;
