@@ -99,10 +99,10 @@ class Transform : public Component {
   static inline uint64_t hierarchyCounter_ = 0;
   // A move writes the position and the version: kept side by side, near the start.
   Vector3 localPosition_{0, 0, 0};
-  bool reportsChanges_ = false;
   uint64_t localVersion_ = 1;
   Quaternion localRotation_{1, 0, 0, 0};
   Vector3 localScale_{1, 1, 1};
+  bool reportsChanges_ = false;  // in the padding before parent_
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
 };

@@ -65,18 +65,6 @@ void Step(Tween& t, double dt) {
   t.Advance(dt);
 }
 
-// The transform a typed tween sets, nullptr for others.
-const void* SubjectOf(const Tween& t) {
-  switch (t.stepKind()) {
-    case TweenStepKind::Virtual:
-      return nullptr;
-    case TweenStepKind::Rotation:
-    case TweenStepKind::LocalRotation:
-      return static_cast<const Tweener<Quaternion>&>(t).subject();
-    default:
-      return static_cast<const Tweener<Vector3>&>(t).subject();
-  }
-}
 }  // namespace
 
 void TweenManager::Update() {
@@ -88,13 +76,10 @@ void TweenManager::Update() {
   // serves.
   const size_t count = frameStart_;
   // Load each tween's lines a few steps ahead: tweens made in a row lie side by side, but the
-  // list's order drifts from memory's as tweens come and go. Half way there, with the tween's own
-  // lines loaded by then, the transform a typed tween sets.
+  // list's order drifts from memory's as tweens come and go.
   constexpr size_t kAhead = 16;
   for (size_t i = 0; i < count; ++i) {
     if (i + kAhead < count) Prefetch(tweens_[i + kAhead].get(), 3);
-    if (i + kAhead / 2 < count)
-      if (const void* subject = SubjectOf(*tweens_[i + kAhead / 2])) Prefetch(subject, 2);
     Tween* t = tweens_[i].get();
     if (t->active_ && !t->parent_) Step(*t, t->unscaled_ ? time.unscaledDeltaTime : time.deltaTime);
     if (!t->active_ || t->parent_) dirty_ = true;

@@ -86,9 +86,6 @@ template <class T> class Tweener : public Tween {
 
   const T& startValue() const { return start_; }
   const T& endValue() const { return end_; }
-  // What a typed step sets (a TransformTweener's transform), nullptr for others; the
-  // TweenManager reads it to fetch that memory ahead of the step.
-  void* subject() const { return subject_; }
 
  protected:
   Tweener(Getter getter, Setter setter, const T& end, float duration)
@@ -142,19 +139,19 @@ template <class T> class Tweener : public Tween {
   Ptr Self() { return std::static_pointer_cast<Tweener<T>>(shared_from_this()); }
 
   // What every step reads comes first, right after the base's, within one cache line: a typed
-  // step reads nothing beyond change_, the setter's step the setter too.
+  // step reads nothing beyond subject_, the setter's step the setter too.
   bool applying_ = false;
   bool releasePending_ = false;
   bool relative_ = false;
   bool from_ = false;
-
- protected:
-  void* subject_ = nullptr;  // see subject()
-
- private:
   T start_;
   T end_;
   T change_{};
+
+ protected:
+  void* subject_ = nullptr;  // what a typed step sets (a TransformTweener's transform)
+
+ private:
   Setter setter_;
   Getter getter_;
   T given_;
