@@ -81,16 +81,13 @@ class Transform : public Component {
   static uint64_t HierarchyVersion() { return hierarchyCounter_; }
 
  protected:
-  // Called on every change of the local placement once a derived transform asks for it with
-  // ReportChanges (a plain transform's moves make no call).
   virtual void OnTransformChanged() {}
   virtual void OnParentChanged() {}
-  void ReportChanges() { reportsChanges_ = true; }
 
  private:
   void MarkChanged() {
     localVersion_ = ++versionCounter_;
-    if (reportsChanges_) OnTransformChanged();
+    OnTransformChanged();
   }
   // One counter for every transform, so a version taken anywhere is newer than every earlier one
   // (version() compares against ancestors). Transforms change on the engine's thread only, so a
@@ -102,7 +99,6 @@ class Transform : public Component {
   uint64_t localVersion_ = 1;
   Quaternion localRotation_{1, 0, 0, 0};
   Vector3 localScale_{1, 1, 1};
-  bool reportsChanges_ = false;  // in the padding before parent_
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
 };

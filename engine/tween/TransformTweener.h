@@ -19,28 +19,22 @@ template <class T, TweenStepKind Kind> class TransformTweener final : public Twe
     return Ptr(new TransformTweener(transform, std::move(getter), std::move(setter), end, duration));
   }
 
-  // One typed step's value set on the transform. Only a tween that still holds its setter is
-  // stepped this way: a released one goes back to the virtual Apply, which sets nothing.
-  void ApplyTyped(int loopIndex, double p) { Set(this->ValueAt(loopIndex, p)); }
+  // One step's value set on the transform (a released tween sets nothing).
+  void ApplyTyped(int loopIndex, double p) {
+    if (!this->HasSetter()) return;
+    Set(this->ValueAt(loopIndex, p));
+  }
 
  protected:
-  void Apply(int loopIndex, double p) override {
-    if (this->HasSetter()) ApplyTyped(loopIndex, p);
-  }
-  void Released() override {
-    this->stepKind_ = TweenStepKind::Virtual;
-    Tweener<T>::Released();
-  }
+  void Apply(int loopIndex, double p) override { ApplyTyped(loopIndex, p); }
 
  private:
   TransformTweener(Transform* transform, Getter getter, Setter setter, const T& end, float duration)
-      : Tweener<T>(std::move(getter), std::move(setter), end, duration) {
-    this->subject_ = transform;
+      : Tweener<T>(std::move(getter), std::move(setter), end, duration), transform_(transform) {
     this->stepKind_ = transform ? Kind : TweenStepKind::Virtual;
   }
 
   void Set(const T& v) {
-    Transform* transform_ = static_cast<Transform*>(this->subject_);
     if constexpr (Kind == TweenStepKind::Position)
       transform_->SetPosition(v);
     else if constexpr (Kind == TweenStepKind::LocalPosition)
@@ -56,6 +50,8 @@ template <class T, TweenStepKind Kind> class TransformTweener final : public Twe
     else
       transform_->SetLocalRotation(v);
   }
+
+  Transform* transform_;
 };
 
 }  // namespace engine

@@ -64,7 +64,6 @@ void Step(Tween& t, double dt) {
   }
   t.Advance(dt);
 }
-
 }  // namespace
 
 void TweenManager::Update() {

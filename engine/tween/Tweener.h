@@ -89,7 +89,7 @@ template <class T> class Tweener : public Tween {
 
  protected:
   Tweener(Getter getter, Setter setter, const T& end, float duration)
-      : start_(end), end_(end), setter_(std::move(setter)), getter_(std::move(getter)), given_(end) {
+      : setter_(std::move(setter)), start_(end), end_(end), getter_(std::move(getter)), given_(end) {
     duration_ = duration > 0 ? duration : 0;
   }
 
@@ -138,8 +138,8 @@ template <class T> class Tweener : public Tween {
  private:
   Ptr Self() { return std::static_pointer_cast<Tweener<T>>(shared_from_this()); }
 
-  // What every step reads comes first, right after the base's, within one cache line: a typed
-  // step reads nothing beyond subject_, the setter's step the setter too.
+  // What every step reads first, right after the base's.
+  Setter setter_;
   bool applying_ = false;
   bool releasePending_ = false;
   bool relative_ = false;
@@ -147,12 +147,6 @@ template <class T> class Tweener : public Tween {
   T start_;
   T end_;
   T change_{};
-
- protected:
-  void* subject_ = nullptr;  // what a typed step sets (a TransformTweener's transform)
-
- private:
-  Setter setter_;
   Getter getter_;
   T given_;
 };

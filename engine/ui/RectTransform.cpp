@@ -4,10 +4,7 @@
 
 namespace engine {
 
-RectTransform::RectTransform() {
-  ReportChanges();
-  lastRect_ = rect();
-}
+RectTransform::RectTransform() { lastRect_ = rect(); }
 RectTransform::RectTransform(const RectTransform& o)
     : Transform(o),
       anchorMin_(o.anchorMin_),
@@ -16,7 +13,6 @@ RectTransform::RectTransform(const RectTransform& o)
       sizeDelta_(o.sizeDelta_),
       anchoredPosition_(o.anchoredPosition()),
       lastWritten_(o.lastWritten_) {
-  ReportChanges();
   lastRect_ = rect();  // without a parent until it is placed under one
 }
 RectTransform::~RectTransform() = default;
