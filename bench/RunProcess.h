@@ -1,8 +1,9 @@
 #pragma once
 // Runs a program as a new process for the benchmarks that time one, with SDL2's dummy drivers
-// and its output dropped.
+// (or on the display) and its output dropped.
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,14 +14,16 @@ extern "C" char** environ;
 
 namespace bench {
 
-// Runs `args` (the program's path first); true when it exited with 0.
-inline bool RunProcess(const std::vector<std::string>& args) {
+// Runs `args` (the program's path first); true when it exited with 0. With `onDisplay`, SDL2
+// picks its own video driver (the display in DISPLAY) instead of the dummy one. `peakKiB`, when
+// given, receives the process's peak resident memory in KiB.
+inline bool RunProcess(const std::vector<std::string>& args, bool onDisplay = false, long* peakKiB = nullptr) {
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) {
     const std::string var(*e);
     if (var.rfind("SDL_VIDEODRIVER=", 0) != 0 && var.rfind("SDL_AUDIODRIVER=", 0) != 0) env.push_back(var);
   }
-  env.emplace_back("SDL_VIDEODRIVER=dummy");
+  if (!onDisplay) env.emplace_back("SDL_VIDEODRIVER=dummy");
   env.emplace_back("SDL_AUDIODRIVER=dummy");
   std::vector<char*> argv, envp;
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -36,7 +39,9 @@ inline bool RunProcess(const std::vector<std::string>& args) {
   posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) return false;
   int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return false;
+  rusage usage{};
+  if (wait4(pid, &status, 0, &usage) != pid) return false;
+  if (peakKiB) *peakKiB = usage.ru_maxrss;
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 

@@ -13,6 +13,7 @@
 namespace engine {
 
 class Behaviour;
+template <class T> struct BehaviourRuns;  // see Behaviour.h
 class GameObject;
 class Transform;
 

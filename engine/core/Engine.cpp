@@ -135,9 +135,14 @@ template <void (Behaviour::*Callback)()> void Engine::RunPhase(int list) {
   // Behaviours added while this runs wait for the next frame (they have not started yet).
   const size_t n = behaviours.size();
   constexpr size_t kAhead = 16;
-  for (size_t i = 0; i < n; ++i) {
-    if (i + kAhead < n) Prefetch(behaviours[i + kAhead], 2);
+  for (size_t i = 0; i < n;) {
     Behaviour* b = behaviours[i];
+    if (b && b->kind_) {
+      i = b->kind_->run[list](behaviours, i, n);  // a run of one known type, by its own callback
+      continue;
+    }
+    if (i + kAhead < n) Prefetch(behaviours[i + kAhead], 2);
+    ++i;
     if (!b) continue;
     assert(b->objectActive_ == b->gameObject_->activeInHierarchy());
     if (b->started_ && b->enabled_ && !b->destroyed_ && b->objectActive_) (b->*Callback)();  // isActiveAndEnabled

@@ -70,6 +70,8 @@ class GameObject {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
     static_cast<Component*>(raw)->phases_ = PhasesOverriddenBy<T>();
+    // The exact type is known here: the engine may step it by that type (see BehaviourKind).
+    if constexpr (std::is_base_of_v<Behaviour, T>) BehaviourRuns<T>::Mark(raw);
     Attach(std::move(c));
     return raw;
   }

@@ -177,7 +177,15 @@ struct CollisionConfig : btDefaultCollisionConfiguration {
     }
   };
   ConvexPairs convexPairs, sphereBoxPairs;
-  CollisionConfig() {
+  // Pools of 1,024 contact manifolds and pair algorithms: the library's 4,096 of each hold 3.6 MB
+  // from the first collider on, far more than a match's pairs; any beyond come from the heap.
+  static btDefaultCollisionConstructionInfo Pools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 1024;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+    return info;
+  }
+  CollisionConfig() : btDefaultCollisionConfiguration(Pools()) {
     convexPairs.solid = sphereBoxPairs.solid = m_convexConvexCreateFunc;
     sphereBoxPairs.sphereAndBox = true;
   }

@@ -28,7 +28,8 @@ const SdlLibrary* SdlLibrary::Get() {
         lib.Find(s.RenderReadPixels, "SDL_RenderReadPixels", error) &&
         lib.Find(s.CreateTexture, "SDL_CreateTexture", error) &&
         lib.Find(s.DestroyTexture, "SDL_DestroyTexture", error) &&
-        lib.Find(s.UpdateTexture, "SDL_UpdateTexture", error) && lib.Find(s.PollEvent, "SDL_PollEvent", error) &&
+        lib.Find(s.UpdateTexture, "SDL_UpdateTexture", error) && lib.Find(s.LockTexture, "SDL_LockTexture", error) &&
+        lib.Find(s.UnlockTexture, "SDL_UnlockTexture", error) && lib.Find(s.PollEvent, "SDL_PollEvent", error) &&
         lib.Find(s.WaitEventTimeout, "SDL_WaitEventTimeout", error) &&
         lib.Find(s.GetPerformanceCounter, "SDL_GetPerformanceCounter", error) &&
         lib.Find(s.GetPerformanceFrequency, "SDL_GetPerformanceFrequency", error) &&

@@ -30,6 +30,8 @@ struct SdlLibrary {
   decltype(&::SDL_CreateTexture) CreateTexture;
   decltype(&::SDL_DestroyTexture) DestroyTexture;
   decltype(&::SDL_UpdateTexture) UpdateTexture;
+  decltype(&::SDL_LockTexture) LockTexture;
+  decltype(&::SDL_UnlockTexture) UnlockTexture;
   decltype(&::SDL_PollEvent) PollEvent;
   decltype(&::SDL_WaitEventTimeout) WaitEventTimeout;
   decltype(&::SDL_GetPerformanceCounter) GetPerformanceCounter;

@@ -68,6 +68,7 @@ bool Window::Open(const WindowOptions& options) {
 
 void Window::Close() {
   if (window_) Screen::SetResolutionHandler(nullptr);
+  UnlockPicture();
   if (texture_) Sdl().DestroyTexture(texture_);
   if (renderer_) Sdl().DestroyRenderer(renderer_);
   if (window_) Sdl().DestroyWindow(window_);
@@ -75,6 +76,7 @@ void Window::Close() {
   renderer_ = nullptr;
   window_ = nullptr;
   textureSize_ = {0, 0};
+  lockFailed_ = false;
   fingers_.clear();
   mouseDown_ = false;
   if (videoStarted_) Sdl().QuitSubSystem(SDL_INIT_VIDEO);
@@ -195,19 +197,56 @@ bool Window::HandleEvent(const SDL_Event& e) {
   return true;
 }
 
-void Window::Present(const RasterImage& image) {
-  if (!renderer_ || image.empty()) return;
-  if (!texture_ || textureSize_.x != image.width() || textureSize_.y != image.height()) {
-    if (texture_) Sdl().DestroyTexture(texture_);
-    texture_ = Sdl().CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, image.width(),
-                                   image.height());
-    textureSize_ = {image.width(), image.height()};
-    if (!texture_) {
-      Log::Error(std::string("Cannot make the window's picture: ") + Sdl().GetError());
-      return;
-    }
+bool Window::EnsureTexture(int width, int height) {
+  if (texture_ && textureSize_.x == width && textureSize_.y == height) return true;
+  if (texture_) Sdl().DestroyTexture(texture_);
+  texture_ = Sdl().CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
+  textureSize_ = {width, height};
+  if (!texture_) {
+    textureSize_ = {0, 0};
+    Log::Error(std::string("Cannot make the window's picture: ") + Sdl().GetError());
+    return false;
   }
+  return true;
+}
+
+void Window::Present(const RasterImage& image) {
+  if (!renderer_ || image.empty() || isLocked_ || !EnsureTexture(image.width(), image.height())) return;
   Sdl().UpdateTexture(texture_, nullptr, image.data(), image.width() * 4);
+  ShowPicture();
+}
+
+RasterImage* Window::LockPicture(int width, int height) {
+  if (!renderer_ || lockFailed_ || isLocked_ || width <= 0 || height <= 0 || !EnsureTexture(width, height))
+    return nullptr;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (Sdl().LockTexture(texture_, nullptr, &pixels, &pitch) != 0) {
+    lockFailed_ = true;
+    Log::Warning(std::string("The window's picture is copied to the screen: ") + Sdl().GetError());
+    return nullptr;
+  }
+  // The renderer writes rows of exactly width * 4 bytes; a texture with padded rows is copied to.
+  if (pitch != width * 4) {
+    Sdl().UnlockTexture(texture_);
+    lockFailed_ = true;
+    Log::Warning("The window's picture is copied to the screen: its rows are padded");
+    return nullptr;
+  }
+  isLocked_ = true;
+  locked_.Borrow(static_cast<uint8_t*>(pixels), width, height);
+  return &locked_;
+}
+
+void Window::UnlockPicture() {
+  if (!isLocked_) return;
+  isLocked_ = false;
+  locked_.Borrow(nullptr, 0, 0);
+  Sdl().UnlockTexture(texture_);
+}
+
+void Window::ShowPicture() {
+  if (!renderer_ || !texture_ || isLocked_) return;
   Sdl().RenderClear(renderer_);
   Sdl().RenderCopy(renderer_, texture_, nullptr, nullptr);
   Sdl().RenderPresent(renderer_);

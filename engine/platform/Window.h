@@ -61,20 +61,34 @@ class Window {
   }
   // Handles one event (exposed for tests); false when it asks to close.
   bool HandleEvent(const SDL_Event& e);
-  // Shows the picture, scaled to the window.
+  // Shows the picture, scaled to the window (copied into the screen texture first).
   void Present(const RasterImage& image);
+  // The screen texture's own memory for the next picture, `width` x `height` (the texture made
+  // again when the size changes), locked so that the renderer draws straight into it and the
+  // picture is not copied again; nullptr when it cannot be drawn into that way (the caller then
+  // draws elsewhere and uses Present). What it held before is not kept: draw every pixel.
+  RasterImage* LockPicture(int width, int height);
+  // Hands the picture drawn into LockPicture's memory to the screen texture.
+  void UnlockPicture();
+  // Draws the screen texture to the window, scaled, and presents it.
+  void ShowPicture();
   // The pixels last presented, read back from the window (RGBA rows top to bottom); empty when
   // the window cannot read back.
   RasterImage ReadBack();
 
  private:
   int FingerPointer(int64_t fingerId, bool allocate);
+  // The screen texture at that size; false when it cannot be made (logged).
+  bool EnsureTexture(int width, int height);
   void SetSize(int w, int h);
   void SetPaused(bool paused);
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   Vector2Int textureSize_{0, 0};
+  RasterImage locked_;  // the texture's memory while it is locked
+  bool isLocked_ = false;
+  bool lockFailed_ = false;  // the texture's memory cannot be drawn into directly (logged once)
   Vector2Int size_{0, 0};
   bool mouseDown_ = false;
   std::map<int64_t, int> fingers_;  // SDL finger id -> pointer id

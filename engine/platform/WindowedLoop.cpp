@@ -54,7 +54,15 @@ int WindowedLoop::Run(const WindowOptions& options, const std::function<bool(dou
     const Vector2Int screen = Input::Get().screenSize();
     const bool same = restFor != nullptr && shown.Matches(list, screen);
     if (!same) {
-      window.Present(RenderService::Get().RenderImage());
+      // Drawn straight into the screen texture where it can be, else drawn and copied to it.
+      RenderService& render = RenderService::Get();
+      if (RasterImage* target = window.LockPicture(std::max(1, screen.x), std::max(1, screen.y))) {
+        render.RenderInto(*target);
+        window.UnlockPicture();
+        window.ShowPicture();
+      } else {
+        window.Present(render.RenderImage());
+      }
       shown.Remember(list, screen);
       ++stats_.presented;
     }

@@ -63,8 +63,11 @@ class RenderService : public EngineService {
 
   // Where no camera clears the screen.
   Color32 clearColor{0, 0, 0, 255};
-  // The frame rasterised at the current screen size.
+  // The frame rasterised at the current screen size, into an image the service keeps (made on
+  // the first call).
   const RasterImage& RenderImage();
+  // The frame rasterised into `target`, at its size (the window's screen texture, borrowed).
+  void RenderInto(RasterImage& target) { rasterizer_.Render(frame_, target, clearColor); }
   SoftwareRenderer& rasterizer() { return rasterizer_; }
 
   // What the scene walk finds to draw: an enabled renderer, or a particle system without a

@@ -23,6 +23,19 @@ class Tween;
 using TweenPtr = std::shared_ptr<Tween>;
 using TweenCallback = std::function<void()>;
 
+// How the TweenManager steps a tween: through the virtual Apply, or, for a kind it knows, in a
+// typed call that the compiler can inline (see TransformTweener).
+enum class TweenStepKind : uint8_t {
+  Virtual,
+  Position,
+  LocalPosition,
+  LocalScale,
+  EulerAngles,
+  LocalEulerAngles,
+  Rotation,
+  LocalRotation,
+};
+
 enum class LoopType : uint8_t {
   Restart,      // every loop runs from the start to the end
   Yoyo,         // every second loop runs backwards
@@ -87,7 +100,13 @@ class alignas(64) Tween : public std::enable_shared_from_this<Tween> {
 
   // -- used by the TweenManager and Sequence --
   // Moves the tween on by `dt` seconds (the delay first).
-  void Advance(double dt);
+  void Advance(double dt) {
+    AdvanceWith(dt, [this](int loopIndex, double p) { Apply(loopIndex, p); });
+  }
+  // The same, a step within the current loop setting the value through `apply(loopIndex, p)` in
+  // place of Apply (a typed tween's own, which the caller knows); every other step goes to Goto.
+  template <class ApplyFn> void AdvanceWith(double dt, ApplyFn&& apply);
+  TweenStepKind stepKind() const { return stepKind_; }
   bool LinkAlive() const { return !alive_ || *alive_; }
   // LinkAlive, reading the shared flag only when some linked object was destroyed since it last
   // did (a step then touches no memory of the object's).
@@ -141,6 +160,7 @@ class alignas(64) Tween : public std::enable_shared_from_this<Tween> {
   bool unscaled_ = false;
   LoopType loopType_ = LoopType::Restart;
   Ease ease_ = Ease::OutQuad;
+  TweenStepKind stepKind_ = TweenStepKind::Virtual;
   int loops_ = 1;
   int completedLoops_ = 0;
   uint64_t linkCheckedAt_ = 0;  // TweenLifetime::Epoch() when alive_ was last found true
@@ -164,7 +184,7 @@ inline bool Tween::LinkStillAlive() {
   return true;
 }
 
-inline void Tween::Advance(double dt) {
+template <class ApplyFn> inline void Tween::AdvanceWith(double dt, ApplyFn&& apply) {
   if (!active_ || !playing_ || complete_) return;
   if (!LinkStillAlive()) {
     Drop();  // the object is gone: nothing of it may be touched, not even by callbacks
@@ -176,7 +196,20 @@ inline void Tween::Advance(double dt) {
     dt = std::max(0.0, delayElapsed_ - delay_);
     delayElapsed_ = delay_;
   }
-  Goto(elapsed_ + dt, true);
+  const double newElapsed = elapsed_ + dt;
+  // The common step: started, and still within the loop it is in. The same arithmetic as Goto's.
+  if (started_ && duration_ > kTimeEpsilon) {
+    const double runs = newElapsed / duration_;
+    const double x = runs + kTimeEpsilon;
+    const double done = completedLoops_;
+    if (x >= done && x < done + 1) {
+      apply(completedLoops_, std::clamp(runs - done, 0.0, 1.0));
+      elapsed_ = std::max(newElapsed, 0.0);
+      Call(&Callbacks::onUpdate);
+      return;
+    }
+  }
+  Goto(newElapsed, true);
 }
 
 }  // namespace engine

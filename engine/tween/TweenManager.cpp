@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Prefetch.h"
+#include "engine/tween/TransformTweener.h"
 
 namespace engine {
 
@@ -35,6 +36,36 @@ void TweenManager::Add(const TweenPtr& tween) {
   tweens_.push_back(tween);
 }
 
+namespace {
+template <class T, TweenStepKind Kind> void StepTyped(Tween& t, double dt) {
+  auto& typed = static_cast<TransformTweener<T, Kind>&>(t);
+  typed.AdvanceWith(dt, [&typed](int loopIndex, double p) { typed.ApplyTyped(loopIndex, p); });
+}
+
+// One tween's step: the kinds known here in a typed call, the rest through Advance.
+void Step(Tween& t, double dt) {
+  switch (t.stepKind()) {
+    case TweenStepKind::Position:
+      return StepTyped<Vector3, TweenStepKind::Position>(t, dt);
+    case TweenStepKind::LocalPosition:
+      return StepTyped<Vector3, TweenStepKind::LocalPosition>(t, dt);
+    case TweenStepKind::LocalScale:
+      return StepTyped<Vector3, TweenStepKind::LocalScale>(t, dt);
+    case TweenStepKind::EulerAngles:
+      return StepTyped<Vector3, TweenStepKind::EulerAngles>(t, dt);
+    case TweenStepKind::LocalEulerAngles:
+      return StepTyped<Vector3, TweenStepKind::LocalEulerAngles>(t, dt);
+    case TweenStepKind::Rotation:
+      return StepTyped<Quaternion, TweenStepKind::Rotation>(t, dt);
+    case TweenStepKind::LocalRotation:
+      return StepTyped<Quaternion, TweenStepKind::LocalRotation>(t, dt);
+    case TweenStepKind::Virtual:
+      break;
+  }
+  t.Advance(dt);
+}
+}  // namespace
+
 void TweenManager::Update() {
   if (!engine_) return;
   const TimeState& time = engine_->time();
@@ -49,7 +80,7 @@ void TweenManager::Update() {
   for (size_t i = 0; i < count; ++i) {
     if (i + kAhead < count) Prefetch(tweens_[i + kAhead].get(), 3);
     Tween* t = tweens_[i].get();
-    if (t->active_ && !t->parent_) t->Advance(t->unscaled_ ? time.unscaledDeltaTime : time.deltaTime);
+    if (t->active_ && !t->parent_) Step(*t, t->unscaled_ ? time.unscaledDeltaTime : time.deltaTime);
     if (!t->active_ || t->parent_) dirty_ = true;
   }
   --busy_;

@@ -103,6 +103,16 @@ template <class T> class Tweener : public Tween {
 
   void Apply(int loopIndex, double p) override {
     if (!setter_) return;
+    const T value = ValueAt(loopIndex, p);
+    applying_ = true;
+    setter_(value);
+    applying_ = false;
+    if (releasePending_) Released();
+  }
+
+  bool HasSetter() const { return static_cast<bool>(setter_); }
+  // The value for loop `loopIndex` at raw progress `p` (inlined into every step).
+  [[gnu::always_inline]] T ValueAt(int loopIndex, double p) const {
     float t = static_cast<float>(p);
     if (Reversed(loopIndex)) t = 1 - t;
     const float e = EvaluateEase(ease_, t);
@@ -112,11 +122,7 @@ template <class T> class Tweener : public Tween {
       to = TweenValue<T>::Add(from, change_);
     }
     // The ends are set exactly, free of rounding.
-    const T value = e == 0 ? from : e == 1 ? to : TweenValue<T>::Lerp(from, to, e);
-    applying_ = true;
-    setter_(value);
-    applying_ = false;
-    if (releasePending_) Released();
+    return e == 0 ? from : e == 1 ? to : TweenValue<T>::Lerp(from, to, e);
   }
 
   void Released() override {

@@ -3,10 +3,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quat.h"
+#include "engine/tween/TransformTweener.h"
 
 namespace engine {
 
-template <class T>
+template <class T, TweenStepKind Kind>
 TweenerPtr<T> Tweens::OnTransform(Transform* t, std::function<T()> getter, std::function<void(const T&)> setter,
                                   const T& end, float duration) {
   if (!t) {
@@ -14,13 +15,19 @@ TweenerPtr<T> Tweens::OnTransform(Transform* t, std::function<T()> getter, std::
     getter = nullptr;
     setter = nullptr;
   }
-  auto tw = To<T>(std::move(getter), std::move(setter), end, duration);
+  TweenerPtr<T> tw;
+  if constexpr (Kind == TweenStepKind::Virtual) {
+    tw = To<T>(std::move(getter), std::move(setter), end, duration);
+  } else {
+    tw = TransformTweener<T, Kind>::Make(t, std::move(getter), std::move(setter), end, duration);
+    TweenManager::Get().Add(tw);
+  }
   Bind(tw, t);
   return tw;
 }
 
 TweenerPtr<Vector3> Tweens::Move(Transform* t, const Vector3& end, float duration) {
-  return OnTransform<Vector3>(
+  return OnTransform<Vector3, TweenStepKind::Position>(
       t, [t] { return t->position(); }, [t](const Vector3& v) { t->SetPosition(v); }, end, duration);
 }
 
@@ -51,7 +58,7 @@ TweenerPtr<float> Tweens::MoveZ(Transform* t, float end, float duration) {
 }
 
 TweenerPtr<Vector3> Tweens::LocalMove(Transform* t, const Vector3& end, float duration) {
-  return OnTransform<Vector3>(
+  return OnTransform<Vector3, TweenStepKind::LocalPosition>(
       t, [t] { return t->localPosition(); }, [t](const Vector3& v) { t->SetLocalPosition(v); }, end, duration);
 }
 TweenerPtr<float> Tweens::LocalMoveX(Transform* t, float end, float duration) {
@@ -65,7 +72,7 @@ TweenerPtr<float> Tweens::LocalMoveZ(Transform* t, float end, float duration) {
 }
 
 TweenerPtr<Vector3> Tweens::Scale(Transform* t, const Vector3& end, float duration) {
-  return OnTransform<Vector3>(
+  return OnTransform<Vector3, TweenStepKind::LocalScale>(
       t, [t] { return t->localScale(); }, [t](const Vector3& v) { t->SetLocalScale(v); }, end, duration);
 }
 TweenerPtr<Vector3> Tweens::Scale(Transform* t, float end, float duration) {
@@ -74,26 +81,26 @@ TweenerPtr<Vector3> Tweens::Scale(Transform* t, float end, float duration) {
 
 TweenPtr Tweens::Rotate(Transform* t, const Vector3& eulerEnd, float duration, RotateMode mode) {
   if (mode == RotateMode::FastBeyond360)
-    return OnTransform<Vector3>(
+    return OnTransform<Vector3, TweenStepKind::EulerAngles>(
         t, [t] { return t->eulerAngles(); }, [t](const Vector3& v) { t->SetEulerAngles(v); }, eulerEnd, duration);
   return RotateQuaternion(t, Quat::Euler(eulerEnd), duration);
 }
 
 TweenPtr Tweens::LocalRotate(Transform* t, const Vector3& eulerEnd, float duration, RotateMode mode) {
   if (mode == RotateMode::FastBeyond360)
-    return OnTransform<Vector3>(
+    return OnTransform<Vector3, TweenStepKind::LocalEulerAngles>(
         t, [t] { return t->localEulerAngles(); }, [t](const Vector3& v) { t->SetLocalEulerAngles(v); }, eulerEnd,
         duration);
   return LocalRotateQuaternion(t, Quat::Euler(eulerEnd), duration);
 }
 
 TweenerPtr<Quaternion> Tweens::RotateQuaternion(Transform* t, const Quaternion& end, float duration) {
-  return OnTransform<Quaternion>(
+  return OnTransform<Quaternion, TweenStepKind::Rotation>(
       t, [t] { return t->rotation(); }, [t](const Quaternion& q) { t->SetRotation(q); }, end, duration);
 }
 
 TweenerPtr<Quaternion> Tweens::LocalRotateQuaternion(Transform* t, const Quaternion& end, float duration) {
-  return OnTransform<Quaternion>(
+  return OnTransform<Quaternion, TweenStepKind::LocalRotation>(
       t, [t] { return t->localRotation(); }, [t](const Quaternion& q) { t->SetLocalRotation(q); }, end, duration);
 }
 

@@ -112,7 +112,8 @@ class Tweens {
     else if constexpr (std::is_same_v<GameObject, X>)
       t->SetLink(target);
   }
-  template <class T>
+  // With a Kind other than Virtual, the tween sets that placement on the transform directly.
+  template <class T, TweenStepKind Kind = TweenStepKind::Virtual>
   static TweenerPtr<T> OnTransform(Transform* t, std::function<T()> getter, std::function<void(const T&)> setter,
                                    const T& end, float duration);
 };

@@ -14,7 +14,7 @@
 #include "games/aim/TrajectoryMaster/TrajectoryMasterPlayerEntity.h"
 #include "games/aim/TrajectoryMaster/TrajectoryMasterTemplates.h"
 #include "match/GameCommonUtils.h"
-#include "match/MenuServices.h"
+#include "match/MatchServices.h"
 #include "match/events/GameExitEventArgs.h"
 #include "match/events/GamePlayerDeathEventArgs.h"
 #include "match/kit/MatchSeats.h"
@@ -36,7 +36,7 @@ constexpr int kDailyFastClip[] = {55, 56, 57};
 constexpr int kDailyBounces[] = {58, 59, 60};
 
 // A text set at run time (the toast of a match that cannot start).
-std::string Text(const std::string& key) { return MenuServices::GetText(key); }
+std::string Text(const std::string& key) { return TrajectoryMasterManager::Context().GetText(key); }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -179,6 +180,122 @@ TEST_F(EngineLoop, BehavioursRemovedDuringAPhaseAreSkippedAndTheRestKeepTheirOrd
   calls.clear();
   eng.Step();
   EXPECT_EQ(calls, (std::vector<std::string>{"a:Update", "b:Update", "remover:Update", "d:Update", "new:Update"}));
+}
+
+// Behaviours of one type run one after another in a typed loop: one of them destroying a later
+// one of its kind, or adding many more of its kind (the list grows and moves), leaves the rest of
+// the run in order and the new ones for the next frame.
+TEST_F(EngineLoop, ARunOfOneTypeSurvivesRemovalsAndAdditionsFromWithinIt) {
+  struct Same : Behaviour {
+    std::string tag;
+    GameObject* victim = nullptr;
+    int spawn = 0;
+    void Update() override {
+      gCalls->push_back(tag + ":Update");
+      if (victim) GameObject::DestroyImmediate(victim);
+      victim = nullptr;
+      for (; spawn > 0; --spawn) GameObject::Create("new")->AddComponent<Same>()->tag = "new";
+    }
+  };
+  std::vector<Same*> same;
+  for (const char* tag : {"a", "b", "c", "d"}) {
+    same.push_back(GameObject::Create(tag)->AddComponent<Same>());
+    same.back()->tag = tag;
+  }
+  same[1]->victim = same[2]->gameObject();
+  same[1]->spawn = 100;
+  eng.Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"a:Update", "b:Update", "d:Update"}));
+  calls.clear();
+  eng.Step();
+  ASSERT_EQ(calls.size(), 103u);
+  EXPECT_EQ((std::vector<std::string>(calls.begin(), calls.begin() + 4)),
+            (std::vector<std::string>{"a:Update", "b:Update", "d:Update", "new:Update"}));
+}
+
+// What a behaviour of the mixed-runs test does in its next Update, to the lists the phase reads.
+struct ListChange {
+  int spawn = 0;  // adds this many of each type, to its own object and to new ones
+  bool destroySelf = false;
+  GameObject* destroy = nullptr;
+  Behaviour* disable = nullptr;
+  GameObject* deactivate = nullptr;
+};
+
+template <class Self> struct Changer : Behaviour {
+  std::string tag;
+  ListChange change;
+  void Apply();
+};
+
+// Two types of different layouts, so that one stepped as the other reads the wrong fields.
+struct AlphaChanger : Changer<AlphaChanger> {
+  uint64_t alphaOnly = 0xA1FA;
+  void Update() override {
+    EXPECT_EQ(alphaOnly, 0xA1FAu) << tag;
+    Apply();
+  }
+};
+struct BetaChanger : Changer<BetaChanger> {
+  std::vector<int> betaOnly = std::vector<int>(8, 7);
+  double more = 0.5;
+  void Update() override {
+    EXPECT_EQ(betaOnly.size(), 8u) << tag;
+    EXPECT_EQ(more, 0.5) << tag;
+    Apply();
+  }
+};
+
+template <class Self> void Changer<Self>::Apply() {
+  gCalls->push_back(tag);
+  ListChange c = std::exchange(change, {});
+  for (int i = 0; i < c.spawn; ++i) {
+    this->gameObject()->template AddComponent<AlphaChanger>()->tag = tag + "+a";
+    GameObject::Create("new")->AddComponent<BetaChanger>()->tag = tag + "+b";
+  }
+  if (c.destroy) GameObject::DestroyImmediate(c.destroy);
+  if (c.disable) c.disable->SetEnabled(false);
+  if (c.deactivate) c.deactivate->SetActive(false);
+  if (c.destroySelf) GameObject::DestroyImmediate(this->gameObject());
+}
+
+// Runs of two types in turn (a a b b a b a b b), each changing the lists while the phase runs:
+// behaviours of both types added to an object already stepped and to new ones (the lists grow and
+// move), a behaviour destroying its own object at once, others destroying, disabling and
+// deactivating later ones of either type. The rest keep their order, each stepped as its own type.
+TEST_F(EngineLoop, MixedRunsSurviveAdditionsRemovalsAndDisablingFromWithinThem) {
+  std::vector<Behaviour*> made;
+  auto add = [&]<class T>(T*, const char* tag) {
+    T* t = GameObject::Create(tag)->AddComponent<T>();
+    t->tag = tag;
+    made.push_back(t);
+    return t;
+  };
+  AlphaChanger* const kA = nullptr;
+  BetaChanger* const kB = nullptr;
+  auto* a1 = add(kA, "a1");
+  auto* a2 = add(kA, "a2");
+  auto* b1 = add(kB, "b1");
+  auto* b2 = add(kB, "b2");
+  auto* a3 = add(kA, "a3");
+  auto* b3 = add(kB, "b3");
+  auto* a4 = add(kA, "a4");
+  auto* b4 = add(kB, "b4");
+  auto* b5 = add(kB, "b5");
+  a1->change.spawn = 40;
+  a2->change.destroy = b2->gameObject();
+  b1->change.disable = a3;
+  b1->change.destroySelf = true;
+  b3->change.destroy = b5->gameObject();
+  a4->change.deactivate = b4->gameObject();
+  eng.Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"a1", "a2", "b1", "b3", "a4"}));
+  calls.clear();
+  eng.Step();
+  // a3 disabled, b4's object inactive, b1, b2 and b5 gone; then the 80 added, in the order made.
+  ASSERT_EQ(calls.size(), 4u + 80u);
+  EXPECT_EQ((std::vector<std::string>(calls.begin(), calls.begin() + 6)),
+            (std::vector<std::string>{"a1", "a2", "b3", "a4", "a1+a", "a1+b"}));
 }
 
 TEST_F(EngineLoop, PausedTimeScaleStopsGameTimeAndFixedSteps) {

@@ -186,6 +186,17 @@ TEST(Window, OpensAndShowsTheSoftwareRenderersPicture) {
   // A point on the card's body away from its label: 1 unit = 32 px, the card 2 units wide.
   EXPECT_EQ(shown.AtScreen(110, 140), SoftwareRenderer::SpriteColor("menorycards_3"));
   EXPECT_EQ(shown.AtScreen(110, 140), img.AtScreen(110, 140));
+  // Drawn straight into the screen texture, over whatever it held, as the loop draws: the same
+  // picture. Nothing is presented while the texture is locked.
+  RasterImage* target = w.LockPicture(180, 320);
+  ASSERT_NE(target, nullptr);
+  EXPECT_EQ(w.LockPicture(180, 320), nullptr);
+  target->Fill({9, 9, 9, 9});
+  RenderService::Get().RenderInto(*target);
+  w.Present(img);
+  w.UnlockPicture();
+  w.ShowPicture();
+  EXPECT_EQ(w.ReadBack().bytes(), shown.bytes());
   // A resolution request resizes the open window.
   Screen::SetResolution(200, 300, true);
   EXPECT_EQ(Input::Get().screenSize(), Vector2Int(200, 300));

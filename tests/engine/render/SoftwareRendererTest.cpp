@@ -400,3 +400,40 @@ TEST(SoftwareRenderer, SpriteStandInsAreStable) {
 }
 
 }  // namespace
+
+namespace {
+
+// The window's screen texture is drawn into in place: an image that borrows memory draws there,
+// a copy of it owns what it copied (and outlives the memory), a move keeps the memory, and a
+// resize owns its pixels again.
+TEST(RasterImage, ABorrowedImageDrawsIntoTheCallersMemoryAndCopiesOwnTheirs) {
+  DrawList list;
+  const Vector2 c[4] = {{2, 2}, {2, 6}, {6, 6}, {6, 2}};
+  list.AddQuad(c, Color::Red(), 0, 0);
+  SoftwareRenderer r;
+  RasterImage owned(8, 8);
+  r.Render(list, owned, {0, 0, 255, 255});
+
+  std::vector<uint8_t> memory(8 * 8 * 4, 0x5a);  // what the memory held before is not kept
+  RasterImage borrowed;
+  borrowed.Borrow(memory.data(), 8, 8);
+  EXPECT_TRUE(borrowed.borrowed());
+  EXPECT_EQ(borrowed.data(), memory.data());
+  r.Render(list, borrowed, {0, 0, 255, 255});
+  EXPECT_EQ(memory, owned.bytes());
+
+  RasterImage copy = borrowed;
+  RasterImage moved = std::move(borrowed);
+  std::fill(memory.begin(), memory.end(), uint8_t{0});
+  EXPECT_FALSE(copy.borrowed());
+  EXPECT_EQ(copy.bytes(), owned.bytes());
+  EXPECT_EQ(moved.data(), memory.data());
+  EXPECT_EQ(moved.At(0, 0), (Color32{0, 0, 0, 0}));
+
+  moved.Resize(4, 4, {1, 2, 3, 4});
+  EXPECT_FALSE(moved.borrowed());
+  EXPECT_EQ(moved.At(3, 3), (Color32{1, 2, 3, 4}));
+  EXPECT_EQ(memory[0], 0);  // the memory is the caller's again, untouched
+}
+
+}  // namespace
