@@ -32,7 +32,6 @@
 #include "match/BaseGamingManager.h"
 #include "match/GameCommonUtils.h"
 #include "match/GamingComponent.h"
-#include "match/MatchContext.h"
 #include "match/kit/GameDescriptor.h"
 #include "support/VirtualDisplay.h"
 
@@ -62,7 +61,7 @@ AppOptions MatchOptions(const GameDescriptor& game, GameDescriptor::Mode mode, c
 }
 
 BaseGamingManager* Manager() {
-  GamingComponent* gaming = MatchContext::Gaming;
+  GamingComponent* gaming = GamingComponent::Scene();
   return gaming != nullptr ? dynamic_cast<BaseGamingManager*>(gaming->curGameManager) : nullptr;
 }
 
