@@ -21,9 +21,9 @@ class MenoryCardsProgram : public Program {
     fs::remove_all(dir_ / "save");
     return points;
   }
-  // A tap every half second from 3.5 s: on the places in turn (`sweep`), or on a fixed
+  // A tap every half second from `from` seconds: on the places in turn (`sweep`), or on a fixed
   // scattered order, which never pairs the same two places turn after turn.
-  std::string Script(const std::vector<std::pair<int, int>>& points, int taps, bool sweep) {
+  std::string Script(const std::vector<std::pair<int, int>>& points, int taps, bool sweep, double from = 3.5) {
     std::string path = (dir_ / "script.txt").string();
     std::ofstream out(path);
     uint32_t h = 12345;
@@ -31,7 +31,7 @@ class MenoryCardsProgram : public Program {
       h = h * 1103515245u + 12345u;
       const size_t k = sweep ? static_cast<size_t>(i) % points.size() : (h >> 16) % points.size();
       const auto& [x, y] = points[k];
-      out << 3.5 + 0.5 * i << " tap " << x << " " << y << "\n";
+      out << from + 0.5 * i << " tap " << x << " " << y << "\n";
     }
     return path;
   }
@@ -82,8 +82,10 @@ TEST_F(MenoryCardsProgram, ThePictureShowsTheGridTwoCardsUpTheTableInTheSeatsCol
   const std::string args = "--play 6 --mode OnePlayer --difficulty 3 --opponents 3 --seed 7";
   std::vector<std::pair<int, int>> points = Places(args);
   ASSERT_EQ(points.size(), 30u);
-  const std::string script = Script(points, 2, true);  // places 0 and 1, at 3.5 s and 4.0 s
-  auto picture = Picture(args + " --seconds 4.7 --script " + script, "table.png");
+  // Places 0 and 1, tapped well after the start: a window starts in real time, and a slow build
+  // reaches the match later in game time than the headless run does. Seat 1's turn waits.
+  const std::string script = Script(points, 2, true, 10.0);
+  auto picture = Picture(args + " --seconds 11.2 --script " + script, "table.png");
   ASSERT_TRUE(picture);
   auto near = [](engine::Color32 c, int r, int g, int b) {
     return std::abs(c.r - r) < 30 && std::abs(c.g - g) < 30 && std::abs(c.b - b) < 30;
