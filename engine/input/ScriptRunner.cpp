@@ -19,6 +19,9 @@ std::map<std::string, ScriptRunner::Handler>& Verbs() {
 }
 enum class Number { Ok, OutOfRange, NotANumber };
 
+// Verbs whose two arguments are a screen point, checked at load.
+bool TakesPoint(const std::string& verb) { return verb == "tap" || verb == "press" || verb == "drag"; }
+
 // A whole word as a number. OutOfRange for values the type cannot hold (1e39 as a float, 1e-50
 // underflowing to zero); NaN and infinities pass, for the caller to judge.
 template <class T> Number ParseNumber(const std::string& s, T& out) {
@@ -70,11 +73,11 @@ bool ScriptRunner::Load(const std::string& text, std::string* error) {
     line.seconds = seconds;
     line.verb = words[1];
     line.args.assign(words.begin() + 2, words.end());
-    if (line.verb == "tap") {
+    if (TakesPoint(line.verb)) {
       Number x = line.args.size() == 2 ? ParseNumber(line.args[0], line.point.x) : Number::NotANumber;
       Number y = line.args.size() == 2 ? ParseNumber(line.args[1], line.point.y) : Number::NotANumber;
       if (x == Number::NotANumber || y == Number::NotANumber) {
-        if (error) *error = "line " + std::to_string(number) + ": tap needs <x> <y>";
+        if (error) *error = "line " + std::to_string(number) + ": " + line.verb + " needs <x> <y>";
         return false;
       }
       if (x != Number::Ok || y != Number::Ok || !std::isfinite(line.point.x) || !std::isfinite(line.point.y)) {
@@ -100,6 +103,26 @@ bool ScriptRunner::LoadFile(const std::string& path, std::string* error) {
   return Load(text, error);
 }
 
+bool ScriptRunner::HoldPointer(const Line& line) {
+  Input& input = Input::Get();
+  if (line.verb == "press") {
+    if (held_) return false;  // one held pointer at a time; lift it first
+    held_ = true;
+    heldAt_ = line.point;
+    input.Feed({kHeldPointer, PointerPhase::Down, line.point});
+    return true;
+  }
+  if (!held_) return false;  // a drag or lift with nothing pressed
+  if (line.verb == "drag") {
+    heldAt_ = line.point;
+    input.Feed({kHeldPointer, PointerPhase::Move, line.point});
+    return true;
+  }
+  held_ = false;
+  input.Feed({kHeldPointer, PointerPhase::Up, heldAt_});
+  return true;
+}
+
 void ScriptRunner::Update() {
   double now = Engine::Get().time().unscaledTime;  // script time runs on during a pause
   while (next_ < lines_.size() && lines_[next_].seconds <= now + 1e-6) {
@@ -107,6 +130,11 @@ void ScriptRunner::Update() {
     Trace::Emit("script", {{"line", line.number}, {"verb", line.verb}});
     if (line.verb == "tap") {
       Input::Get().FeedTap(line.point);
+      continue;
+    }
+    if (line.verb == "press" || line.verb == "drag" || line.verb == "lift") {
+      if (!HoldPointer(line))
+        Log::Warning("script line " + std::to_string(line.number) + ": '" + line.verb + "' did not apply");
       continue;
     }
     auto it = Verbs().find(line.verb);

@@ -1,6 +1,8 @@
 #pragma once
 // Timed input lines for the headless harness, one per line: "<seconds> <verb> <args...>".
-// "tap <x> <y>" is handled here (a press and release at a screen point); other verbs ("click",
+// "tap <x> <y>" is handled here (a press and release at a screen point), and so is a held
+// pointer: "press <x> <y>" puts pointer 0 down, "drag <x> <y>" moves it across frames and "lift"
+// releases it where it is. Other verbs ("click",
 // "touch", "stick", "release") are handled by whoever registers them, such as the UI or the
 // controller forms. Lines fire on the first frame whose run time (unscaled, so a pause does not
 // hold the script back) reaches their seconds. A line whose time is not finite, or a tap at a point
@@ -39,8 +41,12 @@ class ScriptRunner : public EngineService {
     std::string verb;
     std::vector<std::string> args;
     int number;
-    Vector2 point;  // of a tap
+    Vector2 point;  // of a tap, press or drag
   };
+  static constexpr int kHeldPointer = 0;  // the mouse's id, as a finger held by a script
+  bool HoldPointer(const Line& line);     // press, drag or lift; false when it cannot apply
+  bool held_ = false;
+  Vector2 heldAt_{0, 0};
   std::vector<Line> lines_;
   size_t next_ = 0;
   bool hooked_ = false;

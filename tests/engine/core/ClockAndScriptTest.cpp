@@ -80,6 +80,41 @@ TEST(Scripts, TapAndRegisteredVerbsFireAtTheirTime) {
   ScriptRunner::UnregisterVerb("touch");
 }
 
+TEST(Scripts, APressedPointerIsHeldAcrossFramesUntilLifted) {
+  Engine eng;
+  std::vector<std::string> warnings;
+  int logId = Log::Subscribe([&](LogLevel level, const std::string& m, const std::string&) {
+    if (level == LogLevel::Warning) warnings.push_back(m);
+  });
+  std::string error;
+  // A drag and a lift before any press, and a second press while held, apply to nothing.
+  ASSERT_TRUE(ScriptRunner::Get().Load(
+      "0 drag 5 5\n0 lift\n0.1 press 100 200\n0.2 press 1 1\n0.3 drag 150 260\n0.5 drag 300 400\n0.7 lift\n", &error))
+      << error;
+  Input& in = Input::Get();
+  std::vector<std::string> seen;
+  for (int i = 0; i < 60; ++i) {
+    eng.Step();
+    for (const PointerEvent& e : in.events()) {
+      const char* phase = e.phase == PointerPhase::Down ? "down" : e.phase == PointerPhase::Move ? "move" : "up";
+      seen.push_back(std::string(phase) + " " + std::to_string(e.pointerId) + " " +
+                     std::to_string(static_cast<int>(e.position.x)) + "," +
+                     std::to_string(static_cast<int>(e.position.y)));
+    }
+    if (eng.time().unscaledTime > 0.35 && eng.time().unscaledTime < 0.45) {
+      ASSERT_TRUE(in.IsPointerPressed(0));
+      EXPECT_EQ(in.Pointer(0)->pressPosition, Vector2(100, 200));
+      EXPECT_EQ(in.Pointer(0)->position, Vector2(150, 260));
+    }
+  }
+  Log::Unsubscribe(logId);
+  EXPECT_EQ(seen, (std::vector<std::string>{"down 0 100,200", "move 0 150,260", "move 0 300,400", "up 0 300,400"}));
+  EXPECT_FALSE(in.IsPointerPressed(0));
+  EXPECT_EQ(warnings.size(), 3u);
+  EXPECT_FALSE(ScriptRunner::Get().Load("0 press 1\n", &error));
+  EXPECT_NE(error.find("press needs <x> <y>"), std::string::npos) << error;
+}
+
 TEST(Scripts, MalformedLinesAreRefusedWithTheirNumber) {
   Engine eng;
   std::string error;
