@@ -37,6 +37,11 @@ const MatchServices& MatchServices::Of(const engine::Component* component) {
   return gaming != nullptr ? gaming->services() : OfScene();
 }
 
+const MatchServices* MatchServices::FindOf(const engine::Component* component) {
+  const GamingComponent* gaming = GamingOf(component);
+  return gaming != nullptr ? &gaming->services() : nullptr;
+}
+
 const MatchServices& MatchServices::OfScene() {
   const GamingComponent* gaming = GamingComponent::Scene();
   return gaming != nullptr ? gaming->services() : Unattached();

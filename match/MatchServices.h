@@ -128,6 +128,9 @@ class MatchServices {
   // arguments, so they reach the context through the scene they live in. One outside every
   // framework root gets the scene's (OfScene).
   static const MatchServices& Of(const engine::Component* component);
+  // The same found through a framework root only: nullptr for a component outside every root.
+  // A found context lives as long as the root, so a component on it may keep the pointer.
+  static const MatchServices* FindOf(const engine::Component* component);
   // The context of the scene's gaming component (GamingComponent::Scene()), for code that runs in
   // a match but holds no component of it; unattached when there is none.
   static const MatchServices& OfScene();
