@@ -7,10 +7,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <vector>
 
 namespace bench {
+
+// The iteration count of a case that fixes its own (a number of frames, matches or starts):
+// `n`, or 1 when VORN_BENCH_ONCE is set, as by the tests that run every case once.
+inline int FixedIterations(int n) { return std::getenv("VORN_BENCH_ONCE") != nullptr ? 1 : n; }
 
 class SideBySide {
  public:

@@ -140,7 +140,10 @@ void WindowedProcessBesideBareSdlWindow(benchmark::State& state) {
   fs::remove_all(save);
 }
 // A turn takes about a second, so a fixed number of them.
-BENCHMARK(WindowedProcessBesideBareSdlWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(6);
+BENCHMARK(WindowedProcessBesideBareSdlWindow)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(bench::FixedIterations(6));
 #endif
 
 }  // namespace

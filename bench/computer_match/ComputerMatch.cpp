@@ -363,13 +363,13 @@ void RegisterGame(const GameDescriptor& game) {
   std::string name = "Program/" + ToString(game.gameID) + "/" + ToString(first.mode) + "/600s";
   benchmark::RegisterBenchmark(name.c_str(), [game, first](benchmark::State& state) { RunProgram(state, game, first); })
       ->Unit(benchmark::kMillisecond)
-      ->Iterations(3);
+      ->Iterations(bench::FixedIterations(3));
 #ifdef VORN_PARTYPLAY
   std::string process = "Process/" + ToString(game.gameID) + "/" + ToString(first.mode) + "/600s";
   benchmark::RegisterBenchmark(process.c_str(),
                                [game, first](benchmark::State& state) { RunProgramProcess(state, game, first); })
       ->Unit(benchmark::kMillisecond)
-      ->Iterations(3)
+      ->Iterations(bench::FixedIterations(3))
       ->UseRealTime();
 #endif
 }

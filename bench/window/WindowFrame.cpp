@@ -215,7 +215,7 @@ void RegisterGame(const GameDescriptor& game) {
   benchmark::RegisterBenchmark(name.c_str(),
                                [game, first](benchmark::State& state) { WindowedMatchFrame(state, game, first); })
       ->Unit(benchmark::kMicrosecond)
-      ->Iterations(600);
+      ->Iterations(bench::FixedIterations(600));
 }
 
 }  // namespace
