@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Trace.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quat.h"
@@ -117,6 +118,9 @@ bool KingdomWarsCityLogic::AttackCity(KingdomWarsCityLogic* targetCity) {
   _attackCity = targetCity;
   _isAttack = true;
   _attackTime = 0;
+  if (engine::Trace::enabled())
+    engine::Trace::Emit("kingdomwars_order",
+                        {{"side", playerIndex}, {"from", cityIndex}, {"to", targetCity->cityIndex}});
   return true;
 }
 
