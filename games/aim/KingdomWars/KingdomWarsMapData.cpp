@@ -42,6 +42,7 @@ struct MapFile {
           c.Number("x", city.point.x, -kMaxPlace, kMaxPlace);
           c.Number("z", city.point.y, -kMaxPlace, kMaxPlace);
           c.Number("step", city.step, 0, 100);
+          c.Number("garrison", city.garrison, 0, 100);
           c.Numbers("links", city.links, 0, kMaxLinks, 0, static_cast<int>(kMaxCities) - 1);
         },
         kMaxCities);

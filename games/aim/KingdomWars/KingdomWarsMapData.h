@@ -1,6 +1,7 @@
 #pragma once
 // One KingdomWars map, read from Maps/KingdomWarsMap<n>.json of the game's data folder: its cities
-// (kind, place on the ground, cost of entering it on a path, two-way links by index), the capitals
+// (kind, place on the ground, cost of entering it on a path, garrison at the start, two-way links
+// by index), the capitals
 // of seats 1-4 in seat order, one tower point per capital, and the prisms under the cities
 // (polygons of at least three corners on the ground, a height and a shade).
 //
@@ -26,6 +27,7 @@ struct KingdomWarsMapCity {
   KingdomWarsCityType type{};
   engine::Vector2 point{0, 0};  // x, z
   int step = 1;
+  int garrison = 10;  // soldiers at the start of a match
   std::vector<int> links;
 };
 

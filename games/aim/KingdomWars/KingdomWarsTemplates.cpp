@@ -133,6 +133,7 @@ KingdomWarsCityLogic* BuildCity(const KingdomWarsMapCity& data, int index, bool 
   box->SetCenter({0, 0.3f, 0});
   auto* city = object->AddComponent<KingdomWarsCityLogic>();
   city->SetStepNum(data.step);
+  city->_defaultSoldierCount = data.garrison;
   city->cityType =
       data.type == KingdomWarsCityType::CenterCity ? KingdomWarsCityType::CenterCity : KingdomWarsCityType::NomalCity;
   const float across = centre ? 1.0f : 0.8f;
