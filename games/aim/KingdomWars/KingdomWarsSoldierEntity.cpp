@@ -23,9 +23,9 @@ void KingdomWarsSoldierEntity::OnShow(const std::any& userData) {
   auto* data = dynamic_cast<KingdomWarsSoldierEntityData*>(m_EntityData);
   if (data == nullptr) return;
   _targetCity = data->targetCity;
-  _targetPosition = data->targetPosition;
+  _targetPosition = ToLocal(data->targetPosition);
   playerIndex = data->playerIndex;
-  _pathPosition = data->pathPosition;
+  _pathPosition = ToLocal(data->pathPosition);
   _moveSpeed = data->moveSpeed;
   Face(_pathPosition);
   _isNear = false;
@@ -37,16 +37,28 @@ void KingdomWarsSoldierEntity::OnShow(const std::any& userData) {
   }
 }
 
-void KingdomWarsSoldierEntity::Face(engine::Vector3 point) {
-  const engine::Vector3 d = point - transform()->position();
-  if (d.x * d.x + d.z * d.z < 1e-10f) return;  // already there: keep the heading
-  transform()->LookAt({point.x, transform()->position().y, point.z});
+engine::Vector3 KingdomWarsSoldierEntity::ToLocal(engine::Vector3 world) const {
+  engine::Transform* parent = transform()->parent();
+  return parent != nullptr ? parent->InverseTransformPoint(world) : world;
+}
+
+void KingdomWarsSoldierEntity::Face(engine::Vector3 localPoint) {
+  engine::Vector3 d = localPoint - transform()->localPosition();
+  d.y = 0;
+  if (engine::Mathf::IsZero(d)) return;  // already there: keep the heading
+  _heading = engine::Mathf::Normalized(d);
+  const engine::Vector3 world = transform()->position();
+  engine::Transform* parent = transform()->parent();
+  const engine::Vector3 target = parent != nullptr ? parent->TransformPoint(localPoint) : localPoint;
+  transform()->LookAt({target.x, world.y, target.z});
 }
 
 void KingdomWarsSoldierEntity::OnUpdate(float elapseSeconds, float realElapseSeconds) {
   Vorn::Entity::OnUpdate(elapseSeconds, realElapseSeconds);
   if (_isNear) return;
-  const engine::Vector3 here = transform()->position();
+  // Walked in the parent's space: the targets were taken into it when shown, so a frame costs no
+  // world transforms.
+  const engine::Vector3 here = transform()->localPosition();
   if (_isPath) {
     if (engine::Mathf::Distance(here, _pathPosition) < _pathDistance) {
       _isPath = false;
@@ -65,7 +77,7 @@ void KingdomWarsSoldierEntity::OnUpdate(float elapseSeconds, float realElapseSec
     }
     _tempDis = d;
   }
-  transform()->SetPosition(here + transform()->forward() * (_moveSpeed * elapseSeconds));
+  transform()->SetLocalPosition(here + _heading * (_moveSpeed * elapseSeconds));
 }
 
 void KingdomWarsSoldierEntity::HideEntity() {

@@ -40,9 +40,12 @@ class KingdomWarsSoldierEntity : public Vorn::Entity {
   engine::SpriteRenderer* sprite() const { return _spriteSoldier; }
 
  private:
-  void Face(engine::Vector3 point);
+  engine::Vector3 ToLocal(engine::Vector3 world) const;
+  // Turns towards a point of the parent's space and walks that way from now.
+  void Face(engine::Vector3 localPoint);
 
   engine::SpriteRenderer* _spriteSoldier = nullptr;
+  // The target and formation points in the parent's space.
   engine::Vector3 _targetPosition{0, 0, 0};
   float _moveSpeed = 1;
   float _nearDistance = 0.1f;
@@ -52,6 +55,7 @@ class KingdomWarsSoldierEntity : public Vorn::Entity {
   float _pathDistance = 0.05f;
   KingdomWarsCityLogic* _targetCity = nullptr;
   float _tempDis = 2147483648.0f;
+  engine::Vector3 _heading{0, 0, 1};
 };
 
 }  // namespace Vorn::Main
