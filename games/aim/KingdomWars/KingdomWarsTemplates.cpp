@@ -155,7 +155,8 @@ KingdomWarsCityLogic* BuildCity(const KingdomWarsMapCity& data, int index, bool 
         AddInPlane(countDown->transform(), "Progress", "kingdomwars_bar", {1, 0.03f}, kIconOrder, {0, 0, 0});
     logic->_spriteProgress->transform()->SetLocalScale({1.2f, 5, 1});
     logic->_transProgress = logic->_spriteProgress->transform();
-    logic->_txtTime = AddText(countDown->transform(), "Time", {0, 0.28f, 0}, 10);
+    logic->_txtTime = AddText(countDown->transform(), "Time", {0, 0.3f, 0}, 12);
+    logic->_txtTime->transform()->SetLocalScale({0.3f, 0.3f, 1});
     city->_countDown = logic;
     countDown->SetActive(false);
   }
