@@ -29,7 +29,7 @@ TEST_F(KingdomWarsRulesTest, NeutralCitiesDoNotGrowTheCentreGrowsToTenOwnedCitie
   const int neutral = City(5)->SoldierCount();
   StepSeconds(6);
   EXPECT_EQ(City(5)->SoldierCount(), neutral);  // neutral
-  EXPECT_EQ(City(4)->SoldierCount(), 10);  // the neutral centre, stopped at 10
+  EXPECT_EQ(City(4)->SoldierCount(), 10);       // the neutral centre, stopped at 10
   EXPECT_EQ(City(0)->SoldierCount(), 100);
   EXPECT_GE(manager()->PlayerScore(1), 5);  // a point a second, also at the limit
   EXPECT_LE(manager()->PlayerScore(1), 6);
