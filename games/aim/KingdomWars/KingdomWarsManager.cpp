@@ -102,7 +102,10 @@ void KingdomWarsManager::InitGame(const std::any& userData) {
 bool KingdomWarsManager::InitMapEntity() {
   const int mapID = ChooseMap(DrawPackage(1));
   if (mapID == 0 || mapID == _mapID) return false;
-  const bool isRestart = _mapID != 0;
+  return ShowMap(mapID, _mapID != 0);
+}
+
+bool KingdomWarsManager::ShowMap(int mapID, bool isRestart) {
   if (_mapEntityID != 0) MatchEntities::Hide(_mapEntityID);
   _mapEntity = nullptr;
   auto data = std::make_shared<KingdomWarsMapEntityData>();
@@ -111,11 +114,16 @@ bool KingdomWarsManager::InitMapEntity() {
   _mapID = mapID;
   _mapEntityID = data->Id();
   if (engine::Trace::enabled()) engine::Trace::Emit("kingdomwars_map", {{"map", mapID}});
-  if (MatchEntities::Show<KingdomWarsMapEntity>(kingdomWarsMapPath(mapID), data) == 0) {
-    engine::Log::Error("KingdomWars: map " + std::to_string(mapID) + " could not be shown.");
-    _mapEntityID = 0;
+  if (MatchEntities::Show<KingdomWarsMapEntity>(kingdomWarsMapPath(mapID), data) != 0) return true;
+  _mapEntityID = 0;
+  if (mapID != 1) {
+    engine::Log::Error("KingdomWars: map " + std::to_string(mapID) + " could not be shown; map 1 is used.");
+    _mapID = 0;
+    return ShowMap(1, isRestart);
   }
-  return true;
+  // Without a map nothing would ever start the hold that ends a match.
+  LeaveWithoutMap();
+  return false;
 }
 
 void KingdomWarsManager::OnMapEntityLoaded(KingdomWarsMapEntity* entity, bool isRestart) {

@@ -89,6 +89,8 @@ class KingdomWarsManager : public GamingManager<KingdomWarsManager> {
 
  private:
   bool InitMapEntity();
+  // Shows map `mapID` (map 1 when it cannot be shown; the game list when map 1 cannot either).
+  bool ShowMap(int mapID, bool isRestart);
   // The map number to show: the drawn package's when that map passed its checks and has a capital
   // for every side, else map 1; 0 when map 1 cannot serve either.
   int ChooseMap(int drawn) const;

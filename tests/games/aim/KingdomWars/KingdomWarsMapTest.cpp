@@ -110,6 +110,24 @@ TEST_F(KingdomWarsMapTest, WithoutAUsableMapOneTheMatchGoesBackWithAToast) {
   ASSERT_FALSE(toasts.empty());
 }
 
+TEST_F(KingdomWarsMapTest, AMapThatCannotBeShownFallsBackToMapOne) {
+  KingdomWarsTemplates::Register();
+  engine::AssetRegistry::Get().UnregisterBuilder(KingdomWarsManager::kingdomWarsMapPath(2));
+  progression.selectedPackages = std::vector<int>{2};
+  StartMatch(PlayerCountType::TwoPlayer);
+  EXPECT_EQ(manager()->mapID(), 1);
+  EXPECT_TRUE(manager()->IsGaming());
+}
+
+TEST_F(KingdomWarsMapTest, WithoutAMapToShowTheMatchGoesBackWithAToast) {
+  KingdomWarsTemplates::Register();
+  engine::AssetRegistry::Get().UnregisterBuilder(KingdomWarsManager::kingdomWarsMapPath(1));
+  EnterMatch(GameID::KingdomWars, PlayerCountType::TwoPlayer);
+  StepSeconds(5);
+  EXPECT_FALSE(Manager() != nullptr && Manager()->IsGaming());
+  EXPECT_FALSE(toasts.empty());
+}
+
 TEST_F(KingdomWarsMapTest, AStartWithoutAMapLogsAndLeaves) {
   KingdomWarsTemplates::Register();
   engine::GameObject* object = engine::GameObject::Create("Bare");
