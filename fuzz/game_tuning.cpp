@@ -9,6 +9,7 @@
 #include "games/aim/ArcheryMaster/ArcheryMasterTuning.h"
 #include "games/aim/FlipCow/FlipCowTuning.h"
 #include "games/aim/GoldMiner/GoldMinerTuning.h"
+#include "games/aim/KingdomWars/KingdomWarsTuning.h"
 #include "games/aim/RevolverDuel/RevolverDuelTuning.h"
 #include "games/aim/SlapTheFace/SlapTheFaceTuning.h"
 #include "games/aim/TrajectoryMaster/TrajectoryMasterTuning.h"
@@ -147,5 +148,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (const auto& range : t.aiShootSpeed.rows()) Require(range.x >= 0 && range.x <= range.y && range.y <= 10);
       },
       [](const TrajectoryMasterTuning& a, const TrajectoryMasterTuning& b) { return a.recoverTime == b.recoverTime; });
+  Feed<KingdomWarsTuning>(
+      text,
+      [](const KingdomWarsTuning& t) {
+        Require(t.playerCityColorList.size() == 4 && t.lineColorList.size() == 4 && !t.prismColors.empty() &&
+                t.soldierMoveSpeed > 0 && t.extraAIIntervel > 0 && t.citySpriteList.size() <= 4);
+      },
+      [](const KingdomWarsTuning& a, const KingdomWarsTuning& b) { return a.soldierMoveSpeed == b.soldierMoveSpeed; });
   return 0;
 }

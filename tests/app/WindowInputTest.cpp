@@ -247,3 +247,72 @@ TEST_F(WindowInput, ARealDragOnAMemoryMazeStickWalksItsRunnerUntilItFalls) {
 }
 
 }  // namespace
+
+namespace {
+
+class KingdomWarsWindow : public WindowInput {};
+
+// A real drag from seat 1's capital towards a neighbour, held to the end: the last frame shows the
+// prisms, the cities in their owners' colours, the drag line and the outlined target, the badges
+// and the pause button.
+TEST_F(KingdomWarsWindow, ARealDragFromACapitalDrawsItsLineToAnOutlinedTarget) {
+  std::string shot = (dir / "shot.png").string();
+  std::string cmd = std::string("ASAN_OPTIONS=detect_leaks=0 '") + program +
+                    "' --trace --seconds 9 --seed 7 --play 11 --mode OnePlayer --difficulty 1 --opponents 3"
+                    " --save-dir '" +
+                    (dir / "save").string() + "' --screenshot '" + shot + "' 2>/dev/null";
+  FILE* pipe = popen(cmd.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string window;
+  bool dragged = false, windowed = true, ordered = false;
+  char buf[65536];
+  // Capital 1 of map 1 at (1.3, -4.5) and its neighbour 7 at (2.4, -1.6): 100 pixels a unit.
+  const double fromX = 360 + 130, fromY = 640 - 450;
+  while (fgets(buf, sizeof buf, pipe)) {
+    auto line = nlohmann::json::parse(buf, nullptr, false);
+    if (line.is_discarded()) continue;
+    std::string ev = line.value("ev", "");
+    if (ev == "kingdomwars_order" && line["side"] == 1) ordered = true;
+    if (ev != "match_start" || dragged) continue;
+    window = Shell("xdotool search --sync --name '^partyplay$' 2>/dev/null");
+    window = window.substr(0, window.find('\n'));
+    windowed = !window.empty();
+    if (!windowed) continue;
+    // Held past the end of the run, so the last frame shows the drag.
+    std::string press = "xdotool mousemove --window " + window + " " + std::to_string(static_cast<int>(fromX)) + " " +
+                        std::to_string(kHeight - static_cast<int>(fromY)) +
+                        " mousedown 1 sleep 0.2 mousemove --window " + window + " 540 " +
+                        std::to_string(kHeight - 640 + 160 - 100) + " sleep 0.2 mousemove --window " + window +
+                        " 600 " + std::to_string(kHeight - (640 - 160)) + " 2>&1";
+    dragged = Shell(press).empty();
+  }
+  int status = pclose(pipe);
+  Shell("xdotool mouseup 1 2>&1");
+  if (!windowed) GTEST_SKIP() << "the program's window did not appear on the display";
+  EXPECT_EQ(status, 0);
+  ASSERT_TRUE(dragged);
+  EXPECT_FALSE(ordered) << "a drag still held gives no order";
+  auto picture = engine::PngCodec::ReadFile(shot);
+  ASSERT_TRUE(picture);
+  auto vivid = [](engine::Color32 c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 80; };
+  auto reddish = [](engine::Color32 c) { return c.r > 180 && c.g < 110 && c.b < 120; };
+  // The drag line half way between the capital and the target, in side 1's line colour.
+  bool line = false;
+  for (int dx = -12; dx <= 12 && !line; ++dx)
+    for (int dy = -12; dy <= 12 && !line; ++dy) line = reddish(picture->AtScreen(545 + dx, 335 + dy));
+  EXPECT_TRUE(line) << "drag line";
+  // The target's ring, outside its disc, in side 1's colour.
+  bool ring = false;
+  for (int dx = -70; dx <= 70 && !ring; dx += 2) ring = reddish(picture->AtScreen(600 + dx, 480 + 50));
+  for (int dy = -70; dy <= 70 && !ring; dy += 2) ring = reddish(picture->AtScreen(600 + 50, 480 + dy));
+  EXPECT_TRUE(ring) << "outline of the target";
+  // The capitals in their sides' colours, the badges and the pause button.
+  for (auto [x, y] : {std::pair{490, 190}, std::pair{230, 1090}, std::pair{230, 190}, std::pair{490, 1090}})
+    EXPECT_TRUE(vivid(picture->AtScreen(x - 25, y))) << "capital at " << x << ", " << y;
+  EXPECT_TRUE(vivid(picture->AtScreen(360, 50))) << "pause button";
+  // The neutral centre's star stands out from the prism under it.
+  const engine::Color32 star = picture->AtScreen(360, 675), prism = picture->AtScreen(250, 640);
+  EXPECT_GT(std::abs(star.r - prism.r) + std::abs(star.g - prism.g) + std::abs(star.b - prism.b), 60);
+}
+
+}  // namespace
