@@ -31,6 +31,7 @@
 #include "games/floor/TableSoccer/TableSoccerPillarZone.h"
 #include "games/floor/TableSoccer/TableSoccerPlayerEntity.h"
 #include "games/floor/TableSoccer/TableSoccerPlayerSkin.h"
+#include "games/floor/TableSoccer/TableSoccerReboundSweep.h"
 #include "games/floor/TableSoccer/TableSoccerSprite.h"
 #include "games/floor/TableSoccer/TableSoccerTuning.h"
 #include "games/floor/TableSoccer/TableSoccerUIItem.h"
@@ -149,8 +150,8 @@ engine::GameObject* BuildMap(const TableSoccerTuning& tuning, engine::Transform*
   AddMesh(engine::GameObject::Create("Floor", root->transform()), floor, kFloorOrder);
   AddMesh(engine::GameObject::Create("Marks", root->transform()), marks, kMarkOrder);
 
-  // The posts on the corners; each sends a ball back past the centre, a little to one side, so
-  // balls do not swing between two posts.
+  // The posts on the corners; each sends a ball back towards the centre (where the middle post
+  // turns it aside, so balls do not swing between two corners).
   for (int k = 0; k < 4; ++k) {
     const Vector2 c = Corner(tuning, k);
     engine::GameObject* post = engine::GameObject::Create("Pillar" + std::to_string(k + 1), root->transform());
@@ -163,6 +164,21 @@ engine::GameObject* BuildMap(const TableSoccerTuning& tuning, engine::Transform*
     TableSoccerSprite::Set(AddFlatSprite(post->transform(), "Post", {tuning.pillarRadius * 2, tuning.pillarRadius * 2},
                                          kPostOrder, {0, 0.05f, 0}),
                            "tablesoccer_post");
+  }
+
+  // The post in the middle: it sends each ball it meets towards the side its turning target
+  // faces at that moment.
+  if (tuning.centrePostRadius > 0) {
+    engine::GameObject* post = engine::GameObject::Create("Pillar5", root->transform());
+    post->AddComponent<engine::SphereCollider>()->SetRadius(tuning.centrePostRadius);
+    engine::GameObject* target = engine::GameObject::Create("ReboundTarget", root->transform());
+    target->AddComponent<TableSoccerReboundSweep>()->Set({0, 0, 0}, tuning.centreReboundRadius,
+                                                         tuning.centreReboundPeriod);
+    post->AddComponent<TableSoccerPillarZone>()->ReboundTarget = target->transform();
+    TableSoccerSprite::Set(
+        AddFlatSprite(post->transform(), "Post", {tuning.centrePostRadius * 2, tuning.centrePostRadius * 2}, kPostOrder,
+                      {0, 0.05f, 0}),
+        "tablesoccer_post");
   }
 
   // The table with its posts stays clear of the seats' sticks and the pause button.
