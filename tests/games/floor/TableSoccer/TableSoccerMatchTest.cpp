@@ -362,7 +362,7 @@ TEST_F(TableSoccerFixture, ARestartInAGoalPauseOrInPlayStartsAFullMatchWithEvery
   for (int seat = 1; seat <= 4; ++seat)
     EXPECT_EQ(Ball(seat)->transform()->position(), waiting[static_cast<size_t>(seat - 1)]) << seat;
   EXPECT_TRUE(scoreEvents.empty());
-  EXPECT_EQ(view->_countDownItem->CountDownTime(), 60);
+  EXPECT_EQ(view->_clocks.countDown->CountDownTime(), 60);
   ASSERT_TRUE(StepUntil([this] { return manager()->IsGaming(); }, 2));
   EXPECT_EQ(manager()->curRoundIndex(), 0);
   StepToMatchTime(59.5);
