@@ -11,24 +11,6 @@ namespace {
 
 class ColoringProgram : public Program {};
 
-// The match's start and end trace lines of a run that played one match.
-struct Played {
-  double start = 0, end = 0;
-  nlohmann::json results;
-};
-
-Played OneMatch(const ProgramRun& run) {
-  Played played;
-  auto starts = run.Of("match_start"), ends = run.Of("match_end");
-  EXPECT_EQ(starts.size(), 1u);
-  EXPECT_EQ(ends.size(), 1u);
-  if (starts.size() != 1 || ends.size() != 1) return played;
-  played.start = starts[0]["t"];
-  played.end = ends[0]["t"];
-  played.results = ends[0]["results"];
-  return played;
-}
-
 TEST_F(ColoringProgram, ComputerPaintersClaimCellsTheMatchEndsAfterSixtySecondsAndASeedRepeatsIt) {
   const std::string args = "--play 17 --mode OnePlayer --difficulty 3 --opponents 3 --seconds 80 --seed 7";
   ProgramRun first = Start(args);
@@ -37,11 +19,10 @@ TEST_F(ColoringProgram, ComputerPaintersClaimCellsTheMatchEndsAfterSixtySecondsA
   Played played = OneMatch(first);
   EXPECT_NEAR(played.end - played.start, 60, 0.05);
   ASSERT_EQ(played.results.size(), 4u);
+  ExpectRanksInOrder(played.results);
   int previous = 1 << 30;
   for (size_t k = 0; k < 4; ++k) {
     const nlohmann::json& row = played.results[k];
-    EXPECT_EQ(row["rankid"], static_cast<int>(k) + 1);
-    EXPECT_EQ(row["isWin"], k == 0);
     EXPECT_EQ(row["scoreType"], 0);  // Score
     int score = row["playerScore"];
     EXPECT_LE(score, previous);  // ranked by cells
@@ -55,9 +36,7 @@ TEST_F(ColoringProgram, ComputerPaintersClaimCellsTheMatchEndsAfterSixtySecondsA
     }
   }
   // The game-over form follows the end.
-  bool over = false;
-  for (auto& f : first.Of("form_open")) over |= f["id"] == 1006 && f["t"] > played.end;
-  EXPECT_TRUE(over);
+  EXPECT_TRUE(first.Opened(1006, played.end));
 
   fs::remove_all(dir_ / "save");
   ProgramRun second = Start(args);

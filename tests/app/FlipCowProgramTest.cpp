@@ -13,23 +13,6 @@ namespace {
 
 class FlipCowProgram : public Program {};
 
-struct Played {
-  double start = 0, end = 0;
-  nlohmann::json results;
-};
-
-Played OneMatch(const ProgramRun& run) {
-  Played played;
-  auto starts = run.Of("match_start"), ends = run.Of("match_end");
-  EXPECT_EQ(starts.size(), 1u);
-  EXPECT_EQ(ends.size(), 1u);
-  if (starts.size() != 1 || ends.size() != 1) return played;
-  played.start = starts[0]["t"];
-  played.end = ends[0]["t"];
-  played.results = ends[0]["results"];
-  return played;
-}
-
 // The computer cows look on their pauses, tap or skip by their zones, score, pass the hat; the
 // match ends 120 s after its start, the game-over form opens, and a seed repeats it all.
 TEST_F(FlipCowProgram, ComputerCowsTapScoreAndPassTheHatUntilTheCountEndsAndASeedRepeatsIt) {
@@ -40,9 +23,8 @@ TEST_F(FlipCowProgram, ComputerCowsTapScoreAndPassTheHatUntilTheCountEndsAndASee
   Played played = OneMatch(first);
   EXPECT_NEAR(played.end - played.start, 120, 0.05);
   ASSERT_EQ(played.results.size(), 4u);
+  ExpectRanksInOrder(played.results);
   for (size_t k = 0; k < 4; ++k) {
-    EXPECT_EQ(played.results[k]["rankid"], static_cast<int>(k) + 1);
-    EXPECT_EQ(played.results[k]["isWin"], k == 0);
     if (played.results[k]["playerIndex"] == 1) {
       EXPECT_EQ(played.results[k]["playerScore"], 0);  // idle
     }
@@ -54,9 +36,7 @@ TEST_F(FlipCowProgram, ComputerCowsTapScoreAndPassTheHatUntilTheCountEndsAndASee
   EXPECT_EQ(skipped, (std::set<int>{2, 3, 4}));
   EXPECT_FALSE(first.Of("flipcow_score").empty());
   EXPECT_GE(first.Of("flipcow_hat").size(), 2u);  // handed out, then passed
-  bool over = false;
-  for (auto& f : first.Of("form_open")) over |= f["id"] == 1006 && f["t"] > played.end;
-  EXPECT_TRUE(over);
+  EXPECT_TRUE(first.Opened(1006, played.end));
 
   fs::remove_all(dir_ / "save");
   ProgramRun second = Start(args);

@@ -9,15 +9,6 @@ namespace {
 
 class GoldMinerProgram : public Program {};
 
-nlohmann::json Results(const ProgramRun& run, double* length) {
-  auto starts = run.Of("match_start"), ends = run.Of("match_end");
-  EXPECT_EQ(starts.size(), 1u);
-  EXPECT_EQ(ends.size(), 1u);
-  if (starts.size() != 1 || ends.size() != 1) return {};
-  *length = ends[0]["t"].get<double>() - starts[0]["t"].get<double>();
-  return ends[0]["results"];
-}
-
 // The computers shoot on their pauses and aim every n-th shot, hooks land items, the timer ends
 // the match 60 s after its start, the game-over form opens; a seed repeats it all.
 TEST_F(GoldMinerProgram, ComputerMinersShootAimAndLandUntilTheTimerEndsAndASeedRepeatsIt) {
@@ -25,9 +16,9 @@ TEST_F(GoldMinerProgram, ComputerMinersShootAimAndLandUntilTheTimerEndsAndASeedR
   ProgramRun first = Start(args);
   EXPECT_EQ(first.status, 0);
   EXPECT_TRUE(first.Of("error").empty());
-  double length = 0;
-  nlohmann::json rows = Results(first, &length);
-  EXPECT_NEAR(length, 60, 0.05);
+  const Played played = OneMatch(first);
+  const nlohmann::json& rows = played.results;
+  EXPECT_NEAR(played.length(), 60, 0.05);
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_GT(rows[0]["playerScore"], 0);
   std::set<int> shot, aimed, landed;
@@ -37,15 +28,11 @@ TEST_F(GoldMinerProgram, ComputerMinersShootAimAndLandUntilTheTimerEndsAndASeedR
   EXPECT_EQ(shot, (std::set<int>{2, 3, 4}));
   EXPECT_EQ(aimed, (std::set<int>{2, 3, 4}));
   EXPECT_EQ(landed, (std::set<int>{2, 3, 4}));
-  double end = first.Of("match_end")[0]["t"];
-  bool over = false;
-  for (auto& f : first.Of("form_open")) over |= f["id"] == 1006 && f["t"] > end;
-  EXPECT_TRUE(over);
+  EXPECT_TRUE(first.Opened(1006, played.end));
 
   fs::remove_all(dir_ / "save");
   ProgramRun second = Start(args);
-  double again = 0;
-  EXPECT_EQ(Results(second, &again), rows);
+  EXPECT_EQ(OneMatch(second).results, rows);
   EXPECT_EQ(second.Of("goldminer_land").size(), first.Of("goldminer_land").size());
 }
 
@@ -70,10 +57,9 @@ TEST_F(GoldMinerProgram, EveryModeEndsWithItsPeopleTappingTheirButtons) {
                            std::to_string(road.opponents) + " --seconds 70 --seed 5 --script '" + Script(text) + "'");
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.Of("error").empty());
-    double length = 0;
-    nlohmann::json rows = Results(run, &length);
-    EXPECT_NEAR(length, 60, 0.05);
-    EXPECT_EQ(rows.size(), static_cast<size_t>(road.humans + road.opponents));
+    const Played played = OneMatch(run);
+    EXPECT_NEAR(played.length(), 60, 0.05);
+    EXPECT_EQ(played.results.size(), static_cast<size_t>(road.humans + road.opponents));
     std::set<int> shot;
     for (const auto& e : run.Of("goldminer_shot")) shot.insert(e["seat"].get<int>());
     for (int seat = 1; seat <= road.humans; ++seat) EXPECT_TRUE(shot.count(seat)) << "seat " << seat;

@@ -49,9 +49,7 @@ TEST_F(MenoryCardsProgram, ThePersonsTapsAndTheComputersMemoryEmptyTheTableAndAS
   int pairs = 0;
   for (const auto& row : ends[0]["results"]) pairs += row["playerScore"].get<int>();
   EXPECT_EQ(pairs, 15);
-  bool over = false;
-  for (auto& f : first.Of("form_open")) over |= f["id"] == 1006 && f["t"] > ends[0]["t"];
-  EXPECT_TRUE(over);
+  EXPECT_TRUE(first.Opened(1006, ends[0]["t"].get<double>()));
   ASSERT_FALSE(second.Of("match_end").empty());
   EXPECT_EQ(second.Of("match_end")[0]["results"], ends[0]["results"]);
 }

@@ -37,13 +37,56 @@ struct ProgramRun {
       if (l.value("ev", "") == ev) out.push_back(l);
     return out;
   }
-  // Whether a form of this id opened during the run.
-  bool Opened(int formId) const {
+  // Whether a form of this id opened during the run (after game time `after`, when given).
+  bool Opened(int formId, double after = -1) const {
     for (auto& l : lines)
-      if (l.value("ev", "") == "form_open" && l.value("id", 0) == formId) return true;
+      if (l.value("ev", "") == "form_open" && l.value("id", 0) == formId && l.value("t", 0.0) > after) return true;
     return false;
   }
 };
+
+// The match of a run that played one: its start and end (game time) and its result rows. A run
+// with no match or several fails the test and gives an empty one.
+struct Played {
+  double start = 0, end = 0;
+  nlohmann::json results;
+  double length() const { return end - start; }
+};
+
+inline Played OneMatch(const ProgramRun& run) {
+  Played played;
+  auto starts = run.Of("match_start"), ends = run.Of("match_end");
+  EXPECT_EQ(starts.size(), 1u);
+  EXPECT_EQ(ends.size(), 1u);
+  if (starts.size() != 1 || ends.size() != 1) return played;
+  played.start = starts[0]["t"];
+  played.end = ends[0]["t"];
+  played.results = ends[0]["results"];
+  return played;
+}
+
+// Result rows ranked 1, 2, 3, ... in their order, the first alone winning.
+inline void ExpectRanksInOrder(const nlohmann::json& rows) {
+  for (size_t k = 0; k < rows.size(); ++k) {
+    EXPECT_EQ(rows[k]["rankid"], static_cast<int>(k) + 1) << rows[k].dump();
+    EXPECT_EQ(rows[k]["isWin"], k == 0) << rows[k].dump();
+  }
+}
+
+// Result rows of a game ranked by score: scores falling, equal scores sharing a rank and the next
+// score taking the next rank, every row of rank 1 winning.
+inline void ExpectRankedByScoreWithTies(const nlohmann::json& rows) {
+  int previousScore = 1 << 30, previousRank = 0;
+  for (const nlohmann::json& row : rows) {
+    int score = row["playerScore"], rank = row["rankid"];
+    EXPECT_EQ(row["scoreType"], 0);  // Score
+    EXPECT_LE(score, previousScore);
+    EXPECT_EQ(rank, score == previousScore ? previousRank : previousRank + 1) << row.dump();
+    EXPECT_EQ(row["isWin"], rank == 1);
+    previousScore = score;
+    previousRank = rank;
+  }
+}
 
 class Program : public ::testing::Test {
  protected:

@@ -10,36 +10,11 @@ namespace {
 
 class TableSoccerProgram : public Program {};
 
-struct Played {
-  double start = 0, end = 0;
-  nlohmann::json results;
-};
-
-Played OneMatch(const ProgramRun& run) {
-  Played played;
-  auto starts = run.Of("match_start"), ends = run.Of("match_end");
-  EXPECT_EQ(starts.size(), 1u);
-  EXPECT_EQ(ends.size(), 1u);
-  if (starts.size() != 1 || ends.size() != 1) return played;
-  played.start = starts[0]["t"];
-  played.end = ends[0]["t"];
-  played.results = ends[0]["results"];
-  return played;
-}
-
-// The rows are ranked by points kept, equal points sharing a rank and only the first rank winning.
+// The rows are ranked by points kept, equal points sharing a rank and only the first rank winning;
+// no seat keeps more than it started with.
 void ExpectRankedByPoints(const nlohmann::json& rows) {
-  int previousScore = 1 << 30, previousRank = 0;
-  for (const nlohmann::json& row : rows) {
-    int score = row["playerScore"], rank = row["rankid"];
-    EXPECT_EQ(row["scoreType"], 0);  // Score
-    EXPECT_LE(score, previousScore);
-    EXPECT_EQ(rank, score == previousScore ? previousRank : previousRank + 1) << row.dump();
-    EXPECT_EQ(row["isWin"], rank == 1);
-    EXPECT_LE(score, 100);
-    previousScore = score;
-    previousRank = rank;
-  }
+  ExpectRankedByScoreWithTies(rows);
+  for (const nlohmann::json& row : rows) EXPECT_LE(row["playerScore"].get<int>(), 100);
 }
 
 TEST_F(TableSoccerProgram, ComputerKeepersConcedeGoalsTheMatchEndsAfterSixtySecondsAndASeedRepeatsIt) {
@@ -63,9 +38,7 @@ TEST_F(TableSoccerProgram, ComputerKeepersConcedeGoalsTheMatchEndsAfterSixtySeco
   int conceded = 0;
   for (const nlohmann::json& row : played.results) conceded += 100 - row["playerScore"].get<int>();
   EXPECT_GT(conceded, 10);
-  bool over = false;
-  for (auto& f : first.Of("form_open")) over |= f["id"] == 1006 && f["t"] > played.end;
-  EXPECT_TRUE(over);
+  EXPECT_TRUE(first.Opened(1006, played.end));
 
   fs::remove_all(dir_ / "save");
   ProgramRun second = Start(args);

@@ -20,9 +20,8 @@ TEST_F(TrajectoryMasterProgram, ComputersShootItOutAndASeedRepeatsTheMatch) {
   ASSERT_EQ(ends.size(), 1u);
   const nlohmann::json results = ends[0]["results"];
   ASSERT_EQ(results.size(), 4u);
+  ExpectRanksInOrder(results);
   for (size_t k = 0; k < 4; ++k) {
-    EXPECT_EQ(results[k]["rankid"], static_cast<int>(k) + 1);
-    EXPECT_EQ(results[k]["isWin"], k == 0);
     if (k > 0) {
       EXPECT_LT(results[k]["playerScore"], results[k - 1]["playerScore"]);
     }
@@ -31,9 +30,7 @@ TEST_F(TrajectoryMasterProgram, ComputersShootItOutAndASeedRepeatsTheMatch) {
   for (const auto& shot : first.Of("trajectorymaster_shot")) shooters.insert(shot["seat"].get<int>());
   EXPECT_EQ(shooters, (std::set<int>{2, 3, 4}));
   EXPECT_EQ(first.Of("trajectorymaster_death").size(), 3u);
-  bool over = false;
-  for (auto& f : first.Of("form_open")) over |= f["id"] == 1006 && f["t"] > ends[0]["t"];
-  EXPECT_TRUE(over);
+  EXPECT_TRUE(first.Opened(1006, ends[0]["t"].get<double>()));
 
   fs::remove_all(dir_ / "save");
   ProgramRun second = Start(args);

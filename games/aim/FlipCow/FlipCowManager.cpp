@@ -75,25 +75,10 @@ void FlipCowManager::RestoreCamera() {
 
 void FlipCowManager::FireScore(int key, int score) { context().Fire(this, ScoreChangeEventArgs::Create(key, score)); }
 
-int& FlipCowManager::ScoreSlot(int key) {
-  for (auto& entry : _playerScoreDic) {
-    if (entry.first == key) return entry.second;
-  }
-  _playerScoreDic.emplace_back(key, 0);
-  return _playerScoreDic.back().second;
-}
-
-int FlipCowManager::Score(int key) const {
-  for (const auto& entry : _playerScoreDic) {
-    if (entry.first == key) return entry.second;
-  }
-  return 0;
-}
-
 void FlipCowManager::InitPlayerScore() {
-  const int keys = _is2v2 ? 2 : _playerCount;
+  const int keys = KeyedScores::KeyCount(_playerCount, _is2v2);
   for (int key = 1; key <= keys; ++key) {
-    ScoreSlot(key) = 0;
+    _playerScoreDic.Slot(key) = 0;
     FireScore(key, 0);
   }
 }
@@ -138,8 +123,8 @@ void FlipCowManager::OnAITouchDown(int playerIndex, engine::Vector2 speed) {
 }
 
 void FlipCowManager::PlayerAddScore(int playerIndex) {
-  const int key = _is2v2 ? (playerIndex % 2 == 1 ? 1 : 2) : playerIndex;
-  int& score = ScoreSlot(key);
+  const int key = KeyedScores::KeyOf(playerIndex, _is2v2);
+  int& score = _playerScoreDic.Slot(key);
   score += _tuning.addScore;
   const int newScore = score;
   // Confetti at the key's edge of the field, falling towards it.

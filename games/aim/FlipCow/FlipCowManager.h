@@ -12,6 +12,7 @@
 #include "engine/math/MathTypes.h"
 #include "games/aim/FlipCow/FlipCowTuning.h"
 #include "match/kit/GamingManager.h"
+#include "match/kit/KeyedScores.h"
 #include "match/kit/MatchEntities.h"
 
 namespace Vorn::Main {
@@ -53,8 +54,8 @@ class FlipCowManager : public GamingManager<FlipCowManager> {
   FlipCowPlayerEntity* GetPlayer(int playerIndex) const { return _playerEntityDic.Get(playerIndex); }
   const std::vector<std::pair<int, FlipCowPlayerEntity*>>& playerEntities() const { return _playerEntityDic.entries(); }
   // Score of a key (a seat, or team 1 or 2 in two against two); 0 for a key without an entry.
-  int Score(int key) const;
-  const std::vector<std::pair<int, int>>& scores() const { return _playerScoreDic; }
+  int Score(int key) const { return _playerScoreDic.Score(key); }
+  const std::vector<KeyedScores::Entry>& scores() const { return _playerScoreDic.entries(); }
   int playerCount() const { return _playerCount; }
   bool is2v2() const { return _is2v2; }
   bool playerWin() const { return isPlayerWin; }
@@ -68,13 +69,12 @@ class FlipCowManager : public GamingManager<FlipCowManager> {
   void InitPlayerScore();
   void CreatePlayer(const GamingData& gamingData);
   void FireScore(int key, int score);
-  int& ScoreSlot(int key);
   bool OthersAtMost(int limit) const;
   void RestoreCamera();
 
   FlipCowTuning _tuning;
   SeatEntities<FlipCowPlayerEntity> _playerEntityDic;
-  std::vector<std::pair<int, int>> _playerScoreDic;  // key -> score, in insertion order
+  KeyedScores _playerScoreDic;
   std::vector<std::shared_ptr<FlipCowPlayerEntityData>> _playerDatas;
   int _playerCount = 2;
   bool _is2v2 = false;

@@ -73,25 +73,10 @@ std::vector<GoldMinerItemEntity*> GoldMinerManager::GetAllItems() const {
   return items;
 }
 
-int& GoldMinerManager::ScoreSlot(int key) {
-  for (auto& entry : _playerScoreDic) {
-    if (entry.first == key) return entry.second;
-  }
-  _playerScoreDic.emplace_back(key, 0);
-  return _playerScoreDic.back().second;
-}
-
-int GoldMinerManager::Score(int key) const {
-  for (const auto& entry : _playerScoreDic) {
-    if (entry.first == key) return entry.second;
-  }
-  return 0;
-}
-
 void GoldMinerManager::InitPlayerScore() {
-  const int keys = _is2v2 ? 2 : _playerCount;
+  const int keys = KeyedScores::KeyCount(_playerCount, _is2v2);
   for (int key = 1; key <= keys; ++key) {
-    ScoreSlot(key) = 0;
+    _playerScoreDic.Slot(key) = 0;
     context().Fire(this, ScoreChangeEventArgs::Create(key, 0));
   }
 }
@@ -135,8 +120,8 @@ void GoldMinerManager::OnPlayerTouchDown(int playerIndex) {
 }
 
 void GoldMinerManager::AddPlayerScore(int playerIndex, int addScore) {
-  const int key = _is2v2 ? (playerIndex % 2 == 1 ? 1 : 2) : playerIndex;
-  int& score = ScoreSlot(key);
+  const int key = KeyedScores::KeyOf(playerIndex, _is2v2);
+  int& score = _playerScoreDic.Slot(key);
   score += addScore;
   if (engine::Trace::enabled())
     engine::Trace::Emit("goldminer_score", {{"seat", playerIndex}, {"key", key}, {"score", score}});

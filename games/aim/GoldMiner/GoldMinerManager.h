@@ -11,6 +11,7 @@
 
 #include "games/aim/GoldMiner/GoldMinerTuning.h"
 #include "match/kit/GamingManager.h"
+#include "match/kit/KeyedScores.h"
 #include "match/kit/MatchEntities.h"
 
 namespace engine {
@@ -57,7 +58,7 @@ class GoldMinerManager : public GamingManager<GoldMinerManager> {
   const std::vector<std::pair<int, GoldMinerPlayerEntity*>>& PlayerEntityDic() const {
     return _playerEntityDic.entries();
   }
-  int Score(int key) const;
+  int Score(int key) const { return _playerScoreDic.Score(key); }
   int playerCount() const { return _playerCount; }
   bool is2v2() const { return _is2v2; }
   int winPlayerIndex() const { return _winPlayerIndex; }
@@ -69,7 +70,6 @@ class GoldMinerManager : public GamingManager<GoldMinerManager> {
  private:
   void InitPlayerScore();
   void CreatePlayer(const GamingData& gamingData);
-  int& ScoreSlot(int key);
   void DestroyMap();
 
   GoldMinerTuning _tuning;
@@ -77,7 +77,7 @@ class GoldMinerManager : public GamingManager<GoldMinerManager> {
   int _currentLayout = -1;
   SeatEntities<GoldMinerPlayerEntity> _playerEntityDic;
   std::vector<std::shared_ptr<GoldMinerPlayerEntityData>> _goldMinerPlayerEntityDatas;
-  std::vector<std::pair<int, int>> _playerScoreDic;  // key -> score, in insertion order
+  KeyedScores _playerScoreDic;
   int _playerCount = 2;
   bool _is2v2 = false;
   int _winPlayerIndex = 0;

@@ -36,7 +36,7 @@
 #include "games/floor/Coloring/ColoringView.h"
 #include "games/floor/Coloring/paint/Brush.h"
 #include "games/floor/Coloring/paint/PaintableCanvas.h"
-#include "match/CountDownItem.h"
+#include "games/floor/common/TwoClocks.h"
 #include "match/GameCommonUtils.h"
 #include "match/controller/FieldFit.h"
 #include "match/kit/FlatSprite.h"
@@ -237,19 +237,6 @@ void BuildBadge(engine::RectTransform* root, int seat) {
   item->gameObject()->AddComponent<ColoringUIItem>();  // finds its background and its number
 }
 
-// A clock: a dark pill with a stopwatch and the seconds.
-engine::Text* BuildClock(engine::RectTransform* root, const std::string& name, Vector2 anchor, Vector2 pos,
-                         bool turned) {
-  engine::RectTransform* clock = FormLayout::Place(root, name, anchor, pos, {104, 48});
-  engine::Image* bg = FormLayout::Paint(clock, FormLayout::Rgb(40, 44, 60, 0.9f), false);
-  bg->SetCornerRadius(24);
-  if (turned) clock->SetLocalEulerAngles({0, 0, 180});
-  FormLayout::Picture(clock, "Icon", ColoringSprite::Path("coloring_clock"), {0, 0.5f}, {24, 0}, {32, 32});
-  engine::Text* seconds = FormLayout::Label(clock, "Time", "60", {1, 0.5f}, {-32, 0}, {56, 44}, 28);
-  seconds->SetFontStyle(engine::FontStyle::Bold);
-  return seconds;
-}
-
 engine::GameObject* BuildView(engine::Transform* parent) {
   engine::RectTransform* root = engine::RectTransform::CreateObject("ColoringView", parent);
   root->SetAnchors({0, 0}, {1, 1});
@@ -257,11 +244,8 @@ engine::GameObject* BuildView(engine::Transform* parent) {
   for (int seat = 1; seat <= 4; ++seat) BuildBadge(root, seat);
   // The match clock faces the seats at the top edge, the second display those at the bottom; each
   // lies on the floor's wall, clear of the sticks and, at the bottom, above the pause button.
-  BuildClock(root, "CountDown", {0.5f, 1}, {0, -ColoringView::clockOffsetY}, true);
-  engine::Text* clone = BuildClock(root, "CloneTime", {0.5f, 0}, {0, ColoringView::clockOffsetY}, false);
   auto* view = root->gameObject()->AddComponent<ColoringView>();
-  view->_countDownItem = root->transform()->Find("CountDown")->gameObject()->AddComponent<CountDownItem>();
-  view->_cloneTimeText = clone;
+  view->_clocks = TwoClocks::Build(root, ColoringView::clockOffsetY, ColoringSprite::Path("coloring_clock"));
   return root->gameObject();
 }
 

@@ -1,13 +1,10 @@
 #include "games/floor/Coloring/ColoringView.h"
 
 #include <memory>
-#include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/Text.h"
 #include "games/floor/Coloring/ColoringManager.h"
 #include "games/floor/Coloring/ColoringUIItem.h"
-#include "match/CountDownItem.h"
 #include "match/GamingData.h"
 #include "match/MatchServices.h"
 #include "match/events/GameStartEventArgs.h"
@@ -20,7 +17,7 @@ void ColoringView::OnInit(const std::any& userData) {
   engine::UIFormLogic::OnInit(userData);
   _coloringItems = gameObject()->GetComponentsInChildren<ColoringUIItem>(true);
   _seats.BindChildren<ColoringUIItem>(gameObject(), {SeatHud::Corners::Oblique, itemOffsetX, itemOffsetY});
-  if (_countDownItem != nullptr) _countDownItem->OnCountDownStep = [this](int time) { OnCountDownStep(time); };
+  _clocks.Bind();
 }
 
 void ColoringView::OnOpen(const std::any& userData) {
@@ -39,7 +36,7 @@ void ColoringView::OnOpen(const std::any& userData) {
 }
 
 void ColoringView::OnClose(bool isShutdown, const std::any& userData) {
-  if (!isShutdown && _countDownItem != nullptr) _countDownItem->ResetCountDown();
+  if (!isShutdown) _clocks.Stop();
   engine::UIFormLogic::OnClose(isShutdown, userData);
 }
 
@@ -50,23 +47,11 @@ int ColoringView::CountDownTime() const {
 
 void ColoringView::ResetItem() {
   for (ColoringUIItem* item : _coloringItems) item->ResetItem();
-  if (_countDownItem != nullptr) {
-    // A restart in the middle of play stops the running count too, so the next play gets the
-    // whole time.
-    _countDownItem->ResetCountDown();
-    _countDownItem->SetTime(CountDownTime());
-  }
-  if (_cloneTimeText != nullptr) _cloneTimeText->SetText(std::to_string(CountDownTime()));
+  _clocks.Reset(CountDownTime());
 }
 
 void ColoringView::SetBgColor() {
   for (size_t i = 0; i < _coloringItems.size(); ++i) _coloringItems[i]->SetBgColor(static_cast<int>(i) + 1);
-}
-
-void ColoringView::OnCountDownStep(int time) {
-  // The step callback receives the seconds left after the tick, one less than the widget has
-  // just shown; the second clock shows what the first one does.
-  if (_cloneTimeText != nullptr) _cloneTimeText->SetText(std::to_string(time + 1));
 }
 
 void ColoringView::GameEnd() {
@@ -74,7 +59,7 @@ void ColoringView::GameEnd() {
 }
 
 void ColoringView::OnGameStart(const GameStartEventArgs&) {
-  if (_countDownItem != nullptr) _countDownItem->StartCountDownTime([this] { GameEnd(); });
+  _clocks.Start([this] { GameEnd(); });
 }
 
 void ColoringView::OnScoreChange(const ScoreChangeEventArgs&) {
@@ -86,8 +71,6 @@ void ColoringView::OnScoreChange(const ScoreChangeEventArgs&) {
   }
 }
 
-void ColoringView::OnSetCountDownTime(const SetCountDownTimeEventArgs& e) {
-  if (_countDownItem != nullptr) _countDownItem->SetTime(e.time);
-}
+void ColoringView::OnSetCountDownTime(const SetCountDownTimeEventArgs& e) { _clocks.SetTime(e.time); }
 
 }  // namespace Vorn::Main

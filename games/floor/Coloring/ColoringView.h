@@ -6,16 +6,12 @@
 #include <vector>
 
 #include "engine/app/UIFormLogic.h"
+#include "games/floor/common/TwoClocks.h"
 #include "match/kit/SeatHud.h"
-
-namespace engine {
-class Text;
-}
 
 namespace Vorn::Main {
 
 class ColoringUIItem;
-class CountDownItem;
 class GameStartEventArgs;
 class ScoreChangeEventArgs;
 class SetCountDownTimeEventArgs;
@@ -38,13 +34,11 @@ class ColoringView : public engine::UIFormLogic {
   void ResetItem();
 
   std::vector<ColoringUIItem*> _coloringItems;
-  CountDownItem* _countDownItem = nullptr;
-  engine::Text* _cloneTimeText = nullptr;
+  TwoClocks _clocks;
 
   const SeatHud& seats() const { return _seats; }
 
  private:
-  void OnCountDownStep(int time);
   void GameEnd();
   void SetBgColor();
   void OnGameStart(const GameStartEventArgs& e);

@@ -57,6 +57,8 @@ void TableSoccerPlayerEntity::OnAttachTo(engine::EntityLogic* parentEntity, engi
 }
 
 void TableSoccerPlayerEntity::PlaceOnRail() {
+  _railLeft = RailPoint(MaxPosX);
+  _railRight = RailPoint(MinPosX);
   transform()->SetLocalPosition({engine::Random::Range(SpawnMinPosX, SpawnMaxPosX), 0, 0});
   transform()->SetLocalRotation(engine::Quat::Identity());
   transform()->SetLocalScale({1, 1, 1});
@@ -100,8 +102,5 @@ engine::Vector3 TableSoccerPlayerEntity::RailPoint(float x) const {
   engine::Transform* rail = transform()->parent();
   return rail != nullptr ? rail->TransformPoint({x, 0, 0}) : transform()->TransformPoint({x, 0, 0});
 }
-
-engine::Vector3 TableSoccerPlayerEntity::GetLeftPointWorldPosition() const { return RailPoint(MaxPosX); }
-engine::Vector3 TableSoccerPlayerEntity::GetRightPointWorldPosition() const { return RailPoint(MinPosX); }
 
 }  // namespace Vorn::Main

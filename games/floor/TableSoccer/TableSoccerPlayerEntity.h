@@ -42,9 +42,10 @@ class TableSoccerPlayerEntity : public Vorn::Entity {
   void ResetPlayer();
   // Local x / 2.2, from -1 to 1.
   float GetPositionProportion() const;
-  // The rail's points at local x 2.2 and -2.2, in the world.
-  engine::Vector3 GetLeftPointWorldPosition() const;
-  engine::Vector3 GetRightPointWorldPosition() const;
+  // The rail's points at local x 2.2 and -2.2, in the world (taken when the paddle is placed on
+  // its rail: the table stands still, and a keeper asks for them at every re-aim).
+  engine::Vector3 GetLeftPointWorldPosition() const { return _railLeft; }
+  engine::Vector3 GetRightPointWorldPosition() const { return _railRight; }
 
   GameAIType gameAIType() const { return _gameAIType; }
   TableSoccerAI* ai() const { return _ai; }
@@ -69,6 +70,8 @@ class TableSoccerPlayerEntity : public Vorn::Entity {
   TableSoccerAI* _ai = nullptr;
   TableSoccerPlayerSkin* _skin = nullptr;
   engine::Transform* _ballSpawn = nullptr;
+  engine::Vector3 _railLeft{0, 0, 0};
+  engine::Vector3 _railRight{0, 0, 0};
 };
 
 }  // namespace Vorn::Main

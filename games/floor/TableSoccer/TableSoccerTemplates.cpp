@@ -31,11 +31,12 @@
 #include "games/floor/TableSoccer/TableSoccerPillarZone.h"
 #include "games/floor/TableSoccer/TableSoccerPlayerEntity.h"
 #include "games/floor/TableSoccer/TableSoccerPlayerSkin.h"
+#include "games/floor/TableSoccer/TableSoccerReboundSweep.h"
 #include "games/floor/TableSoccer/TableSoccerSprite.h"
 #include "games/floor/TableSoccer/TableSoccerTuning.h"
 #include "games/floor/TableSoccer/TableSoccerUIItem.h"
 #include "games/floor/TableSoccer/TableSoccerView.h"
-#include "match/CountDownItem.h"
+#include "games/floor/common/TwoClocks.h"
 #include "match/GameCommonUtils.h"
 #include "match/controller/FieldFit.h"
 #include "match/kit/FlatSprite.h"
@@ -149,8 +150,8 @@ engine::GameObject* BuildMap(const TableSoccerTuning& tuning, engine::Transform*
   AddMesh(engine::GameObject::Create("Floor", root->transform()), floor, kFloorOrder);
   AddMesh(engine::GameObject::Create("Marks", root->transform()), marks, kMarkOrder);
 
-  // The posts on the corners; each sends a ball back past the centre, a little to one side, so
-  // balls do not swing between two posts.
+  // The posts on the corners; each sends a ball back towards the centre (where the middle post
+  // turns it aside, so balls do not swing between two corners).
   for (int k = 0; k < 4; ++k) {
     const Vector2 c = Corner(tuning, k);
     engine::GameObject* post = engine::GameObject::Create("Pillar" + std::to_string(k + 1), root->transform());
@@ -163,6 +164,21 @@ engine::GameObject* BuildMap(const TableSoccerTuning& tuning, engine::Transform*
     TableSoccerSprite::Set(AddFlatSprite(post->transform(), "Post", {tuning.pillarRadius * 2, tuning.pillarRadius * 2},
                                          kPostOrder, {0, 0.05f, 0}),
                            "tablesoccer_post");
+  }
+
+  // The post in the middle: it sends each ball it meets towards the side its turning target
+  // faces at that moment.
+  if (tuning.centrePostRadius > 0) {
+    engine::GameObject* post = engine::GameObject::Create("Pillar5", root->transform());
+    post->AddComponent<engine::SphereCollider>()->SetRadius(tuning.centrePostRadius);
+    engine::GameObject* target = engine::GameObject::Create("ReboundTarget", root->transform());
+    target->AddComponent<TableSoccerReboundSweep>()->Set({0, 0, 0}, tuning.centreReboundRadius,
+                                                         tuning.centreReboundPeriod);
+    post->AddComponent<TableSoccerPillarZone>()->ReboundTarget = target->transform();
+    TableSoccerSprite::Set(
+        AddFlatSprite(post->transform(), "Post", {tuning.centrePostRadius * 2, tuning.centrePostRadius * 2}, kPostOrder,
+                      {0, 0.05f, 0}),
+        "tablesoccer_post");
   }
 
   // The table with its posts stays clear of the seats' sticks and the pause button.
@@ -233,19 +249,6 @@ void BuildBadge(engine::RectTransform* root, int seat) {
   item->gameObject()->AddComponent<TableSoccerUIItem>();
 }
 
-// A clock: a dark pill with a stopwatch and the seconds.
-engine::Text* BuildClock(engine::RectTransform* root, const std::string& name, Vector2 anchor, Vector2 pos,
-                         bool turned) {
-  engine::RectTransform* clock = FormLayout::Place(root, name, anchor, pos, {104, 48});
-  engine::Image* bg = FormLayout::Paint(clock, FormLayout::Rgb(40, 44, 60, 0.9f), false);
-  bg->SetCornerRadius(24);
-  if (turned) clock->SetLocalEulerAngles({0, 0, 180});
-  FormLayout::Picture(clock, "Icon", TableSoccerSprite::Path("tablesoccer_clock"), {0, 0.5f}, {24, 0}, {32, 32});
-  engine::Text* seconds = FormLayout::Label(clock, "Time", "60", {1, 0.5f}, {-32, 0}, {56, 44}, 28);
-  seconds->SetFontStyle(engine::FontStyle::Bold);
-  return seconds;
-}
-
 engine::GameObject* BuildView(engine::Transform* parent) {
   engine::RectTransform* root = engine::RectTransform::CreateObject("TableSoccerView", parent);
   root->SetAnchors({0, 0}, {1, 1});
@@ -253,11 +256,8 @@ engine::GameObject* BuildView(engine::Transform* parent) {
   for (int seat = 1; seat <= 4; ++seat) BuildBadge(root, seat);
   // The match clock faces the seats at the top, the second display those at the bottom (above the
   // pause button); both sit between the sticks, beyond the table's top and bottom corners.
-  BuildClock(root, "CountDown", {0.5f, 1}, {0, -TableSoccerView::clockOffsetY}, true);
-  engine::Text* clone = BuildClock(root, "CloneTime", {0.5f, 0}, {0, TableSoccerView::clockOffsetY}, false);
   auto* view = root->gameObject()->AddComponent<TableSoccerView>();
-  view->_countDownItem = root->transform()->Find("CountDown")->gameObject()->AddComponent<CountDownItem>();
-  view->_cloneTimeText = clone;
+  view->_clocks = TwoClocks::Build(root, TableSoccerView::clockOffsetY, TableSoccerSprite::Path("tablesoccer_clock"));
   return root->gameObject();
 }
 

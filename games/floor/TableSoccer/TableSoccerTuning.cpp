@@ -21,6 +21,9 @@ void TableSoccerTuning::Read(TuningReader& r) {
     t.Number("goalDepth", goalDepth, 0.3f, 5);
     t.Number("pillarRadius", pillarRadius, 0.2f, 2);
     t.Number("reboundOffset", reboundOffset, 0, 3);
+    t.Number("centrePostRadius", centrePostRadius, 0, 1.5f);
+    t.Number("centreReboundRadius", centreReboundRadius, 0.1f, 5);
+    t.Number("centreReboundPeriod", centreReboundPeriod, 0, 60);
   });
   r.Object("paddle", [this](TuningReader& p) {
     p.Number("length", paddleLength, 0.2f, 3);

@@ -29,7 +29,13 @@ struct TableSoccerTuning {
   float railInset = 0.55f;         // from a side in to its rail
   float goalDepth = 1.2f;          // of the goal trigger behind a side
   float pillarRadius = 0.7f;       // the posts on the corners
-  float reboundOffset = 0.8f;      // a post sends balls this far beside the centre
+  float reboundOffset = 0;         // a corner post sends balls this far beside the centre
+  // The post in the middle (radius 0: none) sends the balls that touch it towards a point turning
+  // round the middle, this far out, once in so many seconds: with people who stand still, balls
+  // would otherwise keep to a few fixed paths and miss some goals all match long.
+  float centrePostRadius = 0.3f;
+  float centreReboundRadius = 1;
+  float centreReboundPeriod = 7;
 
   // The paddle and the ball.
   float paddleLength = 1.2f;

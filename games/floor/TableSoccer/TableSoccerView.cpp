@@ -1,13 +1,10 @@
 #include "games/floor/TableSoccer/TableSoccerView.h"
 
 #include <memory>
-#include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/Text.h"
 #include "games/floor/TableSoccer/TableSoccerManager.h"
 #include "games/floor/TableSoccer/TableSoccerUIItem.h"
-#include "match/CountDownItem.h"
 #include "match/GamingData.h"
 #include "match/events/GameStartEventArgs.h"
 #include "match/events/ScoreChangeEventArgs.h"
@@ -19,7 +16,7 @@ void TableSoccerView::OnInit(const std::any& userData) {
   engine::UIFormLogic::OnInit(userData);
   _scoreItems = gameObject()->GetComponentsInChildren<TableSoccerUIItem>(true);
   _seats.BindChildren<TableSoccerUIItem>(gameObject(), {SeatHud::Corners::Oblique, itemOffsetX, itemOffsetY});
-  if (_countDownItem != nullptr) _countDownItem->OnCountDownStep = [this](int time) { OnCountDownStep(time); };
+  _clocks.Bind();
 }
 
 void TableSoccerView::OnOpen(const std::any& userData) {
@@ -37,7 +34,7 @@ void TableSoccerView::OnOpen(const std::any& userData) {
 }
 
 void TableSoccerView::OnClose(bool isShutdown, const std::any& userData) {
-  if (!isShutdown && _countDownItem != nullptr) _countDownItem->ResetCountDown();
+  if (!isShutdown) _clocks.Stop();
   engine::UIFormLogic::OnClose(isShutdown, userData);
 }
 
@@ -50,28 +47,15 @@ void TableSoccerView::ResetItem() {
   TableSoccerManager* manager = TableSoccerManager::Instance();
   for (size_t k = 0; k < _scoreItems.size(); ++k)
     _scoreItems[k]->SetScore(manager != nullptr ? manager->GetScore(static_cast<int>(k) + 1) : 0);
-  if (_countDownItem != nullptr) {
-    // A restart in the middle of play stops the running clock too, so the next match gets the
-    // whole time.
-    _countDownItem->ResetCountDown();
-    _countDownItem->SetTime(CountDownTime());
-  }
-  if (_cloneTimeText != nullptr) _cloneTimeText->SetText(std::to_string(CountDownTime()));
+  _clocks.Reset(CountDownTime());
 }
 
 void TableSoccerView::SetBgColor() {
   for (size_t k = 0; k < _scoreItems.size(); ++k) _scoreItems[k]->SetBgColor(static_cast<int>(k) + 1);
 }
 
-void TableSoccerView::OnCountDownStep(int time) {
-  // The step callback gets the seconds left after the tick, one less than the clock has just
-  // shown; the second display shows what the clock does.
-  if (_cloneTimeText != nullptr) _cloneTimeText->SetText(std::to_string(time + 1));
-}
-
 void TableSoccerView::OnGameStart(const GameStartEventArgs&) {
-  if (_countDownItem == nullptr) return;
-  _countDownItem->StartCountDownTime([] {
+  _clocks.Start([] {
     if (TableSoccerManager* manager = TableSoccerManager::Instance()) manager->CheckGameResult();
   });
 }
@@ -81,8 +65,6 @@ void TableSoccerView::OnScoreChange(const ScoreChangeEventArgs& e) {
   _scoreItems[static_cast<size_t>(e.playerIndex - 1)]->SetScore(e.score);
 }
 
-void TableSoccerView::OnSetCountDownTime(const SetCountDownTimeEventArgs& e) {
-  if (_countDownItem != nullptr) _countDownItem->SetTime(e.time);
-}
+void TableSoccerView::OnSetCountDownTime(const SetCountDownTimeEventArgs& e) { _clocks.SetTime(e.time); }
 
 }  // namespace Vorn::Main

@@ -6,15 +6,11 @@
 #include <vector>
 
 #include "engine/app/UIFormLogic.h"
+#include "games/floor/common/TwoClocks.h"
 #include "match/kit/SeatHud.h"
-
-namespace engine {
-class Text;
-}
 
 namespace Vorn::Main {
 
-class CountDownItem;
 class GameStartEventArgs;
 class ScoreChangeEventArgs;
 class SetCountDownTimeEventArgs;
@@ -39,13 +35,11 @@ class TableSoccerView : public engine::UIFormLogic {
   void SetBgColor();
 
   std::vector<TableSoccerUIItem*> _scoreItems;
-  CountDownItem* _countDownItem = nullptr;
-  engine::Text* _cloneTimeText = nullptr;
+  TwoClocks _clocks;
 
   const SeatHud& seats() const { return _seats; }
 
  private:
-  void OnCountDownStep(int time);
   void OnGameStart(const GameStartEventArgs& e);
   void OnScoreChange(const ScoreChangeEventArgs& e);
   void OnSetCountDownTime(const SetCountDownTimeEventArgs& e);

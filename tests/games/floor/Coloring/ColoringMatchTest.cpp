@@ -282,10 +282,10 @@ TEST_F(ColoringFixture, ARestartLeavesNothingOfTheLastPlayAndTheNextPlayLastsThe
             (engine::Color{0, 0, 0, 0}));
   auto* view = Form<ColoringView>(kView);
   ASSERT_NE(view, nullptr);
-  EXPECT_EQ(view->_countDownItem->ShownText(), "60");
+  EXPECT_EQ(view->_clocks.countDown->ShownText(), "60");
   // The clock of the abandoned play ticks no more: during the new countdown it stays at 60.
   eng.StepSeconds(2.5);
-  EXPECT_EQ(view->_countDownItem->ShownText(), "60");
+  EXPECT_EQ(view->_clocks.countDown->ShownText(), "60");
   ASSERT_TRUE(StepUntil([&] { return manager()->IsGaming(); }, 2));
   const float start = manager()->GetGameStartTime();
   ASSERT_TRUE(StepUntil([&] { return !manager()->IsGaming(); }, 70));
@@ -297,8 +297,8 @@ TEST_F(ColoringFixture, TheClockCountsTheWholeTimeHoldsInAPauseAndAsksForTheResu
   StartMatch(PlayerCountType::TwoPlayer);
   auto* view = Form<ColoringView>(kView);
   ASSERT_NE(view, nullptr);
-  const std::string& clock = view->_countDownItem->ShownText();
-  auto clone = [&] { return view->_cloneTimeText->text(); };
+  const std::string& clock = view->_clocks.countDown->ShownText();
+  auto clone = [&] { return view->_clocks.clone->text(); };
   eng.Step();  // the start reaches the form
   EXPECT_EQ(clock, "60");
   EXPECT_EQ(clone(), "60");  // both clocks show the same seconds

@@ -7,10 +7,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics3d/BoxCollider.h"
+#include "engine/physics3d/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "games/floor/TableSoccer/TableSoccerGoal.h"
 #include "games/floor/TableSoccer/TableSoccerMapEntity.h"
+#include "games/floor/TableSoccer/TableSoccerPillarZone.h"
 #include "games/floor/TableSoccer/TableSoccerPlayerSkin.h"
 #include "games/floor/TableSoccer/TableSoccerUIItem.h"
 #include "games/floor/TableSoccer/TableSoccerView.h"
@@ -192,12 +194,15 @@ TEST_F(TableSoccerFixture, ABallFliesThroughOtherThingsAndAfterAGoalPausesBlinks
   StartMatch(PlayerCountType::TwoPlayer);
   TableSoccerBallEntity* ball = Ball(1);
   Ball(2)->isGaming = false;
-  // A box that is neither paddle nor post in the ball's way: it flies through, unturned.
+  // A box that is neither paddle nor post in the ball's way: it flies through, unturned (and
+  // stops short of the post in the middle).
   const engine::Vector3 dir = ball->moveDir();
+  const engine::Vector3 from = ball->transform()->position();
   engine::GameObject* wall = engine::GameObject::Create("Wall", nullptr);
-  wall->transform()->SetPosition(ball->transform()->position() + dir * 1.0f);
-  wall->AddComponent<engine::BoxCollider>()->SetSize({1, 1, 1});
-  for (int i = 0; i < 45; ++i) eng.Step();
+  wall->transform()->SetPosition(from + dir * 0.6f);
+  wall->AddComponent<engine::BoxCollider>()->SetSize({0.5f, 1, 0.5f});
+  for (int i = 0; i < 30; ++i) eng.Step();
+  EXPECT_GT(engine::Mathf::Distance(ball->transform()->position(), from), 0.6f + 0.25f + 0.2f);
   EXPECT_EQ(ball->moveDir(), dir);
   EXPECT_EQ(ball->paddleBounces() + ball->pillarBounces(), 0);
   engine::GameObject::Destroy(wall);
@@ -240,6 +245,43 @@ TEST_F(TableSoccerFixture, ABallFliesThroughOtherThingsAndAfterAGoalPausesBlinks
   EXPECT_TRUE(ball->spriteRenderer()->enabled());
   EXPECT_TRUE(ball->trail()->activeSelf());
   EXPECT_EQ(ball->moveDir(), launch);  // from where the paddle stood when the wait began
+}
+
+// Posts send a ball towards their rebound targets; the one in the middle turns its target round,
+// so a ball that meets it later leaves another way (standing paddles cannot keep balls in one path).
+TEST_F(TableSoccerFixture, PostsSendBallsToTheirTargetsAndTheMiddlePostsTargetTurns) {
+  StartMatch(PlayerCountType::TwoPlayer);
+  HoldBalls();
+  TableSoccerBallEntity* ball = Ball(1);
+  TableSoccerPillarZone* middle = nullptr;
+  int corners = 0;
+  for (auto* post : manager()->map()->gameObject()->GetComponentsInChildren<TableSoccerPillarZone>(true)) {
+    ASSERT_NE(post->ReboundTarget, nullptr);
+    if (engine::Mathf::Magnitude(post->transform()->position()) < 1e-4f) {
+      middle = post;
+    } else {
+      ++corners;
+      // A corner post sends balls back towards the middle.
+      const engine::Vector3 at = post->transform()->position() * 0.85f;
+      ball->transform()->SetPosition(at);
+      ball->OnTriggerEnter(post->gameObject()->GetComponent<engine::Collider>());
+      EXPECT_LT(Degrees(ball->moveDir(), post->ReboundTarget->position() - at), 0.01f);
+      EXPECT_LT(Degrees(ball->moveDir(), -at), 20.0f);
+    }
+  }
+  EXPECT_EQ(corners, 4);
+  ASSERT_NE(middle, nullptr);
+  auto leave = [&] {
+    ball->transform()->SetPosition({0.3f, 0, 0.3f});
+    ball->OnTriggerEnter(middle->gameObject()->GetComponent<engine::Collider>());
+    return ball->moveDir();
+  };
+  const engine::Vector3 first = leave();
+  const engine::Vector3 target = middle->ReboundTarget->position() - engine::Vector3(0.3f, 0, 0.3f);
+  EXPECT_LT(Degrees(first, target), 0.01f);
+  // A quarter of its turn later.
+  StepToMatchTime(MatchTime() + manager()->tuning().centreReboundPeriod / 4);
+  EXPECT_GT(Degrees(leave(), first), 45.0f);
 }
 
 TEST_F(TableSoccerFixture, GoalsCostTheirOwnerAPointSeatOnesBallCountsAnywhereAndOpenGoalsOfEmptySeatsCountNothing) {
@@ -320,7 +362,7 @@ TEST_F(TableSoccerFixture, ARestartInAGoalPauseOrInPlayStartsAFullMatchWithEvery
   for (int seat = 1; seat <= 4; ++seat)
     EXPECT_EQ(Ball(seat)->transform()->position(), waiting[static_cast<size_t>(seat - 1)]) << seat;
   EXPECT_TRUE(scoreEvents.empty());
-  EXPECT_EQ(view->_countDownItem->CountDownTime(), 60);
+  EXPECT_EQ(view->_clocks.countDown->CountDownTime(), 60);
   ASSERT_TRUE(StepUntil([this] { return manager()->IsGaming(); }, 2));
   EXPECT_EQ(manager()->curRoundIndex(), 0);
   StepToMatchTime(59.5);
