@@ -142,6 +142,13 @@ void WireShellServices(MatchServices::Wiring& w) {
     }
     GameEntry::Platform->ShowConfigAd(std::move(request), std::move(answer));
   };
+  w.checkConfigAd = [](const std::string& placeId, int type) {
+    if (!GameEntry::Platform) return false;
+    Vorn::AdParamStruct request;
+    request.mCpPlaceId = placeId;
+    request.mType = static_cast<Vorn::AdsType>(type);
+    return GameEntry::Platform->CheckConfigAd(std::move(request));
+  };
   w.closeConfigAd = [](int type, const std::string& placeId) {
     if (GameEntry::Platform) GameEntry::Platform->CloseConfigAd(static_cast<Vorn::AdsType>(type), placeId);
   };

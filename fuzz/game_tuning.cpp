@@ -17,6 +17,7 @@
 #include "games/arena/MonsterRush/MonsterRushTuning.h"
 #include "games/arena/VirusShooting/VirusShootingTuning.h"
 #include "games/arena/WhackAMole/WhackAMoleTuning.h"
+#include "games/arena/ZombieSurvival/ZombieSurvivalTuning.h"
 #include "games/floor/BumperCars/BumperCarsTuning.h"
 #include "games/floor/Coloring/ColoringTuning.h"
 #include "games/floor/MemoryMaze/MemoryMazeTuning.h"
@@ -128,6 +129,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Require(t.fireRate > 0 && t.easyNum >= 3 && t.normalNum >= 3 && t.hardNum >= 3 && t.playerPoints.size() == 4);
       },
       [](const VirusShootingTuning& a, const VirusShootingTuning& b) { return a.fireRate == b.fireRate; });
+  Feed<ZombieSurvivalTuning>(
+      text,
+      [](const ZombieSurvivalTuning& t) {
+        Require(t.playerSpawnPoints.size() == 4 && t.rocketLifetime > 1 && t.fallbackShootInterval > 0 &&
+                t.maxZombiesPerWave >= 1 && t.maxZombiesPerWave <= 1000);
+      },
+      [](const ZombieSurvivalTuning& a, const ZombieSurvivalTuning& b) { return a.gunSpeed == b.gunSpeed; });
   Feed<GoldMinerTuning>(
       text,
       [](const GoldMinerTuning& t) {

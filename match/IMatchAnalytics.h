@@ -23,6 +23,9 @@ class IMatchAnalytics {
   virtual void OnInsightUserAddDic(const std::string& /*eventName*/, int /*value*/) {}
   // A rewarded video paid out in a match: its scene and the player's gold.
   virtual void OnInsightRewardVedioEvent(const std::string& /*eventName*/, int /*sceneID*/, int /*goldCount*/) {}
+  virtual void OnInsightGameZombieDieEvent(const std::string& /*eventName*/, int /*gameID*/, int /*levelID*/,
+                                           const std::string& /*weapon1Grade*/, const std::string& /*weapon2Grade*/,
+                                           const std::string& /*weaponID*/) {}
 };
 
 }  // namespace Vorn::Main

@@ -39,6 +39,11 @@ template <class Analytics> class MatchAnalyticsAdapter : public IMatchAnalytics 
   void OnInsightRewardVedioEvent(const std::string& eventName, int sceneID, int goldCount) override {
     if (target_) target_->OnInsightRewardVedioEvent(eventName, sceneID, goldCount);
   }
+  void OnInsightGameZombieDieEvent(const std::string& eventName, int gameID, int levelID,
+                                   const std::string& weapon1Grade, const std::string& weapon2Grade,
+                                   const std::string& weaponID) override {
+    if (target_) target_->OnInsightGameZombieDieEvent(eventName, gameID, levelID, weapon1Grade, weapon2Grade, weaponID);
+  }
 
  private:
   Analytics* target_;

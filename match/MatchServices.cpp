@@ -128,6 +128,10 @@ void MatchServices::ShowConfigAd(const std::string& placeId, int type, AdCallbac
   if (wiring.showConfigAd) wiring.showConfigAd(placeId, type, std::move(callback));
 }
 
+bool MatchServices::CheckConfigAd(const std::string& placeId, int type) const {
+  return wiring.checkConfigAd ? wiring.checkConfigAd(placeId, type) : false;
+}
+
 void MatchServices::CloseConfigAd(int type, const std::string& placeId) const {
   if (wiring.closeConfigAd) wiring.closeConfigAd(type, placeId);
 }

@@ -90,6 +90,8 @@ class MatchServices {
 
     // Ads, the gold wallet, texts, packages, the review prompt, the reward flag.
     std::function<void(const std::string& placeId, int type, AdCallback callback)> showConfigAd;
+    // Whether an ad of that place and type can be shown now.
+    std::function<bool(const std::string& placeId, int type)> checkConfigAd;
     std::function<void(int type, const std::string& placeId)> closeConfigAd;
     std::function<long()> getGold;
     // Takes the amount from the gold wallet.
@@ -176,6 +178,8 @@ class MatchServices {
   // The player bought the removal of ads (setting "isNoAD").
   bool NoAds() const;
   void ShowConfigAd(const std::string& placeId, int type, AdCallback callback = nullptr) const;
+  // False when no ad service is plugged in.
+  bool CheckConfigAd(const std::string& placeId, int type) const;
   void CloseConfigAd(int type, const std::string& placeId) const;
   bool CanShowAds() const { return bool(wiring.showConfigAd); }
   long GetGold() const;

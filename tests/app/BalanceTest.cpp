@@ -101,7 +101,12 @@ TEST_F(Balance, EveryGameEndsWithEachReferencePlayerAndAnIdlePersonLosesToHard) 
       const int seed = 3;
       const ReferenceMatch::Outcome o = Play(game, mode.mode, mode.computers, 3, person, seed);
       ASSERT_TRUE(o.started) << What(game, 3, person, seed);
-      EXPECT_TRUE(o.ended) << What(game, 3, person, seed) << " ran past " << game.matchLimit << " s";
+      // As in the balance tool: without computer seats, people alone who never look may leave
+      // nothing that ends the match (a revive form that waits for an answer).
+      const bool alone = mode.computers == 0 && person != Person::StandIn;
+      if (!alone) {
+        EXPECT_TRUE(o.ended) << What(game, 3, person, seed) << " ran past " << game.matchLimit << " s";
+      }
       // As in the balance tool: without computer seats (a co-operative game) there is no one to
       // lose to.
       if (person == Person::Idle && mode.computers > 0) {

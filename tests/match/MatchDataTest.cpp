@@ -120,6 +120,10 @@ TEST(MatchData, AnalyticsAdapterForwardsEveryCall) {
     void OnInsightRewardVedioEvent(const std::string& n, int scene, int) {
       calls.push_back(n + " " + std::to_string(scene));
     }
+    void OnInsightGameZombieDieEvent(const std::string& n, int, int level, const std::string& w1, const std::string&,
+                                     const std::string&) {
+      calls.push_back(n + " " + std::to_string(level) + " " + w1);
+    }
   } target;
   MatchAnalyticsAdapter<Target> adapter(&target);
   IMatchAnalytics& a = adapter;
@@ -131,9 +135,10 @@ TEST(MatchData, AnalyticsAdapterForwardsEveryCall) {
   a.OnInsightGameEndEvent("game_end", 1, 2, 3, 4, 5, 6);
   a.OnInsightUserAddDic("total_game", 1);
   a.OnInsightRewardVedioEvent("ad_reward_show", 2, 40);
-  EXPECT_EQ(target.calls,
-            (std::vector<std::string>{"gamestart_1P/5", "gamestart_2P/4", "gameover_1P", "gameover_2P r2_1_2",
-                                      "game_start", "game_end", "total_game 1", "ad_reward_show 2"}));
+  a.OnInsightGameZombieDieEvent("zombie_die", 15, 3, "1_0_", "0_0_", "0_0_");
+  EXPECT_EQ(target.calls, (std::vector<std::string>{"gamestart_1P/5", "gamestart_2P/4", "gameover_1P",
+                                                    "gameover_2P r2_1_2", "game_start", "game_end", "total_game 1",
+                                                    "ad_reward_show 2", "zombie_die 3 1_0_"}));
 }
 
 }  // namespace

@@ -61,6 +61,10 @@ struct RecordingAnalytics : IMatchAnalytics {
   void OnInsightRewardVedioEvent(const std::string& n, int scene, int gold) override {
     Add(n + " " + S(scene) + " " + S(gold));
   }
+  void OnInsightGameZombieDieEvent(const std::string& n, int g, int level, const std::string& w1, const std::string& w2,
+                                   const std::string& id) override {
+    Add(n + " " + S(g) + " " + S(level) + " " + w1 + " " + w2 + " " + id);
+  }
 };
 
 // The counts a match hands over, and the targets and finished counts a test chooses.
