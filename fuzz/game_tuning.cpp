@@ -19,6 +19,7 @@
 #include "games/floor/BumperCars/BumperCarsTuning.h"
 #include "games/floor/Coloring/ColoringTuning.h"
 #include "games/floor/MemoryMaze/MemoryMazeTuning.h"
+#include "games/floor/Racing/RacingTuning.h"
 #include "games/floor/TableSoccer/TableSoccerTuning.h"
 #include "games/table/MenoryCards/MenoryCardsTuning.h"
 #include "games/table/Realty/RealtyTuning.h"
@@ -147,5 +148,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (const auto& range : t.aiShootSpeed.rows()) Require(range.x >= 0 && range.x <= range.y && range.y <= 10);
       },
       [](const TrajectoryMasterTuning& a, const TrajectoryMasterTuning& b) { return a.recoverTime == b.recoverTime; });
+  Feed<RacingTuning>(
+      text,
+      [](const RacingTuning& t) {
+        Require(t.carMaxSpeed >= 1 && t.carMaxSpeed <= 100 && t.waypointReach > 0 &&
+                t.tracks.size() <= RacingTuning::maxTracks);
+        for (const RacingTrack& track : t.tracks) Require(track.runLaps >= 1 && track.runLaps <= 20);
+      },
+      [](const RacingTuning& a, const RacingTuning& b) { return a.tracks.size() == b.tracks.size(); });
   return 0;
 }
