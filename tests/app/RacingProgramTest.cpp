@@ -56,6 +56,35 @@ TEST_F(RacingProgram, ComputerCarsLapTheFirstFinishStartsTheCountdownAndASeedRep
   EXPECT_EQ(second.Of("match_end")[0]["results"], rows);
 }
 
+// Every mode and level the game offers plays to its end with the people's cars given the
+// stand-in driver; two against two is not offered.
+TEST_F(RacingProgram, EveryModeAndLevelEndsWithItsPeopleDriven) {
+  struct Road {
+    const char* mode;
+    int opponents;
+  };
+  const Road roads[] = {{"OnePlayer", 1},   {"OnePlayer", 3},   {"TwoPlayer", 0}, {"TwoPlayer", 2},
+                        {"ThreePlayer", 0}, {"ThreePlayer", 1}, {"FourPlayer", 0}};
+  for (const Road& road : roads) {
+    for (int level = 1; level <= 4; ++level) {
+      SCOPED_TRACE(std::string(road.mode) + " with " + std::to_string(road.opponents) + " at " + std::to_string(level));
+      fs::remove_all(dir_ / "save");
+      ProgramRun run = Start("--play 21 --mode " + std::string(road.mode) + " --difficulty " + std::to_string(level) +
+                             " --opponents " + std::to_string(road.opponents) + " --stand-in --seconds 200 --seed 3");
+      EXPECT_EQ(run.status, 0);
+      EXPECT_TRUE(run.Of("error").empty());
+      ASSERT_GE(run.Of("match_end").size(), 1u);
+      int finished = 0;
+      const nlohmann::json rows = run.Of("match_end")[0]["results"];
+      for (const nlohmann::json& row : rows) finished += row["playerScore"].get<int>() > 0;
+      EXPECT_GE(finished, 1);
+    }
+  }
+  ProgramRun refused = Start("--play 21 --mode TwoPlayerVsTwoPlayer --seconds 5");
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_TRUE(refused.Of("match_start").empty());
+}
+
 // Four cars on the track, in the window under Xvfb when it is there: the track with its finish
 // line, the cars in the seats' colours, the four clocks, the sticks and the pause button.
 TEST_F(RacingProgram, ARacePictureShowsTheTrackFourCarsTheClocksAndTheControls) {

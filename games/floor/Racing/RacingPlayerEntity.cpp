@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics3d/Collider.h"
@@ -115,6 +116,16 @@ RacingAI* RacingPlayerEntity::AttachDriver(GameAIType level) {
   if (level == GameAIType::NotAI) return nullptr;
   _driveLevel = level;
   _steering.maxSpeed = TopSpeed(level);
+  if (RacingManager* manager = RacingManager::Instance()) {
+    const RacingTuning& tuning = manager->tuning();
+    engine::RandomGenerator& random = RacingManager::Context().random();
+    if (_gameAIType != GameAIType::NotAI) {
+      _steering.maxSpeed *= random.Range(1 - tuning.aiPaceSpread, 1.0f);
+    } else {
+      _steering.maxSpeed = std::min(_steering.maxSpeed * random.Range(tuning.standInPace.x, tuning.standInPace.y),
+                                    manager->CarMaxSpeed());
+    }
+  }
   // Hard and Extra take the main line, Easy and Medium the easy one.
   TakeLine(level == GameAIType::Hard || level == GameAIType::Extra ? AIThroughPointsType::Hard
                                                                    : AIThroughPointsType::Easy);

@@ -79,6 +79,8 @@ void RacingTuning::Read(TuningReader& r) {
     ai.Number("extra", extraAICarMaxSpeed, 0.5f, 100);
   });
   r.Number("waypointReach", waypointReach, 0.1f, 10);
+  r.Number("aiPaceSpread", aiPaceSpread, 0, 0.5f);
+  r.Range("standInPace", standInPace, 0.1f, 5);
   r.List<RacingTrack>(
       "tracks", tracks, [](TuningReader& e, RacingTrack& track) { track.Read(e); }, maxTracks);
 }

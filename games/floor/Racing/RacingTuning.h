@@ -60,6 +60,13 @@ struct RacingTuning {
   float carHalfWidth = 1;
   float carHalfLength = 1.8f;
   float carMass = 1;
+  // Each computer car's top speed in a race is its level's times a share drawn from
+  // [1 - aiPaceSpread, 1], so cars of one level do not finish in their start order.
+  float aiPaceSpread = 0.06f;
+  // A stand-in on a person's car drives its level's line at its level's top speed times a share
+  // drawn from this range each race (a person's pace varies from race to race), at most the
+  // person's car's own top speed.
+  engine::Vector2 standInPace{0.8f, 2.4f};
   // A computer car has reached its waypoint this close (or once past it).
   float waypointReach = 0.5f;
   std::vector<RacingTrack> tracks = DefaultTracks();
