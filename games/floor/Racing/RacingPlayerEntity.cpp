@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Trace.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics3d/Collider.h"
@@ -245,6 +246,9 @@ void RacingPlayerEntity::OnCollisionEnter(const engine::Collision& collision) {
     if (!_isGameOver) ++collisionPlayer;
   } else if (!_isGameOver) {
     ++collisionMap;
+    if (collisionMap == 1 && engine::Trace::enabled()) {
+      engine::Trace::Emit("racing_wall", {{"seat", playerIndex()}, {"lapTime", lapTime}});
+    }
   }
 }
 
@@ -266,6 +270,8 @@ void RacingPlayerEntity::OnTriggerEnter(engine::Collider* other) {
   if (_isGameOver) return;
   ++_score;
   manager->AddRacingRank(_score, playerIndex());
+  if (engine::Trace::enabled())
+    engine::Trace::Emit("racing_lap", {{"seat", playerIndex()}, {"lap", _score}, {"lapTime", lapTime}});
   if (_score >= manager->RunLaps()) {
     GameOver(false);
     manager->OnPlayerRunCompleted();
