@@ -21,6 +21,7 @@
 #include "games/floor/BumperCars/BumperCarsTuning.h"
 #include "games/floor/Coloring/ColoringTuning.h"
 #include "games/floor/MemoryMaze/MemoryMazeTuning.h"
+#include "games/floor/Racing/RacingTuning.h"
 #include "games/floor/TableSoccer/TableSoccerTuning.h"
 #include "games/table/MenoryCards/MenoryCardsTuning.h"
 #include "games/table/Realty/RealtyTuning.h"
@@ -163,5 +164,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 t.soldierMoveSpeed > 0 && t.extraAIIntervel > 0 && t.citySpriteList.size() <= 4);
       },
       [](const KingdomWarsTuning& a, const KingdomWarsTuning& b) { return a.soldierMoveSpeed == b.soldierMoveSpeed; });
+  Feed<RacingTuning>(
+      text,
+      [](const RacingTuning& t) {
+        Require(t.carMaxSpeed >= 1 && t.carMaxSpeed <= 100 && t.waypointReach > 0 &&
+                t.tracks.size() <= RacingTuning::maxTracks);
+        for (const RacingTrack& track : t.tracks) Require(track.runLaps >= 1 && track.runLaps <= 20);
+      },
+      [](const RacingTuning& a, const RacingTuning& b) { return a.tracks.size() == b.tracks.size(); });
   return 0;
 }

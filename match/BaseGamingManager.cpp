@@ -418,4 +418,9 @@ void BaseGamingManager::GameEndEvent() {
                                   cacheGamingData->gameAINum);
 }
 
+void BaseGamingManager::SetRecordScore(int score, bool isNewRecord, GameScoreType type) {
+  if (!gameResultSystemInfo) gameResultSystemInfo = std::make_shared<GameResultSystemInfo>();
+  gameResultSystemInfo->SetRecordScore(score, isNewRecord, type);
+}
+
 }  // namespace Vorn::Main

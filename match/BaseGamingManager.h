@@ -106,6 +106,9 @@ class BaseGamingManager : public engine::Behaviour, public IGamingManager {
   // Appends result rows of the match before its end, for a game whose rows are decided a moment
   // before it calls GameEnd (EndMatch does both at once).
   void AddResultRows(const std::vector<GameResultData>& rows);
+  // The record line of the game-over form of the running match (a game that keeps a best score
+  // sets it before GameEnd).
+  void SetRecordScore(int score, bool isNewRecord, GameScoreType type);
 
  private:
   std::shared_ptr<GameResultSystemInfo> gameResultSystemInfo;

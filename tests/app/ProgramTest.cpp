@@ -6,6 +6,7 @@
 
 #include "ProgramFixture.h"
 #include "framework/DefaultSettingHelper.h"
+#include "match/kit/GameDescriptor.h"
 
 namespace {
 
@@ -635,11 +636,16 @@ TEST_F(Program, QuittingAMatchAsksForAReviewAndReachesTheAdsAndTheAnalytics) {
 }
 
 TEST_F(Program, AGameNotInThisBuildIsAToastAndTheRunEndsNormally) {
-  ProgramRun run = Start("--play 21 --mode OnePlayer --seconds 2");
+  // The first game of the table that this build does not have.
+  int missing = 0;
+  for (int id = 1; id <= 21 && missing == 0; ++id)
+    if (Vorn::Main::GameDescriptor::Find(static_cast<Vorn::Main::GameID>(id)) == nullptr) missing = id;
+  if (missing == 0) GTEST_SKIP() << "every game of the table is in this build";
+  ProgramRun run = Start("--play " + std::to_string(missing) + " --mode OnePlayer --seconds 2");
   EXPECT_EQ(run.status, 0);
   auto toasts = run.Of("toast");
   ASSERT_EQ(toasts.size(), 1u);
-  EXPECT_EQ(toasts[0]["text"], "Racing is coming soon: pick another game for now.");
+  EXPECT_NE(toasts[0]["text"].get<std::string>().find("is coming soon: pick another game for now."), std::string::npos);
   EXPECT_TRUE(run.Of("error").empty());
   std::vector<int> forms;
   for (auto& f : run.Of("form_open")) forms.push_back(f["id"]);

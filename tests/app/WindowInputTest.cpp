@@ -246,6 +246,40 @@ TEST_F(WindowInput, ARealDragOnAMemoryMazeStickWalksItsRunnerUntilItFalls) {
   EXPECT_TRUE(fell) << "the held stick did not walk seat 1's runner off the tiles";
 }
 
+// A race in the window: seat 1's stick is pushed up with the real pointer and held, and its car
+// drives up its lane into the wall at the top of the track; the idle computers' race goes on.
+TEST_F(WindowInput, ARealDragOnARacingStickDrivesTheCarIntoTheTopWall) {
+  {
+    std::ofstream script(dir / "script.txt");
+    script << "3.4 locate 200002 Stick1/Joystick\n";
+  }
+  std::string cmd = std::string("ASAN_OPTIONS=detect_leaks=0 '") + program +
+                    "' --trace --seconds 14 --seed 7 --play 21 --mode OnePlayer --difficulty 1 --opponents 1"
+                    " --save-dir '" +
+                    (dir / "save").string() + "' --script '" + (dir / "script.txt").string() + "' 2>/dev/null";
+  FILE* pipe = popen(cmd.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string window;
+  bool dragged = false, windowed = true, hit = false;
+  char buf[65536];
+  while (fgets(buf, sizeof buf, pipe)) {
+    auto line = nlohmann::json::parse(buf, nullptr, false);
+    if (line.is_discarded()) continue;
+    std::string ev = line.value("ev", "");
+    if (ev == "racing_wall" && line["seat"] == 1) hit = dragged;
+    if (ev != "locate" || dragged) continue;
+    window = Shell("xdotool search --sync --name '^partyplay$' 2>/dev/null");
+    window = window.substr(0, window.find('\n'));
+    windowed = !window.empty();
+    if (windowed) dragged = DragAt(window, line["x"], line["y"], 0, 70, 7);
+  }
+  int status = pclose(pipe);
+  if (!windowed) GTEST_SKIP() << "the program's window did not appear on the display";
+  EXPECT_EQ(status, 0);
+  ASSERT_TRUE(dragged);
+  EXPECT_TRUE(hit) << "the held stick did not drive seat 1's car into a wall";
+}
+
 }  // namespace
 
 namespace {

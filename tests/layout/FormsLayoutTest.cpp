@@ -737,7 +737,8 @@ TEST_F(FormsLayout, NoControlCoversASeatsStartOrTheField) {
                         {18, {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer"}},
                         {5, {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer", "TwoPlayerVsTwoPlayer"}},
                         {14, {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer", "TwoPlayerVsTwoPlayer"}},
-                        {15, {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer"}}};
+                        {15, {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer"}},
+                        {21, {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer"}}};
   for (const Game& game : games) {
     for (const char* mode : game.modes) {
       std::string error;
