@@ -734,6 +734,7 @@ TEST_F(FormsLayout, NoControlCoversASeatsStartOrTheField) {
                         {19, {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer"}},
                         {7, {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer"}},
                         {18, {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer"}},
+                        {8, {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer"}},
                         {5, {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer", "TwoPlayerVsTwoPlayer"}},
                         {14, {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer", "TwoPlayerVsTwoPlayer"}}};
   for (const Game& game : games) {
