@@ -100,9 +100,8 @@ TEST_F(SpotItDifferenceProgram, EveryModePlaysToAnEndWithPeopleOnTheirSticks) {
 TEST_F(SpotItDifferenceProgram, PackagesWithoutAPictureAreAnErrorAToastAndTheGameList) {
   // Rows whose pictures have no sprites (0 is an empty piece of the list): no picture at all.
   fs::remove_all(dir_ / "save");
-  ProgramRun run =
-      Start("--play 8 --mode OnePlayer --difficulty 3 --opponents 3 --seconds 5 --data '" +
-            DataWithPictures("\t1\tAnimals\ta\ticon_1\t0,-4\n\t2\tFruit\tf\ticon_2\t,\n") + "'");
+  ProgramRun run = Start("--play 8 --mode OnePlayer --difficulty 3 --opponents 3 --seconds 5 --data '" +
+                         DataWithPictures("\t1\tAnimals\ta\ticon_1\t0,-4\n\t2\tFruit\tf\ticon_2\t,\n") + "'");
   EXPECT_EQ(run.status, 1);  // logged as an error
   bool named = false;
   for (const auto& e : run.Of("error"))

@@ -224,9 +224,9 @@ class FormsLayout : public ::testing::Test {
 ProgramScene* FormsLayout::scene_ = nullptr;
 
 // The forms the tests above open with their own data.
-const std::set<int> kWithData = {1001,   1002,   1003,   1004,   1005,   1006,   1007,   1008,   1009,
-                                 1010,   1011,   1012,   1013,   200001, 200002, 200003, 200011, 200012,
-                                 200013, 301001, 302001, 303001, 309001, 310001, 317001, 400001, 400002};
+const std::set<int> kWithData = {1001,   1002,   1003,   1004,   1005,   1006,   1007,   1008,   1009,   1010,
+                                 1011,   1012,   1013,   200001, 200002, 200003, 200011, 200012, 200013, 301001,
+                                 302001, 303001, 308001, 309001, 310001, 317001, 400001, 400002};
 
 TEST_F(FormsLayout, MenusAndTheirDialogs) {
   Expect(scene_->Form(1001), "home", kPortrait);
@@ -560,6 +560,11 @@ TEST_F(FormsLayout, GameHudsInEveryModeTheyArePlayedIn) {
     }
   }
   scene_->Open(1001);
+}
+
+TEST_F(FormsLayout, TheSpotItDifferencePackageFormShowsAPackagesPictures) {
+  for (int package : {1, 2})
+    ExpectForm(308001, "spot_it_difference_package_" + std::to_string(package), int32_t{package});
 }
 
 TEST_F(FormsLayout, EveryOtherFormThatHasATemplate) {

@@ -1,5 +1,6 @@
 #include "games/floor/SpotItDifference/SpotItDifferenceAI.h"
 
+#include "engine/core/Trace.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "games/floor/SpotItDifference/SpotItDifferenceManager.h"
@@ -35,6 +36,8 @@ void SpotItDifferenceAI::InitAI(SpotItDifferencePlayerEntity* entity, GameAIType
 }
 
 void SpotItDifferenceAI::UpdateAI(bool active) {
+  // A new round (or play again) starts with wandering.
+  if (active && !isGaming) _headingForTarget = false;
   isGaming = active;
   _isColllisionStop = false;
   if (active) ChangeTargetPosition();
@@ -47,8 +50,14 @@ void SpotItDifferenceAI::ChangeTargetPosition() {
   const engine::Vector3 here = _entity->transform()->position();
   if (manager->CurrentRemainRoundTime() > lastSeconds && !manager->HasTouchedTargetPic()) {
     _targetPosition = manager->GetAIRandomTargetPosition(here);
-  } else {
-    _targetPosition = manager->GetAIAvailableTargetPosition(here);
+    return;
+  }
+  _targetPosition = manager->GetAIAvailableTargetPosition(here);
+  if (!_headingForTarget) {
+    _headingForTarget = true;
+    engine::Trace::Emit("spot_head", {{"seat", _entity->playerIndex},
+                                      {"left", manager->CurrentRemainRoundTime()},
+                                      {"found", manager->HasTouchedTargetPic()}});
   }
 }
 

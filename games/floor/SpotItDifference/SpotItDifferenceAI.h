@@ -59,6 +59,7 @@ class SpotItDifferenceAI : public ComputerSeat {
   bool _isColllisionStop = false;
   float _notActiveTime = 0;
   int _retargets = 0;
+  bool _headingForTarget = false;  // since this round's first target (for the trace)
 };
 
 }  // namespace Vorn::Main

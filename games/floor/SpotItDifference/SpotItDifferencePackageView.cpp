@@ -14,12 +14,26 @@
 
 namespace Vorn::Main {
 
+namespace {
+
+// The first descendant named `name`, depth first (the template may nest its parts in a panel).
+engine::Transform* FindNamed(engine::Transform* parent, const std::string& name) {
+  for (int i = 0; i < parent->childCount(); ++i) {
+    engine::Transform* child = parent->GetChild(i);
+    if (child->gameObject()->name() == name) return child;
+    if (engine::Transform* found = FindNamed(child, name)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 void SpotItDifferencePackageView::OnInit(const std::any& userData) {
   MatchUiForm::OnInit(userData);
-  if (engine::Transform* icon = transform()->Find(iconName)) _imgPackageIcon = icon->GetComponent<engine::Image>();
-  _transContent = transform()->Find(contentName);
+  if (engine::Transform* icon = FindNamed(transform(), iconName)) _imgPackageIcon = icon->GetComponent<engine::Image>();
+  _transContent = FindNamed(transform(), contentName);
   if (_transContent != nullptr) _imageIcons = _transContent->gameObject()->GetComponentsInChildren<engine::Image>(true);
-  if (engine::Transform* close = transform()->Find(closeName)) {
+  if (engine::Transform* close = FindNamed(transform(), closeName)) {
     if (auto* button = close->GetComponent<engine::Button>())
       button->onClick().AddListener([this] { OnCloseButtonClick(); });
   }

@@ -169,8 +169,8 @@ engine::GameObject* BuildPackageView(engine::Transform* parent) {
         FormLayout::Place(content, "Image" + std::to_string(i), FormLayout::Centre, {x, y}, {128, 128});
     image->gameObject()->AddComponent<engine::Image>();
   }
-  FormLayout::Localize(FormLayout::Button(p, SpotItDifferencePackageView::closeName, "", FormLayout::Bottom, {0, 70},
-                                          {280, 84}, FormLayout::Palette::Danger),
+  FormLayout::Localize(FormLayout::Button(p, SpotItDifferencePackageView::closeName, "Close", FormLayout::Bottom,
+                                          {0, 70}, {280, 84}, FormLayout::Palette::Danger),
                        "UI/Close");
   root->gameObject()->AddComponent<SpotItDifferencePackageView>();
   return root->gameObject();

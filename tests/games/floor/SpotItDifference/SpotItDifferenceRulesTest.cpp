@@ -201,9 +201,13 @@ TEST_F(SpotItDifferenceRules, ARestartDuringTheFallLeavesTheNewFloorWholeAndTheC
     ASSERT_TRUE(manager()->GetGameResults().empty());
   }
   EXPECT_FALSE(manager()->mapEntity()->endingShown());
-  for (int x = 0; x < SpotItDifferenceManager::Width; ++x)
-    for (int y = 0; y < SpotItDifferenceManager::Height; ++y)
-      if (!SpotItDifferenceManager::IsBlankGrid(x, y)) ASSERT_FLOAT_EQ(manager()->mapEntity()->BlockScale(x, y), whole);
+  for (int x = 0; x < SpotItDifferenceManager::Width; ++x) {
+    for (int y = 0; y < SpotItDifferenceManager::Height; ++y) {
+      if (!SpotItDifferenceManager::IsBlankGrid(x, y)) {
+        ASSERT_FLOAT_EQ(manager()->mapEntity()->BlockScale(x, y), whole) << x << " " << y;
+      }
+    }
+  }
   for (int seat = 1; seat <= 4; ++seat) {
     EXPECT_FALSE(Figure(seat)->isDeath);
     EXPECT_FALSE(Figure(seat)->disappearing());
