@@ -53,6 +53,21 @@ TEST_F(SpotItDifferenceRules, APictureListShorterThanTheRoundsRepeatsItsShuffled
   EXPECT_TRUE(manager()->CreateRandomPicList({7}, 3).empty());
 }
 
+TEST_F(SpotItDifferenceRules, NewlySelectedPackagesServeTheLaterRoundsAndTheShownFloorKeepsItsPicture) {
+  StartMatch(PlayerCountType::OnePlayer, GameAIType::Hard, 3);
+  const int shown = manager()->mapEntity()->picId();
+  progression.selectedPackages = std::vector<int>{2};
+  manager()->OnGamePackageUpdateEvent();
+  EXPECT_EQ(manager()->mapEntity()->picId(), shown);
+  ASSERT_EQ(manager()->picList().size(), tuning.hardRoundTargets.size());
+  for (int picture : manager()->picList()) EXPECT_EQ(picture / 100, 2) << picture;
+  // Packages without pictures keep the list there is.
+  const std::vector<int> list = manager()->picList();
+  progression.selectedPackages = std::vector<int>{9};
+  manager()->OnGamePackageUpdateEvent();
+  EXPECT_EQ(manager()->picList(), list);
+}
+
 TEST_F(SpotItDifferenceRules, WithoutAnyPictureTheMatchIsLeftWithAToastAndNothingShows) {
   UseRowsText<VornSpotItDifference>(std::string(kHeader) + "\t1\tA\ta\ticon_1\t0,-1\n");
   int exits = 0;
