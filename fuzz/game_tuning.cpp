@@ -22,6 +22,7 @@
 #include "games/floor/Coloring/ColoringTuning.h"
 #include "games/floor/MemoryMaze/MemoryMazeTuning.h"
 #include "games/floor/Racing/RacingTuning.h"
+#include "games/floor/SpotItDifference/SpotItDifferenceTuning.h"
 #include "games/floor/TableSoccer/TableSoccerTuning.h"
 #include "games/table/MenoryCards/MenoryCardsTuning.h"
 #include "games/table/Realty/RealtyTuning.h"
@@ -114,6 +115,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (float p : t.aiDeterminedProbability) Require(p >= 0 && p <= 1);
       },
       [](const MemoryMazeTuning& a, const MemoryMazeTuning& b) { return a.maskTimeIntervals == b.maskTimeIntervals; });
+  Feed<SpotItDifferenceTuning>(
+      text,
+      [](SpotItDifferenceTuning t) {
+        t.ClampRoundTargets();
+        for (const std::vector<int>* list : {&t.easyRoundTargets, &t.mediumRoundTargets, &t.hardRoundTargets}) {
+          Require(!list->empty() && list->size() <= static_cast<size_t>(SpotItDifferenceTuning::maxRounds));
+          for (int n : *list) Require(n >= 0 && n <= SpotItDifferenceTuning::maxTargets);
+        }
+        Require(t.roundTime >= 1 && t.roundTime <= 60 && t.roundSwitchTime >= 1);
+      },
+      [](const SpotItDifferenceTuning& a, const SpotItDifferenceTuning& b) {
+        return a.hardRoundTargets == b.hardRoundTargets;
+      });
   Feed<RealtyTuning>(
       text, [](const RealtyTuning& t) { Require(t.squares.size() <= 200 && t.plotItemMaxLevel <= 100); },
       [](const RealtyTuning& a, const RealtyTuning& b) { return a.squares.size() == b.squares.size(); });

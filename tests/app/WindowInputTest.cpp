@@ -350,3 +350,42 @@ TEST_F(KingdomWarsWindow, ARealDragFromACapitalDrawsItsLineToAnOutlinedTarget) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WindowInput, ARealDragOnASpotItDifferenceStickWalksItsFigureOffTheFloorAndItFalls) {
+  {
+    std::ofstream script(dir / "script.txt");
+    script << "3.4 locate 200002 Stick1/Joystick\n";
+  }
+  std::string cmd = std::string("ASAN_OPTIONS=detect_leaks=0 '") + program +
+                    "' --trace --seconds 15 --seed 7 --play 8 --mode OnePlayer --difficulty 1 --opponents 1"
+                    " --save-dir '" +
+                    (dir / "save").string() + "' --script '" + (dir / "script.txt").string() + "' 2>/dev/null";
+  FILE* pipe = popen(cmd.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string window;
+  bool dragged = false, windowed = true;
+  std::optional<double> fellAt;
+  char buf[65536];
+  while (fgets(buf, sizeof buf, pipe)) {
+    auto line = nlohmann::json::parse(buf, nullptr, false);
+    if (line.is_discarded()) continue;
+    std::string ev = line.value("ev", "");
+    if (ev == "spot_fall" && line["seat"] == 1 && dragged) fellAt = line["x"].get<double>();
+    if (ev != "locate" || dragged) continue;
+    window = Shell("xdotool search --sync --name '^partyplay$' 2>/dev/null");
+    window = window.substr(0, window.find('\n'));
+    windowed = !window.empty();
+    if (windowed) dragged = DragAt(window, line["x"], line["y"], -70, 0, 7);
+  }
+  int status = pclose(pipe);
+  if (!windowed) GTEST_SKIP() << "the program's window did not appear on the display";
+  EXPECT_EQ(status, 0);
+  ASSERT_TRUE(dragged);
+  // Seat 1 starts at x = 1.6 on the middle area's corner; held to the left it walks off the floor.
+  ASSERT_TRUE(fellAt.has_value()) << "seat 1's figure did not fall at the end of round 0";
+  EXPECT_LT(*fellAt, -3.6) << "the held stick did not walk seat 1's figure off the floor";
+}
+
+}  // namespace

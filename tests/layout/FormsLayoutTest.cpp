@@ -226,7 +226,7 @@ ProgramScene* FormsLayout::scene_ = nullptr;
 // The forms the tests above open with their own data.
 const std::set<int> kWithData = {1001,   1002,   1003,   1004,   1005,   1006,   1007,   1008,   1009,   1010,
                                  1011,   1012,   1013,   200001, 200002, 200003, 200011, 200012, 200013, 301001,
-                                 302001, 303001, 309001, 310001, 311001, 317001, 400001, 400002};
+                                 302001, 303001, 308001, 309001, 310001, 311001, 317001, 400001, 400002};
 
 TEST_F(FormsLayout, MenusAndTheirDialogs) {
   Expect(scene_->Form(1001), "home", kPortrait);
@@ -563,6 +563,11 @@ TEST_F(FormsLayout, GameHudsInEveryModeTheyArePlayedIn) {
   scene_->Open(1001);
 }
 
+TEST_F(FormsLayout, TheSpotItDifferencePackageFormShowsAPackagesPictures) {
+  for (int package : {1, 2})
+    ExpectForm(308001, "spot_it_difference_package_" + std::to_string(package), int32_t{package});
+}
+
 TEST_F(FormsLayout, EveryOtherFormThatHasATemplate) {
   // Forms registered by id and not covered above (games' forms as they come) open without data.
   for (VornUIFormInfo* row : DataTableRows<VornUIFormInfo>::All()) {
@@ -735,6 +740,7 @@ TEST_F(FormsLayout, NoControlCoversASeatsStartOrTheField) {
                         {19, {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer"}},
                         {7, {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer"}},
                         {18, {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer"}},
+                        {8, {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer"}},
                         {5, {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer", "TwoPlayerVsTwoPlayer"}},
                         {14, {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer", "TwoPlayerVsTwoPlayer"}},
                         {15, {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer"}},
