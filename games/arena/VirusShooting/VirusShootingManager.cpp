@@ -12,6 +12,7 @@
 #include "engine/physics3d/LayerTable.h"
 #include "engine/physics3d/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/time/Time.h"
 #include "games/arena/VirusShooting/VirusShootingBuffChangeEventArgs.h"
 #include "games/arena/VirusShooting/VirusShootingBuffEntity.h"
 #include "games/arena/VirusShooting/VirusShootingBuffEntityData.h"
@@ -57,13 +58,12 @@ template <class T> bool Erase(std::vector<T*>& list, T* item) {
 }  // namespace
 
 int VirusShootingManager::Layer(Kind kind) {
-  static const char* const kNames[] = {"VirusShootingShip", "VirusShootingVirus", "VirusShootingBullet",
-                                       "VirusShootingBuff"};
+  static const char* const kNames[] = {"VirusShootingShip", "VirusShootingVirus", "VirusShootingBuff"};
   return engine::LayerTable::Get().AddLayer(kNames[static_cast<int>(kind)]);
 }
 
 void VirusShootingManager::SetLayerContacts(bool matchRunning) {
-  const Kind kinds[] = {Kind::Ship, Kind::Virus, Kind::Bullet, Kind::Buff};
+  const Kind kinds[] = {Kind::Ship, Kind::Virus, Kind::Buff};
   for (Kind a : kinds) {
     for (Kind b : kinds) {
       const bool meet = (a == Kind::Virus && b != Kind::Buff) || (b == Kind::Virus && a != Kind::Buff) ||
@@ -193,10 +193,24 @@ void VirusShootingManager::CreateEnemy(engine::Vector3 createPos, int enemyLevel
 
 void VirusShootingManager::AddEnemy(VirusShootingEnemyEntity* enemy) {
   if (std::find(_enemyList.begin(), _enemyList.end(), enemy) == _enemyList.end()) _enemyList.push_back(enemy);
+  _spotsFrame = -1;
+}
+
+const std::vector<VirusShootingManager::VirusSpot>& VirusShootingManager::VirusSpots() {
+  const int64_t frame = engine::Time::frameCount();
+  if (_spotsFrame == frame) return _virusSpots;
+  _spotsFrame = frame;
+  _virusSpots.clear();
+  for (VirusShootingEnemyEntity* enemy : _enemyList) {
+    const engine::Vector3 p = enemy->transform()->position();
+    _virusSpots.push_back({enemy, p.x, p.z, enemy->HitRadius()});
+  }
+  return _virusSpots;
 }
 
 void VirusShootingManager::RemoveEnemy(VirusShootingEnemyEntity* enemy) {
   if (Erase(_enemyList, enemy)) {
+    _spotsFrame = -1;
     const engine::Vector3 pos = enemy->transform()->position();
     const int level = enemy->enemyLevel();
     if (level >= 2) {
@@ -361,6 +375,7 @@ void VirusShootingManager::CleanCacheData() {
     for (VirusShootingBulletEntity* bullet : list) MatchEntities::Hide(bullet);
   std::vector<VirusShootingEnemyEntity*> enemies;
   enemies.swap(_enemyList);
+  _spotsFrame = -1;
   for (VirusShootingEnemyEntity* enemy : enemies) MatchEntities::Hide(enemy);
   std::vector<VirusShootingBuffEntity*> buffs;
   buffs.swap(_buffList);

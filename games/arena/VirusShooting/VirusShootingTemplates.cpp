@@ -110,7 +110,7 @@ engine::GameObject* BuildEnemy(const VirusShootingTuning& tuning, engine::Transf
 
 engine::GameObject* BuildBullet(const VirusShootingTuning& tuning, engine::Transform* parent) {
   engine::GameObject* root = engine::GameObject::Create("VirusShootingBullet", parent);
-  AddTrigger(root, tuning.bulletRadius, true, VirusShootingManager::Kind::Bullet);
+  // No physics body: the bullet tests its overlap with the viruses itself.
   AddSprite(root, "Dot", "bullet", {tuning.bulletRadius * 3, tuning.bulletRadius * 2}, kBullet);
   engine::GameObject* trail = engine::GameObject::Create("Trail", root->transform());
   auto* particles = trail->AddComponent<engine::ParticleSystem>();
