@@ -735,7 +735,8 @@ TEST_F(FormsLayout, NoControlCoversASeatsStartOrTheField) {
                         {7, {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer"}},
                         {18, {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer"}},
                         {5, {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer", "TwoPlayerVsTwoPlayer"}},
-                        {14, {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer", "TwoPlayerVsTwoPlayer"}}};
+                        {14, {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer", "TwoPlayerVsTwoPlayer"}},
+                        {13, {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer", "TwoPlayerVsTwoPlayer"}}};
   for (const Game& game : games) {
     for (const char* mode : game.modes) {
       std::string error;

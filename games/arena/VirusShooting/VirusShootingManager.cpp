@@ -11,7 +11,6 @@
 #include "engine/math/Quat.h"
 #include "engine/physics3d/LayerTable.h"
 #include "engine/physics3d/Physics.h"
-#include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "games/arena/VirusShooting/VirusShootingBuffChangeEventArgs.h"
 #include "games/arena/VirusShooting/VirusShootingBuffEntity.h"
@@ -91,25 +90,13 @@ void VirusShootingManager::InitGame(const std::any& userData) {
   _hpRangeLogged = false;
   context().OpenUIForm(kViewFormId, cacheGamingData);
   _playerMaxHp = maxHearts;
-  ComputeField();
+  minX = fieldMinX;
+  maxX = fieldMaxX;
+  minZ = fieldMinZ;
+  maxZ = fieldMaxZ;
   CreatePlayers();
   if (_coldObj != nullptr) _coldObj->SetActive(false);
   waveNum = 2;
-}
-
-void VirusShootingManager::ComputeField() {
-  engine::Transform* cameraTransform = context().mainCamera();
-  auto* camera = cameraTransform != nullptr ? cameraTransform->gameObject()->GetComponent<engine::Camera>() : nullptr;
-  if (camera == nullptr) return;
-  const float s = camera->orthographicSize;
-  const engine::Vector3 c = cameraTransform->position();
-  const engine::Rect pixels = camera->pixelRect();
-  const float aspect = pixels.height > 0 ? pixels.width / pixels.height : 720.0f / 1280.0f;
-  const float hw = aspect * 2 * s * 0.5f;
-  minX = c.x - hw;
-  maxX = c.x + hw;
-  minZ = c.z - s + 2.5f;
-  maxZ = c.z + s - 2.5f;
 }
 
 void VirusShootingManager::CreatePlayers() {

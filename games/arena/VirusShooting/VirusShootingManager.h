@@ -44,6 +44,11 @@ class VirusShootingManager : public GamingManager<VirusShootingManager> {
   static constexpr const char* deathEffectName = "ZombieExplosionRoundFire";
   static constexpr int lastWave = 20;  // clearing the field after this wave has started ends the match
   static constexpr int maxHearts = 3;
+  // The field: what the main camera shows of the ground on the 720x1280 canvas (orthographic size
+  // 6.5), less a band of 2.5 at the top and the bottom for the HUD; the field fit keeps it in view
+  // beside the sticks on every screen.
+  static constexpr float fieldMaxX = 6.5f * 720 / 1280, fieldMinX = -fieldMaxX;
+  static constexpr float fieldMaxZ = 4, fieldMinZ = -fieldMaxZ;
   // The physics layers of the kinds with a trigger: only ship-virus, ship-pickup and virus-virus
   // meet, so pickups drifting over viruses cost nothing. Bullets have no physics body (they test
   // their overlap with the viruses themselves).
@@ -111,14 +116,13 @@ class VirusShootingManager : public GamingManager<VirusShootingManager> {
   int buffNumLeft() const { return buffNum; }
 
   int curNum = 10;
-  float minX = -3.6f, maxX = 3.6f, minZ = -4, maxZ = 4;
+  float minX = fieldMinX, maxX = fieldMaxX, minZ = fieldMinZ, maxZ = fieldMaxZ;
   int playerCount = 1;
   int buffNum = 0;
   int waveNum = 2;
   VirusShootingView* _virusShootingView = nullptr;
 
  private:
-  void ComputeField();
   void SetLayerContacts(bool matchRunning);
   void CreatePlayers();
   void CleanCacheData();
