@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Trace.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quat.h"
 #include "engine/physics3d/LayerTable.h"
@@ -140,6 +141,8 @@ void VirusShootingManager::StartCreateEnemy() {
     }
   }
   if (_virusShootingView != nullptr) _virusShootingView->SetWaveText(_waveIndex);
+  if (engine::Trace::enabled())
+    engine::Trace::Emit("virusshooting_wave", {{"wave", _waveIndex}, {"viruses", static_cast<int>(_enemyList.size())}});
   ++_waveIndex;
   Invoke(kStartCreateEnemy, static_cast<float>(WaveTime(*row)), [this] { StartCreateEnemy(); });
 }
@@ -295,6 +298,9 @@ void VirusShootingManager::OnPlayerJoystickMove(int playerIndex, engine::Vector2
 
 void VirusShootingManager::PlayerDeath(int playerIndex, VirusShootingPlayerEntity* player) {
   ++_deathTime;
+  if (engine::Trace::enabled())
+    engine::Trace::Emit("virusshooting_death",
+                        {{"seat", playerIndex}, {"wave", _waveIndex - 1}, {"hearts", _playerMaxHp}});
   if (_playerMaxHp <= 0) {
     CheckResult();
     return;
