@@ -78,6 +78,7 @@ ReferenceMatch::Outcome ReferenceMatch::Play(const Request& r, const std::string
         out.ended = true;
         for (const GameResultData& row : Manager()->GetGameResults())
           if (row.isWin && row.playerIndex >= 1 && row.playerIndex <= 8) out.winners |= 1u << (row.playerIndex - 1);
+        if (game.progress) out.progress = game.progress();
         break;
       }
       if (r.everyFrame) r.everyFrame();

@@ -36,6 +36,7 @@ class ReferenceMatch {
     bool started = false;
     bool ended = false;
     unsigned winners = 0;
+    int progress = -1;  // the game's `progress` at the end, where it has one
   };
 
   // Plays the match in the save folder `saveDir` (emptied before and after).

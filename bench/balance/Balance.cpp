@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <numeric>
 #include <set>
 #include <sstream>
 #include <string>
@@ -138,7 +139,7 @@ std::vector<Outcome> PlayAll(const std::vector<Job>& jobs, int workers, const fs
         if (!o.started)
           std::fprintf(stderr, "balance: %s %s level %d seed %d: the match did not start\n",
                        ToString(job.game->gameID).c_str(), ToString(job.mode.mode).c_str(), job.level, job.seed);
-        file << i << ' ' << o.seconds << ' ' << o.ended << ' ' << o.winners << '\n' << std::flush;
+        file << i << ' ' << o.seconds << ' ' << o.ended << ' ' << o.winners << ' ' << o.progress << '\n' << std::flush;
       }
       _exit(0);
     }
@@ -150,11 +151,17 @@ std::vector<Outcome> PlayAll(const std::vector<Job>& jobs, int workers, const fs
     std::ifstream file(scratch / ("worker" + std::to_string(w)));
     int i;
     Outcome o;
-    while (file >> i >> o.seconds >> o.ended >> o.winners)
+    while (file >> i >> o.seconds >> o.ended >> o.winners >> o.progress)
       if (i >= 0 && i < static_cast<int>(jobs.size())) outcomes[static_cast<size_t>(i)] = o;
   }
   munmap(next, sizeof(std::atomic<int>));
   return outcomes;
+}
+
+std::string Tenths(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", v);
+  return text;
 }
 
 std::string Seconds(float s) {
@@ -175,7 +182,8 @@ struct Row {
   int distinct = 0;
   float median = 0;
   float longest = 0;
-  double fair = 0;  // the people's fair share of wins
+  double fair = 0;      // the people's fair share of wins
+  double progress = 0;  // the mean of the game's progress over the ended matches, where it has one
 };
 
 // The table and the checks of one game, as Markdown.
@@ -184,6 +192,7 @@ std::string Report(const GameDescriptor& game, const std::vector<Job>& jobs, con
   std::map<std::tuple<int, int, int>, Row> rows;
   std::map<std::tuple<int, int, int>, std::vector<float>> times;
   std::map<std::tuple<int, int, int>, std::set<std::pair<int, unsigned>>> kinds;
+  std::map<std::tuple<int, int, int>, std::vector<int>> progress;
   for (size_t i = 0; i < jobs.size(); ++i) {
     const Job& job = jobs[i];
     if (job.game != &game) continue;
@@ -200,6 +209,7 @@ std::string Report(const GameDescriptor& game, const std::vector<Job>& jobs, con
       if (o.winners & (1u << s)) ++row.seatWins[static_cast<size_t>(s)];
     if (o.winners & ((1u << job.mode.people) - 1)) ++row.peopleWins;
     times[key].push_back(o.seconds);
+    if (o.ended) progress[key].push_back(o.progress);
     kinds[key].insert({static_cast<int>(o.seconds * 60 + 0.5f), o.ended ? o.winners : 0xffffu});
   }
   std::ostringstream md;
@@ -209,13 +219,17 @@ std::string Report(const GameDescriptor& game, const std::vector<Job>& jobs, con
      << " s of game time counts as unended. Each person starts 0 to 1 s after the match (drawn from the seed). "
         "Distinct: different matches (length and winners) among the seeds.\n\n"
      << "| Mode | Level | Person | Wins per seat | People's wins (fair share) | Distinct | Median s | Longest s | "
-        "Unended |\n|---|---|---|---|---|---|---|---|---|\n";
+        "Unended |"
+     << (game.progress ? " Mean progress |\n|---|---|---|---|---|---|---|---|---|---|\n"
+                       : "\n|---|---|---|---|---|---|---|---|---|\n");
   for (auto& [key, row] : rows) {
     std::vector<float>& t = times[key];
     std::sort(t.begin(), t.end());
     row.median = t.empty() ? 0 : t[t.size() / 2];
     row.longest = t.empty() ? 0 : t.back();
     row.distinct = static_cast<int>(kinds[key].size());
+    const std::vector<int>& p = progress[key];
+    row.progress = p.empty() ? 0 : std::accumulate(p.begin(), p.end(), 0.0) / static_cast<double>(p.size());
     const int seats = row.mode.people + row.mode.computers;
     row.fair = static_cast<double>(row.matches) * row.mode.people / std::max(1, seats);
     std::string wins;
@@ -224,7 +238,9 @@ std::string Report(const GameDescriptor& game, const std::vector<Job>& jobs, con
     std::snprintf(fair, sizeof fair, "%.1f", row.fair);
     md << "| " << ToString(row.mode.mode) << " | " << LevelName(row.level) << " | " << Name(row.person) << " | " << wins
        << " | " << row.peopleWins << " (" << fair << ") | " << row.distinct << " | " << Seconds(row.median) << " | "
-       << Seconds(row.longest) << (row.unended ? "+" : "") << " | " << row.unended << " |\n";
+       << Seconds(row.longest) << (row.unended ? "+" : "") << " | " << row.unended << " |";
+    if (game.progress) md << " " << Tenths(row.progress) << " |";
+    md << "\n";
   }
 
   // With an idle person only the game's own draws can tell the seeds apart.
@@ -273,6 +289,25 @@ std::string Report(const GameDescriptor& game, const std::vector<Job>& jobs, con
     else if (game.waitsForPeople)
       md << "- " << modeName << ": the rules wait for each person's move, so an idle person's match stands still "
          << "(not played)\n";
+    if (mode.computers == 0 && game.progress) {
+      // Without computers to lose to, the one stand-in gets less far at each level than at the one
+      // below.
+      std::string ladder;
+      bool falls = true;
+      double previous = 0;
+      bool first = true;
+      for (const Row* r : list) {
+        if (r->person != Person::StandIn) continue;
+        ladder += (first ? "" : " > ") + Tenths(r->progress);
+        if (!first && r->progress >= previous) falls = false;
+        previous = r->progress;
+        first = false;
+      }
+      if (mode.people == 1)
+        check(falls, modeName + ": the stand-in's progress falls as the level rises (" + ladder + ")");
+      else
+        md << "- " << modeName << ": the stand-ins' progress by level (" << ladder << ")\n";
+    }
     if (mode.computers == 0) continue;
     std::vector<const Row*> standIn;
     std::vector<int> computerWins(static_cast<size_t>(mode.computers));

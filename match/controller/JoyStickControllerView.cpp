@@ -108,9 +108,16 @@ void JoyStickControllerView::OnInit(const std::any& userData) {
 
 void JoyStickControllerView::OnUpdate(float elapseSeconds, float realElapseSeconds) {
   ControllerView::OnUpdate(elapseSeconds, realElapseSeconds);
+  // The match's manager is looked up once a frame: the lookup walks the form's parents.
+  IGamingManager* m = nullptr;
+  bool looked = false;
   for (JoyStickControllerItem* slot : _btnJoyStickItem) {
     if (!slot->gameObject()->activeInHierarchy() || slot->joystick == nullptr) continue;
-    if (IGamingManager* m = Manager(context())) m->OnPlayerJoystickMove(slot->playerIndex, slot->joystick->Direction());
+    if (!looked) {
+      m = Manager(context());
+      looked = true;
+    }
+    if (m != nullptr) m->OnPlayerJoystickMove(slot->playerIndex, slot->joystick->Direction());
   }
 }
 

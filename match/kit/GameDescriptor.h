@@ -50,6 +50,11 @@ struct GameDescriptor {
   // circle (`BlindPlay`). The balance tool measures the game with it beside an idle person and the
   // stand-in.
   std::function<void(int seat, float seconds)> blind{};
+  // How far the people got when a match ended, for a game without computer opponents whose length
+  // says little of how well they played (VirusShooting: the waves started, as a cleared wave
+  // starts the next at once). The balance tool reports its mean and checks that the one
+  // stand-in gets less far as the level rises. None for most games.
+  std::function<int()> progress{};
   // Game seconds within which every match must end, whoever plays it.
   float matchLimit = 180;
   // The rules wait for each person's move (a turn, an aim) with no clock: a match whose person never

@@ -744,7 +744,8 @@ TEST_F(FormsLayout, NoControlCoversASeatsStartOrTheField) {
                         {5, {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer", "TwoPlayerVsTwoPlayer"}},
                         {14, {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer", "TwoPlayerVsTwoPlayer"}},
                         {15, {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer"}},
-                        {21, {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer"}}};
+                        {21, {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer"}},
+                        {13, {"OnePlayer", "TwoPlayer", "ThreePlayer", "FourPlayer", "TwoPlayerVsTwoPlayer"}}};
   for (const Game& game : games) {
     for (const char* mode : game.modes) {
       std::string error;

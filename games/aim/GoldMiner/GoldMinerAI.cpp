@@ -1,6 +1,7 @@
 #include "games/aim/GoldMiner/GoldMinerAI.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -9,6 +10,7 @@
 #include "engine/physics3d/Collider.h"
 #include "engine/physics3d/LayerMask.h"
 #include "engine/physics3d/Physics.h"
+#include "engine/physics3d/SphereCollider.h"
 #include "games/aim/GoldMiner/GoldMinerItemEntity.h"
 #include "games/aim/GoldMiner/GoldMinerManager.h"
 #include "games/aim/GoldMiner/GoldMinerPlayerEntity.h"
@@ -149,23 +151,42 @@ void GoldMinerAI::CheckStretch() {
     _isStretchClosest = false;
     return;
   }
-  const int mask = engine::LayerMask::GetMask({GoldMinerManager::itemLayerName});
-  _hitInfos = engine::Physics::RaycastAll(_playerEntity->HookPosition(), _playerEntity->OutDirection(), aimRayLength,
-                                          mask, engine::QueryTriggerInteraction::Collide);
-  if (_hitInfos.empty()) return;
   GoldMinerItemEntity* target = Target();
-  if (target == nullptr) return;
-  for (const engine::RaycastHit& hit : _hitInfos) {
-    if (hit.collider != nullptr && hit.collider->gameObject() == target->gameObject()) {
-      if (engine::Trace::enabled())
-        engine::Trace::Emit("goldminer_aim", {{"seat", _playerEntity->playerIndex()},
-                                              {"item", static_cast<int>(target->ItemEntityData().ItemType)}});
-      TapSeat(_playerEntity->playerIndex());
-      _isStretchCountDown = false;
-      _isStretchClosest = false;
-      return;
-    }
+  if (target == nullptr || !RayReaches(target)) return;
+  if (engine::Trace::enabled())
+    engine::Trace::Emit("goldminer_aim", {{"seat", _playerEntity->playerIndex()},
+                                          {"item", static_cast<int>(target->ItemEntityData().ItemType)}});
+  TapSeat(_playerEntity->playerIndex());
+  _isStretchCountDown = false;
+  _isStretchClosest = false;
+}
+
+bool GoldMinerAI::RayReaches(const GoldMinerItemEntity* target) const {
+  const engine::Vector3 from = _playerEntity->HookPosition();
+  const engine::Vector3 direction = _playerEntity->OutDirection();
+  // An item's trigger is a sphere: the ray along the hook meets it when it passes within its
+  // radius, ahead and within reach. One test against the target replaces a cast through every
+  // item of the field each frame of the aim.
+  const auto* sphere = target->gameObject()->GetComponent<engine::SphereCollider>();
+  if (sphere == nullptr) {
+    const int mask = engine::LayerMask::GetMask({GoldMinerManager::itemLayerName});
+    for (const engine::RaycastHit& hit :
+         engine::Physics::RaycastAll(from, direction, aimRayLength, mask, engine::QueryTriggerInteraction::Collide))
+      if (hit.collider != nullptr && hit.collider->gameObject() == target->gameObject()) return true;
+    return false;
   }
+  if (!sphere->enabled() || !target->gameObject()->activeInHierarchy()) return false;
+  const float length = std::sqrt(glm::dot(direction, direction));
+  if (length <= 0) return false;
+  const engine::Vector3 d = direction / length;
+  const engine::Vector3 s = target->transform()->lossyScale();
+  const float radius = sphere->radius() * std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
+  const engine::Vector3 toCentre = target->transform()->TransformPoint(sphere->center()) - from;
+  const float along = glm::dot(toCentre, d);
+  const float missSquared = glm::dot(toCentre, toCentre) - along * along;
+  if (missSquared > radius * radius) return false;
+  const float entry = along - std::sqrt(radius * radius - missSquared);
+  return along + radius >= 0 && entry <= aimRayLength;
 }
 
 }  // namespace Vorn::Main

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/app/EventSubscriptions.h"
-#include "engine/physics3d/RaycastHit.h"
 #include "match/MatchEnums.h"
 #include "match/kit/ComputerSeat.h"
 
@@ -35,6 +34,8 @@ class GoldMinerAI : public ComputerSeat {
   void CheckStretch();
   // The item an aimed shot waits for: the nearest that is not a stone, else the nearest.
   GoldMinerItemEntity* Target() const;
+  // Whether the hook's line now meets the target's trigger within the aim's reach.
+  bool RayReaches(const GoldMinerItemEntity* target) const;
 
   bool isPlaying() const { return _isPlaying; }
   bool stretchPending() const { return _isStretchCountDown; }
@@ -64,7 +65,6 @@ class GoldMinerAI : public ComputerSeat {
   float _aimSince = 0;
   float _minTime = 1;
   float _maxTime = 5;
-  std::vector<engine::RaycastHit> _hitInfos;
   engine::EventSubscriptions _events;
 };
 

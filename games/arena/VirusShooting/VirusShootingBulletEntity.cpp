@@ -4,7 +4,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/physics3d/Collider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "games/arena/VirusShooting/VirusShootingBulletEntityData.h"
@@ -26,6 +25,7 @@ void VirusShootingBulletEntity::OnShow(const std::any& userData) {
   if (data == nullptr || manager == nullptr) return;
   playerIndex = data->playerIndex;
   transform()->SetPositionAndRotation(data->Position(), data->Rotation());
+  _heading = transform()->forward();
   _bulletDamage = data->bulletDamage;
   _gone = false;
   gameObject()->SetName(std::string(namePrefix) + std::to_string(playerIndex));
@@ -39,19 +39,29 @@ void VirusShootingBulletEntity::OnUpdate(float elapseSeconds, float realElapseSe
   Vorn::Entity::OnUpdate(elapseSeconds, realElapseSeconds);
   VirusShootingManager* manager = VirusShootingManager::Instance();
   if (manager == nullptr || _gone) return;
-  transform()->Translate(transform()->forward() * (manager->tuning().bulletSpeed * elapseSeconds), true);
-  const float x = transform()->position().x;
-  if (x > manager->maxX || x < manager->minX) HideObj();
-}
-
-void VirusShootingBulletEntity::OnTriggerEnter(engine::Collider* other) {
-  if (other == nullptr || _gone) return;
-  auto* virus = other->gameObject()->GetComponentInParent<VirusShootingEnemyEntity>();
-  if (virus == nullptr || virus->gameObject()->name().find(VirusShootingEnemyEntity::namePrefix) == std::string::npos)
+  engine::Vector3 p = transform()->position() + _heading * (manager->tuning().bulletSpeed * elapseSeconds);
+  transform()->SetPosition(p);
+  if (p.x > manager->maxX || p.x < manager->minX) {
+    HideObj();
     return;
+  }
+  VirusShootingEnemyEntity* virus = TouchedVirus();
+  if (virus == nullptr) return;
   AddScore();
   HideObj();
   virus->TakeDamage(_bulletDamage);
+}
+
+VirusShootingEnemyEntity* VirusShootingBulletEntity::TouchedVirus() const {
+  VirusShootingManager* manager = VirusShootingManager::Instance();
+  if (manager == nullptr) return nullptr;
+  const engine::Vector3 p = transform()->position();
+  const float radius = manager->tuning().bulletRadius;
+  for (const VirusShootingManager::VirusSpot& spot : manager->VirusSpots()) {
+    const float dx = spot.x - p.x, dz = spot.z - p.z, reach = radius + spot.radius;
+    if (dx * dx + dz * dz <= reach * reach) return spot.virus;
+  }
+  return nullptr;
 }
 
 void VirusShootingBulletEntity::AddScore() {

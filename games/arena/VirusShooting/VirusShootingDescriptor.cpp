@@ -1,5 +1,6 @@
 // The VirusShooting descriptor: its registration, and how the all-computer match benchmark plays it.
 #include "games/arena/VirusShooting/VirusShootingAI.h"
+#include "games/arena/VirusShooting/VirusShootingManager.h"
 #include "games/arena/VirusShooting/VirusShootingTemplates.h"
 #include "match/controller/BlindPlay.h"
 #include "match/kit/GameDescriptor.h"
@@ -17,6 +18,13 @@ const GameDescriptor::Entry kVirusShooting{GameDescriptor{
     .benchLevel = GameAIType::Hard,
     .standIn = [](int seat, GameAIType level) { VirusShootingAI::StandIn(seat, level); },
     .blind = BlindPlay::Circling(4.0f),
+    // A cleared wave starts the next at once, so weaker waves may end a match sooner that got
+    // further: how far the ships got is the waves started.
+    .progress =
+        [] {
+          VirusShootingManager* manager = VirusShootingManager::Instance();
+          return manager != nullptr ? manager->waveIndex() - 1 : 0;
+        },
     .matchLimit = 900,
 }};
 

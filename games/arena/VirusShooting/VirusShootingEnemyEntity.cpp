@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Quat.h"
 #include "engine/physics3d/Collider.h"
+#include "engine/physics3d/SphereCollider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/tween/Tweens.h"
@@ -35,6 +36,13 @@ void VirusShootingEnemyEntity::OnInit(const std::any& userData) {
   Vorn::Entity::OnInit(userData);
   _hpTxt = gameObject()->GetComponentInChildren<engine::TextMesh>(true);
   spriteRenderer = gameObject()->GetComponentInChildren<engine::SpriteRenderer>(true);
+  _trigger = gameObject()->GetComponent<engine::SphereCollider>();
+}
+
+float VirusShootingEnemyEntity::HitRadius() const {
+  if (_trigger == nullptr) return 0;
+  const engine::Vector3 s = transform()->lossyScale();
+  return _trigger->radius() * std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
 }
 
 void VirusShootingEnemyEntity::OnShow(const std::any& userData) {

@@ -10,6 +10,7 @@
 #include "framework/Entity.h"
 
 namespace engine {
+class SphereCollider;
 class SpriteRenderer;
 class TextMesh;
 }  // namespace engine
@@ -36,12 +37,15 @@ class VirusShootingEnemyEntity : public Vorn::Entity, public engine::ICollisionH
   float speed() const { return _speed; }
   float rotateValue() const { return _rotatevalue; }
   bool isSpeedCut() const { return _isSpeedCut; }
+  // The radius of its trigger on the field now (it follows the virus's scale).
+  float HitRadius() const;
   bool pulsing() const { return _tween != nullptr && _tween->IsPlaying(); }
   engine::Vector3 dir{-1, 0, 0};
 
  private:
   engine::SpriteRenderer* spriteRenderer = nullptr;
   engine::TextMesh* _hpTxt = nullptr;
+  engine::SphereCollider* _trigger = nullptr;
   int _enemyLevel = 1;
   float _speed = 1;
   int _hp = 1;

@@ -7,11 +7,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Trace.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quat.h"
 #include "engine/physics3d/LayerTable.h"
 #include "engine/physics3d/Physics.h"
-#include "engine/render/Camera.h"
+#include "engine/time/Time.h"
 #include "games/arena/VirusShooting/VirusShootingBuffChangeEventArgs.h"
 #include "games/arena/VirusShooting/VirusShootingBuffEntity.h"
 #include "games/arena/VirusShooting/VirusShootingBuffEntityData.h"
@@ -57,13 +58,12 @@ template <class T> bool Erase(std::vector<T*>& list, T* item) {
 }  // namespace
 
 int VirusShootingManager::Layer(Kind kind) {
-  static const char* const kNames[] = {"VirusShootingShip", "VirusShootingVirus", "VirusShootingBullet",
-                                       "VirusShootingBuff"};
+  static const char* const kNames[] = {"VirusShootingShip", "VirusShootingVirus", "VirusShootingBuff"};
   return engine::LayerTable::Get().AddLayer(kNames[static_cast<int>(kind)]);
 }
 
 void VirusShootingManager::SetLayerContacts(bool matchRunning) {
-  const Kind kinds[] = {Kind::Ship, Kind::Virus, Kind::Bullet, Kind::Buff};
+  const Kind kinds[] = {Kind::Ship, Kind::Virus, Kind::Buff};
   for (Kind a : kinds) {
     for (Kind b : kinds) {
       const bool meet = (a == Kind::Virus && b != Kind::Buff) || (b == Kind::Virus && a != Kind::Buff) ||
@@ -91,25 +91,13 @@ void VirusShootingManager::InitGame(const std::any& userData) {
   _hpRangeLogged = false;
   context().OpenUIForm(kViewFormId, cacheGamingData);
   _playerMaxHp = maxHearts;
-  ComputeField();
+  minX = fieldMinX;
+  maxX = fieldMaxX;
+  minZ = fieldMinZ;
+  maxZ = fieldMaxZ;
   CreatePlayers();
   if (_coldObj != nullptr) _coldObj->SetActive(false);
   waveNum = 2;
-}
-
-void VirusShootingManager::ComputeField() {
-  engine::Transform* cameraTransform = context().mainCamera();
-  auto* camera = cameraTransform != nullptr ? cameraTransform->gameObject()->GetComponent<engine::Camera>() : nullptr;
-  if (camera == nullptr) return;
-  const float s = camera->orthographicSize;
-  const engine::Vector3 c = cameraTransform->position();
-  const engine::Rect pixels = camera->pixelRect();
-  const float aspect = pixels.height > 0 ? pixels.width / pixels.height : 720.0f / 1280.0f;
-  const float hw = aspect * 2 * s * 0.5f;
-  minX = c.x - hw;
-  maxX = c.x + hw;
-  minZ = c.z - s + 2.5f;
-  maxZ = c.z + s - 2.5f;
 }
 
 void VirusShootingManager::CreatePlayers() {
@@ -153,6 +141,8 @@ void VirusShootingManager::StartCreateEnemy() {
     }
   }
   if (_virusShootingView != nullptr) _virusShootingView->SetWaveText(_waveIndex);
+  if (engine::Trace::enabled())
+    engine::Trace::Emit("virusshooting_wave", {{"wave", _waveIndex}, {"viruses", static_cast<int>(_enemyList.size())}});
   ++_waveIndex;
   Invoke(kStartCreateEnemy, static_cast<float>(WaveTime(*row)), [this] { StartCreateEnemy(); });
 }
@@ -193,10 +183,24 @@ void VirusShootingManager::CreateEnemy(engine::Vector3 createPos, int enemyLevel
 
 void VirusShootingManager::AddEnemy(VirusShootingEnemyEntity* enemy) {
   if (std::find(_enemyList.begin(), _enemyList.end(), enemy) == _enemyList.end()) _enemyList.push_back(enemy);
+  _spotsFrame = -1;
+}
+
+const std::vector<VirusShootingManager::VirusSpot>& VirusShootingManager::VirusSpots() {
+  const int64_t frame = engine::Time::frameCount();
+  if (_spotsFrame == frame) return _virusSpots;
+  _spotsFrame = frame;
+  _virusSpots.clear();
+  for (VirusShootingEnemyEntity* enemy : _enemyList) {
+    const engine::Vector3 p = enemy->transform()->position();
+    _virusSpots.push_back({enemy, p.x, p.z, enemy->HitRadius()});
+  }
+  return _virusSpots;
 }
 
 void VirusShootingManager::RemoveEnemy(VirusShootingEnemyEntity* enemy) {
   if (Erase(_enemyList, enemy)) {
+    _spotsFrame = -1;
     const engine::Vector3 pos = enemy->transform()->position();
     const int level = enemy->enemyLevel();
     if (level >= 2) {
@@ -294,6 +298,9 @@ void VirusShootingManager::OnPlayerJoystickMove(int playerIndex, engine::Vector2
 
 void VirusShootingManager::PlayerDeath(int playerIndex, VirusShootingPlayerEntity* player) {
   ++_deathTime;
+  if (engine::Trace::enabled())
+    engine::Trace::Emit("virusshooting_death",
+                        {{"seat", playerIndex}, {"wave", _waveIndex - 1}, {"hearts", _playerMaxHp}});
   if (_playerMaxHp <= 0) {
     CheckResult();
     return;
@@ -361,6 +368,7 @@ void VirusShootingManager::CleanCacheData() {
     for (VirusShootingBulletEntity* bullet : list) MatchEntities::Hide(bullet);
   std::vector<VirusShootingEnemyEntity*> enemies;
   enemies.swap(_enemyList);
+  _spotsFrame = -1;
   for (VirusShootingEnemyEntity* enemy : enemies) MatchEntities::Hide(enemy);
   std::vector<VirusShootingBuffEntity*> buffs;
   buffs.swap(_buffList);

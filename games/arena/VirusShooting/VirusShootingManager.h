@@ -4,6 +4,7 @@
 // share three hearts. A player's score is the damage its bullets dealt. Ships, viruses, bullets,
 // pickups and the HUD reach the running manager through Instance().
 #include <any>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <utility>
@@ -43,9 +44,15 @@ class VirusShootingManager : public GamingManager<VirusShootingManager> {
   static constexpr const char* deathEffectName = "ZombieExplosionRoundFire";
   static constexpr int lastWave = 20;  // clearing the field after this wave has started ends the match
   static constexpr int maxHearts = 3;
-  // The physics layers of the four kinds: only ship-virus, ship-pickup, bullet-virus and
-  // virus-virus meet, so bullets side by side and pickups drifting over viruses cost nothing.
-  enum class Kind { Ship, Virus, Bullet, Buff };
+  // The field: what the main camera shows of the ground on the 720x1280 canvas (orthographic size
+  // 6.5), less a band of 2.5 at the top and the bottom for the HUD; the field fit keeps it in view
+  // beside the sticks on every screen.
+  static constexpr float fieldMaxX = 6.5f * 720 / 1280, fieldMinX = -fieldMaxX;
+  static constexpr float fieldMaxZ = 4, fieldMinZ = -fieldMaxZ;
+  // The physics layers of the kinds with a trigger: only ship-virus, ship-pickup and virus-virus
+  // meet, so pickups drifting over viruses cost nothing. Bullets have no physics body (they test
+  // their overlap with the viruses themselves).
+  enum class Kind { Ship, Virus, Buff };
   static int Layer(Kind kind);
 
   void InitGame(const std::any& userData) override;
@@ -92,6 +99,13 @@ class VirusShootingManager : public GamingManager<VirusShootingManager> {
   VirusShootingPlayerEntity* Player(int playerIndex) const;
   const std::map<int, VirusShootingPlayerEntity*>& players() const { return _playerDic; }
   const std::vector<VirusShootingEnemyEntity*>& enemies() const { return _enemyList; }
+  // The viruses on the field with where they are and how far they reach, taken once a frame (and
+  // again when a virus came or went), for the bullets' overlap tests.
+  struct VirusSpot {
+    VirusShootingEnemyEntity* virus;
+    float x, z, radius;
+  };
+  const std::vector<VirusSpot>& VirusSpots();
   const std::vector<VirusShootingBuffEntity*>& buffs() const { return _buffList; }
   size_t bulletCount() const;
   // Damage dealt per player, in the order they first hit.
@@ -102,14 +116,13 @@ class VirusShootingManager : public GamingManager<VirusShootingManager> {
   int buffNumLeft() const { return buffNum; }
 
   int curNum = 10;
-  float minX = -3.6f, maxX = 3.6f, minZ = -4, maxZ = 4;
+  float minX = fieldMinX, maxX = fieldMaxX, minZ = fieldMinZ, maxZ = fieldMaxZ;
   int playerCount = 1;
   int buffNum = 0;
   int waveNum = 2;
   VirusShootingView* _virusShootingView = nullptr;
 
  private:
-  void ComputeField();
   void SetLayerContacts(bool matchRunning);
   void CreatePlayers();
   void CleanCacheData();
@@ -121,6 +134,8 @@ class VirusShootingManager : public GamingManager<VirusShootingManager> {
   std::map<int, VirusShootingPlayerEntity*> _playerDic;
   std::map<int, std::vector<VirusShootingBulletEntity*>> _playerBulletDic;
   std::vector<VirusShootingEnemyEntity*> _enemyList;
+  std::vector<VirusSpot> _virusSpots;
+  int64_t _spotsFrame = -1;  // the frame of the spots; -1 when a virus came or went since
   std::vector<VirusShootingBuffEntity*> _buffList;
   std::vector<std::pair<int, int>> _playerScore;
   int _playerMaxHp = maxHearts;

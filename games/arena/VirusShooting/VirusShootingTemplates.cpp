@@ -25,6 +25,7 @@
 #include "games/arena/VirusShooting/VirusShootingView.h"
 #include "match/EntityExtension.h"
 #include "match/GameCommonUtils.h"
+#include "match/controller/FieldFit.h"
 #include "match/kit/FlatSprite.h"
 #include "match/kit/GameModule.h"
 #include "match/kit/MatchEffects.h"
@@ -77,6 +78,11 @@ engine::GameObject* BuildManager(const VirusShootingTuning& tuning, engine::Tran
   manager->SetTuning(tuning);
   manager->SetColdObject(cold->gameObject());
   cold->gameObject()->SetActive(false);
+  // The field with the ships' start points stays clear of the seats' sticks and the pause button.
+  FieldFit::Attach(root,
+                   {{VirusShootingManager::fieldMinX, VirusShootingManager::fieldMinZ},
+                    {VirusShootingManager::fieldMaxX, VirusShootingManager::fieldMaxZ}},
+                   tuning.playerPoints);
   return root;
 }
 
@@ -110,7 +116,7 @@ engine::GameObject* BuildEnemy(const VirusShootingTuning& tuning, engine::Transf
 
 engine::GameObject* BuildBullet(const VirusShootingTuning& tuning, engine::Transform* parent) {
   engine::GameObject* root = engine::GameObject::Create("VirusShootingBullet", parent);
-  AddTrigger(root, tuning.bulletRadius, true, VirusShootingManager::Kind::Bullet);
+  // No physics body: the bullet tests its overlap with the viruses itself.
   AddSprite(root, "Dot", "bullet", {tuning.bulletRadius * 3, tuning.bulletRadius * 2}, kBullet);
   engine::GameObject* trail = engine::GameObject::Create("Trail", root->transform());
   auto* particles = trail->AddComponent<engine::ParticleSystem>();
