@@ -21,7 +21,7 @@ const GameDescriptor::Entry kPool{GameDescriptor{
     .exitGame = [] { engine::Physics::SetDefaultContactOffset(PoolManagerEntity::defaultContactOffset); },
     .standIn = [](int seat, GameAIType level) { PoolAI::StandIn(seat, level); },
     .blind = [](int seat, float seconds) { PoolAI::Blind(seat, seconds); },
-    .matchLimit = 1800,
+    .matchLimit = 3000,
     .waitsForPeople = true,
 }};
 

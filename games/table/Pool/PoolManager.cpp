@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Trace.h"
 #include "engine/core/Transform.h"
 #include "engine/physics3d/Rigidbody.h"
@@ -295,7 +296,17 @@ void PoolManager::DelayAIPlay() {
   if (!isGaming || _currentPlayerData == nullptr || _targetBallController == nullptr || _cueBall == nullptr) return;
   const engine::Vector3 a = _targetBallController->GetAIHitPoint(_currentPlayerData->PlayerIndex, TurnLevel());
   if (_hitPoint != nullptr) _hitPoint->transform()->SetPosition(a);
-  const engine::Vector3 direction = FlatUnit(a - _cueBall->transform()->position());
+  engine::Vector3 direction = FlatUnit(a - _cueBall->transform()->position());
+  // An aim point on the cue ball itself would strike a shot that moves nothing, whose turn check
+  // would never come: such a shot goes up the table instead.
+  if (direction == engine::Vector3(0)) direction = {0, 0, 1};
+  // A person's seat played by the stand-in wavers a little, as a hand does: with only the
+  // computers' exact aim a table can fall into shots that repeat for ever.
+  if (_currentPlayerData->AIType == GameAIType::NotAI) {
+    const float turn = engine::Random::Range(-standInWaver, standInWaver) * 0.017453292f;
+    direction = {direction.x * std::cos(turn) - direction.z * std::sin(turn), 0,
+                 direction.x * std::sin(turn) + direction.z * std::cos(turn)};
+  }
   if (m_shootController != nullptr) m_shootController->OnAIShoot(direction);
 }
 

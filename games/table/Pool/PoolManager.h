@@ -34,6 +34,8 @@ class PoolManager : public GamingManager<PoolManager> {
  public:
   static constexpr const char* delayAIPlayInvoke = "DelayAIPlay";
   static constexpr float aiWait = 2;
+  // How far, in degrees either way, a stand-in's aim for a person's seat wavers.
+  static constexpr float standInWaver = 2;
   // Progression ids.
   static constexpr int kAchievementNoFoul = 47;
   static constexpr int kAchievementOneShot = 48;

@@ -107,7 +107,7 @@ void BuildTable(const PoolTuning& tuning, PoolManager* manager, engine::Transfor
     auto* trigger = pocket->AddComponent<engine::SphereCollider>();
     trigger->SetRadius(tuning.pocketRadius);
     trigger->SetIsTrigger(true);
-    Flat(pocket->transform(), "Hole", "pocket", engine::Vector2(3 * tuning.pocketRadius), kPocketOrder);
+    Flat(pocket->transform(), "Hole", "pocket", engine::Vector2(2.6f * tuning.pocketRadius), kPocketOrder);
     auto* checker = pocket->AddComponent<PoolCollisionChecker>();
     checker->m_hidePos = engine::GameObject::Create("HidePos", pocket->transform())->transform();
     checker->m_hidePos->SetLocalPosition({0, kHideHeight, 0});

@@ -20,11 +20,11 @@ struct PoolTuning {
   float railThickness = 0.4f;
   std::vector<engine::Vector3> pockets = BuiltInPockets();
   std::vector<engine::Vector3> aimPoints = BuiltInAimPoints();
-  float pocketRadius = 0.22f;
+  float pocketRadius = 0.38f;
   // The rack's apex; the rack grows towards +z, away from the cue ball's spot (0, 0.25, -3).
   engine::Vector3 rackPosition{0, 0, 1.2f};
-  float ballMass = 0.5f;
-  float ballDrag = 0.8f;
+  float ballMass = 0.25f;
+  float ballDrag = 0.5f;
   float ballBounciness = 0.95f;
   float railBounciness = 0.8f;
   // The impulse of a person's full-power shot (the Hard computer strikes with 3).

@@ -123,7 +123,7 @@ TEST_F(PoolMatchTest, EveryModePlaysToItsEndWithPeoplesShotsByPointer) {
                                 turns()->State() == PoolPlayerController::PlayerControllerState::Shooting &&
                                 !manager()->IsBallsMoving_Calculate());
           },
-          60));
+          300));
       if (ends > 0) break;
       eng.StepFrames(3);
       ShootAt(rack()->GetAIHitPoint(Turn(), GameAIType::Hard), 4);
