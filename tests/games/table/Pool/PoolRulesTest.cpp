@@ -118,6 +118,21 @@ TEST_F(PoolRulesTest, AReleaseFarAwayStrikesFullPowerOneOnTheBallOrATapStrikesNo
   EXPECT_NEAR(body->velocity().x, 0, 0.05f);
 }
 
+TEST_F(PoolRulesTest, NoShotIsStruckUnderThePauseForm) {
+  Start(PlayerCountType::TwoPlayer);
+  const engine::Vector3 c = cue()->transform()->position();
+  gaming->PauseGame();
+  eng.StepFrames(2);
+  ShootFrom(c + engine::Vector3(0, 0, -3));
+  EXPECT_FALSE(shooter()->IsShoot);
+  EXPECT_FALSE(shooter()->IsEnabled());
+  gaming->ResumeGame();
+  eng.StepFrames(2);
+  EXPECT_TRUE(shooter()->IsEnabled());
+  ShootFrom(c + engine::Vector3(0, 0, -3));
+  EXPECT_TRUE(shooter()->IsShoot);
+}
+
 // ---- the referee's table ----
 
 class PoolShotTest : public PoolFixture {
