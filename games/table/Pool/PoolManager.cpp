@@ -265,8 +265,9 @@ bool PoolManager::IsMovingBall(const engine::GameObject* ball) {
 bool PoolManager::IsBallsMoving_Calculate() const {
   if (IsMovingBall(_cueBall)) return true;
   if (_targetBallController == nullptr) return false;
-  for (engine::GameObject* ball : _targetBallController->Balls())
-    if (IsMovingBall(ball)) return true;
+  // Asked several times a frame: the rack's children are read in place.
+  for (engine::Transform* child : _targetBallController->transform()->children())
+    if (IsMovingBall(child->gameObject())) return true;
   return false;
 }
 

@@ -20,6 +20,13 @@ void PoolStick::Set(engine::Vector3 aimingDirection, engine::Vector3 cueBallPosi
 }
 
 void PoolStick::Update() {
+  // The pose follows its three inputs only: unchanged, the stick stays where it is.
+  if (_placed && _aimingDirection == _placedDirection && _cueBallPosition == _placedBall && _powerRate == _placedRate)
+    return;
+  _placed = true;
+  _placedDirection = _aimingDirection;
+  _placedBall = _cueBallPosition;
+  _placedRate = _powerRate;
   const float d =
       MIN_AIMING_DISTANCE_FROM_HEAD + _powerRate * (MAX_AIMING_DISTANCE_FROM_HEAD - MIN_AIMING_DISTANCE_FROM_HEAD);
   engine::Transform* t = transform();

@@ -27,6 +27,12 @@ class PoolStick : public engine::Behaviour {
   engine::Vector3 _aimingDirection{0, 0, 0};
   engine::Vector3 _cueBallPosition{0, 0, 0};
   static constexpr engine::Vector3 DEFAULT_AIMING_DIRECTION{0, 0, 1};
+
+ private:
+  bool _placed = false;
+  engine::Vector3 _placedDirection{0, 0, 0};
+  engine::Vector3 _placedBall{0, 0, 0};
+  float _placedRate = 0;
 };
 
 }  // namespace Vorn::Main
