@@ -25,6 +25,7 @@
 #include "games/floor/SpotItDifference/SpotItDifferenceTuning.h"
 #include "games/floor/TableSoccer/TableSoccerTuning.h"
 #include "games/table/MenoryCards/MenoryCardsTuning.h"
+#include "games/table/Pool/PoolTuning.h"
 #include "games/table/Realty/RealtyTuning.h"
 
 namespace {
@@ -101,6 +102,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       [](const MenoryCardsTuning& a, const MenoryCardsTuning& b) {
         return a.levels[0].CardCount == b.levels[0].CardCount;
       });
+  Feed<PoolTuning>(
+      text,
+      [](const PoolTuning& t) {
+        Require(t.pockets.size() == 6 && t.aimPoints.size() == 6 && t.ballMass > 0 && t.ballDrag > 0 &&
+                std::isfinite(t.maxPower) && t.maxPower > 0);
+      },
+      [](const PoolTuning& a, const PoolTuning& b) { return a.ballMass == b.ballMass && a.pockets == b.pockets; });
   Feed<TableSoccerTuning>(
       text,
       [](const TableSoccerTuning& t) {

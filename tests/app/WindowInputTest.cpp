@@ -388,4 +388,37 @@ TEST_F(WindowInput, ARealDragOnASpotItDifferenceStickWalksItsFigureOffTheFloorAn
   EXPECT_LT(*fellAt, -3.6) << "the held stick did not walk seat 1's figure off the floor";
 }
 
+// A Pool match in the window: on seat 1's turn the real pointer presses below the cue ball (where
+// the match traces it), drags further down and lets go; the struck shot rolls and the turn passes
+// on (or seat 1 pots and goes again).
+TEST_F(WindowInput, ARealDragBelowThePoolCueBallStrikesAShot) {
+  std::string cmd = std::string("ASAN_OPTIONS=detect_leaks=0 '") + program +
+                    "' --trace --seconds 22 --seed 7 --play 20 --mode OnePlayer --difficulty 1 --opponents 1"
+                    " --save-dir '" +
+                    (dir / "save").string() + "' 2>/dev/null";
+  FILE* pipe = popen(cmd.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string window;
+  bool dragged = false, windowed = true, struck = false;
+  char buf[65536];
+  while (fgets(buf, sizeof buf, pipe)) {
+    auto line = nlohmann::json::parse(buf, nullptr, false);
+    if (line.is_discarded()) continue;
+    std::string ev = line.value("ev", "");
+    if (dragged && ((ev == "pool_turn" && line["seat"] != 1) || (ev == "pool_pot" && line["shooter"] == 1)))
+      struck = true;
+    if (ev != "pool_turn" || line["seat"] != 1 || dragged) continue;
+    window = Shell("xdotool search --sync --name '^partyplay$' 2>/dev/null");
+    window = window.substr(0, window.find('\n'));
+    windowed = !window.empty();
+    if (windowed)
+      dragged = DragAt(window, line["cue"][0].get<double>(), line["cue"][1].get<double>() - 120, 0, -80, 0.3);
+  }
+  int status = pclose(pipe);
+  if (!windowed) GTEST_SKIP() << "the program's window did not appear on the display";
+  EXPECT_EQ(status, 0);
+  ASSERT_TRUE(dragged);
+  EXPECT_TRUE(struck) << "the drag struck no shot";
+}
+
 }  // namespace
