@@ -29,7 +29,7 @@ namespace {
 // Each miss reaches this much further than the one before.
 constexpr float kMissStep = 0.4f;
 // Frames a steady aim's preview is kept before it is cast again.
-constexpr int kPreviewFrames = 6;
+constexpr int kPreviewFrames = 12;
 }  // namespace
 
 void TrajectoryMasterPlayerEntity::OnInit(const std::any& userData) {
@@ -166,6 +166,11 @@ void TrajectoryMasterPlayerEntity::UpdateAim() {
     engine::Vector3 euler = transform()->eulerAngles();
     euler.y = a;
     transform()->SetEulerAngles(euler);
+  }
+  // An empty clip shows no dots (ShowLine keeps them hidden), so nothing is cast until it refills.
+  if (_currentBulletNum <= 0) {
+    _previewYaw = a;
+    return;
   }
   // A steady aim keeps its dots for a few frames (the cars move little in between); a turn, or a
   // preview shown again, recasts at once.
