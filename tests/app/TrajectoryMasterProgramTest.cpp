@@ -83,7 +83,7 @@ TEST_F(TrajectoryMasterProgram, InAWindowThePictureShowsTheMapShootersHeldPrevie
   for (auto [x, y] : {std::pair{10, 640}, std::pair{710, 640}, std::pair{360, 1172}, std::pair{360, 104}})
     EXPECT_LT(image->At(x, y).r, 90) << "wall at " << x << "," << y;
   // The shooters on their discs in the seats' colours, and the widgets in the corner bands.
-  const int discs[4][2] = {{472, 1043}, {245, 157}, {245, 1043}, {540, 157}};
+  const int discs[4][2] = {{541, 995}, {304, 157}, {176, 995}, {481, 157}};
   for (int s = 0; s < 4; ++s)
     EXPECT_TRUE(near(image->At(discs[s][0], discs[s][1]), seats[s][0], seats[s][1], seats[s][2], 40))
         << "shooter " << s + 1;
