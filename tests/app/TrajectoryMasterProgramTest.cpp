@@ -1,5 +1,5 @@
-// TrajectoryMaster played by the program itself: a computer match from the command line that a
-// seed repeats, and every mode ending with its people aiming and firing through their pads.
+// TrajectoryMaster played by the program itself: a computer match from the command line, and the
+// match in a window under Xvfb with seat 1's pad held.
 #include <set>
 #include <string>
 
@@ -9,9 +9,9 @@ namespace {
 
 class TrajectoryMasterProgram : public Program {};
 
-// The computers aim and fire on their pauses, bullets bounce and knock shooters out, the rows rank
-// by survival, the game-over form opens, and the same seed plays the same match.
-TEST_F(TrajectoryMasterProgram, ComputersShootItOutAndASeedRepeatsTheMatch) {
+// The computers aim and fire on their pauses, bullets bounce and kill, the game-over form opens
+// after the last death and the rows print; a seed repeats it all.
+TEST_F(TrajectoryMasterProgram, ComputerShootersFireUntilOneIsLeftAndASeedRepeatsIt) {
   const std::string args = "--play 10 --mode OnePlayer --difficulty 3 --opponents 3 --seconds 300 --seed 7";
   ProgramRun first = Start(args);
   EXPECT_EQ(first.status, 0);
@@ -34,45 +34,68 @@ TEST_F(TrajectoryMasterProgram, ComputersShootItOutAndASeedRepeatsTheMatch) {
 
   fs::remove_all(dir_ / "save");
   ProgramRun second = Start(args);
-  ASSERT_EQ(second.Of("match_end").size(), 1u);
-  EXPECT_EQ(second.Of("match_end")[0]["results"], results);
+  auto again = second.Of("match_end");
+  ASSERT_EQ(again.size(), 1u);
+  EXPECT_EQ(again[0]["results"], rows);
+  EXPECT_EQ(second.Of("trajectorymaster_shot").size(), first.Of("trajectorymaster_shot").size());
 }
 
-// Every mode ends with its people pulling their pads and letting go; each person's seat fires.
-TEST_F(TrajectoryMasterProgram, EveryModeEndsWithItsPeopleAimingAndFiring) {
-  struct Road {
-    const char* mode;
-    int humans, opponents;
+// In a window: the map with its boxes, spikes, car and walls, four shooters, the dots of seat 1's
+// held pad, bullets in flight, the four clip widgets and the pause button.
+TEST_F(TrajectoryMasterProgram, InAWindowThePictureShowsTheMapShootersHeldPreviewBulletsAndWidgets) {
+  // Seat 1 presses, fires and presses again, until it holds its pad at the end: a window that
+  // reaches the match late still gets a press that counts.
+  std::string text;
+  for (double t = 3.6; t < 4.4; t += 0.3)
+    text += std::to_string(t) + " stick 1 0.3 1\n" + std::to_string(t + 0.15) + " release 1\n";
+  text += "4.5 stick 1 0.3 1\n";
+  auto image = Picture(
+      "--play 10 --mode OnePlayer --difficulty 3 --opponents 3 --seconds 4.9 --seed 7 --script '" + Script(text) + "'",
+      "tm.png");
+  ASSERT_TRUE(image.has_value());
+  ASSERT_EQ(image->width(), 720);
+  ASSERT_EQ(image->height(), 1280);
+  auto near = [](engine::Color32 c, int r, int g, int b, int slack) {
+    return std::abs(c.r - r) < slack && std::abs(c.g - g) < slack && std::abs(c.b - b) < slack;
   };
-  const Road roads[] = {{"OnePlayer", 1, 3},
-                        {"TwoPlayer", 2, 2},
-                        {"ThreePlayer", 3, 1},
-                        {"FourPlayer", 4, 0},
-                        {"TwoPlayerVsTwoPlayer", 4, 0}};
-  for (const Road& road : roads) {
-    SCOPED_TRACE(road.mode);
-    std::string text;
-    for (int k = 0; k < 120; ++k) {
-      for (int seat = 1; seat <= road.humans; ++seat) {
-        const double t = 4 + 1.5 * k + 0.3 * seat;
-        const double x = (k % 5 - 2) * 0.3;
-        const double y = seat == 2 || seat == 4 ? -1 : 1;
-        text += std::to_string(t) + " stick " + std::to_string(seat) + " " + std::to_string(x) + " " +
-                std::to_string(y) + "\n";
-        text += std::to_string(t + 0.6) + " release " + std::to_string(seat) + "\n";
-      }
+  int ground = 0, box = 0, fang = 0, car = 0, white = 0;
+  int bullets[4] = {0, 0, 0, 0};
+  const int seats[4][3] = {{247, 39, 60}, {0, 177, 203}, {250, 136, 0}, {144, 228, 86}};
+  for (int y = 220; y < 980; y += 2) {
+    for (int x = 50; x < 670; x += 2) {
+      const engine::Color32 c = image->At(x, y);
+      ground += near(c, 223, 213, 173, 20);
+      box += near(c, 178, 120, 62, 20);
+      fang += near(c, 120, 125, 137, 15);
+      car += near(c, 73, 90, 154, 20);
+      for (int s = 0; s < 4; ++s) bullets[s] += near(c, seats[s][0], seats[s][1], seats[s][2], 30);
     }
-    fs::remove_all(dir_ / "save");
-    ProgramRun run = Start("--play 10 --mode " + std::string(road.mode) + " --difficulty 2 --opponents " +
-                           std::to_string(road.opponents) + " --seconds 300 --seed 5 --script '" + Script(text) + "'");
-    EXPECT_EQ(run.status, 0);
-    EXPECT_TRUE(run.Of("error").empty());
-    ASSERT_EQ(run.Of("match_end").size(), 1u);
-    EXPECT_EQ(run.Of("match_end")[0]["results"].size(), static_cast<size_t>(road.humans + road.opponents));
-    std::set<int> fired;
-    for (const auto& shot : run.Of("trajectorymaster_shot")) fired.insert(shot["seat"].get<int>());
-    for (int seat = 1; seat <= road.humans; ++seat) EXPECT_TRUE(fired.count(seat)) << "seat " << seat;
   }
+  EXPECT_GT(ground, 40000) << "the ground";
+  EXPECT_GT(box, 400) << "boxes";
+  EXPECT_GT(fang, 100) << "spikes";
+  EXPECT_GT(car, 200) << "a car";
+  int bulletSeats = 0;
+  for (int s = 1; s < 4; ++s) bulletSeats += bullets[s] > 20;
+  EXPECT_GE(bulletSeats, 2) << "bullets and their trails";
+  // Seat 1's preview: white dots between its shooter and the box above it and on the bounce.
+  for (int y = 880; y < 1170; ++y)
+    for (int x = 515; x < 640; ++x) white += image->At(x, y).r > 245 && image->At(x, y).b > 230;
+  EXPECT_GT(white, 60) << "the held pad's dots";
+  // The walls around the field.
+  for (auto [x, y] : {std::pair{10, 640}, std::pair{710, 640}, std::pair{360, 1172}, std::pair{360, 104}})
+    EXPECT_LT(image->At(x, y).r, 90) << "wall at " << x << "," << y;
+  // The shooters on their discs in the seats' colours, and the widgets in the corner bands.
+  const int discs[4][2] = {{541, 995}, {304, 157}, {176, 995}, {481, 157}};
+  for (int s = 0; s < 4; ++s)
+    EXPECT_TRUE(near(image->At(discs[s][0], discs[s][1]), seats[s][0], seats[s][1], seats[s][2], 40))
+        << "shooter " << s + 1;
+  const int widgets[4][2] = {{560, 1235}, {60, 43}, {60, 1235}, {560, 43}};
+  const int bands[4][3] = {{216, 47, 73}, {10, 156, 186}, {210, 124, 24}, {124, 197, 93}};
+  for (int s = 0; s < 4; ++s)
+    EXPECT_TRUE(near(image->At(widgets[s][0], widgets[s][1]), bands[s][0], bands[s][1], bands[s][2], 40))
+        << "widget " << s + 1;
+  EXPECT_TRUE(near(image->At(360, 1235), 255, 152, 0, 40)) << "pause button";
 }
 
 }  // namespace

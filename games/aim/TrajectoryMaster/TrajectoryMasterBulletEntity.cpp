@@ -13,6 +13,7 @@
 #include "engine/physics3d/RaycastHit.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/time/Time.h"
 #include "games/aim/TrajectoryMaster/TrajectoryMasterEntityData.h"
 #include "games/aim/TrajectoryMaster/TrajectoryMasterManager.h"
 #include "games/aim/TrajectoryMaster/TrajectoryMasterPlayerEntity.h"
@@ -62,21 +63,38 @@ void TrajectoryMasterBulletEntity::OnShow(const std::any& userData) {
 
 void TrajectoryMasterBulletEntity::OnUpdate(float elapseSeconds, float realElapseSeconds) {
   Vorn::Entity::OnUpdate(elapseSeconds, realElapseSeconds);
-  if (isGaming && !_isDeath) Step(speed * elapseSeconds);
+  if (!Flying()) return;
+  const float distance = speed * elapseSeconds;
+  TrajectoryMasterManager* manager = TrajectoryMasterManager::Instance();
+  if (manager != nullptr) manager->StepBullets(distance);
+  // One shown after this frame's pass steps on its own.
+  if (Flying() && _steppedFrame != engine::Time::frameCount()) Step(distance);
 }
 
-void TrajectoryMasterBulletEntity::Step(float distance) {
+void TrajectoryMasterBulletEntity::Step(float distance) { Apply(Plan(distance, engine::Time::frameCount())); }
+
+TrajectoryMasterBulletEntity::PlannedStep TrajectoryMasterBulletEntity::Plan(float distance, int64_t frame) {
+  _steppedFrame = frame;
   // The first solid contact on the way, as a body moving this far would meet it.
   const engine::Vector3 from = transform()->position();
   const engine::Vector3 heading = transform()->forward();
+  PlannedStep step;
   engine::RaycastHit hit;
   if (distance > 0 && engine::Physics::Raycast(from, heading, hit, distance, engine::LayerMask::kEverything,
                                                engine::QueryTriggerInteraction::Ignore)) {
-    transform()->SetPosition(hit.point + hit.normal * kSkin);
-    OnContact(hit.collider, hit.normal);
-    return;
+    step.to = hit.point + hit.normal * kSkin;
+    step.collider = hit.collider;
+    step.normal = hit.normal;
+    return step;
   }
-  transform()->SetPosition(from + heading * distance);
+  step.to = from + heading * distance;
+  return step;
+}
+
+void TrajectoryMasterBulletEntity::Apply(const PlannedStep& step) {
+  if (!Flying()) return;
+  transform()->SetPosition(step.to);
+  if (step.collider != nullptr) OnContact(step.collider, step.normal);
 }
 
 void TrajectoryMasterBulletEntity::OnContact(engine::Collider* other, engine::Vector3 normal) {

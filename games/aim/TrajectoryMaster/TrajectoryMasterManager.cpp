@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Trace.h"
 #include "engine/math/Quat.h"
+#include "engine/time/Time.h"
 #include "games/aim/TrajectoryMaster/TrajectoryMasterBulletEntity.h"
 #include "games/aim/TrajectoryMaster/TrajectoryMasterEntityData.h"
 #include "games/aim/TrajectoryMaster/TrajectoryMasterMapEntity.h"
@@ -120,10 +121,27 @@ void TrajectoryMasterManager::CreateBullet(TrajectoryMasterPlayerEntity* player)
 void TrajectoryMasterManager::AddPlayerBullet(TrajectoryMasterBulletEntity* bullet) {
   std::vector<TrajectoryMasterBulletEntity*>& list = _playerBulletDic[bullet->playerIndex];
   if (std::find(list.begin(), list.end(), bullet) == list.end()) list.push_back(bullet);
+  if (std::find(_flying.begin(), _flying.end(), bullet) == _flying.end()) _flying.push_back(bullet);
+}
+
+void TrajectoryMasterManager::StepBullets(float distance) {
+  const int64_t frame = engine::Time::frameCount();
+  if (frame == _bulletStepFrame) return;
+  _bulletStepFrame = frame;
+  _stepping.clear();
+  _planned.clear();
+  for (TrajectoryMasterBulletEntity* bullet : _flying) {
+    if (!bullet->Flying()) continue;
+    _stepping.push_back(bullet);
+    _planned.push_back(bullet->Plan(distance, frame));
+  }
+  // A contact may end the match or this bullet; Apply skips a bullet no longer flying.
+  for (size_t i = 0; i < _stepping.size(); ++i) _stepping[i]->Apply(_planned[i]);
 }
 
 void TrajectoryMasterManager::RemovePlayerBullet(TrajectoryMasterBulletEntity* bullet) {
   _bulletEntityIds.Remove(bullet->Id());
+  _flying.erase(std::remove(_flying.begin(), _flying.end(), bullet), _flying.end());
   auto it = _playerBulletDic.find(bullet->playerIndex);
   if (it == _playerBulletDic.end()) return;
   it->second.erase(std::remove(it->second.begin(), it->second.end(), bullet), it->second.end());
@@ -258,6 +276,7 @@ void TrajectoryMasterManager::ClearMatch() {
   _playerDic.HideAll();
   _bulletEntityIds.HideAll();
   _playerBulletDic.clear();
+  _flying.clear();
   _deathPlayerList.clear();
   _playerLiveTime.clear();
   _rows.clear();

@@ -5,11 +5,13 @@
 // the progression reports. Shooters, bullets, pads, the map and the computer players reach the
 // running manager through Instance().
 #include <any>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "engine/math/MathTypes.h"
+#include "games/aim/TrajectoryMaster/TrajectoryMasterBulletEntity.h"
 #include "games/aim/TrajectoryMaster/TrajectoryMasterMapData.h"
 #include "games/aim/TrajectoryMaster/TrajectoryMasterTuning.h"
 #include "match/kit/GamingManager.h"
@@ -17,7 +19,6 @@
 
 namespace Vorn::Main {
 
-class TrajectoryMasterBulletEntity;
 class TrajectoryMasterMapEntity;
 class TrajectoryMasterPlayerEntity;
 
@@ -39,6 +40,9 @@ class TrajectoryMasterManager : public GamingManager<TrajectoryMasterManager> {
   void CreateBullet(TrajectoryMasterPlayerEntity* player);
   void AddPlayerBullet(TrajectoryMasterBulletEntity* bullet);
   void RemovePlayerBullet(TrajectoryMasterBulletEntity* bullet);
+  // Steps every flying bullet by `distance`, once a frame (the first bullet's update calls it):
+  // all casts before any move, so the world is brought up to date once for them all.
+  void StepBullets(float distance);
   void OnPlayerDragDown(int playerIndex, engine::Vector2 mousePoint);
   void OnPlayerDrag(int playerIndex, engine::Vector2 mousePoint);
   void OnPlayerDragUp(int playerIndex);
@@ -92,6 +96,11 @@ class TrajectoryMasterManager : public GamingManager<TrajectoryMasterManager> {
   SeatEntities<TrajectoryMasterPlayerEntity> _playerDic;
   std::map<int, std::vector<TrajectoryMasterBulletEntity*>> _playerBulletDic;
   MatchEntityList _bulletEntityIds;
+  // The shown bullets in the order they were shown (the order they step in).
+  std::vector<TrajectoryMasterBulletEntity*> _flying;
+  std::vector<TrajectoryMasterBulletEntity*> _stepping;
+  std::vector<TrajectoryMasterBulletEntity::PlannedStep> _planned;
+  int64_t _bulletStepFrame = -1;
   std::vector<TrajectoryMasterPlayerEntity*> _deathPlayerList;
   std::map<int, int> _playerLiveTime;
   std::vector<GameResultData> _rows;

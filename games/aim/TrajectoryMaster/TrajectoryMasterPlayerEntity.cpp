@@ -29,7 +29,7 @@ namespace {
 // Each miss reaches this much further than the one before.
 constexpr float kMissStep = 0.4f;
 // Frames a steady aim's preview is kept before it is cast again.
-constexpr int kPreviewFrames = 6;
+constexpr int kPreviewFrames = 12;
 }  // namespace
 
 void TrajectoryMasterPlayerEntity::OnInit(const std::any& userData) {
@@ -65,6 +65,8 @@ void TrajectoryMasterPlayerEntity::OnShow(const std::any& userData) {
   }
   transform()->SetPosition(data->Position());
   transform()->SetRotation(data->Rotation());
+  _previewYaw = 1e9f;  // the first aim turns the shooter
+  _previewAge = 0;
   _hp = manager->tuning().playerHp;
   _isdeath = false;
   time = 0;
@@ -158,12 +160,20 @@ void TrajectoryMasterPlayerEntity::UpdateAim() {
   } else if (a > limit.y) {
     a = limit.y;
   }
-  engine::Vector3 euler = transform()->eulerAngles();
-  euler.y = a;
-  transform()->SetEulerAngles(euler);
+  // A steady aim leaves the placement alone, so the physics world has no body to move.
+  const bool turned = std::abs(a - _previewYaw) > 1e-3f;
+  if (turned) {
+    engine::Vector3 euler = transform()->eulerAngles();
+    euler.y = a;
+    transform()->SetEulerAngles(euler);
+  }
+  // An empty clip shows no dots (ShowLine keeps them hidden), so nothing is cast until it refills.
+  if (_currentBulletNum <= 0) {
+    _previewYaw = a;
+    return;
+  }
   // A steady aim keeps its dots for a few frames (the cars move little in between); a turn, or a
   // preview shown again, recasts at once.
-  const bool turned = std::abs(a - _previewYaw) > 1e-3f;
   if (!turned && PreviewShown() && ++_previewAge < kPreviewFrames) return;
   _previewAge = 0;
   _previewYaw = a;

@@ -144,7 +144,7 @@ engine::GameObject* BuildMap(const TrajectoryMasterTuning& tuning, const Traject
 
 engine::GameObject* BuildPlayer(const TrajectoryMasterTuning& tuning, engine::Transform* parent) {
   engine::GameObject* root = engine::GameObject::Create("TrajectoryMasterPlayer", parent);
-  root->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+  // No body: the bullets find the shooter by their casts, and a still collider costs the physics step nothing.
   root->AddComponent<engine::SphereCollider>()->SetRadius(tuning.playerRadius);
   root->SetLayer(engine::LayerTable::Get().AddLayer(TrajectoryMasterPlayerEntity::playerLayerName));
   const float across = tuning.playerRadius * 2.2f;

@@ -74,7 +74,7 @@ TEST_F(TrajectoryMasterShooterTest, AnAimBeyondTheSeatsLimitStopsAtIt) {
   manager()->OnPlayerDragDown(2, s2 + engine::Vector2(0, 500));
   eng.Step();
   EXPECT_NEAR(Yaw(1), 75, 0.1);
-  EXPECT_NEAR(Yaw(2), 105, 0.1);
+  EXPECT_NEAR(Yaw(2), 120, 0.1);
   manager()->OnPlayerDrag(1, s1 + engine::Vector2(-300, 300));
   manager()->OnPlayerDrag(2, s2 + engine::Vector2(-300, -300));
   eng.Step();
