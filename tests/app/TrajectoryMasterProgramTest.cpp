@@ -36,7 +36,7 @@ TEST_F(TrajectoryMasterProgram, ComputerShootersFireUntilOneIsLeftAndASeedRepeat
   ProgramRun second = Start(args);
   auto again = second.Of("match_end");
   ASSERT_EQ(again.size(), 1u);
-  EXPECT_EQ(again[0]["results"], rows);
+  EXPECT_EQ(again[0]["results"], results);
   EXPECT_EQ(second.Of("trajectorymaster_shot").size(), first.Of("trajectorymaster_shot").size());
 }
 
