@@ -148,8 +148,8 @@ engine::GameObject* BuildView(engine::Transform* parent) {
   L::Paint(strip, engine::Color(0, 0, 0, 0.4f), false);
   view->_waveText = L::Label(strip, "Wave", "Wave 0", {0.5f, 1}, {0, -30}, {98, 44}, 20);
   for (int i = 0; i < ZombieSurvivalManager::playerMaxHeart; ++i) {
-    engine::Image* heart = L::Picture(strip, "Heart" + std::to_string(i + 1), std::string(kAtlas) + "/heart",
-                                      {0.5f, 0}, {static_cast<float>(i - 1) * 31, 30}, {28, 28});
+    engine::Image* heart = L::Picture(strip, "Heart" + std::to_string(i + 1), std::string(kAtlas) + "/heart", {0.5f, 0},
+                                      {static_cast<float>(i - 1) * 31, 30}, {28, 28});
     view->_objHearts.push_back(heart->gameObject());
   }
   return root->gameObject();
