@@ -20,7 +20,7 @@ struct PoolTuning {
   float railThickness = 0.4f;
   std::vector<engine::Vector3> pockets = BuiltInPockets();
   std::vector<engine::Vector3> aimPoints = BuiltInAimPoints();
-  float pocketRadius = 0.38f;
+  float pocketRadius = 0.34f;
   // The rack's apex; the rack grows towards +z, away from the cue ball's spot (0, 0.25, -3).
   engine::Vector3 rackPosition{0, 0, 1.2f};
   float ballMass = 0.25f;
