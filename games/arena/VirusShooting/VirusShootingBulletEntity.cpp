@@ -38,7 +38,13 @@ void VirusShootingBulletEntity::Launch(int seat, engine::Vector3 position, engin
   _position = position;
   _local = transform()->localPosition();
   engine::Transform* parent = transform()->parent();
-  _localHeading = parent != nullptr ? parent->InverseTransformPoint(position + _heading) - _local : _heading;
+  _localHeading = _heading;
+  if (parent != nullptr) {
+    // An unscaled parent turns the heading only (exact); a scaled one by the difference of points.
+    const engine::Vector3 s = parent->lossyScale();
+    _localHeading = s == engine::Vector3(1, 1, 1) ? parent->InverseTransformDirection(_heading)
+                                                  : parent->InverseTransformPoint(position + _heading) - _local;
+  }
   _bulletDamage = damage;
   _gone = false;
   _launchFrame = engine::Time::frameCount();
