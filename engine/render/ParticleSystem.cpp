@@ -85,9 +85,12 @@ void ParticleSystem::SpawnOne() {
   } else {
     dir = {0, 0, 1};
   }
-  Vector3 worldDir = t ? t->TransformDirection(dir) : dir;
+  // A particle that neither flies nor leaves from a disc needs no direction in the world (trails).
+  const bool offset = shape.enabled && shape.radius > 0;
+  Vector3 worldDir = dir;
+  if (t && (main.startSpeed != 0 || offset)) worldDir = t->TransformDirection(dir);
   Vector3 origin = t ? t->position() : Vector3(0);
-  if (shape.enabled && shape.radius > 0) origin += worldDir * rng.Range(0.0f, shape.radius);
+  if (offset) origin += worldDir * rng.Range(0.0f, shape.radius);
   Particle p;
   p.position = origin;
   p.velocity = worldDir * main.startSpeed;

@@ -114,13 +114,14 @@ void VirusShootingEnemyEntity::OnUpdate(float elapseSeconds, float realElapseSec
 void VirusShootingEnemyEntity::OnTriggerEnter(engine::Collider* other) {
   if (other == nullptr || _dead) return;
   engine::GameObject* go = other->gameObject();
+  // Viruses meet each other far more often than a ship: look for a virus first.
+  if (auto* virus = go->GetComponentInParent<VirusShootingEnemyEntity>()) {
+    if (virus != this && virus->gameObject()->name().find(namePrefix) != std::string::npos) dir.z = -dir.z;
+    return;
+  }
   if (auto* ship = go->GetComponentInParent<VirusShootingPlayerEntity>()) {
     if (ship->gameObject()->name().find(VirusShootingPlayerEntity::namePrefix) != std::string::npos)
       ship->TakeDamage(1);
-    return;
-  }
-  if (auto* virus = go->GetComponentInParent<VirusShootingEnemyEntity>()) {
-    if (virus != this && virus->gameObject()->name().find(namePrefix) != std::string::npos) dir.z = -dir.z;
   }
 }
 

@@ -243,12 +243,19 @@ void VirusShootingManager::RemoveBuff(VirusShootingBuffEntity* buff) {
 
 void VirusShootingManager::CreateBullet(int playerIndex, const std::vector<engine::Transform*>& shootPos,
                                         int bulletDamage) {
+  const engine::Quaternion heading = engine::Quat::Euler(0, 90, 0);
   for (engine::Transform* point : shootPos) {
+    if (!_parkedBullets.empty()) {
+      VirusShootingBulletEntity* bullet = _parkedBullets.back();
+      _parkedBullets.pop_back();
+      bullet->Launch(playerIndex, point->position(), heading, bulletDamage);
+      continue;
+    }
     auto data = std::make_shared<VirusShootingBulletEntityData>();
     data->playerIndex = playerIndex;
     data->bulletDamage = bulletDamage;
     data->SetPosition(point->position());
-    data->SetRotation(engine::Quat::Euler(0, 90, 0));
+    data->SetRotation(heading);
     MatchEntities::Show<VirusShootingBulletEntity>(_bulletPrePath, data);
   }
 }
@@ -259,7 +266,9 @@ void VirusShootingManager::AddPlayerBullet(int playerIndex, VirusShootingBulletE
 
 void VirusShootingManager::RemovePlayerBullet(int playerIndex, VirusShootingBulletEntity* playerBullet) {
   auto it = _playerBulletDic.find(playerIndex);
-  if (it != _playerBulletDic.end() && Erase(it->second, playerBullet)) MatchEntities::Hide(playerBullet);
+  if (it == _playerBulletDic.end() || !Erase(it->second, playerBullet)) return;
+  playerBullet->Park();
+  _parkedBullets.push_back(playerBullet);
 }
 
 size_t VirusShootingManager::bulletCount() const {
@@ -366,6 +375,9 @@ void VirusShootingManager::CleanCacheData() {
   bullets.swap(_playerBulletDic);
   for (const auto& [seat, list] : bullets)
     for (VirusShootingBulletEntity* bullet : list) MatchEntities::Hide(bullet);
+  std::vector<VirusShootingBulletEntity*> parked;
+  parked.swap(_parkedBullets);
+  for (VirusShootingBulletEntity* bullet : parked) MatchEntities::Hide(bullet);
   std::vector<VirusShootingEnemyEntity*> enemies;
   enemies.swap(_enemyList);
   _spotsFrame = -1;

@@ -133,6 +133,8 @@ class VirusShootingManager : public GamingManager<VirusShootingManager> {
   engine::GameObject* _coldObj = nullptr;
   std::map<int, VirusShootingPlayerEntity*> _playerDic;
   std::map<int, std::vector<VirusShootingBulletEntity*>> _playerBulletDic;
+  // Bullets that went, still shown but switched off, for the next shots.
+  std::vector<VirusShootingBulletEntity*> _parkedBullets;
   std::vector<VirusShootingEnemyEntity*> _enemyList;
   std::vector<VirusSpot> _virusSpots;
   int64_t _spotsFrame = -1;  // the frame of the spots; -1 when a virus came or went since
