@@ -157,6 +157,11 @@ const std::vector<engine::Transform*>& RacingManager::GetAIThroughPoints(AIThrou
   return _currentTrackMap != nullptr ? _currentTrackMap->GetAIThroughPoints(type) : none;
 }
 
+const std::vector<engine::Vector3>& RacingManager::GetAILine(AIThroughPointsType type) const {
+  static const std::vector<engine::Vector3> none;
+  return _currentTrackMap != nullptr ? _currentTrackMap->GetAILine(type) : none;
+}
+
 void RacingManager::AddRacingRank(int round, int playerIndex) {
   if (round >= 1 && static_cast<size_t>(round) <= _racingRankList.size()) {
     _racingRankList[static_cast<size_t>(round - 1)].push_back(playerIndex);
