@@ -1,7 +1,11 @@
 // Racing played by the program itself: a computer race from the command line, and the picture
 // of a race in a window.
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ProgramFixture.h"
@@ -56,30 +60,91 @@ TEST_F(RacingProgram, ComputerCarsLapTheFirstFinishStartsTheCountdownAndASeedRep
   EXPECT_EQ(second.Of("match_end")[0]["results"], rows);
 }
 
-// Every mode and level the game offers plays to its end with the people's cars given the
-// stand-in driver; two against two is not offered.
-TEST_F(RacingProgram, EveryModeAndLevelEndsWithItsPeopleDriven) {
+// The stick lines of people driving laps: up the right side along the outer wall, left along the
+// top, down the left wall (onto the block there, where the track has one), then down and to the
+// right past the inner block to the bottom and up the right side again. Each push leans into the
+// wall the car runs along, so the walls keep the car on its way whatever a bump did, and each leg
+// lasts a little longer than a car at 30 takes (it waits in the corner), so a leg always starts
+// from its corner. The first leg holds the stick from before the start through the speed's rise.
+std::string Laps(int people, int laps) {
+  struct Leg {
+    const char* stick;
+    double seconds;
+  };
+  const Leg lap[] = {{"0.2 1", 3.3}, {"-1 0.2", 2.0}, {"-0.2 -1", 2.0}, {"1 -1", 2.7}};
+  std::vector<std::pair<double, std::string>> lines;
+  for (int seat = 1; seat <= people; ++seat) {
+    const std::string p = std::to_string(seat);
+    double t = 0.5;
+    for (int k = 0; k < laps; ++k) {
+      for (size_t i = 0; i < std::size(lap); ++i) {
+        lines.emplace_back(t, "stick " + p + " " + lap[i].stick);
+        t += k == 0 && i == 0 ? 8.8 : lap[i].seconds;
+      }
+    }
+    lines.emplace_back(t, "release " + p);
+  }
+  std::stable_sort(lines.begin(), lines.end(), [](auto& a, auto& b) { return a.first < b.first; });
+  std::string text;
+  for (auto& [t, line] : lines) text += std::to_string(t) + " " + line + "\n";
+  return text;
+}
+
+// Every mode the game offers, each at one of the four levels and on one of the tracks, plays to
+// its end with its people on their sticks: each person's car laps with the computer cars, the
+// first finish opens the countdown, and the race ends at its end or at the last finish. Two
+// against two is not offered.
+TEST_F(RacingProgram, EveryModeEndsWithItsPeopleDrivingLapsOnTheirSticks) {
   struct Road {
     const char* mode;
-    int opponents;
+    int people, opponents, level, seed;  // seed 7 draws the Ring, seed 1 the Chicane
   };
-  const Road roads[] = {{"OnePlayer", 1},   {"OnePlayer", 3},   {"TwoPlayer", 0}, {"TwoPlayer", 2},
-                        {"ThreePlayer", 0}, {"ThreePlayer", 1}, {"FourPlayer", 0}};
+  const Road roads[] = {{"OnePlayer", 1, 1, 1, 7}, {"OnePlayer", 1, 3, 4, 1},   {"TwoPlayer", 2, 0, 2, 1},
+                        {"TwoPlayer", 2, 2, 3, 7}, {"ThreePlayer", 3, 0, 4, 7}, {"ThreePlayer", 3, 1, 2, 1},
+                        {"FourPlayer", 4, 0, 3, 1}};
+  std::set<std::string> tracks;
   for (const Road& road : roads) {
-    for (int level = 1; level <= 4; ++level) {
-      SCOPED_TRACE(std::string(road.mode) + " with " + std::to_string(road.opponents) + " at " + std::to_string(level));
-      fs::remove_all(dir_ / "save");
-      ProgramRun run = Start("--play 21 --mode " + std::string(road.mode) + " --difficulty " + std::to_string(level) +
-                             " --opponents " + std::to_string(road.opponents) + " --stand-in --seconds 200 --seed 3");
-      EXPECT_EQ(run.status, 0);
-      EXPECT_TRUE(run.Of("error").empty());
-      ASSERT_GE(run.Of("match_end").size(), 1u);
-      int finished = 0;
-      const nlohmann::json rows = run.Of("match_end")[0]["results"];
-      for (const nlohmann::json& row : rows) finished += row["playerScore"].get<int>() > 0;
-      EXPECT_GE(finished, 1);
+    SCOPED_TRACE(std::string(road.mode) + " with " + std::to_string(road.opponents) + " at " +
+                 std::to_string(road.level));
+    fs::remove_all(dir_ / "save");
+    ProgramRun run =
+        Start("--play 21 --mode " + std::string(road.mode) + " --difficulty " + std::to_string(road.level) +
+              " --opponents " + std::to_string(road.opponents) + " --seconds 100 --seed " + std::to_string(road.seed) +
+              " --script '" + Script(Laps(road.people, 8)) + "'");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.Of("error").empty());
+    ASSERT_EQ(run.Of("racing_track").size(), 1u);
+    tracks.insert(run.Of("racing_track")[0]["name"].get<std::string>());
+    Played played = OneMatch(run);
+    const size_t cars = static_cast<size_t>(road.people + road.opponents);
+    ASSERT_EQ(played.results.size(), cars);
+    ExpectRanksInOrder(played.results);
+    // Laps per seat; the race's laps are those of its finishers.
+    std::vector<int> laps(cars + 1, 0);
+    for (const nlohmann::json& lap : run.Of("racing_lap")) laps[lap["seat"].get<size_t>()] = lap["lap"];
+    const int runLaps = *std::max_element(laps.begin(), laps.end());
+    EXPECT_GE(runLaps, 5);
+    for (int seat = 1; seat <= road.people; ++seat) EXPECT_GE(laps[seat], runLaps - 1) << "person " << seat;
+    double firstFinish = played.end, lastFinish = played.start;
+    bool allFinished = true;
+    for (const nlohmann::json& row : played.results) {
+      EXPECT_EQ(row["scoreType"], 1) << row.dump();  // Time
+      const int score = row["playerScore"];
+      EXPECT_EQ(score > 0, laps[row["playerIndex"].get<size_t>()] == runLaps) << row.dump();
+      if (score > 0) {
+        firstFinish = std::min(firstFinish, played.start + score / 1000.0);
+        lastFinish = std::max(lastFinish, played.start + score / 1000.0);
+      }
+      allFinished &= score > 0;
+    }
+    EXPECT_TRUE(run.Opened(200011, played.start));
+    if (allFinished) {
+      EXPECT_NEAR(played.end, lastFinish, 0.1);
+    } else {
+      EXPECT_NEAR(played.end, firstFinish + 10, 0.1);
     }
   }
+  EXPECT_EQ(tracks, (std::set<std::string>{"Chicane", "Ring"}));
   ProgramRun refused = Start("--play 21 --mode TwoPlayerVsTwoPlayer --seconds 5");
   EXPECT_EQ(refused.status, 2);
   EXPECT_TRUE(refused.Of("match_start").empty());

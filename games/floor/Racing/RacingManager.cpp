@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Trace.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "framework/VornString.h"
@@ -102,6 +103,9 @@ bool RacingManager::PlaceTrack() {
   const int index = context().random().Range(0, static_cast<int>(_trackMaps.size()));
   _currentTrackMap = RacingTrackMap::Build(_trackMaps[static_cast<size_t>(index)], transform());
   _currentTrackMap->id = index;
+  if (engine::Trace::enabled()) {
+    engine::Trace::Emit("racing_track", {{"index", index}, {"name", _trackMaps[static_cast<size_t>(index)].name}});
+  }
   std::vector<engine::Vector3> seats;
   for (engine::Transform* start : _currentTrackMap->startingPoint->playerTf) seats.push_back(start->position());
   const engine::Vector2 h = _currentTrackMap->fieldHalfSize;
@@ -151,6 +155,11 @@ void RacingManager::OnPlayerJoystickUp(int playerIndex) {
 const std::vector<engine::Transform*>& RacingManager::GetAIThroughPoints(AIThroughPointsType type) const {
   static const std::vector<engine::Transform*> none;
   return _currentTrackMap != nullptr ? _currentTrackMap->GetAIThroughPoints(type) : none;
+}
+
+const std::vector<engine::Vector3>& RacingManager::GetAILine(AIThroughPointsType type) const {
+  static const std::vector<engine::Vector3> none;
+  return _currentTrackMap != nullptr ? _currentTrackMap->GetAILine(type) : none;
 }
 
 void RacingManager::AddRacingRank(int round, int playerIndex) {

@@ -47,6 +47,7 @@ class RacingManager : public GamingManager<RacingManager> {
   void OnPlayerRunCompleted();
   void OnPlayerScoreChange(int playerIndex, float time);
   const std::vector<engine::Transform*>& GetAIThroughPoints(AIThroughPointsType type) const;
+  const std::vector<engine::Vector3>& GetAILine(AIThroughPointsType type) const;
   RacingPlayerEntity* GetNotAIPlayerOnOnePlayerModel() const { return GetPlayer(1); }
   int RunLaps() const { return _currentTrackMap != nullptr ? _currentTrackMap->RunLaps() : 1; }
   float CarMaxSpeed() const { return _tuning.carMaxSpeed; }

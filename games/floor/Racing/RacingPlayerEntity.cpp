@@ -194,22 +194,22 @@ void RacingPlayerEntity::OnUpdate(float elapseSeconds, float realElapseSeconds) 
 void RacingPlayerEntity::DriveStep(float dt) {
   RacingManager* manager = RacingManager::Instance();
   if (!_isGaming || _isGameOver || _playerRigidbody == nullptr || manager == nullptr) return;
-  const std::vector<engine::Transform*>& points = manager->GetAIThroughPoints(_line);
+  const std::vector<engine::Vector3>& points = manager->GetAILine(_line);
   if (points.empty()) return;
   _steering.Accelerate(dt);
   const engine::Vector3 own = Flat(transform()->position());
   if (_aiThroughPointIndex < 0 || _aiThroughPointIndex >= static_cast<int>(points.size())) _aiThroughPointIndex = 0;
   const size_t count = points.size();
   const auto index = static_cast<size_t>(_aiThroughPointIndex);
-  const engine::Vector3 at = Flat(points[index]->position());
-  const engine::Vector3 from = Flat(points[(index + count - 1) % count]->position());
+  const engine::Vector3 at = points[index];
+  const engine::Vector3 from = points[(index + count - 1) % count];
   // Reached when this close, or once past it: a car that swings wide of the point at speed would
   // otherwise circle it for good.
   const bool passed = count > 1 && glm::dot(own - at, at - from) > 0;
   if (engine::Mathf::Distance(own, at) <= manager->tuning().waypointReach || passed) {
     _aiThroughPointIndex = static_cast<int>((index + 1) % count);
   }
-  const engine::Vector3 to = Flat(points[static_cast<size_t>(_aiThroughPointIndex)]->position());
+  const engine::Vector3 to = points[static_cast<size_t>(_aiThroughPointIndex)];
   const engine::Vector3 direction = engine::Mathf::Normalized(to - own);
   _steering.TurnTowards(*_playerRigidbody, direction, dt);
   _steering.FollowHeading(direction);

@@ -47,6 +47,16 @@ std::vector<engine::Transform*> Points(engine::Transform* parent, const char* na
   return out;
 }
 
+std::vector<engine::Vector3> FloorPoints(const std::vector<engine::Transform*>& points) {
+  std::vector<engine::Vector3> out;
+  out.reserve(points.size());
+  for (engine::Transform* point : points) {
+    const engine::Vector3 at = point->position();
+    out.push_back({at.x, 0, at.z});
+  }
+  return out;
+}
+
 }  // namespace
 
 engine::Transform* RacingTrackStartingPoint::GetPlayerPos(int playerIndex) const {
@@ -93,6 +103,8 @@ RacingTrackMap* RacingTrackMap::Build(const RacingTrack& track, engine::Transfor
   }
   map->aiThroughPoints = Points(root->transform(), "AIThroughPoints", track.mainLine);
   map->easyAIThroughPoints = Points(root->transform(), "EasyAIThroughPoints", track.easyLine);
+  map->aiLine = FloorPoints(map->aiThroughPoints);
+  map->easyAILine = FloorPoints(map->easyAIThroughPoints);
   return map;
 }
 

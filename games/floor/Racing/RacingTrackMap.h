@@ -42,11 +42,18 @@ class RacingTrackMap : public engine::Behaviour {
   const std::vector<engine::Transform*>& GetAIThroughPoints(AIThroughPointsType type) const {
     return type == AIThroughPointsType::Hard ? aiThroughPoints : easyAIThroughPoints;
   }
+  // The same lines as points on the floor (world x, 0, z), taken once the track is placed: the
+  // computer cars read them every frame.
+  const std::vector<engine::Vector3>& GetAILine(AIThroughPointsType type) const {
+    return type == AIThroughPointsType::Hard ? aiLine : easyAILine;
+  }
 
   int runLaps = 1;
   RacingTrackStartingPoint* startingPoint = nullptr;
   std::vector<engine::Transform*> aiThroughPoints;
   std::vector<engine::Transform*> easyAIThroughPoints;
+  std::vector<engine::Vector3> aiLine;
+  std::vector<engine::Vector3> easyAILine;
   engine::Transform* finishLine = nullptr;
   int id = 0;  // the track's index among the manager's tracks
   // The floor and outer walls (world x, z), for the camera's fit.
